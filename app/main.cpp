@@ -1,0 +1,9 @@
+#include "OrbeluneApp.h"
+
+int main(int argc, char** argv)
+{
+    COrbeluneApp app(argc, argv);
+    if (!app.InitInstance())
+        return 1;
+    return app.exec();
+}

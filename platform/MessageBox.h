@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Showing the string table's messages. Every message of the program goes
+// through ShowMessage, which picks the icon and buttons that belong to the id.
+
+enum class MessageIcon { Error, Warning, Information };
+enum class MessageButtons { Ok, YesNoDefaultNo };
+enum MessageAnswer { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+struct SMessage {
+    int id = 0;
+    QString text;
+    MessageIcon icon = MessageIcon::Error;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// The icon and buttons of one message id.
+SMessage DescribeMessage(int id, const QStringList& args = {});
+
+// Shows message `id` with its placeholders filled from `args` and returns the
+// answer (IDOK, IDYES or IDNO). With a sink installed the sink receives the
+// message instead of a box and its result is the answer.
+int ShowMessage(int id, const QStringList& args = {}, QWidget* parent = nullptr);
+
+using MessageSink = std::function<int(const SMessage&)>;
+
+// Installs a sink (tests, headless runs); an empty sink restores the boxes.
+// Returns the sink that was installed before.
+MessageSink SetMessageSink(MessageSink sink);

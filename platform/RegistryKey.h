@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// The settings store. Every setting of the program lives in one section
+// (a group of the settings file) and is read and written through a
+// CRegistryKey opened on that section. A value that is missing, or that holds
+// something other than the kind asked for, is not taken: the caller's
+// variable keeps the built-in default it held before the read.
+class CRegistryKey {
+public:
+    CRegistryKey();
+    ~CRegistryKey();
+    CRegistryKey(CRegistryKey&& other) noexcept;
+    CRegistryKey& operator=(CRegistryKey&& other) noexcept;
+    CRegistryKey(const CRegistryKey&) = delete;
+    CRegistryKey& operator=(const CRegistryKey&) = delete;
+
+    bool IsOpen() const { return m_settings != nullptr; }
+    const QString& Section() const { return m_section; }
+
+    // Each read returns true and replaces `value` only when the stored value
+    // exists and is of the right kind; otherwise `value` is left untouched.
+    bool Read(const QString& name, int& value) const;
+    bool Read(const QString& name, unsigned& value) const;
+    bool Read(const QString& name, bool& value) const;
+    bool Read(const QString& name, double& value) const;
+    bool Read(const QString& name, QString& value) const;
+
+    void Write(const QString& name, int value);
+    void Write(const QString& name, unsigned value);
+    void Write(const QString& name, bool value);
+    void Write(const QString& name, double value);
+    void Write(const QString& name, const QString& value);
+
+    bool Contains(const QString& name) const;
+    void Remove(const QString& name);
+
+    // Writes pending values to the store now (closing the key does it too).
+    void Flush();
+
+private:
+    friend bool CreateRegistryKey(CRegistryKey& key, const QString& section);
+    QString Raw(const QString& name, bool& found) const;
+
+    std::unique_ptr<QSettings> m_settings;
+    QString m_section;
+};
+
+// Opens the key of one section, creating the section when it is missing.
+// Returns false (and leaves `key` closed) when the store cannot be opened.
+bool CreateRegistryKey(CRegistryKey& key, const QString& section);
+
+// The file that holds the settings. By default the user's configuration
+// folder, organisation "Vantrell", application "Orbelune 5"; tests point it at
+// a temporary file. An empty path restores the default.
+void SetSettingsFile(const QString& path);
+QString SettingsFile();

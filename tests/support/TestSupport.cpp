@@ -1,0 +1,63 @@
+#include "TestSupport.h"
+
+#include "RegistryKey.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& Home()
+{
+    static std::unique_ptr<QTemporaryDir> home;
+    return home;
+}
+
+} // namespace
+
+void PrepareTestEnvironment()
+{
+    Home() = std::make_unique<QTemporaryDir>();
+    const QByteArray home = QDir(Home()->path()).absolutePath().toLocal8Bit();
+    setenv("HOME", home.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    if (!getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    SetSettingsFile(QString::fromLocal8Bit(home) + QStringLiteral("/.config/Orbelune 5 test.ini"));
+}
+
+QString TestHomeFolder()
+{
+    return Home() ? Home()->path() : QString();
+}
+
+QString FixturePath(const QString& relative)
+{
+    return QStringLiteral(ORBELUNE_FIXTURES "/") + relative;
+}
+
+CMessageRecorder::CMessageRecorder(int answer)
+{
+    m_previous = SetMessageSink([this, answer](const SMessage& message) {
+        m_messages.push_back(message);
+        return answer;
+    });
+}
+
+CMessageRecorder::~CMessageRecorder()
+{
+    SetMessageSink(std::move(m_previous));
+}
+
+std::vector<int> CMessageRecorder::Ids() const
+{
+    std::vector<int> ids;
+    for (const SMessage& message : m_messages)
+        ids.push_back(message.id);
+    return ids;
+}
