@@ -1,0 +1,176 @@
+#include "AsteroidCatalog.h"
+
+#include "Constants.h"
+#include "TextFile.h"
+#include "UserFolder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An orbit needs 0 <= e < 1 and a > 0 here; these are the nearest values
+// the file's columns can hold ("%9.7f" for e, "%11.7f" for a).
+constexpr double kMaxEccentricity = 0.9999999;
+constexpr double kMinSemiMajorAxis = 0.0000001;
+
+// Largest value a packed digit can carry ("Z").
+constexpr int kMaxPackedDigit = 35;
+
+// Name columns: the published layout's readable designation.
+constexpr int kNameFirst = 167;
+constexpr int kNameLast = 194;
+
+// The phase angle up to which the H, G law holds, degrees.
+constexpr double kMaxHgPhaseAngle = 120.0;
+
+int DecodePackedDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    return 0;
+}
+
+char EncodePackedDigit(int value)
+{
+    value = std::clamp(value, 0, kMaxPackedDigit);
+    return static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10);
+}
+
+double Field(const QByteArray& line, int first, int last)
+{
+    return ToDouble(Columns(line, first, last));
+}
+
+} // namespace
+
+void UnpackEpoch(const QByteArray& packed, int& year, int& month, int& day)
+{
+    const QByteArray epoch = packed.leftJustified(5, ' ');
+    year = 100 * DecodePackedDigit(epoch[0]) + ToInt(epoch.mid(1, 2));
+    month = DecodePackedDigit(epoch[3]);
+    day = DecodePackedDigit(epoch[4]);
+}
+
+QByteArray PackEpoch(int year, int month, int day)
+{
+    year = std::clamp(year, 0, 100 * kMaxPackedDigit + 99);
+    return EncodePackedDigit(year / 100) + FormatC("%02d", year % 100) + EncodePackedDigit(month)
+        + EncodePackedDigit(day);
+}
+
+CAsteroidElems ParseAsteroidLine(const QByteArray& line)
+{
+    CAsteroidElems record;
+    record.m_absoluteMagnitude = Field(line, 9, 13);
+    record.m_slope = Field(line, 15, 19);
+    UnpackEpoch(Columns(line, 21, 25), record.m_epochYear, record.m_epochMonth, record.m_epochDay);
+    record.m_meanAnomaly = Field(line, 27, 35);
+    record.m_perihelionArg = Field(line, 38, 46);
+    record.m_node = Field(line, 49, 57);
+    record.m_inclination = Field(line, 60, 68);
+    record.m_eccentricity = std::clamp(Field(line, 71, 79), 0.0, kMaxEccentricity);
+    record.m_semiMajorAxis = std::max(Field(line, 93, 103), kMinSemiMajorAxis);
+    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    return record;
+}
+
+QByteArray FormatAsteroidLine(const CAsteroidElems& record)
+{
+    const QByteArray epoch = PackEpoch(record.m_epochYear, record.m_epochMonth, record.m_epochDay);
+    return FormatC("        %5.2f %5.2f %c%02d%c%c %9.5f  %9.5f  %9.5f  %9.5f  %9.7f             "
+                   "%11.7f                                                               %s",
+                   FitFixed(record.m_absoluteMagnitude, 5, 2), FitFixed(record.m_slope, 5, 2),
+                   epoch[0], ToInt(epoch.mid(1, 2)), epoch[3], epoch[4],
+                   FitFixed(record.m_meanAnomaly, 9, 5), FitFixed(record.m_perihelionArg, 9, 5),
+                   FitFixed(record.m_node, 9, 5), FitFixed(record.m_inclination, 9, 5),
+                   FitFixed(record.m_eccentricity, 9, 7), FitFixed(record.m_semiMajorAxis, 11, 7),
+                   EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+double AsteroidMagnitude(double h, double g, double r, double delta, double phaseAngle)
+{
+    r = std::max(r, kNearZero);
+    delta = std::max(delta, kNearZero);
+    if (phaseAngle > kMaxHgPhaseAngle)
+        return h + 5.0 * std::log10(delta) + 2.5 * g * std::log10(r);
+
+    const double t = std::tan(0.5 * std::abs(phaseAngle) * kDegToRad);
+    const double phi1 = std::exp(-3.33 * std::pow(t, 0.63));
+    const double phi2 = std::exp(-1.87 * std::pow(t, 1.22));
+    // A slope far outside [0, 1] can make the sum vanish or turn negative.
+    const double phase = std::max((1.0 - g) * phi1 + g * phi2, kNearZero);
+    return h + 5.0 * std::log10(r * delta) - 2.5 * std::log10(phase);
+}
+
+CAsteroidCatalog::CAsteroidCatalog()
+{
+    Reload();
+}
+
+CAsteroidCatalog::CAsteroidCatalog(const QString& path)
+{
+    Reload(path);
+}
+
+bool CAsteroidCatalog::Reload()
+{
+    return Reload(GetPath(false));
+}
+
+bool CAsteroidCatalog::Reload(const QString& path)
+{
+    Free();
+    int count = 0;
+    const bool read = Read(path, m_records, count);
+    m_results.Resize(count);
+    return read;
+}
+
+void CAsteroidCatalog::Free()
+{
+    m_records.clear();
+    m_records.shrink_to_fit();
+    m_results.Clear();
+}
+
+QString CAsteroidCatalog::GetPath(bool forWriting)
+{
+    return UserDataPath(QStringLiteral("Asteroids/Asteroids.txt"), forWriting);
+}
+
+bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
+                            int spare)
+{
+    records.clear();
+    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+        records.push_back(ParseAsteroidLine(line));
+    });
+    if (!opened)
+        ReportReadFailure(path);
+    count = static_cast<int>(records.size());
+    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return opened;
+}
+
+bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare)
+{
+    return Read(GetPath(false), records, count, spare);
+}
+
+bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidElems>& records,
+                             int count)
+{
+    const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    QByteArray text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += FormatAsteroidLine(records[i]) + kTextLineEnd;
+    return WriteUserFile(path, text);
+}
+
+bool CAsteroidCatalog::Write(const std::vector<CAsteroidElems>& records, int count)
+{
+    return Write(GetPath(true), records, count);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "AsteroidResults.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// One asteroid of the user's catalogue: osculating elements referred to the
+// J2000.0 ecliptic and equinox, as the one-line orbit layout of the Minor
+// Planet Center gives them.
+class CAsteroidElems {
+public:
+    QString m_name;            // readable designation, as the file gives it
+    int m_epochYear = 0;       // epoch of osculation, at 0h
+    int m_epochMonth = 0;
+    int m_epochDay = 0;
+    double m_epoch = 0.0;      // the epoch as a Julian date
+    double m_meanAnomaly = 0.0;   // M, degrees
+    double m_perihelionArg = 0.0; // omega, degrees
+    double m_node = 0.0;          // longitude of the ascending node, degrees
+    double m_inclination = 0.0;   // degrees
+    double m_eccentricity = 0.0;
+    double m_semiMajorAxis = 0.0; // AU
+    double m_absoluteMagnitude = 0.0; // H
+    double m_slope = 0.0;             // G
+};
+
+// The user's asteroid catalogue, "Asteroids.txt", and what the per-date
+// update computes for it. The document owns one; the rise and set searches
+// build their own. Records and result arrays are replaced as a whole by
+// Reload, after the editor's OK and after a download.
+class CAsteroidCatalog {
+public:
+    // Reads the user's file (a missing file shows its message and leaves the
+    // catalogue empty).
+    CAsteroidCatalog();
+    // Reads the file at `path` instead (tests, the rise and set searches).
+    explicit CAsteroidCatalog(const QString& path);
+    CAsteroidCatalog(const CAsteroidCatalog&) = delete;
+    CAsteroidCatalog& operator=(const CAsteroidCatalog&) = delete;
+
+    // Frees everything, reads the file again and sizes the result arrays to
+    // the records. Returns false when the file could not be read.
+    bool Reload();
+    bool Reload(const QString& path);
+    // Releases the records and the result arrays.
+    void Free();
+
+    int Count() const { return static_cast<int>(m_records.size()); }
+    const std::vector<CAsteroidElems>& Records() const { return m_records; }
+    const SAsteroidResults& Results() const { return m_results; }
+    // Local sidereal time of the last computation, radians.
+    double SiderealTime() const { return m_siderealTime; }
+
+    // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
+    // are created first.
+    static QString GetPath(bool forWriting);
+
+    // Reads the file into `records`: one record per line, then `spare` new
+    // records for an editor to add to; `count` is the number of lines read.
+    // A file that cannot be opened shows message 16387 and gives no records.
+    static bool Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
+                     int spare = 0);
+    static bool Read(std::vector<CAsteroidElems>& records, int& count, int spare = 0);
+
+    // Replaces the file by the first `count` records (all of them when count
+    // is larger). An empty catalogue gives an empty file. A failure shows its
+    // message and leaves the old file as it was.
+    static bool Write(const QString& path, const std::vector<CAsteroidElems>& records, int count);
+    static bool Write(const std::vector<CAsteroidElems>& records, int count);
+
+private:
+    std::vector<CAsteroidElems> m_records;
+    SAsteroidResults m_results;
+    double m_siderealTime = 0.0;
+};
+
+// One line of the file -> one record. Missing columns read as blank, numbers
+// that do not convert as 0; an eccentricity outside [0, 1) or a semi-major
+// axis that is not positive is clamped to the nearest value that still
+// gives an ellipse. The Julian date of the epoch is left to the caller.
+CAsteroidElems ParseAsteroidLine(const QByteArray& line);
+// One record -> one line (without its line end), every field in its columns;
+// values too wide for their columns are clamped so the line always reads back.
+QByteArray FormatAsteroidLine(const CAsteroidElems& record);
+
+// The packed epoch of the orbit layout, "K249B" for 2024 September 11: the
+// century as a digit or a letter (I = 18, J = 19, K = 20), two digits of the
+// year, the month and the day as a digit or a letter (A = 10 ...). A
+// character that is neither a digit nor a capital letter reads as 0.
+void UnpackEpoch(const QByteArray& packed, int& year, int& month, int& day);
+QByteArray PackEpoch(int year, int month, int day);
+
+// Visual magnitude of an asteroid at heliocentric distance r and geocentric
+// distance delta (AU) seen at `phaseAngle` degrees: the IAU H, G system up
+// to 120 degrees, beyond that H + 5 log10(delta) + 2.5 G log10(r), which does
+// not blow up near opposition to the Sun. Distances are kept above zero.
+double AsteroidMagnitude(double h, double g, double r, double delta, double phaseAngle);

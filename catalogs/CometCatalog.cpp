@@ -1,0 +1,131 @@
+#include "CometCatalog.h"
+
+#include "Constants.h"
+#include "TextFile.h"
+#include "UserFolder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest perihelion distance the "%9.6f" column holds.
+constexpr double kMinPerihelionDistance = 0.000001;
+// The largest day with fraction the "%7.4f" column gives below 32.
+constexpr double kMaxPerihelionDay = 31.9999;
+
+constexpr int kNameFirst = 103;
+constexpr int kNameLast = 150;
+
+double Field(const QByteArray& line, int first, int last)
+{
+    return ToDouble(Columns(line, first, last));
+}
+
+} // namespace
+
+CCometElems ParseCometLine(const QByteArray& line)
+{
+    CCometElems record;
+    record.m_perihelionYear = ToInt(Columns(line, 15, 18));
+    record.m_perihelionMonth = ToInt(Columns(line, 20, 21));
+    record.m_perihelionDay = std::clamp(Field(line, 23, 29), 0.0, kMaxPerihelionDay);
+    record.m_perihelionDistance = std::max(Field(line, 31, 39), kMinPerihelionDistance);
+    record.m_eccentricity = std::max(Field(line, 42, 49), 0.0);
+    record.m_perihelionArg = Field(line, 52, 59);
+    record.m_node = Field(line, 62, 69);
+    record.m_inclination = Field(line, 72, 79);
+    record.m_absoluteMagnitude = Field(line, 92, 95);
+    record.m_slope = Field(line, 97, 100);
+    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    return record;
+}
+
+QByteArray FormatCometLine(const CCometElems& record)
+{
+    return FormatC("              %4d %2d %7.4f %9.6f  %8.6f  %8.4f  %8.4f  %8.4f            "
+                   "%4.1f %4.1f  %s",
+                   FitInteger(record.m_perihelionYear, 4), FitInteger(record.m_perihelionMonth, 2),
+                   FitFixed(record.m_perihelionDay, 7, 4),
+                   FitFixed(record.m_perihelionDistance, 9, 6),
+                   FitFixed(record.m_eccentricity, 8, 6), FitFixed(record.m_perihelionArg, 8, 4),
+                   FitFixed(record.m_node, 8, 4), FitFixed(record.m_inclination, 8, 4),
+                   FitFixed(record.m_absoluteMagnitude, 4, 1), FitFixed(record.m_slope, 4, 1),
+                   EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+double CometMagnitude(double h, double g, double r, double delta)
+{
+    r = std::max(r, kNearZero);
+    delta = std::max(delta, kNearZero);
+    return h + 5.0 * std::log10(delta) + 2.5 * g * std::log10(r);
+}
+
+CCometCatalog::CCometCatalog()
+{
+    Reload();
+}
+
+CCometCatalog::CCometCatalog(const QString& path)
+{
+    Reload(path);
+}
+
+bool CCometCatalog::Reload()
+{
+    return Reload(GetPath(false));
+}
+
+bool CCometCatalog::Reload(const QString& path)
+{
+    Free();
+    int count = 0;
+    const bool read = Read(path, m_records, count);
+    m_results.Resize(count);
+    return read;
+}
+
+void CCometCatalog::Free()
+{
+    m_records.clear();
+    m_records.shrink_to_fit();
+    m_results.Clear();
+}
+
+QString CCometCatalog::GetPath(bool forWriting)
+{
+    return UserDataPath(QStringLiteral("Comets/Comets.txt"), forWriting);
+}
+
+bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records, int& count,
+                         int spare)
+{
+    records.clear();
+    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+        records.push_back(ParseCometLine(line));
+    });
+    if (!opened)
+        ReportReadFailure(path);
+    count = static_cast<int>(records.size());
+    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return opened;
+}
+
+bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare)
+{
+    return Read(GetPath(false), records, count, spare);
+}
+
+bool CCometCatalog::Write(const QString& path, const std::vector<CCometElems>& records, int count)
+{
+    const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    QByteArray text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += FormatCometLine(records[i]) + kTextLineEnd;
+    return WriteUserFile(path, text);
+}
+
+bool CCometCatalog::Write(const std::vector<CCometElems>& records, int count)
+{
+    return Write(GetPath(true), records, count);
+}

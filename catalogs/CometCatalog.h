@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AsteroidResults.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// One comet of the user's catalogue: perihelion elements referred to the
+// J2000.0 ecliptic and equinox, as the Minor Planet Center's one-line comet
+// layout gives them.
+class CCometElems {
+public:
+    QString m_name;               // designation and name, as the file gives them
+    int m_perihelionYear = 0;     // time of perihelion
+    int m_perihelionMonth = 0;
+    double m_perihelionDay = 0.0; // day of the month with its fraction
+    double m_perihelionTime = 0.0;     // T, Julian date
+    double m_perihelionDistance = 0.0; // q, AU
+    double m_eccentricity = 0.0;
+    double m_perihelionArg = 0.0; // omega, degrees
+    double m_node = 0.0;          // longitude of the ascending node, degrees
+    double m_inclination = 0.0;   // degrees
+    double m_absoluteMagnitude = 0.0; // H
+    double m_slope = 0.0;             // G: 2.5 G is the coefficient of log r
+};
+
+// The user's comet catalogue, "Comets.txt", and what the per-date update
+// computes for it, in the same arrays as the asteroids'. Handled like
+// CAsteroidCatalog in every other respect.
+class CCometCatalog {
+public:
+    CCometCatalog();
+    explicit CCometCatalog(const QString& path);
+    CCometCatalog(const CCometCatalog&) = delete;
+    CCometCatalog& operator=(const CCometCatalog&) = delete;
+
+    bool Reload();
+    bool Reload(const QString& path);
+    void Free();
+
+    int Count() const { return static_cast<int>(m_records.size()); }
+    const std::vector<CCometElems>& Records() const { return m_records; }
+    const SAsteroidResults& Results() const { return m_results; }
+    double SiderealTime() const { return m_siderealTime; }
+
+    // Full path of the user's "Comets.txt"; with `forWriting` its folders are
+    // created first.
+    static QString GetPath(bool forWriting);
+
+    // As CAsteroidCatalog::Read and CAsteroidCatalog::Write.
+    static bool Read(const QString& path, std::vector<CCometElems>& records, int& count,
+                     int spare = 0);
+    static bool Read(std::vector<CCometElems>& records, int& count, int spare = 0);
+    static bool Write(const QString& path, const std::vector<CCometElems>& records, int count);
+    static bool Write(const std::vector<CCometElems>& records, int count);
+
+private:
+    std::vector<CCometElems> m_records;
+    SAsteroidResults m_results;
+    double m_siderealTime = 0.0;
+};
+
+// One line of the file -> one record. Missing columns read as blank, numbers
+// that do not convert as 0. A perihelion distance that is not positive or a
+// negative eccentricity has no orbit and is clamped to the nearest value the
+// columns can hold; e = 1 stays 1 (a parabola). The perihelion day is kept
+// within [0, 32) so that its whole days and fraction make a time. The Julian
+// date T is left to the caller.
+CCometElems ParseCometLine(const QByteArray& line);
+// One record -> one line (without its line end), every field in its columns.
+QByteArray FormatCometLine(const CCometElems& record);
+
+// Visual magnitude of a comet at heliocentric distance r and geocentric
+// distance delta (AU): H + 5 log10(delta) + 2.5 G log10(r), whatever the
+// phase angle. Distances are kept above zero.
+double CometMagnitude(double h, double g, double r, double delta);

@@ -1,0 +1,149 @@
+#include "LocationsFile.h"
+
+#include "UserFolder.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kCountSize = 4;
+
+// The single-byte fields, in file order, between the name and the elevation.
+std::uint8_t SLocationRecord::*const kBytesBeforeElevation[] = {
+    &SLocationRecord::m_longitudeDegrees, &SLocationRecord::m_longitudeMinutes,
+    &SLocationRecord::m_longitudeSeconds, &SLocationRecord::m_longitudeWest,
+    &SLocationRecord::m_latitudeDegrees,  &SLocationRecord::m_latitudeMinutes,
+    &SLocationRecord::m_latitudeSeconds,  &SLocationRecord::m_latitudeSouth,
+    &SLocationRecord::m_timeZoneWest,     &SLocationRecord::m_timeZoneHours,
+    &SLocationRecord::m_timeZoneMinutes,
+};
+
+SLocationRecord DecodeRecord(const char* bytes)
+{
+    SLocationRecord record;
+    const auto* data = reinterpret_cast<const uchar*>(bytes);
+    for (int i = 0; i < SLocationRecord::kNameUnits; ++i)
+        record.m_name[i] = qFromLittleEndian<char16_t>(data + 2 * i);
+    record.m_name[SLocationRecord::kNameUnits - 1] = 0;
+    data += 2 * SLocationRecord::kNameUnits;
+
+    for (const auto field : kBytesBeforeElevation)
+        record.*field = *data++;
+    const double elevation = qFromLittleEndian<double>(data);
+    record.m_elevation = std::isfinite(elevation) ? elevation : 0.0;
+    data += sizeof(double);
+    record.m_elevationUnit = *data;
+    return record;
+}
+
+void EncodeRecord(const SLocationRecord& record, QByteArray& out)
+{
+    uchar bytes[kLocationRecordSize];
+    uchar* data = bytes;
+    for (int i = 0; i < SLocationRecord::kNameUnits; ++i, data += 2)
+        qToLittleEndian<char16_t>(record.m_name[i], data);
+    for (const auto field : kBytesBeforeElevation)
+        *data++ = record.*field;
+    qToLittleEndian<double>(record.m_elevation, data);
+    data += sizeof(double);
+    *data = record.m_elevationUnit;
+    out.append(reinterpret_cast<const char*>(bytes), kLocationRecordSize);
+}
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+} // namespace
+
+QString SLocationRecord::Name() const
+{
+    const char16_t* end = std::find(m_name, m_name + kNameUnits, u'\0');
+    return QString::fromUtf16(m_name, end - m_name);
+}
+
+void SLocationRecord::SetName(const QString& name)
+{
+    std::fill(std::begin(m_name), std::end(m_name), u'\0');
+    qsizetype length = std::min<qsizetype>(name.size(), kNameUnits - 1);
+    if (length > 0 && length < name.size() && IsHighSurrogate(name.at(length - 1).unicode()))
+        --length;
+    std::copy_n(name.utf16(), length, m_name);
+}
+
+QString GetLocationsFilePath(bool forWriting)
+{
+    return UserDataPath(QStringLiteral("Locations/Locations.dat"), forWriting);
+}
+
+std::vector<SLocationRecord> DecodeLocations(const QByteArray& bytes)
+{
+    std::vector<SLocationRecord> records;
+    if (bytes.size() < kCountSize)
+        return records;
+    const qint32 declared = qFromLittleEndian<qint32>(bytes.constData());
+    const qsizetype present = (bytes.size() - kCountSize) / kLocationRecordSize;
+    const qsizetype count = std::clamp<qsizetype>(declared, 0, present);
+    records.reserve(static_cast<std::size_t>(count));
+    for (qsizetype k = 0; k < count; ++k)
+        records.push_back(DecodeRecord(bytes.constData() + kCountSize + k * kLocationRecordSize));
+    return records;
+}
+
+QByteArray EncodeLocations(const std::vector<SLocationRecord>& records, int count)
+{
+    const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    QByteArray bytes;
+    bytes.reserve(kCountSize + static_cast<qsizetype>(n) * kLocationRecordSize);
+    uchar header[kCountSize];
+    qToLittleEndian<qint32>(static_cast<qint32>(n), header);
+    bytes.append(reinterpret_cast<const char*>(header), kCountSize);
+    for (std::size_t k = 0; k < n; ++k)
+        EncodeRecord(records[k], bytes);
+    return bytes;
+}
+
+bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& records, int& count,
+                       int spare)
+{
+    records.clear();
+    count = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportReadFailure(path);
+        return false;
+    }
+    // Only as many bytes as the declared count asks for, so that a file
+    // padded with junk after its records costs nothing.
+    const QByteArray header = file.read(kCountSize);
+    if (header.size() == kCountSize) {
+        const qint64 declared = std::max<qint32>(qFromLittleEndian<qint32>(header.constData()), 0);
+        const qint64 present = (file.size() - kCountSize) / kLocationRecordSize;
+        records = DecodeLocations(header + file.read(std::min(declared, present) * kLocationRecordSize));
+    }
+    count = static_cast<int>(records.size());
+    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return true;
+}
+
+bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare)
+{
+    return ReadLocationsFile(GetLocationsFilePath(false), records, count, spare);
+}
+
+bool WriteLocationsFile(const QString& path, const std::vector<SLocationRecord>& records,
+                        int count)
+{
+    return WriteUserFile(path, EncodeLocations(records, count));
+}
+
+bool WriteLocationsFile(const std::vector<SLocationRecord>& records, int count)
+{
+    return WriteLocationsFile(GetLocationsFilePath(true), records, count);
+}

@@ -1,0 +1,106 @@
+#include "MeteorShower.h"
+
+#include "TextFile.h"
+#include "UserFolder.h"
+
+#include <algorithm>
+
+namespace {
+
+// What the writer puts on the first line; the reader skips that line unread.
+constexpr char kHeader[] = "----";
+
+// Columns of the fields, counted from 0 as the layout is usually given.
+QByteArray Field(const QByteArray& line, int first, int width)
+{
+    return Columns(line, first + 1, first + width);
+}
+
+QString Text(const QByteArray& line, int first, int width)
+{
+    return DecodeAnsi(Field(line, first, width)).trimmed();
+}
+
+int Integer(const QByteArray& line, int first, int width)
+{
+    return ToInt(Field(line, first, width));
+}
+
+} // namespace
+
+CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
+{
+    CMeteorShower shower;
+    shower.m_name = Text(line, 0, 32);
+    shower.m_abbrev = Text(line, 33, 3);
+    shower.m_beginMonth = Integer(line, 37, 2);
+    shower.m_beginDay = Integer(line, 40, 2);
+    shower.m_endMonth = Integer(line, 43, 2);
+    shower.m_endDay = Integer(line, 46, 2);
+    shower.m_maxMonth = Integer(line, 49, 2);
+    shower.m_maxDay = Integer(line, 52, 2);
+    shower.m_solarLongitude = ToDouble(Field(line, 55, 6));
+    shower.m_ra = Integer(line, 62, 3);
+    shower.m_dec = Integer(line, 66, 3);
+    shower.m_velocity = Integer(line, 70, 2);
+    shower.m_populationIndex = ToDouble(Field(line, 73, 3));
+    shower.m_zhr = Text(line, 77, 8);
+    return shower;
+}
+
+QByteArray FormatMeteorShowerLine(const CMeteorShower& shower)
+{
+    return FormatC("%-32s %-3s %02d/%02d-%02d/%02d %02d/%02d %06.2f %03d %+03d %02d %3.1f %-8s",
+                   EncodeAnsi(shower.m_name, 32).constData(),
+                   EncodeAnsi(shower.m_abbrev, 3).constData(),
+                   FitInteger(shower.m_beginMonth, 2), FitInteger(shower.m_beginDay, 2),
+                   FitInteger(shower.m_endMonth, 2), FitInteger(shower.m_endDay, 2),
+                   FitInteger(shower.m_maxMonth, 2), FitInteger(shower.m_maxDay, 2),
+                   FitFixed(shower.m_solarLongitude, 6, 2), FitInteger(shower.m_ra, 3),
+                   std::clamp(shower.m_dec, -99, 99), // the sign is always written
+                   FitInteger(shower.m_velocity, 2), FitFixed(shower.m_populationIndex, 3, 1),
+                   EncodeAnsi(shower.m_zhr, 8).constData());
+}
+
+QString GetMeteorShowerFilePath(bool forWriting)
+{
+    return UserDataPath(QStringLiteral("Meteor Showers/Meteor Showers.txt"), forWriting);
+}
+
+bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& records, int& count,
+                          int spare)
+{
+    records.clear();
+    bool header = true;
+    const bool opened = ForEachTextLine(path, [&records, &header](const QByteArray& line) {
+        if (header)
+            header = false;
+        else
+            records.push_back(ParseMeteorShowerLine(line));
+    });
+    if (!opened)
+        ReportReadFailure(path);
+    count = static_cast<int>(records.size());
+    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return opened;
+}
+
+bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare)
+{
+    return ReadMeteorShowerFile(GetMeteorShowerFilePath(false), records, count, spare);
+}
+
+bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>& records,
+                           int count)
+{
+    const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    QByteArray text = QByteArray(kHeader) + kTextLineEnd;
+    for (std::size_t i = 0; i < n; ++i)
+        text += FormatMeteorShowerLine(records[i]) + kTextLineEnd;
+    return WriteUserFile(path, text);
+}
+
+bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count)
+{
+    return WriteMeteorShowerFile(GetMeteorShowerFilePath(true), records, count);
+}

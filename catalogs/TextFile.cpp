@@ -1,0 +1,185 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// The C locale, made once: number conversions must not follow the user's
+// locale, or a German desktop would read "1.5" as 1 and write "1,5".
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+// Code page 1252 at 0x80-0x9F; the rest of the page is Latin-1. The five
+// bytes the page leaves undefined map to the C1 control of the same value,
+// as Windows maps them, so that they survive a read and a write.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool IsAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char EncodeCodePoint(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+        if (kCp1252High[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+double PowerOfTen(int exponent)
+{
+    return std::pow(10.0, exponent);
+}
+
+} // namespace
+
+bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+
+    char buffer[kMaxTextLine + 1];
+    QByteArray line;
+    bool discarding = false; // inside the rest of an overlong line
+    for (;;) {
+        const qint64 length = file.readLine(buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        const bool complete = buffer[length - 1] == '\n';
+        if (!discarding) {
+            line = QByteArray(buffer, complete ? length - 1 : length);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            line.replace('\0', ' ');
+            handle(line);
+        }
+        discarding = !complete;
+    }
+    return true;
+}
+
+QByteArray Columns(const QByteArray& line, int first, int last)
+{
+    if (first < 1 || last < first || first > line.size())
+        return QByteArray();
+    return line.mid(first - 1, last - first + 1);
+}
+
+double ToDouble(const QByteArray& field)
+{
+    const QByteArray text = field; // a copy is NUL-terminated
+    const double value = strtod_l(text.constData(), nullptr, CLocale());
+    return std::isfinite(value) ? value : 0.0;
+}
+
+int ToInt(const QByteArray& field)
+{
+    const QByteArray text = field;
+    const long long value = strtoll_l(text.constData(), nullptr, 10, CLocale());
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+QByteArray FormatC(const char* format, ...)
+{
+    const locale_t previous = uselocale(CLocale());
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    va_end(arguments);
+    QByteArray result;
+    if (length > 0) {
+        result.resize(length);
+        std::vsnprintf(result.data(), static_cast<std::size_t>(length) + 1, format, again);
+    }
+    va_end(again);
+    uselocale(previous);
+    return result;
+}
+
+double FitFixed(double value, int width, int precision)
+{
+    if (std::isnan(value))
+        return 0.0;
+    const double step = PowerOfTen(-precision);
+    const int point = precision > 0 ? 1 : 0;
+    const int positiveDigits = width - precision - point;
+    const int negativeDigits = positiveDigits - 1;
+    const double largest = PowerOfTen(positiveDigits) - step;
+    // "-0.5" needs a digit before the point besides the sign; without room
+    // for it nothing negative fits, not even a value that rounds to -0.0.
+    const double smallest = negativeDigits >= 1 ? -(PowerOfTen(negativeDigits) - step) : 0.0;
+    if (negativeDigits < 1 && value < 0.0)
+        return 0.0;
+    return std::clamp(value, smallest, largest) + 0.0; // + 0.0 turns -0.0 into 0.0
+}
+
+int FitInteger(int value, int width)
+{
+    const long long largest = static_cast<long long>(PowerOfTen(width)) - 1;
+    const long long smallest = -(static_cast<long long>(PowerOfTen(width - 1)) - 1);
+    return static_cast<int>(std::clamp<long long>(value, smallest, largest));
+}
+
+QString DecodeAnsi(const QByteArray& bytes)
+{
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
+
+    // Stateful, so that a multi-byte character cut by the end of a column is
+    // held back instead of failing the whole field; at least one character
+    // must come through whole for the field to count as UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8.decode(bytes);
+    const bool hasWide = std::any_of(asUtf8.begin(), asUtf8.end(),
+                                     [](QChar c) { return c.unicode() >= 0x80; });
+    if (!utf8.hasError() && hasWide)
+        return asUtf8;
+
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x80 && byte < 0xA0 ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+QByteArray EncodeAnsi(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        bytes += EncodeCodePoint(c);
+    return bytes;
+}
+
+QByteArray EncodeAnsi(const QString& text, int maxBytes)
+{
+    return EncodeAnsi(text).left(std::max(0, maxBytes));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Helpers for the user's fixed-column text catalogues (asteroids, comets,
+// meteor showers). The files are 8-bit text in the Western Windows code page
+// (1252), one record a line, so that files kept by users of the earlier
+// versions and the published orbit lists read unchanged.
+
+// The longest line the readers look at. Every field of every layout lies
+// well inside it; the rest of a longer line is dropped, so a hostile file
+// with a huge line costs no memory and still gives one record per line.
+inline constexpr int kMaxTextLine = 255;
+
+// The line end the writers use (the files were always CR LF text files).
+inline constexpr char kTextLineEnd[] = "\r\n";
+
+// Calls `handle` with each line of the file, without its line end (LF or
+// CR LF), cut to kMaxTextLine bytes, NUL bytes turned to blanks. A last line
+// without a line end counts; an empty file has no lines. Returns false when
+// the file cannot be opened.
+bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
+
+// Columns `first` to `last` (1-based, inclusive) of a line; the part past the
+// end of a short line is left out, so missing columns read as blank.
+QByteArray Columns(const QByteArray& line, int first, int last);
+
+// The C library's text-to-number conversions, independent of the user's
+// locale: leading blanks and a sign accepted, conversion up to the first
+// other character, 0 when nothing converts. A value that is not finite
+// ("nan", "inf", out of range) reads as 0, and integers are clamped to int.
+double ToDouble(const QByteArray& field);
+int ToInt(const QByteArray& field);
+
+// printf with the C locale (the decimal point is always '.'), whatever
+// locale the application runs in.
+QByteArray FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The value nearest to `value` that "%<width>.<precision>f" writes in at
+// most `width` characters, so that a wild value cannot push the following
+// columns of a fixed-column line out of place. Not-a-number gives 0.
+double FitFixed(double value, int width, int precision);
+// The same for integers written in at most `width` characters.
+int FitInteger(int value, int width);
+
+// Text of the files <-> QString. Decoding takes code page 1252; a field that
+// is valid UTF-8 with non-ASCII characters (as Linux editors save) is taken as
+// UTF-8 instead. Every byte decodes to something, so no text is refused.
+QString DecodeAnsi(const QByteArray& bytes);
+// Encoding writes code page 1252; a character it cannot hold becomes '?'.
+QByteArray EncodeAnsi(const QString& text);
+// EncodeAnsi cut to at most `maxBytes` bytes (a column's width).
+QByteArray EncodeAnsi(const QString& text, int maxBytes);

@@ -1,0 +1,75 @@
+#include "UserFolder.h"
+
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int kMessageReadFailed = 16387;
+constexpr int kMessageWriteFailed = 16388;
+constexpr int kMessageWriteDenied = 16389;
+constexpr int kMessageDiskFull = 16390;
+
+} // namespace
+
+QString UserDataPath(const QString& relative, bool forWriting)
+{
+    const QString path = GetUserFolder() + QStringLiteral("Data/") + relative;
+    if (forWriting)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void ReportReadFailure(const QString& path)
+{
+    ShowMessage(kMessageReadFailed, {QDir::toNativeSeparators(path)});
+}
+
+int WriteFailureMessageId(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kMessageWriteDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kMessageDiskFull;
+    default:
+        return kMessageWriteFailed;
+    }
+}
+
+bool WriteUserFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly);
+    int error = errno;
+    if (written) {
+        written = file.write(bytes) == bytes.size();
+        error = errno;
+        if (written) {
+            written = file.commit();
+            error = errno;
+        }
+    }
+    if (written)
+        return true;
+
+    // Qt keeps no errno of its own; the one left by the failing call tells
+    // the permission and full-disk cases apart. Qt's own verdict on
+    // permissions counts too, as errno may have been overwritten since.
+    int message = WriteFailureMessageId(error);
+    if (file.error() == QFileDevice::PermissionsError)
+        message = kMessageWriteDenied;
+    ShowMessage(message, {QDir::toNativeSeparators(path)});
+    return false; // an uncommitted QSaveFile discards its temporary file
+}
