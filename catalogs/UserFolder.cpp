@@ -51,14 +51,20 @@ bool WriteUserFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
+    // Unbuffered, and flushed by hand before the commit: a buffered write that
+    // fails only when the buffer is flushed inside commit() would still be
+    // renamed over the old file, cut short.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     int error = errno;
     if (written) {
-        written = file.write(bytes) == bytes.size();
+        written = file.write(bytes) == bytes.size() && file.flush()
+            && file.error() == QFileDevice::NoError;
         error = errno;
         if (written) {
             written = file.commit();
             error = errno;
+        } else {
+            file.cancelWriting();
         }
     }
     if (written)

@@ -1,0 +1,241 @@
+#include "AsteroidCatalog.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<CAsteroidElems> ReadRecords(const QString& path, int spare = 0)
+{
+    std::vector<CAsteroidElems> records;
+    int count = -1;
+    EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count, spare));
+    EXPECT_EQ(static_cast<int>(records.size()), count + spare);
+    records.resize(static_cast<std::size_t>(count));
+    return records;
+}
+
+void ExpectSame(const CAsteroidElems& a, const CAsteroidElems& b)
+{
+    EXPECT_EQ(a.m_name, b.m_name);
+    EXPECT_EQ(a.m_epochYear, b.m_epochYear);
+    EXPECT_EQ(a.m_epochMonth, b.m_epochMonth);
+    EXPECT_EQ(a.m_epochDay, b.m_epochDay);
+    EXPECT_EQ(a.m_meanAnomaly, b.m_meanAnomaly);
+    EXPECT_EQ(a.m_perihelionArg, b.m_perihelionArg);
+    EXPECT_EQ(a.m_node, b.m_node);
+    EXPECT_EQ(a.m_inclination, b.m_inclination);
+    EXPECT_EQ(a.m_eccentricity, b.m_eccentricity);
+    EXPECT_EQ(a.m_semiMajorAxis, b.m_semiMajorAxis);
+    EXPECT_EQ(a.m_absoluteMagnitude, b.m_absoluteMagnitude);
+    EXPECT_EQ(a.m_slope, b.m_slope);
+}
+
+} // namespace
+
+TEST(AsteroidCatalog, ReadsThePublishedLayout)
+{
+    CMessageRecorder recorder;
+    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids published.txt"), 3);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_TRUE(recorder.Ids().empty());
+
+    const CAsteroidElems& ceres = records[0];
+    EXPECT_EQ(ceres.m_name, QStringLiteral("(1) Ceres"));
+    EXPECT_EQ(ceres.m_absoluteMagnitude, 3.34);
+    EXPECT_EQ(ceres.m_slope, 0.15);
+    EXPECT_EQ(ceres.m_epochYear, 2024);
+    EXPECT_EQ(ceres.m_epochMonth, 9);
+    EXPECT_EQ(ceres.m_epochDay, 11);
+    EXPECT_EQ(ceres.m_meanAnomaly, 145.84905);
+    EXPECT_EQ(ceres.m_perihelionArg, 73.29863);
+    EXPECT_EQ(ceres.m_node, 80.25475);
+    EXPECT_EQ(ceres.m_inclination, 10.58769);
+    EXPECT_EQ(ceres.m_eccentricity, 0.0791225);
+    EXPECT_EQ(ceres.m_semiMajorAxis, 2.7656182);
+
+    EXPECT_EQ(records[1].m_epochYear, 1996);
+    EXPECT_EQ(records[1].m_epochMonth, 10);
+    EXPECT_EQ(records[1].m_epochDay, 1);
+    // Blank H and G read as 0; the name stops at its last column.
+    EXPECT_EQ(records[2].m_absoluteMagnitude, 0.0);
+    EXPECT_EQ(records[2].m_slope, 0.0);
+    EXPECT_EQ(records[2].m_epochYear, 1899);
+    EXPECT_EQ(records[2].m_name, QStringLiteral("(123456) A name cut by the l"));
+}
+
+TEST(AsteroidCatalog, SpareRecordsFollowTheReadOnesEmpty)
+{
+    std::vector<CAsteroidElems> records;
+    int count = 0;
+    ASSERT_TRUE(CAsteroidCatalog::Read(Fixture("Asteroids published.txt"), records, count, 3));
+    ASSERT_EQ(count, 3);
+    ASSERT_EQ(records.size(), 6u);
+    for (std::size_t i = 3; i < records.size(); ++i)
+        EXPECT_TRUE(records[i].m_name.isEmpty());
+}
+
+TEST(AsteroidCatalog, DamagedLinesGiveClampedRecords)
+{
+    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids faults.txt"));
+    ASSERT_EQ(records.size(), 7u) << "one record per line, the blank and the overlong ones too";
+
+    const CAsteroidElems& shortLine = records[0];
+    EXPECT_EQ(shortLine.m_absoluteMagnitude, 12.34);
+    EXPECT_EQ(shortLine.m_epochYear, 2024);
+    EXPECT_EQ(shortLine.m_perihelionArg, 30.0);
+    EXPECT_EQ(shortLine.m_node, 0.0);
+    EXPECT_TRUE(shortLine.m_name.isEmpty());
+
+    const CAsteroidElems& junk = records[1];
+    EXPECT_EQ(junk.m_absoluteMagnitude, 0.0);
+    EXPECT_EQ(junk.m_slope, 0.0) << "nan is not a magnitude slope";
+    EXPECT_EQ(junk.m_meanAnomaly, 0.0);
+    EXPECT_EQ(junk.m_eccentricity, 0.9999999) << "no hyperbolic asteroid";
+
+    EXPECT_EQ(records[2].m_name, QStringLiteral("(4) Vesta"));
+    EXPECT_EQ(records[2].m_semiMajorAxis, 2.36);
+    EXPECT_TRUE(records[3].m_name.isEmpty());
+    EXPECT_GT(records[3].m_semiMajorAxis, 0.0) << "a blank line still has an orbit";
+
+    EXPECT_EQ(records[4].m_eccentricity, 0.0);
+    EXPECT_GT(records[4].m_semiMajorAxis, 0.0);
+    EXPECT_EQ(records[4].m_name, QStringLiteral(u"(5) Asträa"));
+    EXPECT_EQ(records[5].m_name, QStringLiteral(u"(6) Hébé"));
+    EXPECT_EQ(records[6].m_name, QStringLiteral(u"(7) Irís")) << "UTF-8 read as such";
+}
+
+TEST(AsteroidCatalog, PackedEpochsReadAndWriteBack)
+{
+    const struct {
+        const char* packed;
+        int year, month, day;
+    } cases[] = {
+        {"K249B", 2024, 9, 11}, {"J96A1", 1996, 10, 1}, {"I9901", 1899, 0, 1},
+        {"K00CV", 2000, 12, 31}, {"0000A", 0, 0, 10},
+    };
+    for (const auto& c : cases) {
+        int year = -1, month = -1, day = -1;
+        UnpackEpoch(c.packed, year, month, day);
+        EXPECT_EQ(year, c.year) << c.packed;
+        EXPECT_EQ(month, c.month) << c.packed;
+        EXPECT_EQ(day, c.day) << c.packed;
+        EXPECT_EQ(PackEpoch(c.year, c.month, c.day), c.packed);
+    }
+    int year = -1, month = -1, day = -1;
+    UnpackEpoch("k2", year, month, day); // lower case and a short field are not digits
+    EXPECT_EQ(year, 2);
+    EXPECT_EQ(month, 0);
+    EXPECT_EQ(day, 0);
+    EXPECT_EQ(PackEpoch(99999, 99, -4), "Z99Z0") << "clamped to what one character holds";
+}
+
+TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
+{
+    const QByteArray expected = ReadAll(Fixture("Asteroids written.txt"));
+    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids written.txt"));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2].m_name, QStringLiteral(u"(3) Juno été €"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 3));
+    EXPECT_EQ(ReadAll(path), expected);
+
+    // The published layout comes back in the columns the program keeps.
+    const std::vector<CAsteroidElems> published = ReadRecords(Fixture("Asteroids published.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, published, 99));
+    const std::vector<CAsteroidElems> again = ReadRecords(path);
+    ASSERT_EQ(again.size(), published.size());
+    for (std::size_t i = 0; i < again.size(); ++i)
+        ExpectSame(again[i], published[i]);
+}
+
+TEST(AsteroidCatalog, WildValuesStayInTheirColumns)
+{
+    CAsteroidElems wild;
+    wild.m_name = QStringLiteral("A name far longer than its twenty-eight columns");
+    wild.m_absoluteMagnitude = 1234.5;
+    wild.m_slope = -77.0;
+    wild.m_epochYear = -40;
+    wild.m_meanAnomaly = 1e30;
+    wild.m_eccentricity = std::nan("");
+    const QByteArray line = FormatAsteroidLine(wild);
+    EXPECT_EQ(line.size(), 194);
+    const CAsteroidElems back = ParseAsteroidLine(line);
+    EXPECT_EQ(back.m_absoluteMagnitude, 99.99);
+    EXPECT_EQ(back.m_slope, -9.99);
+    EXPECT_EQ(back.m_meanAnomaly, 999.99999);
+    EXPECT_EQ(back.m_name, QStringLiteral("A name far longer than its t"));
+}
+
+TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
+{
+    CMessageRecorder recorder;
+    CAsteroidCatalog catalog(Fixture("Asteroids published.txt"));
+    ASSERT_EQ(catalog.Count(), 3);
+    SAsteroidResults results = catalog.Results();
+    for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+        EXPECT_EQ(results.Array(k).size(), 3u) << k;
+
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(empty, {}, 0));
+    EXPECT_TRUE(catalog.Reload(empty));
+    EXPECT_EQ(catalog.Count(), 0);
+    results = catalog.Results();
+    for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+        EXPECT_TRUE(results.Array(k).empty()) << k;
+    EXPECT_TRUE(recorder.Ids().empty());
+
+    const QString missing = folder.filePath(QStringLiteral("missing.txt"));
+    EXPECT_FALSE(catalog.Reload(missing));
+    EXPECT_EQ(catalog.Count(), 0);
+    ASSERT_EQ(recorder.Ids(), std::vector<int>{16387});
+    EXPECT_TRUE(recorder.Messages().front().text.contains(missing));
+}
+
+TEST(AsteroidCatalog, AnEmptiedCatalogueEmptiesTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
+    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids written.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 3));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 0));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ReadAll(path), QByteArray());
+}
+
+TEST(AsteroidCatalog, MagnitudeFollowsTheHgSystemUpTo120Degrees)
+{
+    const double h = 3.34, g = 0.15, r = 2.5, delta = 1.6;
+    // At opposition both phase functions are 1.
+    EXPECT_NEAR(AsteroidMagnitude(h, g, r, delta, 0.0), h + 5.0 * std::log10(r * delta), 1e-12);
+    // 120 degrees still uses the phase functions, beyond it the distance law.
+    const double t = std::tan(60.0 * M_PI / 180.0);
+    const double phase = (1.0 - g) * std::exp(-3.33 * std::pow(t, 0.63))
+        + g * std::exp(-1.87 * std::pow(t, 1.22));
+    EXPECT_NEAR(AsteroidMagnitude(h, g, r, delta, 120.0),
+                h + 5.0 * std::log10(r * delta) - 2.5 * std::log10(phase), 1e-12);
+    EXPECT_NEAR(AsteroidMagnitude(h, g, r, delta, 120.001),
+                h + 5.0 * std::log10(delta) + 2.5 * g * std::log10(r), 1e-12);
+    // Degenerate input gives a number, not an infinity.
+    EXPECT_TRUE(std::isfinite(AsteroidMagnitude(h, 5.0, 0.0, 0.0, 90.0)));
+}

@@ -1,0 +1,122 @@
+#include "CometCatalog.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<CCometElems> ReadRecords(const QString& path)
+{
+    std::vector<CCometElems> records;
+    int count = -1;
+    EXPECT_TRUE(CCometCatalog::Read(path, records, count));
+    EXPECT_EQ(static_cast<int>(records.size()), count);
+    return records;
+}
+
+} // namespace
+
+TEST(CometCatalog, ReadsThePublishedLayout)
+{
+    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    ASSERT_EQ(records.size(), 4u);
+
+    const CCometElems& halley = records[0];
+    EXPECT_EQ(halley.m_name, QStringLiteral("1P/Halley"));
+    EXPECT_EQ(halley.m_perihelionYear, 2061);
+    EXPECT_EQ(halley.m_perihelionMonth, 7);
+    EXPECT_EQ(halley.m_perihelionDay, 28.8813);
+    EXPECT_EQ(halley.m_perihelionDistance, 0.583521);
+    EXPECT_EQ(halley.m_eccentricity, 0.967418);
+    EXPECT_EQ(halley.m_perihelionArg, 112.2568);
+    EXPECT_EQ(halley.m_node, 59.6069);
+    EXPECT_EQ(halley.m_inclination, 162.1857);
+    EXPECT_EQ(halley.m_absoluteMagnitude, 4.0);
+    EXPECT_EQ(halley.m_slope, 6.0);
+
+    EXPECT_EQ(records[1].m_name, QStringLiteral("C/2023 A3 (Tsuchinshan-ATLAS)"));
+    EXPECT_EQ(records[1].m_perihelionDay, 15.5);
+    EXPECT_EQ(records[1].m_eccentricity, 1.0) << "a parabola stays a parabola";
+    EXPECT_EQ(records[2].m_eccentricity, 0.999999);
+    EXPECT_EQ(records[3].m_perihelionDistance, 0.000001) << "q = 0 has no orbit";
+    EXPECT_EQ(records[3].m_perihelionDay, 3.25);
+}
+
+TEST(CometCatalog, DamagedLinesGiveClampedRecords)
+{
+    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets faults.txt"));
+    ASSERT_EQ(records.size(), 3u);
+
+    EXPECT_EQ(records[0].m_perihelionYear, 2024);
+    EXPECT_EQ(records[0].m_perihelionDistance, 0.39141);
+    EXPECT_EQ(records[0].m_eccentricity, 0.0);
+    EXPECT_TRUE(records[0].m_name.isEmpty());
+
+    EXPECT_EQ(records[1].m_perihelionYear, 20);
+    EXPECT_EQ(records[1].m_perihelionMonth, 0);
+    EXPECT_EQ(records[1].m_perihelionDay, 0.0);
+    EXPECT_EQ(records[1].m_perihelionDistance, 0.000001);
+    EXPECT_EQ(records[1].m_eccentricity, 0.0);
+
+    EXPECT_EQ(records[2].m_perihelionDay, 31.9999);
+    EXPECT_EQ(records[2].m_name, QStringLiteral("C/2024 Z1 (A day past any month)"));
+}
+
+TEST(CometCatalog, WritesTheColumnsByteForByte)
+{
+    const QByteArray expected = ReadAll(Fixture("Comets written.txt"));
+    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets written.txt"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].m_name, QStringLiteral(u"C/2024 É (Crème brûlée)"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Comets.txt"));
+    ASSERT_TRUE(CCometCatalog::Write(path, records, 2));
+    EXPECT_EQ(ReadAll(path), expected);
+
+    // A day of 3.25 goes right-aligned into columns 23-29, column 23 blank.
+    const QByteArray line = FormatCometLine(records[1]);
+    EXPECT_EQ(line.mid(22, 7), " 3.2500");
+    EXPECT_EQ(line.mid(14, 4), "2024");
+    EXPECT_EQ(line.mid(19, 2), " 3");
+}
+
+TEST(CometCatalog, ReloadSizesTheResultArraysAndReportsAMissingFile)
+{
+    CMessageRecorder recorder;
+    CCometCatalog catalog(Fixture("Comets published.txt"));
+    EXPECT_EQ(catalog.Count(), 4);
+    EXPECT_EQ(catalog.Results().m_magnitude.size(), 4u);
+    EXPECT_EQ(catalog.Results().m_brightLimb.size(), 4u);
+    EXPECT_TRUE(recorder.Ids().empty());
+
+    EXPECT_FALSE(catalog.Reload(Fixture("no such file.txt")));
+    EXPECT_EQ(catalog.Count(), 0);
+    EXPECT_TRUE(catalog.Results().m_magnitude.empty());
+    EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
+}
+
+TEST(CometCatalog, MagnitudeAtOneAuIgnoresTheSlope)
+{
+    for (const double g : {0.0, 4.0, 10.0})
+        EXPECT_NEAR(CometMagnitude(5.0, g, 1.0, 2.0), 5.0 + 5.0 * std::log10(2.0), 1e-12);
+    EXPECT_NEAR(CometMagnitude(5.0, 4.0, 10.0, 1.0), 15.0, 1e-12);
+    EXPECT_TRUE(std::isfinite(CometMagnitude(5.0, 4.0, 0.0, 0.0)));
+}

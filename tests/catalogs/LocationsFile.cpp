@@ -1,0 +1,200 @@
+#include "LocationsFile.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("Locations.dat"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+std::vector<SLocationRecord> ReadPlaces(const QString& path)
+{
+    std::vector<SLocationRecord> records;
+    int count = -1;
+    EXPECT_TRUE(ReadLocationsFile(path, records, count));
+    EXPECT_EQ(static_cast<int>(records.size()), count);
+    return records;
+}
+
+QByteArray Int32(qint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+TEST(LocationsFile, TheRecordIs118BytesInItsOrder)
+{
+    SLocationRecord record;
+    record.SetName(QStringLiteral(u"Zé"));
+    record.m_longitudeDegrees = 1;
+    record.m_longitudeMinutes = 2;
+    record.m_longitudeSeconds = 3;
+    record.m_longitudeWest = 1;
+    record.m_latitudeDegrees = 4;
+    record.m_latitudeMinutes = 5;
+    record.m_latitudeSeconds = 6;
+    record.m_latitudeSouth = 1;
+    record.m_timeZoneWest = 1;
+    record.m_timeZoneHours = 7;
+    record.m_timeZoneMinutes = 30;
+    record.m_elevation = 1.5;
+    record.m_elevationUnit = 1;
+
+    const QByteArray bytes = EncodeLocations({record}, 1);
+    ASSERT_EQ(bytes.size(), 4 + 118);
+    EXPECT_EQ(bytes.left(4), Int32(1));
+    const QByteArray body = bytes.mid(4);
+    EXPECT_EQ(body.left(6), QByteArray("Z\0\xE9\0\0\0", 6));
+    EXPECT_EQ(body.mid(6, 92), QByteArray(92, '\0')) << "zeros after the terminator";
+    EXPECT_EQ(body.mid(98, 11), QByteArray("\1\2\3\1\4\5\6\1\1\7\x1E", 11));
+    EXPECT_EQ(body.mid(109, 8), QByteArray("\0\0\0\0\0\0\xF8\x3F", 8)); // 1.5, little-endian
+    EXPECT_EQ(body.at(117), '\1');
+}
+
+TEST(LocationsFile, RoundTripIsByteForByte)
+{
+    CMessageRecorder recorder;
+    const std::vector<SLocationRecord> places = ReadPlaces(Fixture("Locations.dat"));
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_TRUE(recorder.Ids().empty());
+    EXPECT_EQ(places[0].Name(), QStringLiteral("Greenwich"));
+    EXPECT_EQ(places[0].m_longitudeSeconds, 5);
+    EXPECT_EQ(places[0].m_longitudeWest, 1);
+    EXPECT_EQ(places[0].m_latitudeDegrees, 51);
+    EXPECT_EQ(places[1].Name(), QStringLiteral(u"Mauna Kea été ★"));
+    EXPECT_EQ(places[1].m_timeZoneWest, 1);
+    EXPECT_EQ(places[1].m_timeZoneHours, 10);
+    EXPECT_EQ(places[1].m_elevation, 13796.0);
+    EXPECT_EQ(places[1].m_elevationUnit, 1);
+    EXPECT_EQ(places[2].m_latitudeSouth, 1);
+    EXPECT_EQ(places[2].m_elevation, 1798.5);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Locations.dat"));
+    ASSERT_TRUE(WriteLocationsFile(path, places, 3));
+    const QByteArray written = ReadAll(path);
+    EXPECT_EQ(written.size(), 4 + 118 * 3);
+    EXPECT_EQ(written, ReadAll(Fixture("Locations.dat")));
+}
+
+TEST(LocationsFile, SpareSlotsAndAnEmptiedList)
+{
+    std::vector<SLocationRecord> records;
+    int count = 0;
+    ASSERT_TRUE(ReadLocationsFile(Fixture("Locations.dat"), records, count, 64));
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(records.size(), 67u);
+    EXPECT_TRUE(records.back().Name().isEmpty());
+
+    // Deleting every place writes an empty list rather than keeping the old one.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Locations.dat"));
+    ASSERT_TRUE(WriteLocationsFile(path, records, count));
+    ASSERT_TRUE(WriteLocationsFile(path, records, 0));
+    EXPECT_EQ(ReadAll(path), Int32(0));
+    EXPECT_TRUE(ReadPlaces(path).empty());
+}
+
+TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
+{
+    const QByteArray whole = ReadAll(Fixture("Locations.dat"));
+    const QByteArray records = whole.mid(4);
+    QByteArray unterminated = Int32(1) + records.left(118);
+    for (int i = 0; i < 98; i += 2) {
+        unterminated[i + 4] = 'A';
+        unterminated[i + 5] = '\0';
+    }
+    QByteArray badElevation = Int32(1) + records.left(118);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(badElevation.data() + 4 + 109, &nan, sizeof nan);
+
+    QTemporaryDir folder;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int count;
+    } cases[] = {
+        {"empty file", QByteArray(), 0},
+        {"count cut short", QByteArray("\3\0", 2), 0},
+        {"negative count", Int32(-5) + records, 0},
+        {"count beyond the records", ReadAll(Fixture("Locations truncated.dat")), 2},
+        {"huge count", Int32(0x7FFFFFFF) + records, 3},
+        {"fewer than the records", Int32(1) + records, 1},
+        {"no terminator", unterminated, 1},
+        {"elevation not a number", badElevation, 1},
+    };
+    CMessageRecorder recorder;
+    for (const auto& c : cases) {
+        const std::vector<SLocationRecord> places = ReadPlaces(WriteFile(folder, c.bytes));
+        ASSERT_EQ(static_cast<int>(places.size()), c.count) << c.what;
+        for (const SLocationRecord& place : places) {
+            EXPECT_LE(place.Name().size(), 48) << c.what;
+            EXPECT_TRUE(std::isfinite(place.m_elevation)) << c.what;
+        }
+    }
+    EXPECT_TRUE(recorder.Ids().empty());
+    EXPECT_EQ(ReadPlaces(WriteFile(folder, unterminated))[0].Name(), QString(48, u'A'));
+}
+
+TEST(LocationsFile, AMissingFileIsReported)
+{
+    CMessageRecorder recorder;
+    std::vector<SLocationRecord> records(2);
+    int count = 5;
+    const QString missing = Fixture("no Locations.dat");
+    EXPECT_FALSE(ReadLocationsFile(missing, records, count, 64));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(records.empty());
+    ASSERT_EQ(recorder.Ids(), std::vector<int>{16387});
+    EXPECT_TRUE(recorder.Messages().front().text.contains(missing));
+}
+
+TEST(LocationsFile, NamesKeepAtMost48Units)
+{
+    SLocationRecord record;
+    const struct {
+        QString name;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("Paris"), QStringLiteral("Paris")},
+        {QString(60, u'x'), QString(48, u'x')},
+        // A character outside the basic plane is never cut in half.
+        {QString(47, u'x') + QStringLiteral(u"\U0001F52D"), QString(47, u'x')},
+        {QString(46, u'x') + QStringLiteral(u"\U0001F52D"), QString(46, u'x') + QStringLiteral(u"\U0001F52D")},
+    };
+    for (const auto& c : cases) {
+        record.SetName(QString(70, u'#')); // what was there before must go
+        record.SetName(c.name);
+        EXPECT_EQ(record.Name(), c.kept);
+        EXPECT_EQ(record.m_name[48], u'\0');
+    }
+}

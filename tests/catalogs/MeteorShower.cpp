@@ -1,0 +1,183 @@
+#include "MeteorShower.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+CMeteorShower NewEditorShower()
+{
+    CMeteorShower shower;
+    shower.m_name = QStringLiteral("Meteor Shower");
+    shower.m_abbrev = QStringLiteral("MET");
+    shower.m_beginMonth = shower.m_beginDay = shower.m_endMonth = shower.m_endDay = 1;
+    shower.m_maxMonth = shower.m_maxDay = 1;
+    shower.m_zhr = QStringLiteral("0");
+    return shower;
+}
+
+} // namespace
+
+TEST(MeteorShower, ReadsTheFixtureAndWritesItBackByteForByte)
+{
+    CMessageRecorder recorder;
+    std::vector<CMeteorShower> showers;
+    int count = -1;
+    ASSERT_TRUE(ReadMeteorShowerFile(Fixture("Meteor Showers.txt"), showers, count, 64));
+    ASSERT_EQ(count, 6);
+    ASSERT_EQ(showers.size(), 70u);
+    EXPECT_TRUE(recorder.Ids().empty());
+
+    const CMeteorShower& quadrantids = showers[0];
+    EXPECT_EQ(quadrantids.m_name, QStringLiteral("Quadrantids"));
+    EXPECT_EQ(quadrantids.m_abbrev, QStringLiteral("QUA"));
+    EXPECT_EQ(quadrantids.m_beginMonth, 12);
+    EXPECT_EQ(quadrantids.m_beginDay, 28);
+    EXPECT_EQ(quadrantids.m_endMonth, 1);
+    EXPECT_EQ(quadrantids.m_endDay, 12);
+    EXPECT_EQ(quadrantids.m_maxMonth, 1);
+    EXPECT_EQ(quadrantids.m_maxDay, 4);
+    EXPECT_EQ(quadrantids.m_solarLongitude, 283.15);
+    EXPECT_EQ(quadrantids.m_ra, 230);
+    EXPECT_EQ(quadrantids.m_dec, 49);
+    EXPECT_EQ(quadrantids.m_velocity, 41);
+    EXPECT_EQ(quadrantids.m_populationIndex, 2.1);
+    EXPECT_EQ(quadrantids.m_zhr, QStringLiteral("110"));
+    EXPECT_EQ(quadrantids.m_raOfDate, 0.0);
+    EXPECT_EQ(showers[2].m_dec, -1);
+    EXPECT_EQ(showers[4].m_name, QStringLiteral(u"Léonides à l’aube"));
+    EXPECT_EQ(showers[5].m_zhr, QStringLiteral("var.<150"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
+    ASSERT_TRUE(WriteMeteorShowerFile(path, showers, count));
+    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("Meteor Showers.txt")));
+}
+
+TEST(MeteorShower, LinesHoldTheirFixedColumns)
+{
+    CMeteorShower shower = NewEditorShower();
+    EXPECT_EQ(FormatMeteorShowerLine(shower),
+              "Meteor Shower                    MET 01/01-01/01 01/01 000.00 000 +00 00 0.0 0       ");
+
+    const struct {
+        int ra, dec;
+        double solarLongitude;
+        const char* columns; // columns 55-68
+    } cases[] = {
+        {5, -5, 45.5, "045.50 005 -05"},
+        {359, 5, 359.99, "359.99 359 +05"},
+        {0, -90, 0.004, "000.00 000 -90"},
+    };
+    for (const auto& c : cases) {
+        shower.m_ra = c.ra;
+        shower.m_dec = c.dec;
+        shower.m_solarLongitude = c.solarLongitude;
+        const QByteArray line = FormatMeteorShowerLine(shower);
+        EXPECT_EQ(line.size(), 85);
+        EXPECT_EQ(line.mid(55, 14), c.columns);
+    }
+}
+
+TEST(MeteorShower, WriteThenReadGivesTheSameShowersRounded)
+{
+    CMeteorShower shower = NewEditorShower();
+    shower.m_name = QStringLiteral("  Leonids");
+    shower.m_solarLongitude = 235.274;
+    shower.m_populationIndex = 2.46;
+    shower.m_dec = 22;
+    shower.m_raOfDate = 1.0;
+    CMeteorShower wild = NewEditorShower();
+    wild.m_name = QStringLiteral("A name longer than its thirty-two columns");
+    wild.m_zhr = QStringLiteral("far too long");
+    wild.m_solarLongitude = 1e9;
+    wild.m_populationIndex = -3.0;
+    wild.m_dec = -123;
+    wild.m_velocity = 250;
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
+    ASSERT_TRUE(WriteMeteorShowerFile(path, {shower, wild}, 2));
+    std::vector<CMeteorShower> back;
+    int count = 0;
+    ASSERT_TRUE(ReadMeteorShowerFile(path, back, count));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(back[0].m_name, QStringLiteral("Leonids"));
+    EXPECT_EQ(back[0].m_solarLongitude, 235.27);
+    EXPECT_EQ(back[0].m_populationIndex, 2.5);
+    EXPECT_EQ(back[0].m_dec, 22);
+    EXPECT_EQ(back[0].m_raOfDate, 0.0) << "the place of date is the document's to fill";
+    EXPECT_EQ(back[1].m_name, QStringLiteral("A name longer than its thirty-tw"));
+    EXPECT_EQ(back[1].m_zhr, QStringLiteral("far too"));
+    EXPECT_EQ(back[1].m_solarLongitude, 999.99);
+    EXPECT_EQ(back[1].m_populationIndex, 0.0);
+    EXPECT_EQ(back[1].m_dec, -99);
+    EXPECT_EQ(back[1].m_velocity, 99);
+}
+
+TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
+{
+    QTemporaryDir folder;
+    const struct {
+        QByteArray bytes;
+        int count;
+    } cases[] = {
+        {"", 0},
+        {"----\r\n", 0},
+        {"anything at all", 0},
+        {"----\r\n\r\nGeminids\r\n", 2}, // a blank line is a shower too
+    };
+    CMessageRecorder recorder;
+    for (const auto& c : cases) {
+        std::vector<CMeteorShower> showers;
+        int count = -1;
+        EXPECT_TRUE(ReadMeteorShowerFile(WriteFile(folder, c.bytes), showers, count));
+        EXPECT_EQ(count, c.count) << c.bytes.constData();
+    }
+    EXPECT_TRUE(recorder.Ids().empty());
+
+    std::vector<CMeteorShower> showers;
+    int count = -1;
+    ASSERT_TRUE(ReadMeteorShowerFile(WriteFile(folder, "----\nShort  GEM 12/0"), showers, count));
+    EXPECT_EQ(showers[0].m_name, QStringLiteral("Short  GEM 12/0")) << "the name takes 32 columns";
+    EXPECT_EQ(showers[0].m_beginMonth, 0);
+
+    const QString missing = folder.filePath(QStringLiteral("missing.txt"));
+    EXPECT_FALSE(ReadMeteorShowerFile(missing, showers, count));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(showers.empty());
+    EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
+}
+
+TEST(MeteorShower, AnEmptiedCatalogueKeepsOnlyItsHeader)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
+    ASSERT_TRUE(WriteMeteorShowerFile(path, {NewEditorShower()}, 1));
+    ASSERT_TRUE(WriteMeteorShowerFile(path, {}, 0));
+    EXPECT_EQ(ReadAll(path), "----\r\n");
+}

@@ -1,0 +1,116 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<QByteArray> LinesOf(const QByteArray& content)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    std::vector<QByteArray> lines;
+    EXPECT_TRUE(ForEachTextLine(path, [&lines](const QByteArray& line) { lines.push_back(line); }));
+    return lines;
+}
+
+} // namespace
+
+TEST(TextFile, SplitsLinesOfEitherEndAndCutsOverlongOnes)
+{
+    const QByteArray exact(kMaxTextLine, 'a');
+    const QByteArray nearly(kMaxTextLine - 1, 'b');
+    const QByteArray content = QByteArray("one\r\ntwo\n\nN\0L\n", 14) + QByteArray(1000, 'x')
+        + "\n" + exact + "\r\n" + nearly + "\r\nlast";
+    const std::vector<QByteArray> expected = {
+        "one", "two", "", "N L", QByteArray(kMaxTextLine, 'x'), exact, nearly, "last"};
+    EXPECT_EQ(LinesOf(content), expected);
+    EXPECT_TRUE(LinesOf(QByteArray()).empty());
+    EXPECT_FALSE(ForEachTextLine(QStringLiteral("/nonexistent/file.txt"), [](const QByteArray&) {}));
+}
+
+TEST(TextFile, ColumnsOfShortLinesAreBlank)
+{
+    const QByteArray line = "123456";
+    EXPECT_EQ(Columns(line, 2, 4), "234");
+    EXPECT_EQ(Columns(line, 5, 9), "56");
+    EXPECT_EQ(Columns(line, 7, 9), "");
+    EXPECT_EQ(Columns(line, 0, 2), "");
+}
+
+TEST(TextFile, NumbersConvertLikeTheCLibraryAndNeverTrustTheText)
+{
+    struct Case {
+        const char* text;
+        double real;
+        int integer;
+    };
+    const Case cases[] = {
+        {"  1.5", 1.5, 1},     {"-2.25x", -2.25, -2}, {" +7", 7.0, 7},     {"", 0.0, 0},
+        {"abc", 0.0, 0},       {"nan", 0.0, 0},       {"-inf", 0.0, 0},    {"1e999", 0.0, 1},
+        {"99999999999", 99999999999.0, INT_MAX},      {"-99999999999", -99999999999.0, INT_MIN},
+        {"0x10", 16.0, 0},     {"12 34", 12.0, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToDouble(c.text), c.real) << c.text;
+        EXPECT_EQ(ToInt(c.text), c.integer) << c.text;
+    }
+}
+
+TEST(TextFile, FittedValuesNeverOverflowTheirColumns)
+{
+    const double wild[] = {0.0, 5.0, -5.0, 99.995, -0.04, 1e300, -1e300, 999.999, -99.999,
+                           std::numeric_limits<double>::quiet_NaN()};
+    const int formats[][2] = {{5, 2}, {3, 1}, {6, 2}, {9, 7}, {11, 7}, {4, 1}};
+    for (const auto& format : formats) {
+        for (const double value : wild) {
+            const QByteArray text = FormatC("%*.*f", format[0], format[1],
+                                            FitFixed(value, format[0], format[1]));
+            EXPECT_EQ(text.size(), format[0]) << value << " in %" << format[0] << "." << format[1];
+        }
+    }
+    EXPECT_EQ(FitFixed(12.34, 5, 2), 12.34); // sound values are left alone
+    EXPECT_EQ(FitFixed(100.0, 5, 2), 99.99);
+    EXPECT_EQ(FitFixed(-100.0, 5, 2), -9.99);
+    EXPECT_EQ(FitFixed(-0.5, 3, 1), 0.0);
+    for (const int value : {INT_MIN, -100, -5, 0, 42, 1000, INT_MAX})
+        EXPECT_LE(FormatC("%2d", FitInteger(value, 2)).size(), 2) << value;
+}
+
+TEST(TextFile, CodePageTextDecodesAndEncodesBothWays)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Ceres", QStringLiteral("Ceres")},
+        {"Caf\xE9 \x80\x99", QStringLiteral(u"Café €™")},
+        {"\xC3\xA9t\xC3\xA9", QStringLiteral(u"été")},       // UTF-8 as Linux editors save
+        {"ab\xC3\xA9\xC3", QStringLiteral(u"abé")},           // UTF-8 cut inside a character
+        {"ab\xC3", QStringLiteral(u"abÃ")},                   // nothing whole: code page
+        {"\x81\x8D", QString(QChar(0x81)) + QChar(0x8D)},     // undefined in the page
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeAnsi(c.bytes), c.text) << c.bytes.toHex().constData();
+
+    EXPECT_EQ(EncodeAnsi(QStringLiteral(u"Café €™")), "Caf\xE9 \x80\x99");
+    EXPECT_EQ(EncodeAnsi(QStringLiteral(u"日\U0001F600x")), "??x"); // one '?' per character
+    EXPECT_EQ(EncodeAnsi(QStringLiteral(u"été"), 2), "\xE9t");
+
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray one(1, static_cast<char>(byte));
+        EXPECT_EQ(EncodeAnsi(DecodeAnsi(one)), one) << byte;
+    }
+}
