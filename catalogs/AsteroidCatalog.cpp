@@ -148,11 +148,14 @@ bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& re
     const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
         records.push_back(ParseAsteroidLine(line));
     });
-    if (!opened)
+    if (!opened) {
         ReportReadFailure(path);
+        count = 0;
+        return false;
+    }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return opened;
+    return true;
 }
 
 bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare)

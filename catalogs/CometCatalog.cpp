@@ -104,11 +104,14 @@ bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records,
     const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
         records.push_back(ParseCometLine(line));
     });
-    if (!opened)
+    if (!opened) {
         ReportReadFailure(path);
+        count = 0;
+        return false;
+    }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return opened;
+    return true;
 }
 
 bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare)

@@ -78,11 +78,14 @@ bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& recor
         else
             records.push_back(ParseMeteorShowerLine(line));
     });
-    if (!opened)
+    if (!opened) {
         ReportReadFailure(path);
+        count = 0;
+        return false;
+    }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return opened;
+    return true;
 }
 
 bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare)

@@ -36,7 +36,7 @@ QString GetMeteorShowerFilePath(bool forWriting);
 // line is one shower (a blank line too, with an empty name). `records` gets
 // the showers followed by `spare` default records for an editor to add to;
 // `count` is the number of showers. A file that cannot be opened shows
-// message 16387 and gives no showers.
+// message 16387 and gives no showers, spare ones included.
 bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& records, int& count,
                           int spare = 0);
 bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare = 0);

@@ -239,3 +239,14 @@ TEST(AsteroidCatalog, MagnitudeFollowsTheHgSystemUpTo120Degrees)
     // Degenerate input gives a number, not an infinity.
     EXPECT_TRUE(std::isfinite(AsteroidMagnitude(h, 5.0, 0.0, 0.0, 90.0)));
 }
+
+TEST(AsteroidCatalog, AFolderInPlaceOfTheFileIsUnreadable)
+{
+    QTemporaryDir folder;
+    CMessageRecorder recorder;
+    std::vector<CAsteroidElems> records;
+    int count = -1;
+    EXPECT_FALSE(CAsteroidCatalog::Read(folder.path(), records, count));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
+}
