@@ -60,7 +60,8 @@ public:
 
     // Reads the file into `records`: one record per line, then `spare` new
     // records for an editor to add to; `count` is the number of lines read.
-    // A file that cannot be opened shows message 16387 and gives no records, spare ones included.
+    // A file that cannot be opened shows message 16387 and gives no records,
+    // spare ones included.
     static bool Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
                      int spare = 0);
     static bool Read(std::vector<CAsteroidElems>& records, int& count, int spare = 0);
