@@ -12,8 +12,9 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-#include <array>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
