@@ -40,3 +40,9 @@ inline constexpr double kSpeedOfLightAuPerDay = 173.14463268465693;
 inline constexpr double kMetresPerAu = 149597870691.0;
 // The Earth's equatorial radius in metres, the unit of a place's geocentric radius.
 inline constexpr double kEarthRadiusMetres = 6378137.0;
+// The Gaussian gravitational constant k, radians per day: the Sun's pull that
+// sets the mean motion k / a^1.5 of a body with semi-major axis a (AU).
+inline constexpr double kGaussianGravitation = 0.01720209895;
+// The Moon's share of the Earth-Moon mass, 1 / (1 + 81.300585): the fraction of
+// the geocentric Moon vector by which the Earth lies off the barycentre.
+inline constexpr double kMoonMassShare = 0.012150581918706896;
