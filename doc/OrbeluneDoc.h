@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Color.h"
+#include "DateTime.h"
+#include "EventSearch.h"
 #include "Location.h"
 #include "LogFont.h"
 
@@ -76,6 +78,31 @@ public:
     // The daylight-saving correction in hours: -1.0 while daylight-saving
     // time is in effect, else 0.0. Local time = universal time + zone - this.
     double GetDstCorrection() const;
+
+    // The four ways of setting the chart's instant. Each stores the local and
+    // the universal time (one derived from the other with the current place's
+    // zone and the daylight-saving correction) and derives the Julian date,
+    // the ephemeris date, the local sidereal time and the true obliquity. No
+    // object position is computed here.
+    void SetLocalTime(CDateTime time);
+    void SetUniversalTime(CDateTime time);
+    void SetJulianDate(double jd);
+    // Moves the clock, within the current local date, to the instant at
+    // which the local sidereal time equals `lst` (radians); nothing changes
+    // when that date has no such instant.
+    void SetSiderealTime(double lst);
+
+    // "%.5f" of m_jd; the sidereal time as "hh" "mm" "ss"; the current place's
+    // longitude and latitude.
+    QString FormatJulianDate() const;
+    QString FormatSiderealTime() const;
+    QString FormatLocationCoords() const;
+
+    // What the event searches read of the document: the current place, the
+    // daylight-saving correction and the refraction setting.
+    SEventContext EventContext() const;
+    // The clock time on `date`'s day at which right ascension `ra` transits.
+    bool TimeForSiderealTime(CDateTime& date, double ra, double dec) const;
 
     // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
 
@@ -161,6 +188,8 @@ public:
     int m_weatherPressureUnits = 0;  // 0 millibars, 1 inches of mercury
 
     // --- Time --------------------------------------------------------------
+    CDateTime m_localTime;       // the instant as local clock time
+    CDateTime m_universalTime;   // the same instant as universal time
     double m_jd = 0.0;           // Julian date, universal time
     double m_jde = 0.0;          // Julian ephemeris date
     double m_siderealTime = 0.0; // local sidereal time, radians
@@ -446,4 +475,9 @@ public:
 
     // --- Printer -----------------------------------------------------------
     bool m_hasDefaultPrinter = false;
+
+private:
+    // The values every time setter derives from m_universalTime: the Julian
+    // date, the ephemeris date, the sidereal time and the true obliquity.
+    void DeriveTimeValues();
 };

@@ -1,0 +1,111 @@
+#include "OrbeluneDoc.h"
+
+#include "AngleText.h"
+#include "Constants.h"
+#include "DeltaT.h"
+#include "Nutation.h"
+#include "SiderealTime.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kMinutesPerHour = 60.0;
+
+// The mean obliquity of the ecliptic (IAU 1976), degrees, T in Julian
+// centuries from J2000.0.
+double MeanObliquityDegrees(double t)
+{
+    return 23.43929111 - ((0.00059 - 0.001813 * t) * t + 46.815) * t / 3600.0;
+}
+
+} // namespace
+
+void COrbeluneDoc::SetLocalTime(CDateTime time)
+{
+    m_localTime = time;
+    m_localTime.m_kind = CDateTime::kLocal;
+    m_localTime.Normalize();
+    m_universalTime = m_localTime;
+    m_universalTime.ToUniversal(m_location.m_timeZone, GetDstCorrection());
+    DeriveTimeValues();
+}
+
+void COrbeluneDoc::SetUniversalTime(CDateTime time)
+{
+    m_universalTime = time;
+    m_universalTime.m_kind = CDateTime::kUniversal;
+    m_universalTime.Normalize();
+    m_localTime = m_universalTime;
+    m_localTime.ToLocal(m_location.m_timeZone, GetDstCorrection());
+    DeriveTimeValues();
+}
+
+void COrbeluneDoc::SetJulianDate(double jd)
+{
+    CDateTime universal;
+    universal.m_kind = CDateTime::kUniversal;
+    universal.SetJulianDate(jd);
+    SetUniversalTime(universal);
+}
+
+void COrbeluneDoc::SetSiderealTime(double lst)
+{
+    CDateTime found = m_localTime;
+    if (!TimeForSiderealTime(found, lst, 0.0))
+        return;
+    m_localTime = found;
+    m_localTime.m_kind = CDateTime::kLocal;
+    m_localTime.Normalize();
+
+    const double universalHours = m_localTime.m_hour + m_localTime.m_minute / kMinutesPerHour
+        + m_localTime.m_second / kSecondsPerHour - m_location.m_timeZone + GetDstCorrection();
+    m_universalTime = m_localTime;
+    m_universalTime.m_kind = CDateTime::kUniversal;
+    m_universalTime.SetTimeOfDay(universalHours);
+    m_universalTime.Normalize();
+
+    DeriveTimeValues();
+    m_obliquity = TrueObliquity(m_jde);
+}
+
+void COrbeluneDoc::DeriveTimeValues()
+{
+    m_jd = m_universalTime.GetJulianDate();
+    m_jde = m_jd + DeltaT(m_jd);
+    m_siderealTime = SiderealTime(m_jd, m_jde, m_location.m_longitude);
+    const double t = (m_jde - kJ2000) / kDaysPerCentury;
+    m_obliquity = MeanObliquityDegrees(t) * kDegToRad + NutationInObliquity1900(m_jde);
+}
+
+QString COrbeluneDoc::FormatJulianDate() const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.5f", m_jd);
+    return QString::fromLatin1(text);
+}
+
+QString COrbeluneDoc::FormatSiderealTime() const
+{
+    return QString::fromStdString(FormatHms(m_siderealTime));
+}
+
+QString COrbeluneDoc::FormatLocationCoords() const
+{
+    return QString::fromStdString(FormatGeoLonLat(m_location.m_longitude, m_location.m_latitude));
+}
+
+SEventContext COrbeluneDoc::EventContext() const
+{
+    SEventContext context;
+    context.location = m_location;
+    context.dstCorrection = GetDstCorrection();
+    context.atmosphericRefraction = m_viewAtmRef;
+    return context;
+}
+
+bool COrbeluneDoc::TimeForSiderealTime(CDateTime& date, double ra, double dec) const
+{
+    return ::TimeForSiderealTime(EventContext(), date, ra, dec);
+}
