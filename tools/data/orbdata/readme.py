@@ -13,7 +13,7 @@ Do not edit these files by hand. The same packages always give the same bytes.
 |---|---|---|---|
 | stellarium-data (Debian 12) | 0.22.2-1 | GPL-2.0-or-later; the western sky culture CC BY-SA 4.0 | stars (levels 0-3, proper motions, cross-identifications, spectral types, designations, proper names), deep-sky objects with names and outlines, constellation boundaries, asterism figures |
 | kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data CC BY-SA 4.0 | constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
-| d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), asterism label points and the Teaspoon |
+| d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | IMO meteor shower working list | generic list | public list of the International Meteor Organization | meteor showers (`tools/data/meteor_showers.txt`) |
 
 Attributions: Stellarium developers and contributors; the KStars team; Olaf Frohn (d3-celestial),
@@ -34,7 +34,9 @@ brighter. Every star of the source levels 0-3 is kept.
 ## Choices made where the file layouts leave them open
 
 - Stars are at the epoch J1991.25 (equinox J2000), the epoch of the proper motions: each J2000
-  position was moved back along the stored motion. The motion in right ascension is pmRA*cos(dec)
+  position was moved back along the stored motion. {hipparcos_epoch} high-motion stars that the
+  source already holds at J1991.25 (their XHIP J2000 places lie 8.75 years of motion ahead) are
+  kept where they are. The motion in right ascension is pmRA*cos(dec)
   divided by cos(dec). B = V + (B-V). V and B-V of single Hipparcos stars come from XHIP (0.01 and
   0.001 mag), others from stellarium (0.05 and 0.03 mag). Stars are sorted by V, then by the
   record's bytes.
@@ -99,7 +101,7 @@ def text(report, facts):
         ('Stars/Henry Draper Numbers.dat (stars with a number)', facts.get('Henry Draper numbers')),
         ('Stars/Spectral Types.dat', facts.get('spectral types')),
         ('Deep-Sky Objects/Deep-Sky Objects.dat', facts.get('deep-sky objects')),
-        ('  of which with an NGC, IC, Messier or Caldwell number', facts.get('with NGC, IC, M or C')),
+        ('  of which with an NGC, IC, Messier or Caldwell number', report.get('deep-sky objects with NGC, IC, M or C')),
         ('Deep-Sky Objects/Names.txt', facts.get('deep-sky names')),
         ('Deep-Sky Objects/Outlines.dat (outlines, points)', '%s, %s' % (facts.get('outlines'), facts.get('outline points'))),
     ] + [('Milky Way/Level %d.dat (points)' % k, facts.get('Milky Way level %d' % k)) for k in range(1, 6)] + [
@@ -118,4 +120,5 @@ def text(report, facts):
     return TEMPLATE.format(counts=counts, faintest='%.2f' % facts.get('faintest V', 0),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
-                           year=CALENDAR_YEAR).replace(' \n', '\n')
+                           year=CALENDAR_YEAR,
+                           hipparcos_epoch='{:,}'.format(report.get('Hipparcos-level stars found at epoch J1991.25', 0))).replace(' \n', '\n')
