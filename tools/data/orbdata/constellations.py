@@ -39,6 +39,10 @@ SERPENS_SPLIT_RA = math.radians(17 * 15)
 _INDEX_BY_ABBREV = {a.upper(): i for i, a in enumerate(ABBREVIATIONS) if a != 'Ser'}
 
 
+def is_abbreviation(abbrev):
+    return abbrev.upper() in _INDEX_BY_ABBREV or abbrev.upper() == 'SER'
+
+
 def index_of(abbrev, ra=None):
     """ConstellationIndex of an abbreviation; Serpens needs the J2000 right ascension to split."""
     key = abbrev.upper()

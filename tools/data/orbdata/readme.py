@@ -12,7 +12,7 @@ Do not edit these files by hand. The same packages always give the same bytes.
 | package | version | licence | used for |
 |---|---|---|---|
 | stellarium-data (Debian 12) | 0.22.2-1 | GPL-2.0-or-later; the western sky culture CC BY-SA 4.0 | stars (levels 0-3, proper motions, cross-identifications, spectral types, designations, proper names), deep-sky objects with names and outlines, constellation boundaries, asterism figures |
-| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data CC BY-SA 4.0 | constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
+| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | IMO meteor shower working list | generic list | public list of the International Meteor Organization | meteor showers (`tools/data/meteor_showers.txt`) |
 
@@ -48,7 +48,8 @@ brighter. Every star of the source levels 0-3 is kept.
   name to the star's record index. 
 - `Tycho-2 Numbers.dat` and `ASCC-2.5 Numbers.dat` are empty: no source package has the numbers,
   and a lookup past the end of a number file gives no number. Henry Draper numbers come from
-  the Hipparcos cross-identifications only.
+  the Hipparcos cross-identifications, and for {hd_by_place} other stars from the HD stars of the
+  KStars catalogue that lie within 1" of them at J2000.0 (HD numbers not yet given out).
 - Spectral types longer than 20 characters are cut to 20.
 - Deep-sky objects: every object with a designation other than PGC, UGC or ESO, or with a common
   name or an outline. Designations are written "M 31", "NGC 224", "IC 434", "C 14", "Sh 2-275",
@@ -121,4 +122,5 @@ def text(report, facts):
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
                            year=CALENDAR_YEAR,
+                           hd_by_place='{:,}'.format(report.get('Henry Draper numbers matched by place', 0)),
                            hipparcos_epoch='{:,}'.format(report.get('Hipparcos-level stars found at epoch J1991.25', 0))).replace(' \n', '\n')

@@ -103,7 +103,7 @@ class RawStar:
                  'spectral', 'level')
 
 
-def _tangent_motion(c, a0, a1, dx0, dx1, ra, dec):
+def _tangent_motion(a0, a1, dx0, dx1, ra, dec):
     """Proper motion (pmRA cos dec, pmDec) in mas/yr from the offsets along the zone axes."""
     m = tuple((dx0 * a0[i] + dx1 * a1[i]) * 0.1 for i in range(3))     # 0.1 mas/yr units
     east = (-math.sin(ra), math.cos(ra), 0.0)
@@ -144,7 +144,7 @@ def read_level(path):
                  c[1] + scale * (x0 * a0[1] + x1 * a1[1]),
                  c[2] + scale * (x0 * a0[2] + x1 * a1[2]))
             s.ra, s.dec = astro.vector_radec(v)
-            s.pm_ra_cosdec, s.pm_dec = _tangent_motion(c, a0, a1, dx0, dx1, s.ra, s.dec)
+            s.pm_ra_cosdec, s.pm_dec = _tangent_motion(a0, a1, dx0, dx1, s.ra, s.dec)
             s.vmag = (mag_min + mag * mag_range / mag_steps) / 1000.0
             s.bv = bv * 4.0 / 127.0 - 0.5
             s.level = level
@@ -224,7 +224,7 @@ def read_designations(path):
             continue
         hip, desig = line.split('|', 1)
         parts = desig.strip().split('_')
-        if len(parts) != 2 or parts[1].upper() not in constellations._INDEX_BY_ABBREV and parts[1] != 'Ser':
+        if len(parts) != 2 or not constellations.is_abbreviation(parts[1]):
             continue
         label, abbrev = parts
         if label.isdigit() and 1 <= int(label) <= 255:
@@ -232,6 +232,69 @@ def read_designations(path):
         elif label[:1] in GREEK and (len(label) == 1 or (len(label) == 2 and label[1] in '123456789')):
             out[int(hip)].append(('B', label[0], label[1:], abbrev))
     return out
+
+
+def read_kstars_hd(path):
+    """(HD, J2000 ra, dec) of the HD stars of a KStars star file.
+
+    The file describes its own fields (name, size, type, scale) after a 124-byte text header and
+    the byte-order mark "SK"; an index of sky triangles gives where the 32-byte records start.
+    Places are for J1991.25 and are moved to J2000.0 with the stored motion (mas/yr x 10).
+    """
+    data = open(path, 'rb').read()
+    if data[124:126] != b'SK':
+        raise ValueError('%s: not a little-endian KStars star file' % path)
+    field_count = struct.unpack_from('<H', data, 127)[0]
+    fields = [data[129 + 16 * k:139 + 16 * k].split(b'\0')[0] for k in range(field_count)]
+    if fields[:6] != [b'RA', b'Dec', b'dRA', b'dDec', b'parallax', b'HD']:
+        raise ValueError('%s: unexpected star fields %r' % (path, fields))
+    pos = 129 + 16 * field_count
+    triangles = struct.unpack_from('<I', data, pos)[0]
+    index = [struct.unpack_from('<III', data, pos + 4 + 12 * k) for k in range(triangles)]
+    out = []
+    for _, offset, count in index:
+        if offset + 32 * count > len(data):
+            raise ValueError('%s: index points past the end' % path)
+        for k in range(count):
+            ra, dec, pm_ra, pm_dec, _, hd = struct.unpack_from('<6i', data, offset + 32 * k)
+            if hd <= 0:
+                continue
+            dec = math.radians(dec / 1e5) + pm_dec / 10.0 * MAS * YEARS_BACK
+            ra = math.radians(ra / 1e6 * 15) + pm_ra / 10.0 * MAS * YEARS_BACK / max(math.cos(dec), 1e-9)
+            out.append((hd, astro.normalize(ra), dec))
+    return out
+
+
+def _cell(v):
+    """A cube of about 2" on the unit sphere, for finding stars by place."""
+    return (math.floor(v[0] * 1e5), math.floor(v[1] * 1e5), math.floor(v[2] * 1e5))
+
+
+def match_hd(stars, hd_stars, taken, radius_arcsec=1.0):
+    """HD numbers for stars without a Hipparcos number, from HD stars within radius of them."""
+    cells = {}
+    for i, st in enumerate(stars):
+        if not st.hip:
+            cells.setdefault(_cell(astro.unit_vector(*st.place2000)), []).append(i)
+    limit = math.cos(radius_arcsec * astro.ARCSEC)
+    found = {}
+    for hd, ra, dec in hd_stars:
+        if hd in taken:
+            continue
+        v = astro.unit_vector(ra, dec)
+        x, y, z = _cell(v)
+        best = None
+        for cx in (x - 1, x, x + 1):
+            for cy in (y - 1, y, y + 1):
+                for cz in (z - 1, z, z + 1):
+                    for i in cells.get((cx, cy, cz), ()):
+                        w = astro.unit_vector(*stars[i].place2000)
+                        c = v[0] * w[0] + v[1] * w[1] + v[2] * w[2]
+                        if c >= limit and (best is None or c > best[0]):
+                            best = (c, i)
+        if best is not None and best[1] not in found:
+            found[best[1]] = hd
+    return found
 
 
 def read_proper_names(path):
@@ -271,7 +334,7 @@ def _choose_designations(entries, home):
     return chosen, flamsteed, bayer
 
 
-def build(stellarium, d3, boundary_sides, report):
+def build(stellarium, kstars, d3, boundary_sides, report):
     """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
     folder = stellarium + '/stars/default/'
     hipparcos = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat')
@@ -348,7 +411,10 @@ def build(stellarium, d3, boundary_sides, report):
     named.sort()
 
     hip_numbers = b''.join(struct.pack('<i', st.hip) for st in stars)
-    hd = b''.join(struct.pack('<i', hd_numbers.get(st.hip, 0) if st.hip else 0) for st in stars)
+    extra_hd = match_hd(stars, [h for name in ('namedstars.dat', 'unnamedstars.dat')
+                                for h in read_kstars_hd(kstars + '/' + name)], set(hd_numbers.values()))
+    hd = b''.join(struct.pack('<i', hd_numbers.get(st.hip, 0) if st.hip else extra_hd.get(i, 0))
+                  for i, st in enumerate(stars))
     spectral = b''.join(SPECTRAL_RECORD.pack(i, _spectral_field(st.spectral))
                         for i, st in enumerate(stars) if st.spectral)
 
@@ -357,7 +423,8 @@ def build(stellarium, d3, boundary_sides, report):
     report['stars with proper motion from hip_pm'] = pm_from_table
     report['Hipparcos-level stars found at epoch J1991.25'] = at_hipparcos_epoch
     report['Hipparcos stars'] = sum(1 for st in stars if st.hip)
-    report['Henry Draper numbers'] = sum(1 for st in stars if st.hip and st.hip in hd_numbers)
+    report['Henry Draper numbers'] = sum(1 for st in stars if st.hip and st.hip in hd_numbers) + len(extra_hd)
+    report['Henry Draper numbers matched by place'] = len(extra_hd)
     report['spectral types'] = len(spectral) // SPECTRAL_RECORD.size
     report['Flamsteed numbers'] = len(flamsteed_records)
     report['Bayer letters'] = len(bayer_records)
