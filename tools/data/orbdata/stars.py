@@ -334,64 +334,65 @@ def _choose_designations(entries, home):
     return chosen, flamsteed, bayer
 
 
-def build(stellarium, kstars, d3, boundary_sides, report):
-    """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
-    folder = stellarium + '/stars/default/'
+def _convert(s, motions, reference, single, report):
+    """A program star from a source star: photometry, proper motion and the J1991.25 place."""
+    vmag, bv = s.vmag, s.bv
+    if s.hip and single and s.hip in reference:
+        v3, bv3, _, _ = reference[s.hip]
+        if abs(v3 - vmag) <= 0.3:     # the same star: take the finer photometry
+            vmag = v3
+            bv = bv3 if bv3 is not None else bv
+            report['stars with photometry from d3'] += 1
+    pm_ra_cosdec, pm_dec = s.pm_ra_cosdec, s.pm_dec
+    if s.hip and s.hip in motions:
+        pm_ra_cosdec, pm_dec = motions[s.hip]
+        report['stars with proper motion from hip_pm'] += 1
+    elif s.level == 0:
+        pm_ra_cosdec = pm_dec = 0.0       # the level-0 stored motions are distorted
+    pm_ra = pm_ra_cosdec / max(math.cos(s.dec), 1e-9)       # mas of right ascension per year
+    years = YEARS_BACK
+    if s.hip and _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference.get(s.hip)):
+        years = 0.0
+        report['Hipparcos-level stars found at epoch J1991.25'] += 1
+    ra = astro.normalize(s.ra - pm_ra * MAS * years)
+    dec = max(-math.pi / 2, min(math.pi / 2, s.dec - pm_dec * MAS * years))
+    star = Star()
+    star.vmag1000 = int(math.floor(vmag * 1000 + 0.5))
+    b1000 = int(math.floor((vmag + bv) * 1000 + 0.5))
+    star.record = STAR_RECORD.pack(pack_radec(ra, dec), s.parallax * 100.0, pm_ra * 100.0, pm_dec * 100.0,
+                                   b1000, star.vmag1000)
+    star.key = (star.vmag1000, star.record, s.hip, s.component)
+    star.hip = s.hip
+    star.raw_ra, star.raw_dec = s.ra, s.dec
+    star.place2000 = (astro.normalize(ra + pm_ra * MAS * YEARS_BACK), dec + pm_dec * MAS * YEARS_BACK)
+    return star
+
+
+def _read_stars(folder, d3, report):
+    """All stars of levels 0-3 as program stars, sorted by V (then by their bytes)."""
     hipparcos = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat')
                  for s in read_level(folder + name)]
-    raw = itertools.chain(hipparcos, read_level(folder + 'stars_3_1v0_4.cat'))
     spectral_names = read_spectral_types(folder + 'stars_hip_sp_0v0_4.cat')
     motions = read_hip_motions(folder + 'hip_pm.dat')
-    hd_numbers = read_cross_ids(folder + 'cross-id.dat')
     reference = read_d3_stars(d3 + '/data/stars.14.json')
     records_per_hip = collections.Counter(s.hip for s in hipparcos)
-
-    stars, d3_used, pm_from_table, at_hipparcos_epoch = [], 0, 0, 0
-    for s in raw:
-        vmag, bv = s.vmag, s.bv
-        if s.hip and records_per_hip[s.hip] == 1 and s.hip in reference:
-            v3, bv3, _, _ = reference[s.hip]
-            if abs(v3 - vmag) <= 0.3:     # same star: take the finer photometry
-                vmag, d3_used = v3, d3_used + 1
-                if bv3 is not None:
-                    bv = bv3
-        pm_ra_cosdec, pm_dec = s.pm_ra_cosdec, s.pm_dec
-        if s.hip and s.hip in motions:
-            pm_ra_cosdec, pm_dec = motions[s.hip]
-            pm_from_table += 1
-        elif s.level == 0:
-            pm_ra_cosdec = pm_dec = 0.0
-        cos_dec = max(math.cos(s.dec), 1e-9)
-        pm_ra = pm_ra_cosdec / cos_dec                   # mas of right ascension per year
-        years = YEARS_BACK
-        if s.hip and _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference.get(s.hip)):
-            years, at_hipparcos_epoch = 0.0, at_hipparcos_epoch + 1
-        ra = astro.normalize(s.ra - pm_ra * MAS * years)
-        dec = max(-math.pi / 2, min(math.pi / 2, s.dec - pm_dec * MAS * years))
-        v1000 = int(math.floor(vmag * 1000 + 0.5))
-        b1000 = int(math.floor((vmag + bv) * 1000 + 0.5))
-        packed = pack_radec(ra, dec)
-        star = Star()
-        star.vmag1000 = v1000
-        star.record = STAR_RECORD.pack(packed, s.parallax * 100.0, pm_ra * 100.0, pm_dec * 100.0, b1000, v1000)
-        star.key = (v1000, star.record, s.hip, s.component)
-        star.hip = s.hip
+    for key in ('stars with photometry from d3', 'stars with proper motion from hip_pm',
+                'Hipparcos-level stars found at epoch J1991.25'):
+        report[key] = 0
+    stars = []
+    for s in itertools.chain(hipparcos, read_level(folder + 'stars_3_1v0_4.cat')):
+        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, report)
         star.spectral = spectral_names[s.spectral] if s.hip and s.spectral < len(spectral_names) else ''
-        star.raw_ra, star.raw_dec = s.ra, s.dec
-        star.place2000 = (astro.normalize(ra + pm_ra * MAS * YEARS_BACK), dec + pm_dec * MAS * YEARS_BACK)
         stars.append(star)
-    del raw, hipparcos
     stars.sort(key=lambda st: st.key)
+    return stars
 
-    # The brightest record of a Hipparcos number carries its designations and name.
-    first_of_hip = {}
-    for i, st in enumerate(stars):
-        if st.hip:
-            first_of_hip.setdefault(st.hip, i)
 
+def _designation_records(stars, first_of_hip, path, boundary_sides):
+    """The Flamsteed and Bayer side-file records, each on the brightest record of its HIP."""
     to_1875 = astro.precession_matrix(astro.J2000, astro.B1875)
     flamsteed_records, bayer_records = [], []
-    for hip, entries in sorted(read_designations(folder + 'name.fab').items()):
+    for hip, entries in sorted(read_designations(path).items()):
         if hip not in first_of_hip:
             continue
         i = first_of_hip[hip]
@@ -404,13 +405,28 @@ def build(stellarium, kstars, d3, boundary_sides, report):
         if bayer:
             letter, digit = bayer
             bayer_records.append(BAYER_RECORD.pack(i, ord(letter), ord(digit) if digit else 0, index))
+    return flamsteed_records, bayer_records
 
-    proper = read_proper_names(stellarium + '/skycultures/western/star_names.fab')
-    named = sorted((first_of_hip[h], n) for h, n in proper.items() if h in first_of_hip)
-    named = sorted(named, key=lambda e: (stars[e[0]].vmag1000, e[0]))[:NAME_SLOTS]
-    named.sort()
 
-    hip_numbers = b''.join(struct.pack('<i', st.hip) for st in stars)
+def _proper_names(stars, first_of_hip, path):
+    """(star index, name) of the NAME_SLOTS brightest named stars, in star order."""
+    named = [(first_of_hip[h], n) for h, n in read_proper_names(path).items() if h in first_of_hip]
+    named.sort(key=lambda e: (stars[e[0]].vmag1000, e[0]))
+    return sorted(named[:NAME_SLOTS])
+
+
+def build(stellarium, kstars, d3, boundary_sides, report):
+    """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
+    folder = stellarium + '/stars/default/'
+    stars = _read_stars(folder, d3, report)
+    first_of_hip = {}
+    for i, st in enumerate(stars):
+        if st.hip:
+            first_of_hip.setdefault(st.hip, i)
+    flamsteed_records, bayer_records = _designation_records(stars, first_of_hip, folder + 'name.fab', boundary_sides)
+    named = _proper_names(stars, first_of_hip, stellarium + '/skycultures/western/star_names.fab')
+
+    hd_numbers = read_cross_ids(folder + 'cross-id.dat')
     extra_hd = match_hd(stars, [h for name in ('namedstars.dat', 'unnamedstars.dat')
                                 for h in read_kstars_hd(kstars + '/' + name)], set(hd_numbers.values()))
     hd = b''.join(struct.pack('<i', hd_numbers.get(st.hip, 0) if st.hip else extra_hd.get(i, 0))
@@ -419,9 +435,6 @@ def build(stellarium, kstars, d3, boundary_sides, report):
                         for i, st in enumerate(stars) if st.spectral)
 
     report['stars'] = len(stars)
-    report['stars with photometry from d3'] = d3_used
-    report['stars with proper motion from hip_pm'] = pm_from_table
-    report['Hipparcos-level stars found at epoch J1991.25'] = at_hipparcos_epoch
     report['Hipparcos stars'] = sum(1 for st in stars if st.hip)
     report['Henry Draper numbers'] = sum(1 for st in stars if st.hip and st.hip in hd_numbers) + len(extra_hd)
     report['Henry Draper numbers matched by place'] = len(extra_hd)
@@ -436,7 +449,7 @@ def build(stellarium, kstars, d3, boundary_sides, report):
         'Flamsteed Numbers.dat': b''.join(flamsteed_records),
         'Bayer Letters.dat': b''.join(bayer_records),
         'Names.txt': name_list(named),
-        'Hipparcos Numbers.dat': hip_numbers,
+        'Hipparcos Numbers.dat': b''.join(struct.pack('<i', st.hip) for st in stars),
         'Henry Draper Numbers.dat': hd,
         'Spectral Types.dat': spectral,
         'Tycho-2 Numbers.dat': b'',

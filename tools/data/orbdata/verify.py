@@ -34,10 +34,6 @@ class Checker:
         return condition
 
 
-def _hms(ra):
-    return '%02dh%02dm' % divmod(int(math.floor(astro.normalize(ra) * 12 / math.pi * 60 + 0.5)) % 1440, 60)
-
-
 def _near(ra1, dec1, ra_deg, dec_deg, arcsec):
     return math.degrees(astro.angular_distance(ra1, dec1, math.radians(ra_deg), math.radians(dec_deg))) * 3600 <= arcsec
 
