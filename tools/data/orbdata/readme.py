@@ -76,7 +76,8 @@ brighter. Every star of the source levels 0-3 is kept.
   '1', all others '0'. English names: "Great Bear", "Little Bear", "Compasses" (Circinus),
   "Compass" (Pyxis), "Serpent's Head" and "Serpent's Tail". Label points rounded to whole
   minutes.
-- Asterisms, in the program's order: {asterisms}.
+- Asterisms, in the program's order: {asterisms}. Figures join the Hipparcos stars at their J2000.0
+  places; each label point is the mean direction of its figure's stars.
 - Asteroids: every object of the source with a complete orbit, in the MPCORB columns (packed
   designation, H, G = 0.15 where the source has none, packed epoch, elements, daily motion,
   a, readable designation). Comets: the Minor Planet Center one-line layout, every column.
