@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Builds every file of the program's data folder from the unpacked source packages.
+
+Usage: convert.py [--cache DIR] [--out DIR]. The output is deterministic: the same packages give
+the same bytes. After writing, the files are read back and checked; any failed check fails the run.
+"""
+import argparse
+import os
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from orbdata import asterisms, constellations, deepsky, milkyway, readme, stars, usercatalogs, verify  # noqa: E402
+
+
+def write_files(root, folder, files):
+    """Writes each file through a temporary file and a rename, so no half-written file remains."""
+    for name, data in files.items():
+        path = os.path.join(root, folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        handle, temporary = tempfile.mkstemp(dir=os.path.dirname(path), prefix='.partial-')
+        with os.fdopen(handle, 'wb') as f:
+            f.write(data)
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--cache', default=os.path.join(HERE, 'cache'))
+    parser.add_argument('--out', default=os.path.join(HERE, '..', '..', 'Data'))
+    args = parser.parse_args()
+    stellarium = os.path.join(args.cache, 'stellarium', 'usr', 'share', 'stellarium')
+    kstars = os.path.join(args.cache, 'kstars', 'usr', 'share', 'kstars')
+    d3 = os.path.join(args.cache, 'd3', 'package')
+    for folder in (stellarium, kstars, d3):
+        if not os.path.isdir(folder):
+            sys.exit('%s is missing: run fetch.py first' % folder)
+    out = os.path.normpath(args.out)
+    report = {}
+
+    constellation_files = constellations.build(stellarium, kstars, d3)
+    write_files(out, 'Constellations', constellation_files)
+    sides = [(a[0], a[1], b[0], b[1], s1, s2)
+             for a, b, s1, s2 in constellations.read_boundaries(stellarium + '/data/constellation_boundaries.dat')]
+    print('constellations written', flush=True)
+
+    places, star_files = stars.build(stellarium, kstars, d3, sides, report)
+    write_files(out, 'Stars', star_files)
+    del star_files
+    print('stars written', flush=True)
+
+    write_files(out, 'Asterisms', asterisms.build(stellarium, d3, places, report))
+    del places
+    write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, report))
+    write_files(out, 'Milky Way', milkyway.build(d3, report))
+    write_files(out, '', usercatalogs.build(kstars, os.path.join(HERE, 'meteor_showers.txt'), report))
+    print('deep sky, Milky Way, asterisms and user catalogues written', flush=True)
+
+    checker = verify.check_all(out)
+    write_files(out, '', {'README.md': readme.text(report, checker.facts).encode('utf-8')})
+    gitkeep = os.path.join(out, '.gitkeep')
+    if os.path.exists(gitkeep):
+        os.remove(gitkeep)
+    for key in sorted(report):
+        print('  %s: %s' % (key, report[key]))
+    print('%d checks passed, %d failed' % (checker.passed, len(checker.failures)))
+    for failure in checker.failures:
+        print('FAILED: ' + failure)
+    return 1 if checker.failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,1 @@
+"""Builds the program's shipped catalogues from public source packages."""

@@ -1,0 +1,463 @@
+"""The star catalogue and its side files, from the stellarium star levels 0-3.
+
+Levels 0-2 hold the Hipparcos stars (28-byte records with HIP number, parallax and spectral type),
+level 3 the Tycho-2 and NOMAD stars to about V 10.5 (10-byte bit-packed records). Each level
+divides the sky into the triangles of an icosahedron split `level` times; a star is an offset in
+the tangent plane at its triangle's centre. Positions are for the epoch J2000.0.
+
+The program moves each star from the epoch J1991.25 with a proper motion in right ascension that
+is a rate of the angle itself (no cos(dec) factor), so every position is moved back 8.75 years
+along that same line, and the motion is stored divided by cos(dec).
+"""
+import collections
+import itertools
+import json
+import math
+import struct
+
+from . import astro, constellations
+from .formats import name_list, pack_radec, to_ascii
+
+STAR_RECORD = struct.Struct('<8sfffhh')
+FLAMSTEED_RECORD = struct.Struct('<iBB')
+BAYER_RECORD = struct.Struct('<iHHB')
+SPECTRAL_RECORD = struct.Struct('<i20s')
+NO_B_MAGNITUDE = 32767
+NAME_SLOTS = 511
+SPECTRAL_WIDTH = 20
+
+MAS = astro.ARCSEC / 1000.0
+YEARS_BACK = (astro.J2000 - astro.HIPPARCOS_EPOCH) / astro.JULIAN_YEAR    # 8.75
+
+GREEK = 'αβγδεζηθικλμνξοπρστυφχψω'
+CATALOGUE_MAGIC = 0x835f040a
+
+# ---------------------------------------------------------------------------- the sky triangles
+
+_G = 0.5 * (1.0 + math.sqrt(5.0))
+_B = 1.0 / math.sqrt(1.0 + _G * _G)
+_A = _B * _G
+ICOSAHEDRON = ((_A, -_B, 0), (_A, _B, 0), (-_A, _B, 0), (-_A, -_B, 0), (0, _A, -_B), (0, _A, _B),
+               (0, -_A, _B), (0, -_A, -_B), (-_B, 0, _A), (_B, 0, _A), (_B, 0, -_A), (-_B, 0, -_A))
+FACES = ((1, 0, 10), (0, 1, 9), (0, 9, 6), (9, 8, 6), (0, 7, 10), (6, 7, 0), (7, 6, 3), (6, 8, 3),
+         (11, 10, 7), (7, 3, 11), (3, 2, 11), (2, 3, 8), (10, 11, 4), (2, 4, 11), (5, 4, 2),
+         (2, 8, 5), (4, 1, 10), (4, 5, 1), (5, 9, 1), (8, 9, 5))
+
+
+def _norm(v):
+    length = math.sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2])
+    return (v[0] / length, v[1] / length, v[2] / length)
+
+
+def _mid(a, b):
+    return _norm((a[0] + b[0], a[1] + b[1], a[2] + b[2]))
+
+
+def _triangles(level):
+    """Corners of the zones in file order: each triangle splits into corner 0, 1, 2, then centre."""
+    out = []
+
+    def split(depth, c0, c1, c2):
+        if depth == level:
+            out.append((c0, c1, c2))
+            return
+        e0, e1, e2 = _mid(c1, c2), _mid(c2, c0), _mid(c0, c1)
+        split(depth + 1, c0, e2, e1)
+        split(depth + 1, e2, c1, e0)
+        split(depth + 1, e1, e0, c2)
+        split(depth + 1, e0, e1, e2)
+
+    for face in FACES:
+        split(0, *(ICOSAHEDRON[i] for i in face))
+    return out
+
+
+def _zones(level, max_value):
+    """Centre and the two scaled tangent axes of every zone of a level.
+
+    The scale maps the largest corner offset of any zone (in the tangent plane) to the record
+    type's largest integer, so all zones of a level share it.
+    """
+    zones, scale = [], 0.0
+    for c0, c1, c2 in _triangles(level):
+        c = _norm(tuple(c0[i] + c1[i] + c2[i] for i in range(3)))
+        a0 = _norm((-c[1], c[0], 0.0))                       # north x centre
+        a1 = (c[1] * a0[2] - c[2] * a0[1], c[2] * a0[0] - c[0] * a0[2], c[0] * a0[1] - c[1] * a0[0])
+        for corner in (c0, c1, c2):
+            d = tuple(corner[i] - c[i] for i in range(3))
+            m0 = sum(d[i] * a0[i] for i in range(3))
+            m1 = sum(d[i] * a1[i] for i in range(3))
+            f = 1.0 / math.sqrt(1.0 - m0 * m0 - m1 * m1)
+            scale = max(scale, abs(m0) * f, abs(m1) * f)
+        zones.append((c, a0, a1))
+    return zones, scale / max_value
+
+
+def _sign_extend(value, bits):
+    return value - (1 << bits) if value & (1 << (bits - 1)) else value
+
+
+class RawStar:
+    """One star as the source level holds it (J2000 epoch)."""
+    __slots__ = ('ra', 'dec', 'pm_ra_cosdec', 'pm_dec', 'parallax', 'vmag', 'bv', 'hip', 'component',
+                 'spectral', 'level')
+
+
+def _tangent_motion(a0, a1, dx0, dx1, ra, dec):
+    """Proper motion (pmRA cos dec, pmDec) in mas/yr from the offsets along the zone axes."""
+    m = tuple((dx0 * a0[i] + dx1 * a1[i]) * 0.1 for i in range(3))     # 0.1 mas/yr units
+    east = (-math.sin(ra), math.cos(ra), 0.0)
+    north = (-math.sin(dec) * math.cos(ra), -math.sin(dec) * math.sin(ra), math.cos(dec))
+    return sum(m[i] * east[i] for i in range(3)), sum(m[i] * north[i] for i in range(3))
+
+
+def read_level(path):
+    """Every star of one level file, zone by zone (a generator: level 3 alone is 426,000 stars)."""
+    data = open(path, 'rb').read()
+    magic, kind, _major, _minor, level, mag_min, mag_range, mag_steps = struct.unpack_from('<Iiiiiiii', data, 0)
+    if magic != CATALOGUE_MAGIC or kind not in (0, 1) or not 0 <= level <= 3 or mag_steps <= 0:
+        raise ValueError('%s: not a star level of the expected kind' % path)
+    zone_count = 20 * 4 ** level
+    sizes = struct.unpack_from('<%dI' % zone_count, data, 32)
+    record = 28 if kind == 0 else 10
+    offset = 32 + 4 * zone_count
+    if offset + sum(sizes) * record != len(data):
+        raise ValueError('%s: zone sizes do not match the file size' % path)
+    zones, scale = _zones(level, 0x7FFFFFFF if kind == 0 else (1 << 19) - 1)
+    for zone, size in enumerate(sizes):
+        c, a0, a1 = zones[zone]
+        for _ in range(size):
+            s = RawStar()
+            if kind == 0:
+                word, x0, x1, bv, mag, sp, dx0, dx1, plx = struct.unpack_from('<IiiBBHiii', data, offset)
+                s.hip, s.component, s.spectral, s.parallax = word & 0xFFFFFF, word >> 24, sp, plx * 0.01
+            else:
+                bits = int.from_bytes(data[offset:offset + 10], 'little')
+                x0 = _sign_extend(bits & 0xFFFFF, 20)
+                x1 = _sign_extend((bits >> 20) & 0xFFFFF, 20)
+                dx0 = _sign_extend((bits >> 40) & 0x3FFF, 14)
+                dx1 = _sign_extend((bits >> 54) & 0x3FFF, 14)
+                bv, mag = (bits >> 68) & 0x7F, (bits >> 75) & 0x1F
+                s.hip, s.component, s.spectral, s.parallax = 0, 0, 0, 0.0
+            offset += record
+            v = (c[0] + scale * (x0 * a0[0] + x1 * a1[0]),
+                 c[1] + scale * (x0 * a0[1] + x1 * a1[1]),
+                 c[2] + scale * (x0 * a0[2] + x1 * a1[2]))
+            s.ra, s.dec = astro.vector_radec(v)
+            s.pm_ra_cosdec, s.pm_dec = _tangent_motion(a0, a1, dx0, dx1, s.ra, s.dec)
+            s.vmag = (mag_min + mag * mag_range / mag_steps) / 1000.0
+            s.bv = bv * 4.0 / 127.0 - 0.5
+            s.level = level
+            yield s
+
+
+def read_spectral_types(path):
+    """The spectral-type strings of the Hipparcos levels, one a line, indexed from 0."""
+    return open(path, encoding='latin-1').read().split('\n')
+
+
+def read_hip_motions(path):
+    motions = {}
+    for line in open(path, encoding='ascii'):
+        if line.startswith('#') or not line.strip():
+            continue
+        hip, pm_ra, pm_dec = line.split()
+        motions[int(hip)] = (float(pm_ra), float(pm_dec))
+    return motions
+
+
+def read_cross_ids(path):
+    """HIP -> HD from the cross-identification table (HIP, component, SAO, HD, HR)."""
+    hd = {}
+    for line in open(path, encoding='ascii'):
+        if line.startswith('#'):
+            continue
+        fields = line.rstrip('\n').split('\t')
+        if len(fields) >= 4 and fields[0].strip().isdigit() and fields[3].strip().isdigit():
+            hd.setdefault(int(fields[0]), int(fields[3]))
+    return hd
+
+
+def read_d3_stars(path):
+    """HIP -> (V, B-V or None, ra, dec) from the d3 star file.
+
+    Its magnitudes have 0.01 and 0.001 mag resolution; its positions (0.0001 degree) are for the
+    epoch J2000.0 and serve to tell the epoch of the stellarium positions.
+    """
+    out = {}
+    for feature in json.load(open(path, encoding='utf-8'))['features']:
+        props = feature['properties']
+        bv = props.get('bv')
+        lon, lat = feature['geometry']['coordinates']
+        out[int(feature['id'])] = (float(props['mag']), float(bv) if bv not in (None, '') else None,
+                                   astro.normalize(math.radians(lon)), math.radians(lat))
+    return out
+
+
+def _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference):
+    """Whether a Hipparcos level holds this star at J1991.25 rather than at J2000.0.
+
+    A few hundred high-motion stars of the levels sit where they were at J1991.25. The d3 place
+    (J2000.0) then lies 8.75 years of motion ahead of them; for the others it lies on them. Only
+    motions of more than half an arcsecond over the interval can be told apart at d3's resolution.
+    """
+    shift = math.hypot(pm_ra_cosdec, pm_dec) * YEARS_BACK
+    if reference is None or shift < 500.0:
+        return False
+    _, _, ra, dec = reference
+    d_east = astro.normalize(ra - s.ra + math.pi) - math.pi
+    d_east *= math.cos(dec) / MAS
+    d_north = (dec - s.dec) / MAS
+    ahead = math.hypot(d_east - pm_ra_cosdec * YEARS_BACK, d_north - pm_dec * YEARS_BACK)
+    return ahead < math.hypot(d_east, d_north)
+
+
+def read_designations(path):
+    """HIP -> list of (kind, value, index char, abbreviation) from the designation file.
+
+    kind 'F' is a Flamsteed number, 'B' a Greek Bayer letter with an optional digit 1-9.
+    Latin Bayer letters, indices past 9 and unknown constellations cannot be stored and are left out.
+    """
+    out = collections.defaultdict(list)
+    for line in open(path, encoding='utf-8'):
+        if '|' not in line or line.startswith('#'):
+            continue
+        hip, desig = line.split('|', 1)
+        parts = desig.strip().split('_')
+        if len(parts) != 2 or not constellations.is_abbreviation(parts[1]):
+            continue
+        label, abbrev = parts
+        if label.isdigit() and 1 <= int(label) <= 255:
+            out[int(hip)].append(('F', int(label), '', abbrev))
+        elif label[:1] in GREEK and (len(label) == 1 or (len(label) == 2 and label[1] in '123456789')):
+            out[int(hip)].append(('B', label[0], label[1:], abbrev))
+    return out
+
+
+def read_kstars_hd(path):
+    """(HD, J2000 ra, dec) of the HD stars of a KStars star file.
+
+    The file describes its own fields (name, size, type, scale) after a 124-byte text header and
+    the byte-order mark "SK"; an index of sky triangles gives where the 32-byte records start.
+    Places are for J1991.25 and are moved to J2000.0 with the stored motion (mas/yr x 10).
+    """
+    data = open(path, 'rb').read()
+    if data[124:126] != b'SK':
+        raise ValueError('%s: not a little-endian KStars star file' % path)
+    field_count = struct.unpack_from('<H', data, 127)[0]
+    fields = [data[129 + 16 * k:139 + 16 * k].split(b'\0')[0] for k in range(field_count)]
+    if fields[:6] != [b'RA', b'Dec', b'dRA', b'dDec', b'parallax', b'HD']:
+        raise ValueError('%s: unexpected star fields %r' % (path, fields))
+    pos = 129 + 16 * field_count
+    triangles = struct.unpack_from('<I', data, pos)[0]
+    index = [struct.unpack_from('<III', data, pos + 4 + 12 * k) for k in range(triangles)]
+    out = []
+    for _, offset, count in index:
+        if offset + 32 * count > len(data):
+            raise ValueError('%s: index points past the end' % path)
+        for k in range(count):
+            ra, dec, pm_ra, pm_dec, _, hd = struct.unpack_from('<6i', data, offset + 32 * k)
+            if hd <= 0:
+                continue
+            dec = math.radians(dec / 1e5) + pm_dec / 10.0 * MAS * YEARS_BACK
+            ra = math.radians(ra / 1e6 * 15) + pm_ra / 10.0 * MAS * YEARS_BACK / max(math.cos(dec), 1e-9)
+            out.append((hd, astro.normalize(ra), dec))
+    return out
+
+
+def _cell(v):
+    """A cube of about 2" on the unit sphere, for finding stars by place."""
+    return (math.floor(v[0] * 1e5), math.floor(v[1] * 1e5), math.floor(v[2] * 1e5))
+
+
+def match_hd(stars, hd_stars, taken, radius_arcsec=1.0):
+    """HD numbers for stars without a Hipparcos number, from HD stars within radius of them."""
+    cells = {}
+    for i, st in enumerate(stars):
+        if not st.hip:
+            cells.setdefault(_cell(astro.unit_vector(*st.place2000)), []).append(i)
+    limit = math.cos(radius_arcsec * astro.ARCSEC)
+    found = {}
+    for hd, ra, dec in hd_stars:
+        if hd in taken:
+            continue
+        v = astro.unit_vector(ra, dec)
+        x, y, z = _cell(v)
+        best = None
+        for cx in (x - 1, x, x + 1):
+            for cy in (y - 1, y, y + 1):
+                for cz in (z - 1, z, z + 1):
+                    for i in cells.get((cx, cy, cz), ()):
+                        w = astro.unit_vector(*stars[i].place2000)
+                        c = v[0] * w[0] + v[1] * w[1] + v[2] * w[2]
+                        if c >= limit and (best is None or c > best[0]):
+                            best = (c, i)
+        if best is not None and best[1] not in found:
+            found[best[1]] = hd
+    return found
+
+
+def read_proper_names(path):
+    """HIP -> the first proper name the western sky culture gives it."""
+    names = {}
+    for line in open(path, encoding='utf-8'):
+        if '|' not in line or line.startswith('#'):
+            continue
+        hip, rest = line.split('|', 1)
+        start, end = rest.find('_("'), rest.find('")')
+        if start >= 0 and end > start:
+            names.setdefault(int(hip), rest[start + 3:end])
+    return names
+
+
+# ---------------------------------------------------------------------------- building
+
+class Star:
+    __slots__ = ('key', 'record', 'hip', 'spectral', 'raw_ra', 'raw_dec', 'vmag1000', 'place2000')
+
+
+def _choose_designations(entries, home):
+    """The Flamsteed number and Bayer letter that share one constellation.
+
+    A star carries one constellation for both, so the set of the constellation that holds the
+    star wins, then the first set that has a Greek letter, then the first set listed.
+    """
+    groups = collections.OrderedDict()
+    for kind, value, index_char, index in entries:
+        groups.setdefault(index, []).append((kind, value, index_char))
+    if home in groups:
+        chosen = home
+    else:
+        chosen = next((c for c, g in groups.items() if any(k == 'B' for k, _, _ in g)), next(iter(groups)))
+    flamsteed = next((v for k, v, _ in groups[chosen] if k == 'F'), 0)
+    bayer = next(((v, i) for k, v, i in groups[chosen] if k == 'B'), None)
+    return chosen, flamsteed, bayer
+
+
+def _convert(s, motions, reference, single, report):
+    """A program star from a source star: photometry, proper motion and the J1991.25 place."""
+    vmag, bv = s.vmag, s.bv
+    if s.hip and single and s.hip in reference:
+        v3, bv3, _, _ = reference[s.hip]
+        if abs(v3 - vmag) <= 0.3:     # the same star: take the finer photometry
+            vmag = v3
+            bv = bv3 if bv3 is not None else bv
+            report['stars with photometry from d3'] += 1
+    pm_ra_cosdec, pm_dec = s.pm_ra_cosdec, s.pm_dec
+    if s.hip and s.hip in motions:
+        pm_ra_cosdec, pm_dec = motions[s.hip]
+        report['stars with proper motion from hip_pm'] += 1
+    elif s.level == 0:
+        pm_ra_cosdec = pm_dec = 0.0       # the level-0 stored motions are distorted
+    pm_ra = pm_ra_cosdec / max(math.cos(s.dec), 1e-9)       # mas of right ascension per year
+    years = YEARS_BACK
+    if s.hip and _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference.get(s.hip)):
+        years = 0.0
+        report['Hipparcos-level stars found at epoch J1991.25'] += 1
+    ra = astro.normalize(s.ra - pm_ra * MAS * years)
+    dec = max(-math.pi / 2, min(math.pi / 2, s.dec - pm_dec * MAS * years))
+    star = Star()
+    star.vmag1000 = int(math.floor(vmag * 1000 + 0.5))
+    b1000 = int(math.floor((vmag + bv) * 1000 + 0.5))
+    star.record = STAR_RECORD.pack(pack_radec(ra, dec), s.parallax * 100.0, pm_ra * 100.0, pm_dec * 100.0,
+                                   b1000, star.vmag1000)
+    star.key = (star.vmag1000, star.record, s.hip, s.component)
+    star.hip = s.hip
+    star.raw_ra, star.raw_dec = s.ra, s.dec
+    star.place2000 = (astro.normalize(ra + pm_ra * MAS * YEARS_BACK), dec + pm_dec * MAS * YEARS_BACK)
+    return star
+
+
+def _read_stars(folder, d3, report):
+    """All stars of levels 0-3 as program stars, sorted by V (then by their bytes)."""
+    hipparcos = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat')
+                 for s in read_level(folder + name)]
+    spectral_names = read_spectral_types(folder + 'stars_hip_sp_0v0_4.cat')
+    motions = read_hip_motions(folder + 'hip_pm.dat')
+    reference = read_d3_stars(d3 + '/data/stars.14.json')
+    records_per_hip = collections.Counter(s.hip for s in hipparcos)
+    for key in ('stars with photometry from d3', 'stars with proper motion from hip_pm',
+                'Hipparcos-level stars found at epoch J1991.25'):
+        report[key] = 0
+    stars = []
+    for s in itertools.chain(hipparcos, read_level(folder + 'stars_3_1v0_4.cat')):
+        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, report)
+        star.spectral = spectral_names[s.spectral] if s.hip and s.spectral < len(spectral_names) else ''
+        stars.append(star)
+    stars.sort(key=lambda st: st.key)
+    return stars
+
+
+def _designation_records(stars, first_of_hip, path, boundary_sides):
+    """The Flamsteed and Bayer side-file records, each on the brightest record of its HIP."""
+    to_1875 = astro.precession_matrix(astro.J2000, astro.B1875)
+    flamsteed_records, bayer_records = [], []
+    for hip, entries in sorted(read_designations(path).items()):
+        if hip not in first_of_hip:
+            continue
+        i = first_of_hip[hip]
+        st = stars[i]
+        home = constellations.constellation_at(boundary_sides, *astro.apply_matrix(to_1875, st.raw_ra, st.raw_dec))
+        resolved = [(k, v, c, constellations.index_of(a, st.raw_ra)) for k, v, c, a in entries]
+        index, flamsteed, bayer = _choose_designations(resolved, home)
+        if flamsteed:
+            flamsteed_records.append(FLAMSTEED_RECORD.pack(i, flamsteed, index))
+        if bayer:
+            letter, digit = bayer
+            bayer_records.append(BAYER_RECORD.pack(i, ord(letter), ord(digit) if digit else 0, index))
+    return flamsteed_records, bayer_records
+
+
+def _proper_names(stars, first_of_hip, path):
+    """(star index, name) of the NAME_SLOTS brightest named stars, in star order."""
+    named = [(first_of_hip[h], n) for h, n in read_proper_names(path).items() if h in first_of_hip]
+    named.sort(key=lambda e: (stars[e[0]].vmag1000, e[0]))
+    return sorted(named[:NAME_SLOTS])
+
+
+def build(stellarium, kstars, d3, boundary_sides, report):
+    """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
+    folder = stellarium + '/stars/default/'
+    stars = _read_stars(folder, d3, report)
+    first_of_hip = {}
+    for i, st in enumerate(stars):
+        if st.hip:
+            first_of_hip.setdefault(st.hip, i)
+    flamsteed_records, bayer_records = _designation_records(stars, first_of_hip, folder + 'name.fab', boundary_sides)
+    named = _proper_names(stars, first_of_hip, stellarium + '/skycultures/western/star_names.fab')
+
+    hd_numbers = read_cross_ids(folder + 'cross-id.dat')
+    extra_hd = match_hd(stars, [h for name in ('namedstars.dat', 'unnamedstars.dat')
+                                for h in read_kstars_hd(kstars + '/' + name)], set(hd_numbers.values()))
+    hd = b''.join(struct.pack('<i', hd_numbers.get(st.hip, 0) if st.hip else extra_hd.get(i, 0))
+                  for i, st in enumerate(stars))
+    spectral = b''.join(SPECTRAL_RECORD.pack(i, _spectral_field(st.spectral))
+                        for i, st in enumerate(stars) if st.spectral)
+
+    report['stars'] = len(stars)
+    report['Hipparcos stars'] = sum(1 for st in stars if st.hip)
+    report['Henry Draper numbers'] = sum(1 for st in stars if st.hip and st.hip in hd_numbers) + len(extra_hd)
+    report['Henry Draper numbers matched by place'] = len(extra_hd)
+    report['spectral types'] = len(spectral) // SPECTRAL_RECORD.size
+    report['Flamsteed numbers'] = len(flamsteed_records)
+    report['Bayer letters'] = len(bayer_records)
+    report['star names'] = len(named)
+    report['faintest star V'] = stars[-1].vmag1000 / 1000.0
+    places = {hip: stars[i].place2000 for hip, i in first_of_hip.items()}
+    return places, {
+        'Stars.dat': struct.pack('<i', len(stars)) + b''.join(st.record for st in stars),
+        'Flamsteed Numbers.dat': b''.join(flamsteed_records),
+        'Bayer Letters.dat': b''.join(bayer_records),
+        'Names.txt': name_list(named),
+        'Hipparcos Numbers.dat': b''.join(struct.pack('<i', st.hip) for st in stars),
+        'Henry Draper Numbers.dat': hd,
+        'Spectral Types.dat': spectral,
+        'Tycho-2 Numbers.dat': b'',
+        'ASCC-2.5 Numbers.dat': b'',
+    }
+
+
+def _spectral_field(text):
+    """A spectral type in its 20-byte field; the few longer ones are cut, as the field allows."""
+    raw = to_ascii(text).encode('ascii')[:SPECTRAL_WIDTH]
+    return raw + b'\0' * (SPECTRAL_WIDTH - len(raw))
