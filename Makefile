@@ -17,7 +17,7 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian 12 packages the build and the tests need.
-PACKAGES = cmake ninja-build g++ make pkg-config \
+PACKAGES = cmake ninja-build g++ make pkg-config python3 \
            qt6-base-dev qt6-image-formats-plugins libgif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev
 
