@@ -24,3 +24,13 @@ inline constexpr double kNearZero = 2.220446049250313e-16;
 
 // The key of a one-entry cache that holds nothing yet.
 inline constexpr double kEmptyCacheKey = 1e9;
+
+// Mean obliquity of the ecliptic at J2000.0, 84381.406173" (Simon et al. 1994):
+// the angle between the J2000 equator and the J2000 ecliptic.
+inline constexpr double kJ2000Obliquity = 0.40909260143931053;
+// The Gaussian gravitational constant k, radians per day: the Sun's pull that
+// sets the mean motion k / a^1.5 of a body with semi-major axis a (AU).
+inline constexpr double kGaussianGravitation = 0.01720209895;
+// The Moon's share of the Earth-Moon mass, 1 / (1 + 81.300585): the fraction of
+// the geocentric Moon vector by which the Earth lies off the barycentre.
+inline constexpr double kMoonMassShare = 0.012150581918706896;

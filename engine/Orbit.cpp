@@ -1,0 +1,363 @@
+#include "Orbit.h"
+
+#include "Constants.h"
+#include "Kepler.h"
+#include "Series.h"
+#include "SeriesTable.h"
+
+#include <cmath>
+
+namespace {
+
+// The smallest perihelion distance or semi-major axis used (AU, about 150 m):
+// smaller values, zero and NaN would only turn the place into infinities.
+constexpr double kMinimumOrbitSize = 1e-9;
+// Barker's equation is solved to this change of s, relative to |s| beyond 1.
+constexpr double kBarkerTolerance = 1e-8;
+// Newton steps allowed in Barker's equation after its closed-form start.
+constexpr int kBarkerIterations = 8;
+// The replacement character for text that cannot be converted.
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The nine planet records in storage order. Epoch and equinox are those of the
+// osculating elements (1986 December 19; Pluto's 1986 July 12); the elements
+// serve the orrery's scale and the names, while positions always come from the
+// series. The daily motion is in radians per day like every record's.
+SOrbit g_planets[9] = {
+    { u"Earth", 2446800.5, 0.0, 0.0, 102.884, 0.999999, 0.985611 * kDegToRad, 0.016713, 1.1791,
+      2446800.5, -3.86, 0.0, 0, &kEarthMoonBarycentreSeries, 0.0, 0.0 },
+    { u"Pluto", 2446640.5, 17.1346, 110.204, 114.21, 39.4633, 0.0039757 * kDegToRad, 0.248662,
+      355.0554, 2446640.5, -1.0, 2.07, 0, &kPlutoSeries, 0.0, 0.0 },
+    { u"Neptune", 2446800.5, 1.7697, 131.677, 250.623, 30.1631, 0.00594978 * kDegToRad, 0.009019,
+      254.2568, 2446800.5, -6.87, 33.5, 0, &kNeptuneSeries, 0.0, 0.0 },
+    { u"Uranus", 2446800.5, 0.7738, 73.994, 98.746, 19.2233, 0.0116943 * kDegToRad, 0.045682,
+      84.8516, 2446800.5, -7.19, 35.02, 0, &kUranusSeries, 0.0, 0.0 },
+    { u"Saturn", 2446800.5, 2.4858, 113.555, 337.969, 9.5405, 0.033451 * kDegToRad, 0.052786,
+      159.6327, 2446800.5, -8.88, 82.73, 0, &kSaturnSeries, 0.0, 0.0 },
+    { u"Jupiter", 2446800.5, 1.3051, 100.358, 275.129, 5.20265, 0.0830948 * kDegToRad, 0.0481,
+      344.5086, 2446800.5, -9.4, 98.44, 0, &kJupiterSeries, 0.0, 0.0 },
+    { u"Mars", 2446800.5, 1.8498, 49.457, 286.343, 1.52371, 0.524023 * kDegToRad, 0.093472,
+      53.1893, 2446800.5, -1.52, 4.68, 0, &kMarsSeries, 0.0, 0.0 },
+    { u"Venus", 2446800.5, 3.3946, 76.561, 54.889, 0.723329, 1.60214 * kDegToRad, 0.006757,
+      9.0369, 2446800.5, -4.4, 8.34, 0, &kVenusSeries, 0.0, 0.0 },
+    { u"Mercury", 2446800.5, 7.0048, 48.177, 29.074, 0.387098, 4.09236 * kDegToRad, 0.205628,
+      198.7199, 2446800.5, -0.42, 3.36, 0, &kMercurySeries, 0.0, 0.0 },
+};
+
+// The records by PlanetNumber; entry 0 is unused.
+SOrbit* const g_planetsByNumber[10] = {
+    nullptr, &g_planets[8], &g_planets[7], &g_planets[0], &g_planets[6],
+    &g_planets[5], &g_planets[4], &g_planets[3], &g_planets[2], &g_planets[1],
+};
+
+SOrbit& g_earth = g_planets[0];
+
+// The Moon's geocentric vector (mean equator and equinox J2000.0, AU) of the
+// last date the Earth was asked for (single user-interface thread).
+struct SMoonOffsetCache {
+    double date;
+    double vector[3];
+};
+SMoonOffsetCache g_moonOffset = { kEmptyCacheKey, { 0.0, 0.0, 0.0 } };
+
+// x reduced to [0, 2 pi).
+double ReduceTurn(double x)
+{
+    const double reduced = x - kTwoPi * std::floor(x / kTwoPi);
+    return reduced < kTwoPi ? reduced : 0.0;
+}
+
+// asin with its argument clamped to [-1, 1] against rounding.
+double SafeAsin(double x)
+{
+    return std::asin(x < -1.0 ? -1.0 : (x > 1.0 ? 1.0 : x));
+}
+
+double OrbitSize(double value)
+{
+    return value > kMinimumOrbitSize ? value : kMinimumOrbitSize;
+}
+
+// Precesses an equatorial vector of the mean equator and equinox of jd to
+// J2000.0 in place, through the ecliptic: the general precession in longitude
+// and the node and inclination of the moving ecliptic of Simon et al. (1994).
+// The length is unchanged; jd = J2000.0 leaves the vector as it is.
+void PrecessToJ2000(double v[3], double jd)
+{
+    if (jd == kJ2000)
+        return;
+    const double u = (jd - kJ2000) / kDaysPerMillennium;
+    const double precession =
+        u * (50287.91959 + u * (110.5414 + u * (0.076 + u * (-0.235316 + u * (-0.0018055
+        + u * (0.00017451 + u * (0.000013095 + u * (0.0000002424 + u * (-0.00000004759
+        + u * -0.000000000866))))))))) * kArcsecToRad;
+    const double node = 3.052115282424 + u * (-0.04207794833 + u * (0.00007436169
+        + u * (0.000000126 + u * (-0.00000018103 + u * (-0.00000000354 + u * (1.9e-10
+        + u * (7.521313e-12 + u * (-1.547021e-12 + u * (-2.69151e-15 + u * 6.6402e-16)))))))));
+    const double inclination = u * (0.00227850649 + u * (-0.0000162442 + u * (-0.0000006012
+        + u * (1.32115526e-9 + u * (-5.4000441e-11 + u * (2.4650839e-11 + u * (2.50341e-13
+        + u * (-8.26287e-14 + u * (7.3759e-17 + u * 1.2147e-16)))))))));
+
+    // Equator of date to ecliptic of date.
+    const double eps = MeanObliquity(jd);
+    const double x1 = v[0];
+    const double y1 = std::cos(eps) * v[1] + std::sin(eps) * v[2];
+    const double z1 = -std::sin(eps) * v[1] + std::cos(eps) * v[2];
+    // From the equinox of date to the node on the J2000 ecliptic, across the
+    // inclination, then from the node back to the J2000 equinox.
+    const double a1 = node + precession;
+    const double x2 = std::cos(a1) * x1 + std::sin(a1) * y1;
+    const double y2 = -std::sin(a1) * x1 + std::cos(a1) * y1;
+    const double i1 = -inclination;
+    const double y3 = std::cos(i1) * y2 + std::sin(i1) * z1;
+    const double z3 = -std::sin(i1) * y2 + std::cos(i1) * z1;
+    const double a2 = -node;
+    const double x4 = std::cos(a2) * x2 + std::sin(a2) * y3;
+    const double y4 = -std::sin(a2) * x2 + std::cos(a2) * y3;
+    // J2000 ecliptic to J2000 equator.
+    v[0] = x4;
+    v[1] = std::cos(kJ2000Obliquity) * y4 - std::sin(kJ2000Obliquity) * z3;
+    v[2] = std::sin(kJ2000Obliquity) * y4 + std::cos(kJ2000Obliquity) * z3;
+}
+
+// The root s = tan(nu / 2) of Barker's equation s^3 + 3 s = w. The closed form
+// is exact but loses relative precision for small w through cancellation;
+// Newton steps (the ones that solve the equation from s = 0) restore it.
+double SolveBarker(double w)
+{
+    const double magnitude = std::fabs(w);
+    const double y = std::cbrt(0.5 * magnitude + std::hypot(0.5 * magnitude, 1.0));
+    double s = y - 1.0 / y;
+    if (w < 0.0)
+        s = -s;
+    if (magnitude < 1.0) {
+        for (int i = 0; i < kBarkerIterations; ++i) {
+            const double next = (2.0 * s * s * s + w) / (3.0 * (s * s + 1.0));
+            const bool settled = !(std::fabs(next - s) > kBarkerTolerance * std::fabs(s));
+            s = next;
+            if (settled)
+                break;
+        }
+    }
+    return s;
+}
+
+// True anomaly and radius vector of a Keplerian record at jde.
+void KeplerAnomaly(const SOrbit& orbit, double jde, double& trueAnomaly, double& radius)
+{
+    const double e = orbit.eccentricity;
+    const double meanAnomaly = orbit.meanAnomaly * kDegToRad;
+    // a, or q for parabolic, hyperbolic and flagged elliptic orbits.
+    const double size = OrbitSize(orbit.axis);
+    if (e < 1.0) {
+        const double a = orbit.usesPerihelionDistance != 0 ? OrbitSize(size / (1.0 - e)) : size;
+        const double n = orbit.dailyMotion != 0.0 ? orbit.dailyMotion
+                                                  : kGaussianGravitation / (a * std::sqrt(a));
+        const double anomaly = SolveKepler(n * (jde - orbit.epoch) + meanAnomaly, e);
+        trueAnomaly = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(0.5 * anomaly));
+        // a (1 - e cos E), written so that it does not cancel near perihelion.
+        const double half = std::sin(0.5 * anomaly);
+        radius = a * (1.0 - e) + 2.0 * a * e * half * half;
+    } else if (e == 1.0) {
+        const double q = size;
+        const double w = 3.0 * kGaussianGravitation * (jde - orbit.epoch) / std::sqrt(2.0)
+            / (q * std::sqrt(q));
+        const double s = SolveBarker(w);
+        trueAnomaly = 2.0 * std::atan(s);
+        radius = q * (1.0 + s * s);
+    } else {
+        const double a = OrbitSize(size / (e - 1.0));
+        const double n = orbit.dailyMotion != 0.0 ? orbit.dailyMotion
+                                                  : kGaussianGravitation / (a * std::sqrt(a));
+        const double anomaly = SolveKepler(n * (jde - orbit.epoch) + meanAnomaly, e);
+        trueAnomaly = 2.0 * std::atan(std::sqrt((e + 1.0) / (e - 1.0)) * std::tanh(0.5 * anomaly));
+        // a (e cosh H - 1), likewise.
+        const double half = std::sinh(0.5 * anomaly);
+        radius = a * (e - 1.0) + 2.0 * a * e * half * half;
+    }
+}
+
+// The Moon's geocentric J2000 vector at jde, from the cache when it holds jde.
+const double* MoonOffset(double jde)
+{
+    if (jde != g_moonOffset.date) {
+        g_moonOffset.date = jde;
+        double polar[3];
+        MoonSeriesPosition(g_moonOffset.vector, polar, jde);
+        PrecessToJ2000(g_moonOffset.vector, jde);
+    }
+    return g_moonOffset.vector;
+}
+
+void AppendUtf8(std::string& text, char32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one character of UTF-8 at `at`, advancing it; a malformed, overlong
+// or truncated sequence yields U+FFFD and skips one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int length = 0;
+    char32_t c = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        c = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        ++at;
+        return kReplacementCharacter;
+    }
+    if (at + length > text.size()) {
+        ++at;
+        return kReplacementCharacter;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return kReplacementCharacter;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++at;
+        return kReplacementCharacter;
+    }
+    at += length;
+    return c;
+}
+
+} // namespace
+
+std::string OrbitName(const SOrbit& orbit)
+{
+    std::string text;
+    for (int i = 0; i < kOrbitNameLength && orbit.name[i] != 0; ++i) {
+        const char16_t unit = orbit.name[i];
+        char32_t c = unit;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const char16_t low = i + 1 < kOrbitNameLength ? orbit.name[i + 1] : 0;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            } else {
+                c = kReplacementCharacter;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            c = kReplacementCharacter;
+        }
+        AppendUtf8(text, c);
+    }
+    return text;
+}
+
+void SetOrbitName(SOrbit& orbit, std::string_view utf8)
+{
+    int length = 0;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const char32_t c = DecodeUtf8(utf8, at);
+        if (c == 0)
+            break;
+        const int units = c >= 0x10000 ? 2 : 1;
+        if (length + units > kOrbitNameLength - 1)
+            break;
+        if (units == 2) {
+            orbit.name[length++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            orbit.name[length++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            orbit.name[length++] = static_cast<char16_t>(c);
+        }
+    }
+    for (int i = length; i < kOrbitNameLength; ++i)
+        orbit.name[i] = 0;
+}
+
+SOrbit* PlanetOrbit(int planetNumber)
+{
+    if (planetNumber < 1 || planetNumber > 9)
+        return nullptr;
+    return g_planetsByNumber[planetNumber];
+}
+
+void OrbitPosition(SOrbit& orbit, double equatorial[3], double jde, double polar[3])
+{
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double radius = 0.0;
+    if (orbit.series != nullptr) {
+        double place[3];
+        if (&orbit == &g_earth)
+            EarthSeries(*orbit.series, place, jde);
+        else
+            PlanetSeries(*orbit.series, place, jde);
+        longitude = place[0];
+        latitude = place[1];
+        radius = place[2];
+        orbit.seriesLongitude = longitude;
+        orbit.seriesRadius = radius;
+        orbit.epoch = jde;
+        orbit.equinox = kJ2000;
+    } else {
+        double trueAnomaly = 0.0;
+        KeplerAnomaly(orbit, jde, trueAnomaly, radius);
+        const double inclination = orbit.inclination * kDegToRad;
+        const double u = trueAnomaly + orbit.perihelion * kDegToRad;
+        longitude = ReduceTurn(std::atan2(std::cos(inclination) * std::sin(u), std::cos(u)))
+            + orbit.node * kDegToRad;
+        latitude = SafeAsin(std::sin(inclination) * std::sin(u));
+    }
+
+    // Ecliptic of the record's equinox, to its equator, to J2000.0.
+    const double x = radius * std::cos(latitude) * std::cos(longitude);
+    const double y = radius * std::cos(latitude) * std::sin(longitude);
+    const double z = radius * std::sin(latitude);
+    const double eps = MeanObliquity(orbit.equinox);
+    equatorial[0] = x;
+    equatorial[1] = y * std::cos(eps) - z * std::sin(eps);
+    equatorial[2] = y * std::sin(eps) + z * std::cos(eps);
+    PrecessToJ2000(equatorial, orbit.equinox);
+
+    if (&orbit == &g_earth) {
+        const double* moon = MoonOffset(jde);
+        for (int i = 0; i < 3; ++i)
+            equatorial[i] -= kMoonMassShare * moon[i];
+        radius = std::sqrt(equatorial[0] * equatorial[0] + equatorial[1] * equatorial[1]
+                           + equatorial[2] * equatorial[2]);
+    }
+
+    polar[0] = ReduceTurn(std::atan2(equatorial[1] * std::cos(kJ2000Obliquity)
+                                         + equatorial[2] * std::sin(kJ2000Obliquity),
+                                     equatorial[0]));
+    polar[1] = SafeAsin((equatorial[2] * std::cos(kJ2000Obliquity)
+                         - equatorial[1] * std::sin(kJ2000Obliquity)) / radius);
+    polar[2] = radius;
+}
