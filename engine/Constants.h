@@ -34,3 +34,19 @@ inline constexpr double kGaussianGravitation = 0.01720209895;
 // The Moon's share of the Earth-Moon mass, 1 / (1 + 81.300585): the fraction of
 // the geocentric Moon vector by which the Earth lies off the barycentre.
 inline constexpr double kMoonMassShare = 0.012150581918706896;
+
+// Seconds in a day of 24 hours.
+inline constexpr double kSecondsPerDay = 86400.0;
+// Arcseconds per radian (648000 / pi), and seconds of time per radian of hour
+// angle (a second of time is 15 arcseconds).
+inline constexpr double kRadToArcsec = 648000.0 / kPi;
+inline constexpr double kRadToTimeSeconds = kRadToArcsec / 15.0;
+// Mean obliquity of the ecliptic at J2000.0, 84381.406173", in radians: the
+// ecliptic of the J2000 series and vector precession.
+inline constexpr double kObliquityJ2000 = 0.40909260143931053;
+// The speed of light in astronomical units per day.
+inline constexpr double kSpeedOfLightAuPerDay = 173.14463268465693;
+// Metres in an astronomical unit.
+inline constexpr double kMetresPerAu = 149597870691.0;
+// The Earth's equatorial radius in metres, the unit of a place's geocentric radius.
+inline constexpr double kEarthRadiusMetres = 6378137.0;

@@ -1,0 +1,216 @@
+#include "DateTime.h"
+
+#include "Angles.h"
+#include "Constants.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The steps of the Add family, in days.
+constexpr double kDaysPerHour = 1.0 / 24.0;
+constexpr double kDaysPerMinute = 1.0 / 1440.0;
+constexpr double kDaysPerSecond = 1.0 / kSecondsPerDay;
+constexpr double kSiderealMonthDays = 27.321661547;
+constexpr double kSynodicMonthDays = 29.530588853;
+constexpr double kSiderealDayDays = 0.997269569;
+constexpr double kSarosDays = 6585.321314219;
+
+// The first Julian date of the Gregorian calendar, 1582-10-15 00:00.
+constexpr double kGregorianStartJd = 2299160.5;
+// Julian dates of the day before 1 March of year 0 (the origin from which the
+// conversions count whole days and March-based months), in each calendar.
+constexpr double kGregorianBase = 1721118.5;
+constexpr double kJulianBase = 1721116.5;
+
+LocalClockSource& InstalledClock()
+{
+    static LocalClockSource source;
+    return source;
+}
+
+// Calendar date and hours of the day from a Julian date, both calendars.
+void CalendarFromJulianDate(double jd, int& year, int& month, int& day, double& hours)
+{
+    double base = kJulianBase;
+    double z = 0.0;
+    double d = 0.0;
+    if (jd >= kGregorianStartJd) {
+        base = kGregorianBase;
+        z = std::floor(jd - base);
+        const double c = std::floor((z - 0.25) / 36524.25);
+        const double g = c - std::floor(c / 4.0);
+        const double y = std::floor((g + z - 0.25) / 365.25);
+        d = g + z - std::floor(365.25 * y);
+        year = TruncToInt(y);
+    } else {
+        z = std::floor(jd - base);
+        const double y = std::floor((z - 0.25) / 365.25);
+        d = z - std::floor(365.25 * y);
+        year = TruncToInt(y);
+    }
+    const double m = std::trunc((5.0 * d + 456.0) / 153.0);
+    if (m >= 13.0) {
+        ++year;
+        month = TruncToInt(m - 12.0);
+    } else {
+        month = TruncToInt(m);
+    }
+    const double dayWithTime = d - std::trunc((153.0 * m - 457.0) / 5.0) + (jd - base - z);
+    day = TruncToInt(dayWithTime);
+    hours = (dayWithTime - day) * 24.0;
+}
+
+}  // namespace
+
+bool ReadSystemLocalClock(std::tm& local)
+{
+    const std::time_t now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1))
+        return false;
+    // std::localtime shares one buffer per process; copying at once is enough on
+    // the single UI thread.
+    const std::tm* converted = std::localtime(&now);
+    if (converted == nullptr)
+        return false;
+    local = *converted;
+    return true;
+}
+
+LocalClockSource InstallLocalClockSource(LocalClockSource source)
+{
+    return std::exchange(InstalledClock(), std::move(source));
+}
+
+double CDateTime::GetJulianDate() const
+{
+    const double f = (m_minute / 60.0 + m_hour + m_second / 3600.0) / 24.0 + m_day;
+    double y = m_year;
+    double m = m_month;
+    if (m_month < 3) {
+        y -= 1.0;
+        m += 12.0;
+    }
+    const bool gregorian = m_year > 1582
+                        || (m_year == 1582 && (m_month > 10 || (m_month == 10 && m_day >= 15)));
+    double jd = std::trunc((153.0 * m - 457.0) / 5.0) + f + 365.0 * y + std::floor(y / 4.0);
+    if (gregorian)
+        jd += -std::floor(y / 100.0) + std::floor(y / 400.0) + kGregorianBase;
+    else
+        jd += kJulianBase;
+    return jd;
+}
+
+void CDateTime::SetJulianDate(double jd)
+{
+    double hours = 0.0;
+    CalendarFromJulianDate(jd, m_year, m_month, m_day, hours);
+    SetHoursSplit(hours);
+}
+
+void CDateTime::Normalize()
+{
+    SetJulianDate(GetJulianDate());
+}
+
+void CDateTime::SetTimeOfDay(double hours)
+{
+    SetHoursSplit(hours);
+}
+
+// Splits signed decimal hours into the three time fields, seconds rounded half
+// up. A carry that brings the hours to 24 moves the date by a day instead, so
+// that 31 December 23:59:59.6 becomes 1 January 00:00:00 of the next year.
+void CDateTime::SetHoursSplit(double hours)
+{
+    const int sign = hours < 0.0 ? -1 : 1;
+    double a = std::fabs(hours);
+    // Far beyond any shifted time of day, small enough that no carry overflows.
+    constexpr double kLargestHours = 1.0e9;
+    if (!(a <= kLargestHours))
+        a = std::isnan(a) ? 0.0 : kLargestHours;
+    int h = TruncToInt(a);
+    const double r = (a - h) * 60.0;
+    int m = TruncToInt(r);
+    int s = TruncToInt((r - m) * 60.0 + 0.5);
+    if (s == 60) {
+        s = 0;
+        ++m;
+    }
+    if (m == 60) {
+        m = 0;
+        ++h;
+    }
+    m_hour = h * sign;
+    m_minute = m * sign;
+    m_second = s * sign;
+    if (h == 24) {
+        m_hour = 0;
+        StepDays(sign);
+    }
+}
+
+// Moves the date fields by whole days through the calendar; the time fields stay.
+void CDateTime::StepDays(double days)
+{
+    const CDateTime midnight{m_kind, m_year, m_month, m_day, 0, 0, 0};
+    double hours = 0.0;
+    CalendarFromJulianDate(midnight.GetJulianDate() + days, m_year, m_month, m_day, hours);
+}
+
+void CDateTime::ToLocal(double zone, double dstCorrection)
+{
+    SetHoursSplit(m_hour + m_minute / 60.0 + m_second / 3600.0 + zone - dstCorrection);
+    m_kind = kLocal;
+    Normalize();
+}
+
+void CDateTime::ToUniversal(double zone, double dstCorrection)
+{
+    SetHoursSplit(m_hour + m_minute / 60.0 + m_second / 3600.0 - zone + dstCorrection);
+    m_kind = kUniversal;
+    Normalize();
+}
+
+void CDateTime::AddDays(int n) { SetJulianDate(GetJulianDate() + n); }
+void CDateTime::AddHours(int n) { SetJulianDate(GetJulianDate() + n * kDaysPerHour); }
+void CDateTime::AddMinutes(int n) { SetJulianDate(GetJulianDate() + n * kDaysPerMinute); }
+void CDateTime::AddSeconds(int n) { SetJulianDate(GetJulianDate() + n * kDaysPerSecond); }
+void CDateTime::AddSiderealMonths(int n) { SetJulianDate(GetJulianDate() + n * kSiderealMonthDays); }
+void CDateTime::AddSynodicMonths(int n) { SetJulianDate(GetJulianDate() + n * kSynodicMonthDays); }
+void CDateTime::AddSiderealDays(int n) { SetJulianDate(GetJulianDate() + n * kSiderealDayDays); }
+void CDateTime::AddSaros(int n) { SetJulianDate(GetJulianDate() + n * kSarosDays); }
+
+void CDateTime::SetToClock()
+{
+    const LocalClockSource& installed = InstalledClock();
+    if (installed)
+        SetToClock(installed);
+    else
+        SetToClock(ReadSystemLocalClock);
+}
+
+void CDateTime::SetToClock(const LocalClockSource& source)
+{
+    std::tm local{};
+    if (!source || !source(local)) {
+        m_year = m_month = m_day = 0;
+        m_hour = m_minute = m_second = -1;
+        return;
+    }
+    m_year = local.tm_year + 1900;
+    m_month = local.tm_mon + 1;
+    m_day = local.tm_mday;
+    m_hour = local.tm_hour;
+    m_minute = local.tm_min;
+    m_second = local.tm_sec;
+}
+
+int CDateTime::GetDayOfWeek() const
+{
+    int w = TruncToInt(std::fmod(std::floor(GetJulianDate() + 1.5), 7.0));
+    if (w < 0)
+        w += 7;
+    return w;
+}

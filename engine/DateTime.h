@@ -1,0 +1,111 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+struct SDateTimePrefs;
+
+// Reads the computer's local clock into a broken-down calendar time (tm_year
+// counts from 1900, tm_mon from 0); false when the time cannot be had or turned
+// into local time.
+using LocalClockSource = std::function<bool(std::tm& local)>;
+
+// The operating system's clock and its local-time rules (zone and daylight saving).
+bool ReadSystemLocalClock(std::tm& local);
+
+// Makes source the clock that CDateTime::SetToClock() reads and returns the one
+// it replaces, so that a test can fix "now" and put the real clock back after.
+// An empty source stands for the system clock. Relies on the single UI thread.
+LocalClockSource InstallLocalClockSource(LocalClockSource source);
+
+// A calendar date and clock time, either a local clock time or universal time.
+//
+// The fields are plain integers and may be out of range for a while (a zone
+// shift leaves hours outside 0..23 before it normalises, callers set a negative
+// hour); every conversion treats them linearly, so such a value still has a
+// well-defined Julian date, and Normalize brings it back into the calendar. The
+// hour -1 with minute and second 0 marks an event that does not happen.
+//
+// Julian dates here are plain Julian dates in days; whether they count universal
+// or local time follows the value's kind. The Gregorian calendar applies from
+// 1582-10-15, the Julian calendar before. Years are astronomical: 0 is 1 BC.
+//
+// An aggregate: CDateTime{kind, year, month, day, hour, minute, second}.
+class CDateTime
+{
+public:
+    static constexpr int kUniversal = 0;
+    static constexpr int kLocal = 1;
+
+    int m_kind = kLocal;
+    int m_year = 1;
+    int m_month = 1;   // 1 to 12
+    int m_day = 1;     // 1 to 31
+    int m_hour = 0;    // 0 to 23
+    int m_minute = 0;  // 0 to 59
+    int m_second = 0;  // 0 to 59
+
+    // The Julian date of the fields as they stand (out-of-range fields add up).
+    double GetJulianDate() const;
+    // All calendar and time fields from a Julian date, the time rounded to the
+    // nearest second (23:59:59.5 and later carry into the next day); the kind stays.
+    void SetJulianDate(double jd);
+    // Brings out-of-range fields back into the calendar: SetJulianDate(GetJulianDate()).
+    void Normalize();
+    // Hour, minute and second from signed decimal hours, rounded to the second; a
+    // carry to 24 hours moves the date one day on (one day back for a negative
+    // time). -1.0 gives -1:00:00. The other date fields stay.
+    void SetTimeOfDay(double hours);
+
+    // Universal -> local time: shifts by zone (hours, east positive) minus the
+    // daylight-saving correction (-1.0 in summer time, else 0.0), makes the kind
+    // local and normalises. In summer time local = universal + zone + 1 hour.
+    void ToLocal(double zone, double dstCorrection);
+    // Local -> universal time, the inverse shift; makes the kind universal.
+    void ToUniversal(double zone, double dstCorrection);
+
+    // Steps by n units (n may be negative) through the Julian date; the kind stays.
+    // There is no month or year step: change those fields and normalise.
+    void AddDays(int n);
+    void AddHours(int n);
+    void AddMinutes(int n);
+    void AddSeconds(int n);
+    void AddSiderealMonths(int n);  // 27.321661547 days
+    void AddSynodicMonths(int n);   // 29.530588853 days
+    void AddSiderealDays(int n);    // 0.997269569 days
+    void AddSaros(int n);           // 6585.321314219 days
+
+    // The date and time fields from the installed local clock (see
+    // InstallLocalClockSource), or from the given source; the kind stays. When the
+    // clock cannot be read the date becomes 0-0-0 and the time -1:-1:-1.
+    void SetToClock();
+    void SetToClock(const LocalClockSource& source);
+
+    // 0 Sunday, 1 Monday ... 6 Saturday; the time of day does not matter.
+    int GetDayOfWeek() const;
+
+    // Text forms by the user's preferences (DateTimeText.cpp). Each works on a
+    // normalised copy; universal times always show the 24-hour clock.
+    // weekday + date + " " + time with seconds
+    std::string FormatDateTime(const SDateTimePrefs& prefs) const;
+    // weekday + date + " " + time to the nearest minute
+    std::string FormatDateTimeShort(const SDateTimePrefs& prefs) const;
+    // weekday + date
+    std::string FormatDate(const SDateTimePrefs& prefs) const;
+    // time with seconds
+    std::string FormatTime(const SDateTimePrefs& prefs) const;
+    // time to the nearest minute
+    std::string FormatTimeShort(const SDateTimePrefs& prefs) const;
+
+    // The weekday name and a blank, or nothing when the preferences show none.
+    std::string GetDayOfWeekText(const SDateTimePrefs& prefs) const;
+    // " BC" or " BCE" for years 0 and earlier, else nothing.
+    std::string GetEraSuffix(const SDateTimePrefs& prefs) const;
+    // " AM" for hours below 12, else " PM".
+    std::string GetAmPmSuffix() const;
+
+private:
+    void SetHoursSplit(double hours);
+    void StepDays(double days);
+};

@@ -1,0 +1,130 @@
+#include "Precession.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "Nutation.h"
+#include "Rotation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The J2000 pole turned to the equator of the last date PrecessPositionAngle was
+// asked for. Relies on the single UI thread.
+struct SPoleCache
+{
+    double m_jd = kEmptyCacheKey;
+    double m_ra = 0.0;
+    double m_dec = kHalfPi;
+};
+SPoleCache g_poleCache;
+
+template <std::size_t N>
+double Horner(const double (&coefficients)[N], double x)
+{
+    double sum = 0.0;
+    for (std::size_t k = N; k-- > 0;)
+        sum = sum * x + coefficients[k];
+    return sum;
+}
+
+}  // namespace
+
+void PrecessionMatrix(SRotation& rotation, double fromJd, double toJd)
+{
+    const double bigT = (fromJd - kJ2000) / kDaysPerCentury;
+    const double t = (toJd - fromJd) / kDaysPerCentury;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double rate = 2306.2181 + 1.39656 * bigT - 0.000139 * bigT * bigT;
+    const double zeta = (rate * t + (0.30188 - 0.000344 * bigT) * t2 + 0.017998 * t3) * kArcsecToRad;
+    const double z = (rate * t + (1.09468 + 0.000066 * bigT) * t2 + 0.018203 * t3) * kArcsecToRad;
+    const double theta = ((2004.3109 - 0.8533 * bigT - 0.000217 * bigT * bigT) * t
+                          - (0.42665 + 0.000217 * bigT) * t2 - 0.041833 * t3) * kArcsecToRad;
+    const double cZeta = std::cos(zeta);
+    const double sZeta = std::sin(zeta);
+    const double cZ = std::cos(z);
+    const double sZ = std::sin(z);
+    const double cTheta = std::cos(theta);
+    const double sTheta = std::sin(theta);
+    double* m = rotation.m_matrix;
+    m[0] = cZeta * cTheta * cZ - sZeta * sZ;
+    m[1] = -sZeta * cTheta * cZ - cZeta * sZ;
+    m[2] = -sTheta * cZ;
+    m[3] = cZeta * cTheta * sZ + sZeta * cZ;
+    m[4] = -sZeta * cTheta * sZ + cZeta * cZ;
+    m[5] = -sTheta * sZ;
+    m[6] = cZeta * sTheta;
+    m[7] = -sZeta * sTheta;
+    m[8] = cTheta;
+}
+
+void PrecessVector(double v[3], int direction, double jd)
+{
+    if (jd == kJ2000)
+        return;
+    const double u = (jd - kJ2000) / kDaysPerMillennium;
+    const bool toJ2000 = direction == kToJ2000;
+
+    // General precession in longitude (arcseconds, a polynomial in u times u),
+    // node (radians) and inclination (radians, times u) of the moving ecliptic on
+    // the J2000 ecliptic.
+    static constexpr double kPrecession[] = {
+        50287.91959, 110.5414, 0.076, -0.235316, -0.0018055, 0.00017451,
+        0.000013095, 0.0000002424, -0.00000004759, -0.000000000866,
+    };
+    static constexpr double kNode[] = {
+        3.052115282424, -0.04207794833, 0.00007436169, 0.000000126, -0.00000018103,
+        -0.00000000354, 1.9e-10, 7.521313e-12, -1.547021e-12, -2.69151e-15, 6.6402e-16,
+    };
+    static constexpr double kInclination[] = {
+        0.00227850649, -0.0000162442, -0.0000006012, 1.32115526e-9, -5.4000441e-11,
+        2.4650839e-11, 2.50341e-13, -8.26287e-14, 7.3759e-17, 1.2147e-16,
+    };
+    const double pA = u * Horner(kPrecession, u) * kArcsecToRad;
+    const double w = Horner(kNode, u);
+    const double i = u * Horner(kInclination, u);
+
+    const double epsDate = MeanObliquity(jd);
+    // Equator to ecliptic.
+    const double e1 = toJ2000 ? epsDate : kObliquityJ2000;
+    const double x1 = v[0];
+    const double y1 = std::cos(e1) * v[1] + std::sin(e1) * v[2];
+    const double z1 = -std::sin(e1) * v[1] + std::cos(e1) * v[2];
+    // From the one ecliptic to the other through their common node.
+    const double a1 = toJ2000 ? w + pA : w;
+    const double x2 = std::cos(a1) * x1 + std::sin(a1) * y1;
+    const double y2 = -std::sin(a1) * x1 + std::cos(a1) * y1;
+    const double i1 = toJ2000 ? -i : i;
+    const double y3 = std::cos(i1) * y2 + std::sin(i1) * z1;
+    const double z3 = -std::sin(i1) * y2 + std::cos(i1) * z1;
+    const double a2 = toJ2000 ? -w : -w - pA;
+    const double x4 = std::cos(a2) * x2 + std::sin(a2) * y3;
+    const double y4 = -std::sin(a2) * x2 + std::cos(a2) * y3;
+    // Ecliptic back to equator.
+    const double e2 = toJ2000 ? kObliquityJ2000 : epsDate;
+    v[0] = x4;
+    v[1] = std::cos(e2) * y4 - std::sin(e2) * z3;
+    v[2] = std::sin(e2) * y4 + std::cos(e2) * z3;
+}
+
+double PrecessPositionAngle(double jd, double ra, double dec, double pa)
+{
+    SPoleCache& cache = g_poleCache;
+    if (jd != cache.m_jd) {
+        SRotation toDate;
+        PrecessionMatrix(toDate, kJ2000, jd);
+        ApplyMatrixToRaDec(toDate, cache.m_ra, cache.m_dec, 0.0, kHalfPi);
+        cache.m_jd = jd;
+    }
+    const double da = ra - cache.m_ra;
+    const double cosDp = std::cos(cache.m_dec);
+    const double sinDp = std::sin(cache.m_dec);
+    const double c = std::cos(dec) * cosDp * std::cos(da) + std::sin(dec) * sinDp;
+    const double rho = std::acos(std::clamp(c, -1.0, 1.0));
+    double theta = 0.0;
+    if (rho != 0.0)
+        theta = std::atan2(std::sin(da) * cosDp, sinDp * std::cos(dec) - std::sin(dec) * cosDp * std::cos(da));
+    return pa - theta;
+}
