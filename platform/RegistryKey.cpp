@@ -1,5 +1,7 @@
 #include "RegistryKey.h"
 
+#include "LogFont.h"
+
 #include <QSettings>
 
 #include <limits>
@@ -118,6 +120,40 @@ bool CRegistryKey::Read(const QString& name, QString& value) const
     return true;
 }
 
+bool CRegistryKey::Read(const QString& name, SLogFont& value) const
+{
+    bool found = false;
+    const QString text = Raw(name, found);
+    if (!found)
+        return false;
+    // Five numbers, then the face: split only at the first five commas.
+    constexpr int kNumberFields = 5;
+    int numbers[kNumberFields] = {};
+    qsizetype start = 0;
+    for (int& number : numbers) {
+        const qsizetype comma = text.indexOf(u',', start);
+        if (comma < 0)
+            return false;
+        bool ok = false;
+        number = text.mid(start, comma - start).trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        start = comma + 1;
+    }
+    const auto isFlag = [](int number) { return number == 0 || number == 1; };
+    SLogFont font;
+    font.lfHeight = numbers[0];
+    font.lfWeight = numbers[1];
+    font.lfItalic = numbers[2] != 0;
+    font.lfUnderline = numbers[3] != 0;
+    font.lfStrikeOut = numbers[4] != 0;
+    font.lfFaceName = text.mid(start);
+    if (!IsValidFont(font) || !isFlag(numbers[2]) || !isFlag(numbers[3]) || !isFlag(numbers[4]))
+        return false;
+    value = font;
+    return true;
+}
+
 void CRegistryKey::Write(const QString& name, int value)
 {
     if (m_settings)
@@ -146,6 +182,17 @@ void CRegistryKey::Write(const QString& name, const QString& value)
 {
     if (m_settings)
         m_settings->setValue(name, value);
+}
+
+void CRegistryKey::Write(const QString& name, const SLogFont& value)
+{
+    if (!m_settings)
+        return;
+    QString text;
+    for (int number : { value.lfHeight, value.lfWeight, value.lfItalic ? 1 : 0,
+                        value.lfUnderline ? 1 : 0, value.lfStrikeOut ? 1 : 0 })
+        text += QString::number(number) + u',';
+    m_settings->setValue(name, text + value.lfFaceName);
 }
 
 bool CRegistryKey::Contains(const QString& name) const

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QSettings;
+struct SLogFont;
 
 // The settings store. Every setting of the program lives in one section
 // (a group of the settings file) and is read and written through a
@@ -30,12 +31,18 @@ public:
     bool Read(const QString& name, bool& value) const;
     bool Read(const QString& name, double& value) const;
     bool Read(const QString& name, QString& value) const;
+    // A font is one text: points, weight, italic, underline, strike-out and
+    // the face name, separated by commas (the face last, so that it may hold
+    // commas itself). A record whose size or weight is out of range is not
+    // taken.
+    bool Read(const QString& name, SLogFont& value) const;
 
     void Write(const QString& name, int value);
     void Write(const QString& name, unsigned value);
     void Write(const QString& name, bool value);
     void Write(const QString& name, double value);
     void Write(const QString& name, const QString& value);
+    void Write(const QString& name, const SLogFont& value);
 
     bool Contains(const QString& name) const;
     void Remove(const QString& name);

@@ -1,0 +1,76 @@
+// The preferences: the user's program-wide choices. Read from the store once
+// per process, written back at every close, never kept in a chart file.
+
+#include "OrbeluneDoc.h"
+
+#include "LocaleFormats.h"
+#include "RegistryKey.h"
+#include "SettingsTable.h"
+
+namespace {
+
+using D = COrbeluneDoc;
+
+// The clock update interval the Preferences sheet accepts, in seconds.
+constexpr int kMinClockUpdate = 1;
+constexpr int kMaxClockUpdate = 999;
+
+// The flags take any number, as plain switches do; every choice must be one
+// of its options, since the pages, lists and name tables index by it.
+// DateFormat, TimeFormat and MeasureFormat default to the locale's, which
+// SetDefaultPreferences puts over the zeros here.
+constexpr SSetting kPreferences[] = {
+    Int("ShowImageSetup", &D::m_prefsShowImageSetup, 1),
+    Int("ShowPageSetup", &D::m_prefsShowPageSetup, 1),
+    Int("ShowNightVision", &D::m_prefsShowNightVision, 1),
+    Int("ShowMapDesc", &D::m_prefsShowMapDesc, 1),
+    Choice("BayerType", &D::m_prefsBayerType, 0, 1),
+    Int("Mark", &D::m_prefsMark, 0),
+    Choice("ClockMode", &D::m_prefsClockMode, 0, 1),
+    Int("UseClockUpdate", &D::m_prefsUseClockUpdate, 1, kMinClockUpdate, kMaxClockUpdate),
+    Int("DayOfWeek", &D::m_prefsDayOfWeek, 1),
+    Choice("DayOfWeekFormat", &D::m_prefsDayOfWeekFormat, 0, 1),
+    Choice("DateFormat", &D::m_prefsDateFormat, 0, 2),
+    Choice("EraAbbrevs", &D::m_prefsEraAbbrevs, 0, 1),
+    Choice("TimeFormat", &D::m_prefsTimeFormat, 0, 1),
+    Choice("MeasureFormat", &D::m_prefsMeasureFormat, 0, 1),
+    Int("Tips", &D::m_prefsTips, 1),
+    Choice("DoubleClickMode", &D::m_prefsDoubleClickMode, 0, 2),
+    Choice("MouseWheelMode", &D::m_prefsMouseWheelMode, 0, 1),
+    Int("SaveOnExit", &D::m_prefsSaveOnExit, 0),
+    Choice("TimeMode", &D::m_prefsTimeMode, 0, 1),
+    Choice("CoordsMode", &D::m_prefsCoordsMode, 0, 3),
+};
+
+} // namespace
+
+std::span<const SSetting> PreferenceValues()
+{
+    return kPreferences;
+}
+
+void COrbeluneDoc::SetDefaultPreferences()
+{
+    ApplyDefaults(*this, kPreferences);
+    // The separators are never stored: they follow the locale at every start.
+    const SLocaleFormats locale = ReadLocaleFormats();
+    m_prefsDateFormat = locale.dateOrder;
+    m_dateSeparator = locale.dateSeparator;
+    m_prefsTimeFormat = locale.timeFormat;
+    m_timeSeparator = locale.timeSeparator;
+    m_prefsMeasureFormat = locale.measureSystem;
+}
+
+void COrbeluneDoc::LoadPreferences()
+{
+    CRegistryKey key;
+    if (CreateRegistryKey(key, QString::fromLatin1(kPreferencesSection)))
+        LoadValues(*this, key, kPreferences);
+}
+
+void COrbeluneDoc::SavePreferences()
+{
+    CRegistryKey key;
+    if (CreateRegistryKey(key, QString::fromLatin1(kPreferencesSection)))
+        SaveValues(*this, key, kPreferences);
+}

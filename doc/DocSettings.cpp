@@ -1,0 +1,294 @@
+// The display settings of the general sections ("Images" to "Animation"), the
+// built-in places, and the routines that reset, load and save every display
+// section.
+
+#include "OrbeluneDoc.h"
+
+#include "Constants.h"
+#include "LocaleFormats.h"
+#include "RegistryKey.h"
+#include "SettingsTable.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// The narrowest and the widest field of view the chart can show: one
+// arcsecond, and 200°, beyond which the stereographic projection of the
+// whole chart runs off towards infinity.
+constexpr double kViewFovMin = 4.84813681109536e-06;
+constexpr double kViewFovMax = 3.490658503988659;
+
+// The smallest zoom factor the field-of-view dialog accepts; at 1 or below
+// a zoom step would not zoom (and 0 would divide by zero).
+constexpr double kMinFovFactor = 1.01;
+
+// The largest exported image side and animation factor the dialogs accept;
+// beyond them an image would not fit in memory and a step in years would
+// overflow the calendar fields.
+constexpr int kMaxImageSide = 9999;
+constexpr int kMaxAnimFactor = 9999;
+
+constexpr SSetting kImagesValues[] = {
+    Choice("SizeMode", &COrbeluneDoc::m_imageSizeMode, 0, 2),
+    Int("Width", &COrbeluneDoc::m_imageWidth, 1024, 1, kMaxImageSide),
+    Int("Height", &COrbeluneDoc::m_imageHeight, 768, 1, kMaxImageSide),
+};
+
+constexpr SSetting kPagesValues[] = {
+    Text("Title", &COrbeluneDoc::m_pageTitle),
+    Flag("CenterTitle", &COrbeluneDoc::m_pageCenterTitle, true),
+    Text("Notes", &COrbeluneDoc::m_pageNotes),
+    Flag("Legend", &COrbeluneDoc::m_pageLegend, true),
+    Flag("Info", &COrbeluneDoc::m_pageInfo, true),
+    Choice("OutputSel", &COrbeluneDoc::m_pageOutputSel, 1, 1),
+    Margin("Top", &COrbeluneDoc::m_pageTop, 0.5),
+    Margin("Bottom", &COrbeluneDoc::m_pageBottom, 0.5),
+    Margin("Left", &COrbeluneDoc::m_pageLeft, 0.5),
+    Margin("Right", &COrbeluneDoc::m_pageRight, 0.5),
+};
+
+constexpr SSetting kViewValues[] = {
+    Number("RightAscCtr", &COrbeluneDoc::m_viewRightAscCtr, 0.0),
+    Number("DecCtr", &COrbeluneDoc::m_viewDecCtr, 0.0),
+    Number("AziCtr", &COrbeluneDoc::m_viewAziCtr, kPi),
+    Number("AltCtr", &COrbeluneDoc::m_viewAltCtr, 0.7417649320975901), // 42.5°
+    Number("Fov", &COrbeluneDoc::m_viewFov, 1.7453292519943295, kViewFovMin, kViewFovMax), // 100°
+    Number("FovFactor", &COrbeluneDoc::m_viewFovFactor, 1.5, kMinFovFactor),
+    Choice("Orientation", &COrbeluneDoc::m_viewOrientation, 1, 1),
+    Flag("FlipX", &COrbeluneDoc::m_viewFlipX, false),
+    Flag("FlipY", &COrbeluneDoc::m_viewFlipY, false),
+    Flag("BelowHorizon", &COrbeluneDoc::m_viewBelowHorizon, false),
+    Flag("AtmRef", &COrbeluneDoc::m_viewAtmRef, true),
+    Choice("MagLimMode", &COrbeluneDoc::m_viewMagLimMode, 0, 1),
+    Number("MagLim", &COrbeluneDoc::m_viewMagLim, 4.0),
+};
+
+constexpr SSetting kBackgroundValues[] = {
+    Flag("Vary", &COrbeluneDoc::m_backgroundVary, true),
+    Flag("HorFill", &COrbeluneDoc::m_backgroundHorFill, true),
+};
+
+constexpr SSetting kTimeValues[] = {
+    Flag("UseClock", &COrbeluneDoc::m_timeUseClock, false),
+};
+
+constexpr SSetting kAnimationValues[] = {
+    Int("Factor", &COrbeluneDoc::m_animFactor, 1, 1, kMaxAnimFactor),
+    Choice("Units", &COrbeluneDoc::m_animUnits, 1, 9),
+    Choice("AnimUpdateType", &COrbeluneDoc::m_animUpdateType, 0, 1),
+    Number("AnimUpdate", &COrbeluneDoc::m_animUpdate, 1.0),
+};
+
+// --- Places --------------------------------------------------------------
+
+// The largest time-zone offset a place can have: the location dialog takes
+// up to 23 hours 59 minutes either way.
+constexpr double kMaxTimeZone = 24.0;
+
+// The stored places and the suffix of their value names.
+constexpr const char* kPlaceSuffixes[] = { "Home", "Site1", "Site2", "Site3" };
+
+template <typename Doc>
+auto& PlaceOf(Doc& doc, size_t slot)
+{
+    return slot == 0 ? doc.m_home : doc.m_sites[slot - 1];
+}
+
+QString PlaceValue(const char* value, const char* suffix)
+{
+    return QString::fromLatin1(value) + QString::fromLatin1(suffix);
+}
+
+// Reads one number of a place; taken only when finite and within the limits.
+void ReadPlaceNumber(const CRegistryKey& key, const QString& name, double& value, double limit)
+{
+    double stored = 0.0;
+    if (key.Read(name, stored) && std::isfinite(stored) && std::abs(stored) <= limit)
+        value = stored;
+}
+
+void LoadLocations(COrbeluneDoc& doc, const CRegistryKey& key)
+{
+    for (size_t slot = 0; slot < std::size(kPlaceSuffixes); ++slot) {
+        const char* suffix = kPlaceSuffixes[slot];
+        CLocation& place = PlaceOf(doc, slot);
+        QString name = QString::fromStdString(place.m_name);
+        double longitude = place.m_longitude;
+        double latitude = place.m_latitude;
+        double timeZone = place.m_timeZone;
+        double elevation = place.m_elevation;
+        int unit = place.m_elevationUnit;
+        key.Read(PlaceValue("Name", suffix), name);
+        ReadPlaceNumber(key, PlaceValue("Lon", suffix), longitude, kPi);
+        ReadPlaceNumber(key, PlaceValue("Lat", suffix), latitude, kHalfPi);
+        ReadPlaceNumber(key, PlaceValue("TimeZone", suffix), timeZone, kMaxTimeZone);
+        ReadPlaceNumber(key, PlaceValue("Elev", suffix), elevation,
+                        std::numeric_limits<double>::max());
+        int storedUnit = 0;
+        if (key.Read(PlaceValue("ElevUnits", suffix), storedUnit)
+            && (storedUnit == kElevationMetres || storedUnit == kElevationFeet))
+            unit = storedUnit;
+        place.Set(name.toStdString(), longitude, latitude, timeZone, elevation, unit);
+    }
+    // Every New and Open starts at the home place.
+    doc.m_location = doc.m_home;
+}
+
+void SaveLocationValues(const COrbeluneDoc& doc, CRegistryKey& key)
+{
+    for (size_t slot = 0; slot < std::size(kPlaceSuffixes); ++slot) {
+        const char* suffix = kPlaceSuffixes[slot];
+        const CLocation& place = PlaceOf(doc, slot);
+        key.Write(PlaceValue("Name", suffix), QString::fromStdString(place.m_name));
+        key.Write(PlaceValue("Lon", suffix), place.m_longitude);
+        key.Write(PlaceValue("Lat", suffix), place.m_latitude);
+        key.Write(PlaceValue("Elev", suffix), place.m_elevation);
+        key.Write(PlaceValue("ElevUnits", suffix), place.m_elevationUnit);
+        key.Write(PlaceValue("TimeZone", suffix), place.m_timeZone);
+    }
+}
+
+// --- Weather -------------------------------------------------------------
+
+// Temperatures at or below this many degrees Celsius are not air: the
+// refraction divides by 273 + T.
+constexpr double kLowestTemperatureC = -273.0;
+
+void SetDefaultWeather(COrbeluneDoc& doc)
+{
+    const bool us = ReadLocaleFormats().measureSystem == 1;
+    doc.m_weatherTemp = us ? 59.0 : 15.0;
+    doc.m_weatherTempUnits = us ? 1 : 0;
+    doc.m_weatherPressure = us ? 29.92 : 1013.25;
+    doc.m_weatherPressureUnits = us ? 1 : 0;
+}
+
+// A value and its unit are read as a pair: a number means nothing without its
+// unit, so when either is unusable both keep what they held.
+void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
+{
+    double temp = doc.m_weatherTemp;
+    int tempUnits = doc.m_weatherTempUnits;
+    key.Read(QStringLiteral("Temp"), temp);
+    key.Read(QStringLiteral("TempUnits"), tempUnits);
+    const double celsius = tempUnits == 1 ? (temp - 32.0) * 5.0 / 9.0 : temp;
+    if ((tempUnits == 0 || tempUnits == 1) && std::isfinite(celsius) && celsius > kLowestTemperatureC) {
+        doc.m_weatherTemp = temp;
+        doc.m_weatherTempUnits = tempUnits;
+    }
+
+    double pressure = doc.m_weatherPressure;
+    int pressureUnits = doc.m_weatherPressureUnits;
+    key.Read(QStringLiteral("Pressure"), pressure);
+    key.Read(QStringLiteral("PressureUnits"), pressureUnits);
+    if ((pressureUnits == 0 || pressureUnits == 1) && std::isfinite(pressure) && pressure >= 0.0) {
+        doc.m_weatherPressure = pressure;
+        doc.m_weatherPressureUnits = pressureUnits;
+    }
+}
+
+void SaveWeather(const COrbeluneDoc& doc, CRegistryKey& key)
+{
+    key.Write(QStringLiteral("Temp"), doc.m_weatherTemp);
+    key.Write(QStringLiteral("TempUnits"), doc.m_weatherTempUnits);
+    key.Write(QStringLiteral("Pressure"), doc.m_weatherPressure);
+    key.Write(QStringLiteral("PressureUnits"), doc.m_weatherPressureUnits);
+}
+
+constexpr SSettingsSection kGeneralSections[] = {
+    { "Images", kImagesValues },
+    { "Pages", kPagesValues },
+    { "View", kViewValues },
+    { "Background", kBackgroundValues },
+    { "Location", {}, [](COrbeluneDoc& doc) { doc.SetDefaultLocations(); }, LoadLocations,
+      SaveLocationValues },
+    { "Weather", {}, SetDefaultWeather, LoadWeather, SaveWeather },
+    { "Time", kTimeValues },
+    { "Animation", kAnimationValues },
+};
+
+// Every display section, general ones first, in load and save order.
+template <typename Visit>
+void ForEachDisplaySection(Visit visit)
+{
+    for (const SSettingsSection& section : GeneralSections())
+        visit(section);
+    for (const SSettingsSection& section : ObjectClassSections())
+        visit(section);
+}
+
+} // namespace
+
+std::span<const SSettingsSection> GeneralSections()
+{
+    return kGeneralSections;
+}
+
+void COrbeluneDoc::SetDefaults()
+{
+    ForEachDisplaySection([this](const SSettingsSection& section) {
+        ApplyDefaults(*this, section.values);
+        if (section.setDefaults)
+            section.setDefaults(*this);
+    });
+    m_viewFovMin = kViewFovMin;
+    m_viewFovMax = kViewFovMax;
+    m_savedCentered = false;
+    m_savedLocked = false;
+    m_savedObjectType = 0;
+    m_savedObjectIndex = -1;
+    m_savedMarked = false;
+    m_dst = QTimeZone::systemTimeZone().isDaylightTime(QDateTime::currentDateTime());
+}
+
+void COrbeluneDoc::SetDefaultLocations()
+{
+    // Home: Denver, the mile-high city.
+    m_home.SetFromDms("United States, CO, Denver", -104, 59, 3, 39, 44, 21, -7.0, 5280.0,
+                      kElevationFeet);
+    m_sites[0].Set("United States, NY, New York", -1.2916551536224592, 0.710596260539058, -5.0,
+                   0.0, kElevationFeet);
+    m_sites[1].Set("United Kingdom, London", -0.0020362174606600512, 0.8988445647770796, 0.0,
+                   15.0, kElevationMetres);
+    m_sites[2].Set("Australia, NSW, Sydney", 2.639228717224092, -0.591375728217412, 10.0, 1.0,
+                   kElevationMetres);
+    m_location = m_home;
+}
+
+void COrbeluneDoc::LoadSettings()
+{
+    ForEachDisplaySection([this](const SSettingsSection& section) {
+        // A section that cannot be opened reads as empty: its members keep
+        // their defaults, and the places are still derived and copied.
+        CRegistryKey key;
+        CreateRegistryKey(key, QString::fromLatin1(section.name));
+        LoadValues(*this, key, section.values);
+        if (section.load)
+            section.load(*this, key);
+    });
+}
+
+void COrbeluneDoc::SaveSettings()
+{
+    ForEachDisplaySection([this](const SSettingsSection& section) {
+        CRegistryKey key;
+        if (!CreateRegistryKey(key, QString::fromLatin1(section.name)))
+            return;
+        SaveValues(*this, key, section.values);
+        if (section.save)
+            section.save(*this, key);
+    });
+}
+
+void COrbeluneDoc::SaveLocations()
+{
+    CRegistryKey key;
+    if (CreateRegistryKey(key, QStringLiteral("Location")))
+        SaveLocationValues(*this, key);
+}

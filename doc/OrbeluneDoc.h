@@ -1,0 +1,449 @@
+#pragma once
+
+#include "Color.h"
+#include "Location.h"
+#include "LogFont.h"
+
+#include <QString>
+
+#include <functional>
+
+// The one document of the program: the shared state of the sky chart. It holds
+// every display setting, the preferences, the colours and fonts, the five
+// observing places and the time; every other part reads and writes these
+// members directly and asks the chart view for a render afterwards.
+//
+// Settings are named m_ + group word + the name of their stored value
+// (m_viewFov is "Fov" of section "View"); a group's show flag is m_show +
+// group. A colour item is an array of three COLORREF indexed by ColorScheme,
+// a font item an array of two SLogFont indexed by FontScheme; each group also
+// keeps its built-in colours and fonts (m_ + group + DefaultColors /
+// DefaultFonts, item by item, the schemes of one item together) for the
+// settings pages' restore buttons.
+//
+// A new document holds zeros everywhere: the settings take their values only
+// from SetDefaults and the other default setters, then from the store.
+class COrbeluneDoc {
+public:
+    COrbeluneDoc();
+    ~COrbeluneDoc();
+    COrbeluneDoc(const COrbeluneDoc&) = delete;
+    COrbeluneDoc& operator=(const COrbeluneDoc&) = delete;
+
+    // --- Display settings and the store ---------------------------------
+
+    // Every display setting, the places, the weather, the daylight-saving
+    // flag and the animation step back to their built-in values. Leaves the
+    // preferences, colours, fonts, description and time alone.
+    void SetDefaults();
+    // The home place and the three sites to their built-in values; the home
+    // place becomes the current place.
+    void SetDefaultLocations();
+    // Reads the 21 display sections over the members; a value that is
+    // missing, of the wrong kind or out of range keeps the member's value.
+    // Ends with the current place set to the home place.
+    void LoadSettings();
+    // Writes the 21 display sections.
+    void SaveSettings();
+    // Writes the section "Location" (home and sites) alone.
+    void SaveLocations();
+
+    // --- Preferences -----------------------------------------------------
+    void SetDefaultPreferences();
+    void LoadPreferences();
+    void SavePreferences();
+
+    // --- Colour and font schemes -----------------------------------------
+    void SetDefaultColors();
+    void SetDefaultFonts();
+    void LoadColors();
+    void LoadFonts();
+    void SaveColors();
+    void SaveFonts();
+
+    // --- Restoring the built-in settings ---------------------------------
+
+    // Everything back to the built-in values and written to the store: the
+    // display settings, then the preferences, colours and fonts. `recentre`,
+    // when given, runs between the reset and the first save, so that the
+    // chart view can move its centre to the restored one before it is saved.
+    void RestoreDefaultSettings(const std::function<void()>& recentre = {});
+    void RestoreDefaultColors();
+    void RestoreDefaultFonts();
+
+    // --- Time --------------------------------------------------------------
+
+    // The daylight-saving correction in hours: -1.0 while daylight-saving
+    // time is in effect, else 0.0. Local time = universal time + zone - this.
+    double GetDstCorrection() const;
+
+    // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
+
+    // Whether the Sun (0), a planet or the Moon (1..9) is shown, and its three
+    // colours; false and null outside 0..9.
+    bool IsBodyShown(int solarSystemIndex) const;
+    const COLORREF* GetBodyColors(int solarSystemIndex) const;
+
+    // --- Map description -------------------------------------------------
+    QString m_mapDesc;
+    bool m_mapDescPending = false;
+
+    // --- Images ------------------------------------------------------------
+    int m_imageSizeMode = 0;
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
+
+    // --- Pages -------------------------------------------------------------
+    QString m_pageTitle;
+    bool m_pageCenterTitle = false;
+    QString m_pageNotes;
+    bool m_pageLegend = false;
+    bool m_pageInfo = false;
+    int m_pageOutputSel = 0;
+    double m_pageTop = 0.0; // margins in inches
+    double m_pageBottom = 0.0;
+    double m_pageLeft = 0.0;
+    double m_pageRight = 0.0;
+    COLORREF m_pageDefaultColors[6] = {};
+    COLORREF m_pageTitleColor = 0;
+    COLORREF m_pageNoteTextColor = 0;
+    COLORREF m_pageHeadingColor = 0;
+    COLORREF m_pageOtherTextColor = 0;
+    COLORREF m_pageBorderColor = 0;
+    COLORREF m_pageBackgroundColor = 0;
+    SLogFont m_pageDefaultFonts[4];
+    SLogFont m_pageTitleFont;
+    SLogFont m_pageNoteTextFont;
+    SLogFont m_pageHeadingFont;
+    SLogFont m_pageOtherTextFont;
+
+    // --- View (angles in radians) ------------------------------------------
+    double m_viewRightAscCtr = 0.0;
+    double m_viewDecCtr = 0.0;
+    double m_viewAziCtr = 0.0;
+    double m_viewAltCtr = 0.0;
+    double m_viewFovMin = 0.0;
+    double m_viewFovMax = 0.0;
+    double m_viewFov = 0.0;
+    double m_viewFovFactor = 0.0;
+    int m_viewMagLimMode = 0;
+    double m_viewMagLim = 0.0;
+    int m_viewOrientation = 0;
+    bool m_viewFlipX = false;
+    bool m_viewFlipY = false;
+    bool m_viewBelowHorizon = false;
+    bool m_viewAtmRef = false;
+
+    // --- Background --------------------------------------------------------
+    bool m_backgroundVary = false;
+    bool m_backgroundHorFill = false;
+    COLORREF m_backgroundDefaultColors[9] = {};
+    COLORREF m_backgroundNightColor[3] = {};
+    COLORREF m_backgroundDayColor[3] = {};
+    COLORREF m_backgroundHorFillColor[3] = {};
+
+    // --- The chart view's centring, lock and mark as a chart file keeps them
+    bool m_savedCentered = false;
+    bool m_savedLocked = false;
+    int m_savedObjectType = 0; // an ObjectType; 0 none
+    int m_savedObjectIndex = 0;
+    bool m_savedMarked = false;
+
+    // --- Places: home, sites 1 to 3, and the current place of every computation
+    CLocation m_home;
+    CLocation m_sites[3];
+    CLocation m_location;
+
+    // --- Weather -----------------------------------------------------------
+    double m_weatherTemp = 0.0;      // in m_weatherTempUnits
+    int m_weatherTempUnits = 0;      // 0 degrees Celsius, 1 degrees Fahrenheit
+    double m_weatherPressure = 0.0;  // in m_weatherPressureUnits
+    int m_weatherPressureUnits = 0;  // 0 millibars, 1 inches of mercury
+
+    // --- Time --------------------------------------------------------------
+    double m_jd = 0.0;           // Julian date, universal time
+    double m_jde = 0.0;          // Julian ephemeris date
+    double m_siderealTime = 0.0; // local sidereal time, radians
+    double m_obliquity = 0.0;    // true obliquity of the ecliptic, radians
+    bool m_dst = false;          // daylight-saving time in effect
+    bool m_timeUseClock = false; // the chart follows the computer's clock
+
+    // --- Animation ---------------------------------------------------------
+    int m_animFactor = 0;
+    int m_animUnits = 0;
+    int m_animUpdateType = 0;
+    double m_animUpdate = 0.0; // seconds
+
+    // --- Constellations ----------------------------------------------------
+    bool m_constelsBoundaries = false;
+    bool m_constelsFigures = false;
+    int m_constelsConstelSel = 0;
+    bool m_constelsLabels = false;
+    bool m_constelsLabelName = false;
+    bool m_constelsLabelAbbrev = false;
+    bool m_constelsLabelEnglishName = false;
+    bool m_constelsUppercaseLabels = false;
+    COLORREF m_constelsDefaultColors[9] = {};
+    COLORREF m_constelsBoundaryColor[3] = {};
+    COLORREF m_constelsFigureColor[3] = {};
+    COLORREF m_constelsLabelColor[3] = {};
+    SLogFont m_constelsDefaultFonts[2];
+    SLogFont m_constelsLabelFont[2];
+
+    // --- Asterisms ---------------------------------------------------------
+    bool m_asterismsFigures = false;
+    bool m_asterismsLabels = false;
+    bool m_asterismsUppercaseLabels = false;
+    COLORREF m_asterismsDefaultColors[6] = {};
+    COLORREF m_asterismsFigureColor[3] = {};
+    COLORREF m_asterismsLabelColor[3] = {};
+    SLogFont m_asterismsDefaultFonts[2];
+    SLogFont m_asterismsLabelFont[2];
+
+    // --- Stars -------------------------------------------------------------
+    bool m_showStars = false;
+    int m_starsSymbolMode = 0;
+    int m_starsStarColorMode = 0;
+    int m_starsMagLimMode = 0;
+    bool m_starsVectors = false;
+    int m_starsVectorFactor = 0;
+    int m_starsVectorColorMode = 0;
+    bool m_starsLabels = false;
+    bool m_starsLabelName = false;
+    bool m_starsLabelBayer = false;
+    bool m_starsLabelFlamsteed = false;
+    bool m_starsLabelMag = false;
+    bool m_starsLabelDist = false;
+    int m_starsLabelColorMode = 0;
+    int m_starsLabelMagLimMode = 0;
+    double m_starsLabelMagLim = 0.0;
+    COLORREF m_starsDefaultColors[9] = {};
+    COLORREF m_starsStarColor[3] = {};
+    COLORREF m_starsVectorColor[3] = {};
+    COLORREF m_starsLabelColor[3] = {};
+    SLogFont m_starsDefaultFonts[2];
+    SLogFont m_starsLabelFont[2];
+
+    // --- Deep-sky objects --------------------------------------------------
+    bool m_showDsos = false;
+    bool m_dsosGalaxies = false;
+    bool m_dsosQuasars = false;
+    bool m_dsosGlobularClusters = false;
+    bool m_dsosOpenClusters = false;
+    bool m_dsosBrightNebulae = false;
+    bool m_dsosDarkNebulae = false;
+    bool m_dsosPlanetaryNebulae = false;
+    bool m_dsosSupernovaRemnants = false;
+    int m_dsosMagLimMode = 0;
+    double m_dsosDarkNebulaMagLim = 0.0;
+    bool m_dsosOutlines = false;
+    bool m_dsosLabels = false;
+    bool m_dsosLabelName = false;
+    bool m_dsosLabelCatNum = false;
+    bool m_dsosLabelMag = false;
+    int m_dsosLabelColorMode = 0;
+    int m_dsosLabelMagLimMode = 0;
+    double m_dsosLabelMagLim = 0.0;
+    COLORREF m_dsosDefaultColors[27] = {};
+    COLORREF m_dsosGalaxyColor[3] = {};
+    COLORREF m_dsosQuasarColor[3] = {};
+    COLORREF m_dsosGlobularClusterColor[3] = {};
+    COLORREF m_dsosOpenClusterColor[3] = {};
+    COLORREF m_dsosBrightNebulaColor[3] = {};
+    COLORREF m_dsosDarkNebulaColor[3] = {};
+    COLORREF m_dsosPlanetaryNebulaColor[3] = {};
+    COLORREF m_dsosSupernovaRemnantColor[3] = {};
+    COLORREF m_dsosLabelColor[3] = {};
+    SLogFont m_dsosDefaultFonts[2];
+    SLogFont m_dsosLabelFont[2];
+
+    // --- Milky Way ---------------------------------------------------------
+    bool m_showMilkyWay = false;
+    bool m_milkyWayLevel1 = false;
+    bool m_milkyWayLevel2 = false;
+    bool m_milkyWayLevel3 = false;
+    bool m_milkyWayLevel4 = false;
+    bool m_milkyWayLevel5 = false;
+    COLORREF m_milkyWayDefaultColors[15] = {};
+    COLORREF m_milkyWayLevel1Color[3] = {};
+    COLORREF m_milkyWayLevel2Color[3] = {};
+    COLORREF m_milkyWayLevel3Color[3] = {};
+    COLORREF m_milkyWayLevel4Color[3] = {};
+    COLORREF m_milkyWayLevel5Color[3] = {};
+
+    // --- The Sun, the Moon and the planets ---------------------------------
+    bool m_showPlanets = false;
+    bool m_planetsSun = false;
+    bool m_planetsMercury = false;
+    bool m_planetsVenus = false;
+    bool m_planetsMoon = false;
+    bool m_planetsMars = false;
+    bool m_planetsJupiter = false;
+    bool m_planetsSaturn = false;
+    bool m_planetsUranus = false;
+    bool m_planetsNeptune = false;
+    bool m_planetsPluto = false;
+    int m_planetsSymbolMode = 0;
+    int m_planetsMagLimMode = 0;
+    bool m_planetsAntisolarPoint = false;
+    bool m_planetsEarthShadow = false;
+    bool m_planetsLabels = false;
+    bool m_planetsLabelName = false;
+    bool m_planetsLabelMag = false;
+    bool m_planetsLabelDist = false;
+    bool m_planetsMoonLabelName = false;
+    bool m_planetsMoonLabelNum = false;
+    bool m_planetsMoonLabelMag = false;
+    int m_planetsLabelColorMode = 0;
+    int m_planetsLabelMagLimMode = 0;
+    double m_planetsLabelMagLim = 0.0;
+    COLORREF m_planetsDefaultColors[51] = {};
+    COLORREF m_planetsSunColor[3] = {};
+    COLORREF m_planetsMercuryColor[3] = {};
+    COLORREF m_planetsVenusColor[3] = {};
+    COLORREF m_planetsMoonColor[3] = {};
+    COLORREF m_planetsMarsColor[3] = {};
+    COLORREF m_planetsJupiterColor[3] = {};
+    COLORREF m_planetsSaturnColor[3] = {};
+    COLORREF m_planetsUranusColor[3] = {};
+    COLORREF m_planetsNeptuneColor[3] = {};
+    COLORREF m_planetsPlutoColor[3] = {};
+    COLORREF m_planetsPlanetDarkSideColor[3] = {};
+    COLORREF m_planetsPlanetRingColor[3] = {};
+    COLORREF m_planetsPlanetMoonColor[3] = {};
+    COLORREF m_planetsAntisolarPointColor[3] = {};
+    COLORREF m_planetsEarthUmbraColor[3] = {};
+    COLORREF m_planetsEarthPenumbraColor[3] = {};
+    COLORREF m_planetsLabelColor[3] = {};
+    SLogFont m_planetsDefaultFonts[2];
+    SLogFont m_planetsLabelFont[2];
+
+    // --- Asteroids ---------------------------------------------------------
+    bool m_showAsteroids = false;
+    int m_asteroidsMagLimMode = 0;
+    bool m_asteroidsLabels = false;
+    bool m_asteroidsLabelName = false;
+    bool m_asteroidsLabelMag = false;
+    bool m_asteroidsLabelDist = false;
+    int m_asteroidsLabelMagLimMode = 0;
+    double m_asteroidsLabelMagLim = 0.0;
+    COLORREF m_asteroidsDefaultColors[6] = {};
+    COLORREF m_asteroidsAsteroidColor[3] = {};
+    COLORREF m_asteroidsLabelColor[3] = {};
+    SLogFont m_asteroidsDefaultFonts[2];
+    SLogFont m_asteroidsLabelFont[2];
+
+    // --- Comets ------------------------------------------------------------
+    bool m_showComets = false;
+    bool m_cometsTailsPointingAway = false;
+    int m_cometsMagLimMode = 0;
+    bool m_cometsLabels = false;
+    bool m_cometsLabelName = false;
+    bool m_cometsLabelMag = false;
+    bool m_cometsLabelDist = false;
+    int m_cometsLabelMagLimMode = 0;
+    double m_cometsLabelMagLim = 0.0;
+    COLORREF m_cometsDefaultColors[6] = {};
+    COLORREF m_cometsCometColor[3] = {};
+    COLORREF m_cometsLabelColor[3] = {};
+    SLogFont m_cometsDefaultFonts[2];
+    SLogFont m_cometsLabelFont[2];
+
+    // --- Meteor showers ----------------------------------------------------
+    bool m_showMeteorShowers = false;
+    int m_meteorShowersShowerSel = 0;
+    bool m_meteorShowersLabels = false;
+    bool m_meteorShowersLabelName = false;
+    bool m_meteorShowersLabelAbbrev = false;
+    bool m_meteorShowersLabelDates = false;
+    COLORREF m_meteorShowersDefaultColors[6] = {};
+    COLORREF m_meteorShowersMeteorShowerColor[3] = {};
+    COLORREF m_meteorShowersLabelColor[3] = {};
+    SLogFont m_meteorShowersDefaultFonts[2];
+    SLogFont m_meteorShowersLabelFont[2];
+
+    // --- Paths -------------------------------------------------------------
+    int m_pathsPathColorMode = 0;
+    int m_pathsLabelColorMode = 0;
+    COLORREF m_pathsDefaultColors[6] = {};
+    COLORREF m_pathsPathColor[3] = {};
+    COLORREF m_pathsLabelColor[3] = {};
+    SLogFont m_pathsDefaultFonts[2];
+    SLogFont m_pathsLabelFont[2];
+
+    // --- Coordinate-system lines -------------------------------------------
+    bool m_linesEquGrid = false;
+    bool m_linesCelEqu = false;
+    bool m_linesHorGrid = false;
+    bool m_linesHor = false;
+    bool m_linesEclGrid = false;
+    bool m_linesEcl = false;
+    bool m_linesGalGrid = false;
+    bool m_linesGalEqu = false;
+    bool m_linesThroughPoles = false;
+    bool m_linesCompassPoints = false;
+    bool m_linesLabels = false;
+    int m_linesLabelColorMode = 0;
+    COLORREF m_linesDefaultColors[30] = {};
+    COLORREF m_linesEquGridColor[3] = {};
+    COLORREF m_linesCelEquColor[3] = {};
+    COLORREF m_linesHorGridColor[3] = {};
+    COLORREF m_linesHorColor[3] = {};
+    COLORREF m_linesEclGridColor[3] = {};
+    COLORREF m_linesEclColor[3] = {};
+    COLORREF m_linesGalGridColor[3] = {};
+    COLORREF m_linesGalEquColor[3] = {};
+    COLORREF m_linesCompassPointColor[3] = {};
+    COLORREF m_linesLabelColor[3] = {};
+    SLogFont m_linesDefaultFonts[4];
+    SLogFont m_linesCompassPointFont[2];
+    SLogFont m_linesLabelFont[2];
+
+    // --- Finder circles (diameters in whole degrees and arcminutes) --------
+    bool m_showFinderCircles = false;
+    int m_finderCirclesCircle1Deg = 0;
+    int m_finderCirclesCircle1Min = 0;
+    int m_finderCirclesCircle2Deg = 0;
+    int m_finderCirclesCircle2Min = 0;
+    int m_finderCirclesCircle3Deg = 0;
+    int m_finderCirclesCircle3Min = 0;
+    COLORREF m_finderCirclesDefaultColors[3] = {};
+    COLORREF m_finderCirclesCircleColor[3] = {};
+
+    // --- Compass rose ------------------------------------------------------
+    bool m_showCompassRose = false;
+    int m_compassRosePosition = 0;
+    COLORREF m_compassRoseDefaultColors[9] = {};
+    COLORREF m_compassRoseCardinalArrowColor[3] = {};
+    COLORREF m_compassRoseOrdinalArrowColor[3] = {};
+    COLORREF m_compassRoseLabelColor[3] = {};
+    SLogFont m_compassRoseDefaultFonts[2];
+    SLogFont m_compassRoseLabelFont[2];
+
+    // --- Preferences -------------------------------------------------------
+    int m_prefsShowImageSetup = 0;
+    int m_prefsShowPageSetup = 0;
+    int m_prefsShowNightVision = 0;
+    int m_prefsShowMapDesc = 0;
+    int m_prefsBayerType = 0;
+    int m_prefsMark = 0;
+    int m_prefsClockMode = 0;
+    int m_prefsUseClockUpdate = 0;
+    int m_prefsDayOfWeek = 0;
+    int m_prefsDayOfWeekFormat = 0;
+    int m_prefsDateFormat = 0;
+    QString m_dateSeparator;
+    int m_prefsEraAbbrevs = 0;
+    int m_prefsTimeFormat = 0;
+    QString m_timeSeparator;
+    int m_prefsMeasureFormat = 0;
+    int m_prefsTips = 0;
+    int m_prefsDoubleClickMode = 0;
+    int m_prefsMouseWheelMode = 0;
+    int m_prefsSaveOnExit = 0;
+    int m_prefsTimeMode = 0;
+    int m_prefsCoordsMode = 0;
+
+    // --- Printer -----------------------------------------------------------
+    bool m_hasDefaultPrinter = false;
+};
