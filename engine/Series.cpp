@@ -138,15 +138,6 @@ const SSeriesWorkspace& SeriesWorkspace()
     return g_workspace;
 }
 
-double MeanObliquity(double jde)
-{
-    const double u = (jde - kJ2000) / kDaysPerMillennium;
-    const double arcsec = 84381.406173 + u * (-468.3396 + u * (-0.0175 + u * (1.9989
-        + u * (-0.005138 + u * (-0.0024967 + u * (-3.905e-5 + u * (7.12e-7 + u * (2.787e-7
-        + u * (5.79e-9 + u * 2.45e-10)))))))));
-    return arcsec * kArcsecToRad;
-}
-
 void SeriesMeanArguments(double jde)
 {
     if (jde == g_workspace.date)
