@@ -145,7 +145,8 @@ double SolveBarker(double w)
 // True anomaly and radius vector of a Keplerian record at jde.
 void KeplerAnomaly(const SOrbit& orbit, double jde, double& trueAnomaly, double& radius)
 {
-    const double e = orbit.eccentricity;
+    // A negative eccentricity (or none at all) has no orbit; it is read as a circle.
+    const double e = orbit.eccentricity >= 0.0 ? orbit.eccentricity : 0.0;
     const double meanAnomaly = orbit.meanAnomaly * kDegToRad;
     // a, or q for parabolic, hyperbolic and flagged elliptic orbits.
     const double size = OrbitSize(orbit.axis);

@@ -79,6 +79,7 @@ SOrbit* PlanetOrbit(int planetNumber);
 // equation), hyperbolic for e > 1. Its elements are turned from the ecliptic
 // of their equinox to the equator by that date's mean obliquity and precessed
 // to J2000.0. A perihelion distance or semi-major axis at or below 1e-9 AU
-// (or not a number) is taken as 1e-9 AU, so that degenerate elements still
-// give finite places. No failure is reported.
+// (or not a number) is taken as 1e-9 AU, and a negative or missing (NaN)
+// eccentricity as 0, so that degenerate elements still give finite places.
+// No failure is reported.
 void OrbitPosition(SOrbit& orbit, double equatorial[3], double jde, double polar[3]);

@@ -21,7 +21,9 @@ inline constexpr int kSeriesMaxMultiple = 31;
 //           argument m, and 2 (p + 1) coefficients of each coordinate follow as
 //           (cosine, sine) pairs, highest power of T first.
 // The coefficient arrays are consumed in step with the stream, so the arrays of
-// one table have the same length.
+// one table have the same length. The evaluators trust a stream for speed: every
+// m lies in 1 .. argumentCount and every |k| within that slot's highest
+// harmonic. The generator and the table tests check this for the eleven tables.
 //
 // The eight planet tables hold double coefficients in arcseconds; the Earth-Moon
 // barycentre and the two lunar tables hold int32 coefficients in units of

@@ -139,12 +139,13 @@ TEST(Orbit, PlanetRecordsByNumber)
 TEST(Orbit, PlanetsAgreeWithPublishedPositions)
 {
     // Heliocentric places from Meeus, Astronomical Algorithms (2nd ed.):
-    // example 32.a, Venus 1992 December 20.0 TD, from his abridged VSOP87
-    // (0.59" off the full theory in longitude); example 25.b, the Earth
-    // 1992 October 13.0 TD, full VSOP87; both on the ecliptic and equinox of
-    // date. Example 37.a, Pluto 1992 October 13.0 TD, J2000.0, from his Pluto
-    // theory. The series agree with VSOP87 within 1" and with that Pluto
-    // theory within 0.6" in angle and 5e-5 AU in distance.
+    // example 32.a, Venus 1992 December 20.0 TD, from his abridged VSOP87;
+    // example 25.b, the Earth 1992 October 13.0 TD, from the full VSOP87;
+    // both on the ecliptic and equinox of date. Example 37.a, Pluto
+    // 1992 October 13.0 TD, J2000.0, from his Pluto theory. The series agree
+    // with the full VSOP87 within 1" (Venus is allowed a little more for the
+    // abridgement) and with that Pluto theory within 0.6" in angle and
+    // 5e-5 AU in distance.
     struct Reference {
         int planet;
         double jde;
@@ -306,6 +307,7 @@ TEST(Orbit, DegenerateElementsGiveFinitePlaces)
         { 0.0, 1.0, 0.0, 10.0 },       { 1e-300, 1.0, 0.0, 1e6 },  { -2.0, 1.0, 0.0, 5.0 },
         { nan, 0.5, 0.0, 5.0 },        { 0.0, 0.9999999, 0.0, 1.0 }, { 1e-12, 1.0000001, 0.0, 1e5 },
         { 2.0, 0.9999999, 3.0, 1e8 },  { 2.0, 0.3, 50.0, 1e9 },    { 1.0, 1.0, 0.0, -1e12 },
+        { 1.0, -2.0, 0.0, 10.0 },      { 1.0, nan, 0.0, 10.0 },
     };
     for (const Case& c : cases) {
         SOrbit orbit = KeplerOrbit(c.axis, c.e, 2451545.0);
