@@ -66,7 +66,7 @@ struct SMoon {
 
 // The Moon's apparent geocentric place at jde (TT), from the PLAN404 lunar
 // series with the light time in longitude (about 0.7") and the nutation (IAU
-// 1980); agrees with the DE431 ephemeris to about 1" between 1900 and 2100.
+// 1980); agrees with the DE431 ephemeris within 0.3" between 1900 and 2100.
 // Writes the moon's nutation fields. Results:
 //   geometric  the series' longitude, latitude (mean ecliptic and equinox of
 //              date) and distance (AU)

@@ -101,7 +101,9 @@ struct SPlanet {
 // The heliocentric places come from the PLAN404 series; the apparent place
 // adds light time, deflection by the Sun, relativistic aberration, precession
 // (Simon et al. 1994) and nutation (IAU 1980). Apparent places agree with the
-// DE431 ephemeris to a few tenths of an arcsecond between 1900 and 2100.
+// DE431 ephemeris within 0.6" between 1900 and 2100, except Neptune and Pluto
+// after about 2020 (up to 2.4" and 1.6" by 2100), where the 1990s ephemeris
+// the series were fitted to extrapolates their poorly observed orbits.
 // Magnitudes follow the Astronomical Almanac's V(1,0) and phase laws, with
 // Saturn's ring term after Meeus.
 //
