@@ -47,9 +47,20 @@ constexpr int kScreenTick = 5;
 // the zero parallel.
 constexpr double kZeroLatitude = 1e-12;
 
+// Spans and steps are radians, so a span of exactly six steps or of a whole
+// number of steps comes out a rounding error off; ratios this close to a
+// whole number count as that number.
+constexpr double kRatioSlack = 1e-9;
+
 int Count(double span, double step)
 {
-    return TruncToInt(std::ceil(span / step) + 2.0);
+    return TruncToInt(std::ceil(span / step - kRatioSlack) + 2.0);
+}
+
+// Whether the span holds the step fewer than six whole times.
+bool Fits(double spanSeconds, double stepSeconds)
+{
+    return std::floor(spanSeconds / stepSeconds + kRatioSlack) < kMaxLinesPerSpan;
 }
 
 struct SLabel {
@@ -196,7 +207,7 @@ void ChooseGridStep(double span, double& step, int& count)
 {
     const double seconds = span * kRadToArcsec;
     int i = 0;
-    while (i < 20 && !(std::floor(seconds / kGridStepTable[i]) < kMaxLinesPerSpan))
+    while (i < 20 && !Fits(seconds, kGridStepTable[i]))
         ++i;
     step = kGridStepTable[i] / kRadToArcsec;
     count = Count(span, step);
@@ -206,7 +217,7 @@ void ChooseRaGridStep(double span, double& step, int& count)
 {
     const double seconds = span * kRadToTimeSeconds;
     int i = 0;
-    while (i < 15 && !(std::floor(seconds / kRaStepTable[i]) < kMaxLinesPerSpan))
+    while (i < 15 && !Fits(seconds, kRaStepTable[i]))
         ++i;
     step = kRaStepTable[i] / kRadToTimeSeconds;
     count = Count(span, step);
