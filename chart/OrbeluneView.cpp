@@ -167,6 +167,8 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
     m_projScale = 0.5 / std::max(c / (s + 1.0), kNearZero);
 
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     LayOutChartArea(painter, width, height);
     SetAutomaticMagnitudeLimit();
     SetupProjection();
