@@ -94,6 +94,12 @@ void COrbeluneView::OnInitialUpdate()
 {
     if (m_doc == nullptr)
         return;
+    if (!m_spritesBuilt) {
+        m_spritesBuilt = true;
+        m_starSprites.BuildScreenSprites(m_doc->m_starsStarColor[ColorSchemeScreen]);
+        m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
+        m_starSprites.BuildSpectralSprites();
+    }
     m_doc->m_timeUseClock = false;
     m_animating = false;
 

@@ -5,6 +5,7 @@
 #include "GridLayer.h"
 #include "LogFont.h"
 #include "Rotation.h"
+#include "StarSprites.h"
 
 #include <QImage>
 #include <QRect>
@@ -206,6 +207,10 @@ public:
     std::vector<SHitEntry> m_showerHits;
     int m_showerHitCount = 0;
 
+    // Star images, tinted with the document's star colours at the first
+    // initial update (and again when the star colours change).
+    CStarSpriteSet m_starSprites;
+
     // North on the chart at the Sun, Mercury, Venus, Moon, Mars ... Pluto.
     double m_bodyNorthAngle[10] = {};
 
@@ -285,4 +290,6 @@ private:
 
     COrbeluneDoc* m_doc = nullptr;
     bool m_nightVision = false;
+    // The one-time work of the first initial update is done.
+    bool m_spritesBuilt = false;
 };
