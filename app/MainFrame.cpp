@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "OrbeluneView.h"
 #include "RegistryKey.h"
 #include "StringTable.h"
 
@@ -21,7 +22,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    setCentralWidget(new QWidget(this));
+    m_view = new COrbeluneView(this);
+    setCentralWidget(m_view);
     CreateStatusBar();
     SetDocumentTitle(LoadString(1024).section(u'\n', 1, 1));
 }

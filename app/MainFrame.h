@@ -4,6 +4,7 @@
 
 #include <array>
 
+class COrbeluneView;
 class QLabel;
 
 // The main window: holds the chart view, the bars around it and the status bar.
@@ -25,6 +26,9 @@ public:
     void SetPaneText(StatusPane pane, const QString& text);
     QString PaneText(StatusPane pane) const;
 
+    // The chart view, the window's central widget.
+    COrbeluneView* GetActiveView() const { return m_view; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -33,4 +37,5 @@ private:
     void SaveWindowPosition() const;
 
     std::array<QLabel*, 4> m_panes {};
+    COrbeluneView* m_view = nullptr;
 };

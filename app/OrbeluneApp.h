@@ -5,6 +5,7 @@
 #include <memory>
 
 class CMainFrame;
+class COrbeluneDoc;
 
 // The application object: starts the program and owns the main window.
 class COrbeluneApp : public QApplication {
@@ -23,7 +24,13 @@ public:
     static void SetUpUserDataFolders();
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    COrbeluneDoc* Document() const { return m_doc.get(); }
 
 private:
+    // Until the document's own New arrives: the built-in and stored settings
+    // and the computer's clock as universal time.
+    void PrepareDocument();
+
+    std::unique_ptr<COrbeluneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -1,0 +1,82 @@
+// The layer driver: paints one chart, layer over layer, in a fixed order.
+// Every later layer covers the earlier ones; each preparation pass runs
+// whether or not its layer is shown, so that a hidden layer leaves an empty
+// hit list and its objects cannot be pointed at.
+
+#include "OrbeluneView.h"
+
+#include "OrbeluneDoc.h"
+
+#include <QPainter>
+
+void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
+{
+    COrbeluneDoc& doc = *m_doc;
+    m_horizonAltitude = ComputeHorizonAltitude();
+
+    // The chart area; on paper it lies below the title and drawing is clipped to it.
+    QRect area(0, 0, width, height);
+    const bool printing = IsPrinting(painter);
+    if (printing) {
+        if (!doc.m_pageTitle.isEmpty())
+            area.translate(0, m_titleBox.height());
+        painter.setClipRect(area);
+    }
+    const int cx = m_chartCenterX;
+    const int cy = m_chartCenterY;
+    const QRect chart = m_chartRect;
+
+    // Sky background.
+    m_skyColor = ComputeSkyColor(painter);
+    painter.fillRect(area, ToQColor(m_skyColor));
+
+    // Horizon line, then the ground below it.
+    if (doc.m_backgroundHorFill) {
+        DrawHorizon(painter, cx, cy, chart);
+        FillGround(painter, cx, cy, chart);
+    }
+
+    // Earth's shadow: preparation always, drawing when shown (round two).
+    m_earthShadowHitCount = 0;
+
+    // Milky Way levels 1 to 5 (round two).
+
+    // Coordinate grids with their reference points: galactic, ecliptic,
+    // horizontal, equatorial. Reference points come in round two.
+    const bool gridShown[4] = {doc.m_linesEquGrid || doc.m_linesCelEqu, doc.m_linesHorGrid || doc.m_linesHor,
+                               doc.m_linesEclGrid || doc.m_linesEcl, doc.m_linesGalGrid || doc.m_linesGalEqu};
+    for (int system : {CoordGalactic, CoordEcliptic, CoordHorizontal, CoordEquatorial}) {
+        if (gridShown[system])
+            m_coordGrids[system].DrawCoordinateGrids(painter, *this, cx, cy, chart);
+    }
+
+    // Constellation boundaries, figures and labels; asterism figures and
+    // labels (round two).
+
+    // Deep-sky objects: preparation always, drawing when shown (round two).
+    m_dsoHitCount = 0;
+
+    // Stars: preparation always, drawing when shown (round two).
+    m_starHitCount = 0;
+
+    // Object paths (round two).
+
+    // Solar-system draw list: built always, drawn when planets, asteroids or
+    // comets are shown (round two).
+    m_solarHitCount = 0;
+
+    // Meteor-shower radiants: preparation always (round two).
+    m_showerHitCount = 0;
+
+    // Antisolar point: preparation always (round two).
+    m_antisolarHitCount = 0;
+
+    // Compass points, finder circles, compass rose, and the mark on the
+    // screen (round two).
+
+    if (printing) {
+        painter.setClipping(false);
+        // Round two: the printed boxes, frames, title, notes, legend and
+        // information panels.
+    }
+}

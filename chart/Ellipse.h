@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QPoint>
+
+#include <vector>
+
+class QPainter;
+
+// The outline of an ellipse turned by a position angle and by the chart's
+// local north, mirrored with the chart's flips, drawn as a closed chain of
+// short lines: galaxy symbols and their legend samples. The number of points
+// follows the size (one per quadrant and unit of the larger semi-axis, at most
+// 32 per quadrant), so small symbols cost a few lines.
+class CEllipse {
+public:
+    // a lies along the position angle, b across it (logical units).
+    CEllipse(int a, int b);
+    virtual ~CEllipse() = default;
+
+    // Stores the two angles (radians) and draws the outline centred on (x, y).
+    void Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY);
+    void DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y);
+
+    // The points of the last outline.
+    const std::vector<QPoint>& Points() const { return m_points; }
+
+    double m_sinPositionAngle = 0.0;
+    double m_cosPositionAngle = 0.0;
+    double m_sinNorth = 0.0;
+    double m_cosNorth = 0.0;
+    int m_a = 0;
+    int m_b = 0;
+    COLORREF m_penColor = 0;
+    int m_penWidth = 1;
+    int m_maxAxis = 0;
+    int m_pointsPerQuadrant = 0;
+    int m_halfCount = 0;
+    int m_threeQuarterCount = 0;
+    int m_pointCount = 0;
+
+private:
+    // Computes the outline points from the stored angles.
+    void ComputePoints(bool flipX, bool flipY, int x, int y);
+
+    std::vector<QPoint> m_points;
+};

@@ -1,0 +1,417 @@
+#include "OrbeluneView.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "CoordConversions.h"
+#include "Nutation.h"
+#include "OrbeluneDoc.h"
+#include "Precession.h"
+#include "Projection.h"
+
+#include <QPaintDevice>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The initial centre of a horizontal chart: due south, 42.5 degrees up.
+constexpr double kInitialAzimuth = kPi;
+constexpr double kInitialAltitude = 0.7417649320975901;
+
+// Bodies of the solar system with their own north angle: Sun, Mercury,
+// Venus, Moon, Mars ... Pluto.
+constexpr int kSolarSystemBodies = 10;
+// Fixed entries of the solar-system draw list besides asteroids and comets:
+// the Sun, Moon, planets, their moons and the shadows on Jupiter.
+constexpr int kSolarSystemFixedEntries = 36;
+
+// Automatic magnitude limit: 5.5 at a field of 100 degrees, 4 magnitudes
+// fainter per tenfold zoom, never brighter than 5, cut to three decimals.
+constexpr double kMagLimitReferenceFov = 1.7453292519943295; // 100 deg
+constexpr double kMagLimitAtReference = 5.5;
+constexpr double kBrightestMagLimit = 5.0;
+
+// Half a step, radians, between the points by which north is found on the chart.
+constexpr double kNorthStep = 0.00174532925199;        // 0.1 deg
+constexpr double kNorthMaxLatitude = 1.56905099754;    // 89.9 deg
+
+// The unit vector of a horizontal direction: through the longitude pi - A.
+void HorizontalVector(double azimuth, double altitude, double v[3])
+{
+    DirectionToVector(kPi - azimuth, altitude, v);
+}
+
+} // namespace
+
+COrbeluneView::COrbeluneView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("COrbeluneView"));
+    // Every pixel is painted from the back buffer: Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    m_horSpan.centerLon = kInitialAzimuth;
+    m_horSpan.centerLat = kInitialAltitude;
+    m_projEqu.m_scale = 0.0;
+    m_projHor.m_scale = 0.0;
+    m_invProjEqu.m_scale = 0.0;
+    m_invProjHor.m_scale = 0.0;
+    m_antisolarHit.resize(1);
+    m_earthShadowHit.resize(1);
+    AllocateSolarSystemHitList(0, 0);
+}
+
+COrbeluneView::~COrbeluneView() = default;
+
+void COrbeluneView::SetDocument(COrbeluneDoc* doc)
+{
+    m_doc = doc;
+}
+
+void COrbeluneView::RequestRender()
+{
+    m_needsRender = true;
+    update();
+}
+
+void COrbeluneView::AllocateSolarSystemHitList(int asteroidCount, int cometCount)
+{
+    m_solarHits.assign(kSolarSystemFixedEntries + std::max(0, asteroidCount) + std::max(0, cometCount), {});
+    m_solarHitCount = 0;
+}
+
+void COrbeluneView::AllocateMeteorShowerHitList(int showerCount)
+{
+    m_showerHits.assign(std::max(0, showerCount), {});
+    m_showerHitCount = 0;
+}
+
+void COrbeluneView::OnInitialUpdate()
+{
+    if (m_doc == nullptr)
+        return;
+    if (!m_spritesBuilt) {
+        m_spritesBuilt = true;
+        m_starSprites.BuildScreenSprites(m_doc->m_starsStarColor[ColorSchemeScreen]);
+        m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
+        m_starSprites.BuildSpectralSprites();
+    }
+    m_doc->m_timeUseClock = false;
+    m_animating = false;
+
+    // The centre comes from the document's azimuth and altitude.
+    HorToEquMatrix(m_horToEqu, m_doc->m_location.m_latitude, m_doc->m_siderealTime);
+    m_horSpan.centerLon = m_doc->m_viewAziCtr;
+    m_horSpan.centerLat = m_doc->m_viewAltCtr;
+    DeriveEquatorialCenter();
+
+    m_centerPending = m_doc->m_savedCentered;
+    m_locked = m_doc->m_savedLocked;
+    m_target = {m_doc->m_savedObjectType, m_doc->m_savedObjectIndex};
+    m_marked = m_doc->m_savedMarked;
+    RequestRender();
+}
+
+// --- Paint ---------------------------------------------------------------------
+
+void COrbeluneView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+void COrbeluneView::resizeEvent(QResizeEvent* event)
+{
+    const int cx = event->size().width();
+    const int cy = event->size().height();
+    m_chartRect = QRect(0, 0, cx, cy);
+    m_buffer = QImage(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
+    m_bufferWidth = cx;
+    m_bufferHeight = cy;
+    RequestRender();
+}
+
+void COrbeluneView::OnDraw(QPainter& painter)
+{
+    if (m_doc == nullptr)
+        return;
+    const bool printing = IsPrinting(painter);
+    if (printing) {
+        RenderChart(painter, m_bufferWidth, m_bufferHeight);
+    } else {
+        if (m_needsRender && !m_buffer.isNull()) {
+            QPainter bufferPainter(&m_buffer);
+            RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
+        }
+        painter.drawImage(0, 0, m_buffer);
+        // Round two: the control panel's read-outs, the legend and orrery
+        // windows and the map description follow the render here.
+    }
+    m_needsRender = false;
+}
+
+void COrbeluneView::RenderToImage(QImage& image)
+{
+    QPainter painter(&image);
+    RenderChart(painter, image.width(), image.height());
+}
+
+// --- Render driver ---------------------------------------------------------------
+
+void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
+{
+    if (m_doc == nullptr)
+        return;
+    // A field of view of zero or less has no projection; the smallest positive
+    // one keeps the scale finite.
+    const double fov = m_doc->m_viewFov > 0.0 ? m_doc->m_viewFov : kNearZero;
+    const double s = std::sin(kHalfPi - fov / 2.0);
+    const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
+    m_projScale = 0.5 / std::max(c / (s + 1.0), kNearZero);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    LayOutChartArea(painter, width, height);
+    SetAutomaticMagnitudeLimit();
+    SetupProjection();
+    ComputeChartSpan();
+    UpdateClassPositions();
+    CenterOnTarget();
+    SetupProjectionAndSpans();
+    ComputeBodyNorthAngles();
+    UpdateCatalogsInVisibleCells();
+    DrawLayers(painter, m_chartRect.width(), m_chartRect.height());
+    if (IsPrinting(painter))
+        SetChartMapping(painter, m_marginLeft, m_marginTop, m_chartRect);
+    else
+        SetChartMapping(painter, 0, 0, m_chartRect);
+}
+
+void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
+{
+    if (IsPrinting(painter)) {
+        LayOutPage(painter);
+        return;
+    }
+    m_pixelsPerMm = 0.0;
+    m_titleBox = QRect();
+    m_titleTextRect = QRect();
+    m_chartRect = QRect(0, 0, width, height);
+    m_chartCenterX = width / 2;
+    m_chartCenterY = height / 2;
+    SetChartMapping(painter, 0, 0, m_chartRect);
+}
+
+void COrbeluneView::LayOutPage(QPainter& painter)
+{
+    // The page with its margins. The title, notes, legend and information
+    // boxes come with printing; until then the chart takes the whole area
+    // inside the margins.
+    const QPaintDevice* device = painter.device();
+    const int dpiX = std::max(device->logicalDpiX(), 1);
+    const int dpiY = std::max(device->logicalDpiY(), 1);
+    m_marginTop = TruncToInt(m_doc->m_pageTop * dpiY);
+    m_marginBottom = TruncToInt(m_doc->m_pageBottom * dpiY);
+    m_marginLeft = TruncToInt(m_doc->m_pageLeft * dpiX);
+    m_marginRight = TruncToInt(m_doc->m_pageRight * dpiX);
+    m_pixelsPerMm = device->heightMM() > 0 ? static_cast<double>(device->height()) / device->heightMM() : 0.0;
+    m_titleBox = QRect();
+    m_titleTextRect = QRect();
+    // A page whose margins leave no room still gets a chart of one pixel, so
+    // that the projection stays finite.
+    const int w = std::max(device->width() - m_marginRight - m_marginLeft, 1);
+    const int h = std::max(device->height() - m_marginTop - m_marginBottom, 1);
+    m_chartRect = QRect(0, 0, w, h);
+    m_chartCenterX = w / 2;
+    m_chartCenterY = h / 2;
+    SetChartMapping(painter, m_marginLeft, m_marginTop, m_chartRect);
+}
+
+void COrbeluneView::SetAutomaticMagnitudeLimit()
+{
+    if (m_doc->m_viewMagLimMode != 0)
+        return;
+    const double fov = m_doc->m_viewFov > 0.0 ? m_doc->m_viewFov : kNearZero;
+    const double limit = std::max(kBrightestMagLimit,
+                                  kMagLimitAtReference + std::log(kMagLimitReferenceFov / fov) * 8.0 / std::log(100.0));
+    m_doc->m_viewMagLim = std::trunc(1000.0 * limit) / 1000.0;
+}
+
+void COrbeluneView::UpdateClassPositions()
+{
+    // Round two: constellations and asterisms (when shown), the Sun (always),
+    // the planets with their moons and the Moon, asteroids, comets and meteor
+    // showers come to the document's time here, each under its show flag.
+}
+
+void COrbeluneView::CenterOnTarget()
+{
+    if (!m_centerPending && !m_locked) {
+        if (m_doc->m_viewOrientation == 0)
+            DeriveHorizontalCenter();
+        else
+            DeriveEquatorialCenter();
+        return;
+    }
+    // Round two: a star target is first brought to the date by itself and a
+    // deep-sky target precessed from J2000, so that both are right while
+    // their layers are hidden.
+    double ra = 0.0;
+    double dec = 0.0;
+    if (GetObjectPosition(m_target.type, m_target.index, ra, dec)) {
+        m_equSpan.centerLon = ra;
+        m_equSpan.centerLat = dec;
+        DeriveHorizontalCenter();
+    }
+    m_centerPending = false;
+}
+
+void COrbeluneView::DeriveHorizontalCenter()
+{
+    RotateDirection(m_equToHor, m_horSpan.centerLon, m_horSpan.centerLat, m_equSpan.centerLon,
+                    m_equSpan.centerLat);
+}
+
+void COrbeluneView::DeriveEquatorialCenter()
+{
+    double v[3];
+    HorizontalVector(m_horSpan.centerLon, m_horSpan.centerLat, v);
+    double e[3];
+    MultiplyMatrixVector(m_horToEqu.m_matrix, v, e);
+    m_equSpan.centerLon = NormalizeAngle(std::atan2(e[1], e[0]));
+    m_equSpan.centerLat = std::atan2(e[2], std::sqrt(e[0] * e[0] + e[1] * e[1]));
+}
+
+void COrbeluneView::SetupProjectionAndSpans()
+{
+    SetupProjection();
+    ComputeChartSpan();
+    ComputeEquatorialSpan();
+    ComputeHorizontalSpan();
+    EquatorialToEcliptic(m_eclSpan.centerLon, m_eclSpan.centerLat, m_doc->m_obliquity, m_equSpan.centerLon,
+                         m_equSpan.centerLat);
+    ComputeEclipticSpan();
+
+    // The galactic centre: the chart centre carried back to B1950.0.
+    SRotation toB1950;
+    PrecessionMatrix(toB1950, m_doc->m_jde, kB1950);
+    double ra1950 = 0.0;
+    double dec1950 = 0.0;
+    ApplyMatrixToRaDec(toB1950, ra1950, dec1950, m_equSpan.centerLon, m_equSpan.centerLat);
+    EquatorialToGalactic(m_galSpan.centerLon, m_galSpan.centerLat, ra1950, dec1950);
+    ComputeGalacticSpan();
+
+    SetupProjection();
+    ComputeChartSpan();
+}
+
+void COrbeluneView::ComputeBodyNorthAngles()
+{
+    // Round two: north at the place where the draw list puts each body.
+    for (int i = 0; i < kSolarSystemBodies; ++i)
+        m_bodyNorthAngle[i] = 0.0;
+}
+
+void COrbeluneView::UpdateCatalogsInVisibleCells()
+{
+    // Round two: mark the sky cells within the chart's diagonal of the centre,
+    // then bring stars, deep-sky objects, outlines and the shown Milky Way
+    // levels to the date inside those cells.
+}
+
+// --- North on the chart --------------------------------------------------------
+
+namespace {
+
+// Plane point of a vector of the record's frame, with the guard of the
+// projection; false on the back side.
+bool NorthPlanePoint(const SProjection& projection, const double v[3], double& u, double& w)
+{
+    double t[3];
+    MultiplyMatrixVector(projection.m_rotation.m_matrix, v, t);
+    if (t[2] < kBackSideLimit)
+        return false;
+    const double q = std::max(kNearZero, (t[2] + 1.0) / 2.0);
+    u = projection.m_scale * t[0] / q;
+    w = projection.m_scale * t[1] / q;
+    return true;
+}
+
+// atan2(du, dv) of the southward step through three points A, B, C from north
+// to south; 0 when B is hidden or both neighbours are.
+double NorthFromPoints(bool visible[3], const double u[3], const double v[3])
+{
+    if (!visible[1])
+        return 0.0;
+    if (visible[0])
+        return std::atan2(u[1] - u[0], v[1] - v[0]);
+    if (visible[2])
+        return std::atan2(u[2] - u[1], v[2] - v[1]);
+    return 0.0;
+}
+
+} // namespace
+
+double COrbeluneView::GetLocalOrientation(double ra, double dec)
+{
+    const double d = std::clamp(dec, -kNorthMaxLatitude, kNorthMaxLatitude);
+    const double decs[3] = {d + kNorthStep, d, d - kNorthStep};
+    bool visible[3];
+    double u[3] = {}, v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        double vec[3];
+        if (m_doc != nullptr && m_doc->m_viewOrientation != 0) {
+            double az = 0.0, alt = 0.0;
+            RotateDirection(m_equToHor, az, alt, ra, decs[i]);
+            HorizontalVector(az, alt, vec);
+            visible[i] = NorthPlanePoint(m_projHor, vec, u[i], v[i]);
+        } else {
+            DirectionToVector(ra, decs[i], vec);
+            visible[i] = NorthPlanePoint(m_projEqu, vec, u[i], v[i]);
+        }
+    }
+    return NorthFromPoints(visible, u, v);
+}
+
+double COrbeluneView::GetLocalOrientationHorizontal(double azimuth, double altitude)
+{
+    const double h = std::clamp(altitude, -kNorthMaxLatitude, kNorthMaxLatitude);
+    const double alts[3] = {h + kNorthStep, h, h - kNorthStep};
+    bool visible[3];
+    double u[3] = {}, v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        double vec[3];
+        HorizontalVector(azimuth, alts[i], vec);
+        visible[i] = NorthPlanePoint(m_projHor, vec, u[i], v[i]);
+    }
+    return NorthFromPoints(visible, u, v);
+}
+
+// --- Schemes -------------------------------------------------------------------
+
+bool COrbeluneView::IsPrinting(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return device != nullptr && device->devType() == QInternal::Printer;
+}
+
+bool COrbeluneView::IsBlackAndWhite(const QPainter& painter) const
+{
+    return IsPrinting(painter) && m_doc != nullptr && m_doc->m_pageOutputSel == 0;
+}
+
+ColorScheme COrbeluneView::GetColorScheme(const QPainter& painter) const
+{
+    if (IsPrinting(painter))
+        return ColorSchemePrinter;
+    return m_nightVision ? ColorSchemeNightVision : ColorSchemeScreen;
+}
+
+FontScheme COrbeluneView::GetFontScheme(const QPainter& painter) const
+{
+    return IsPrinting(painter) ? FontSchemePrinter : FontSchemeScreen;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+
+struct SProjection;
+
+// The stereographic projection of the chart, as free routines on a projection
+// record: a direction in the chart's frame (z toward the chart centre, x to the
+// right, y downward) lands in the projection plane at scale * 2 (x, y) / (1 + z),
+// where a plane distance of 1 is half the chart height.
+
+// Directions more than about 154 degrees from the chart centre are never drawn:
+// close to the antipode the projection runs off to infinity.
+inline constexpr double kBackSideLimit = -0.9;
+
+// Plane coordinates of a unit vector given in the equatorial or horizontal
+// frame of the record: the vector is turned by the record's matrix; false when
+// it then lies on the back side (z < kBackSideLimit).
+bool ProjectToPlane(const SProjection& projection, const double v[3], double& planeX, double& planeY);
+
+// The logical point of plane coordinates on a chart of the given height whose
+// centre is (cx, cy). Each offset is truncated toward zero before the flip, so
+// a point and its flipped image lie symmetrically about the centre to the pixel.
+QPoint PlaneToChart(double planeX, double planeY, int cx, int cy, int height, bool flipX, bool flipY);
+
+// The inverse of the projection for an inverse record (its matrix turns the
+// chart frame back into equatorial coordinates): the right ascension in
+// [0, 2 pi) and declination of the plane point (x, y). Returns false and leaves
+// the outputs alone when the point lies on the back side.
+bool InverseStereographic(const SProjection& inverse, double x, double y, double& ra, double& dec);
+// The same for a horizontal chart: the azimuth (from north through east, in
+// [0, 2 pi)) and altitude.
+bool InverseStereographicHorizontal(const SProjection& inverse, double x, double y, double& azimuth,
+                                    double& altitude);

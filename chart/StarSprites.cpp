@@ -1,0 +1,173 @@
+#include "StarSprites.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The colour classes from the reddest to the bluest, and their temperatures
+// in thousands of kelvin.
+constexpr COLORREF kClassColors[kStarColorClasses] = {
+    RGB(255, 141, 11),  RGB(255, 185, 105), RGB(255, 213, 161), RGB(255, 231, 204),
+    RGB(255, 244, 237), RGB(247, 245, 255), RGB(229, 233, 255), RGB(207, 218, 255),
+    RGB(183, 201, 255), RGB(173, 193, 255), RGB(168, 189, 255), RGB(161, 183, 255),
+};
+const char* const kClassLabels[kStarColorClasses] = {"2", "3", "4", "5", "6", "7", "8", "10", "15", "20", "25", "40"};
+
+// Alpha of the rim, from the outermost pixel inwards, of the largest disc;
+// further in it is opaque. Smaller discs use the same fall-off compressed to
+// their size, so all sizes look alike.
+constexpr int kRimAlpha[] = {31, 76, 128, 180, 224};
+constexpr int kRimWidth = 5;
+constexpr int kLargestHalf = 11;
+
+// The two 3-pixel images, row by row: a plus sign and a fuller dot.
+constexpr int kPlus[9] = {0, 121, 0, 121, 255, 121, 0, 121, 0};
+constexpr int kDot[9] = {124, 224, 124, 224, 255, 224, 124, 224, 124};
+// The middle rows of the 5- and 7-pixel discs, from the rim to the centre.
+constexpr int kRim5[] = {148, 255, 255};
+constexpr int kRim7[] = {106, 231, 255, 255};
+
+// The alpha at a fractional place along a rim table (0 the outermost pixel),
+// faded out over the half pixel beyond it so that the corners stay clear.
+int RimAlpha(const int* rim, int count, double place, double fromRim)
+{
+    const double i = std::clamp(place, 0.0, static_cast<double>(count - 1));
+    const int lo = static_cast<int>(std::floor(i));
+    const int hi = std::min(lo + 1, count - 1);
+    const double t = i - lo;
+    const double edge = fromRim < 0.0 ? std::max(1.0 + 2.0 * fromRim, 0.0) : 1.0;
+    return static_cast<int>(std::lround((rim[lo] * (1.0 - t) + rim[hi] * t) * edge));
+}
+
+// Alpha at distance r (pixels) from the centre of a disc of half side `half`.
+int DiscAlpha(int half, double r)
+{
+    const double fromRim = half - r; // 0 at the outermost pixel of the middle row
+    if (fromRim <= -0.5)
+        return 0;
+    if (half == 2)
+        return RimAlpha(kRim5, 3, fromRim, fromRim);
+    if (half == 3)
+        return RimAlpha(kRim7, 4, fromRim, fromRim);
+    // Larger discs: the largest disc's rim, stretched or compressed to size.
+    static constexpr int kRim[kRimWidth + 1] = {kRimAlpha[0], kRimAlpha[1], kRimAlpha[2], kRimAlpha[3],
+                                                kRimAlpha[4], 255};
+    return RimAlpha(kRim, kRimWidth + 1, fromRim * kLargestHalf / half, fromRim);
+}
+
+} // namespace
+
+QImage MakeStarSourceImage(int sizeIndex)
+{
+    if (sizeIndex < 0 || sizeIndex >= kStarImageSizes)
+        return QImage();
+    const int side = kStarImageSide[static_cast<std::size_t>(sizeIndex)];
+    const int half = side / 2;
+    QImage image(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int alpha = 0;
+            if (sizeIndex <= 1)
+                alpha = (sizeIndex == 0 ? kPlus : kDot)[3 * y + x];
+            else
+                alpha = DiscAlpha(half, std::hypot(x - half, y - half));
+            image.setPixel(x, y, qRgba(255, 255, 255, std::clamp(alpha, 0, 255)));
+        }
+    }
+    return image;
+}
+
+bool CStarBitmap::CreateFromBitmap(const QImage& source)
+{
+    m_image = QImage();
+    if (source.isNull())
+        return false;
+    m_image = source.convertToFormat(QImage::Format_ARGB32);
+    return !m_image.isNull();
+}
+
+bool CStarBitmap::Tint(COLORREF color)
+{
+    if (m_image.isNull() || m_image.width() == 0 || m_image.height() == 0)
+        return false;
+    const unsigned r = GetRValue(color);
+    const unsigned g = GetGValue(color);
+    const unsigned b = GetBValue(color);
+    QImage tinted(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < m_image.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < m_image.width(); ++x) {
+            const unsigned alpha = static_cast<unsigned>(qAlpha(in[x]));
+            const unsigned red = static_cast<unsigned>(qRed(in[x])) * r / 255u;
+            const unsigned green = static_cast<unsigned>(qGreen(in[x])) * g / 255u;
+            const unsigned blue = static_cast<unsigned>(qBlue(in[x])) * b / 255u;
+            out[x] = qRgba(static_cast<int>(red * alpha / 255u), static_cast<int>(green * alpha / 255u),
+                           static_cast<int>(blue * alpha / 255u), static_cast<int>(alpha));
+        }
+    }
+    m_image = tinted;
+    return true;
+}
+
+CStarSpriteSet::CStarSpriteSet()
+{
+    for (int size = 0; size < kStarImageSizes; ++size)
+        m_sources[static_cast<std::size_t>(size)] = MakeStarSourceImage(size);
+}
+
+void CStarSpriteSet::Build(int colour, COLORREF tint)
+{
+    for (int size = 0; size < kStarImageSizes; ++size) {
+        CStarBitmap& sprite = m_sprites[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)];
+        sprite.CreateFromBitmap(m_sources[static_cast<std::size_t>(size)]);
+        sprite.Tint(tint);
+    }
+}
+
+void CStarSpriteSet::BuildScreenSprites(COLORREF color)
+{
+    Build(-2, color);
+}
+
+void CStarSpriteSet::BuildNightSprites(COLORREF color)
+{
+    Build(-1, color);
+}
+
+void CStarSpriteSet::BuildSpectralSprites()
+{
+    for (int colorClass = 0; colorClass < kStarColorClasses; ++colorClass)
+        Build(colorClass, kClassColors[colorClass]);
+}
+
+const CStarBitmap& CStarSpriteSet::Sprite(int colour, int size) const
+{
+    return m_sprites[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)];
+}
+
+void CStarSpriteSet::DrawSprite(QPainter& painter, int x, int y, int colour, int size) const
+{
+    if (colour < -2 || colour >= kStarColorClasses || size < 0 || size >= kStarImageSizes)
+        return;
+    const QImage& image = Sprite(colour, size).Image();
+    if (image.isNull())
+        return;
+    const int half = kStarImageSide[static_cast<std::size_t>(size)] / 2;
+    painter.drawImage(QPoint(x - half, y - half), image);
+}
+
+COLORREF StarColorClassColor(int colorClass)
+{
+    return colorClass >= 0 && colorClass < kStarColorClasses ? kClassColors[colorClass] : RGB(255, 255, 255);
+}
+
+QString GetColorKeyLabel(int colorClass)
+{
+    if (colorClass < 0 || colorClass >= kStarColorClasses)
+        return QString();
+    return QString::fromLatin1(kClassLabels[colorClass]);
+}

@@ -1,0 +1,32 @@
+#include "ChartTestSupport.h"
+
+#include "DeltaT.h"
+#include "Nutation.h"
+#include "SiderealTime.h"
+
+SChartFixture::SChartFixture()
+{
+    doc.SetDefaults();
+    doc.SetDefaultPreferences();
+    doc.SetDefaultColors();
+    doc.SetDefaultFonts();
+    // Greenwich, at a round latitude.
+    doc.m_location.Set("Test", 0.0, Deg(50.0), 0.0, 0.0, 0);
+    SetTime(2451545.0);
+    view.SetDocument(&doc);
+}
+
+void SChartFixture::SetTime(double jd)
+{
+    doc.m_jd = jd;
+    doc.m_jde = jd + DeltaT(jd);
+    doc.m_siderealTime = SiderealTime(jd, doc.m_jde, doc.m_location.m_longitude);
+    doc.m_obliquity = TrueObliquity(doc.m_jde);
+}
+
+QImage SChartFixture::Render(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    view.RenderToImage(image);
+    return image;
+}
