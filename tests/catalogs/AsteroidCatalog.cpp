@@ -250,3 +250,4 @@ TEST(AsteroidCatalog, AFolderInPlaceOfTheFileIsUnreadable)
     EXPECT_EQ(count, 0);
     EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
 }
+
