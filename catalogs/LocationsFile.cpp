@@ -152,8 +152,16 @@ bool WriteLocationsFile(const std::vector<SLocationRecord>& records, int count)
 
 namespace {
 
+// The hemisphere or sign byte of a value that rounded to `rounded`: a
+// negative zero keeps its sign (a record's west or south zero comes back as
+// it was), a tiny negative value that rounds to zero does not.
+std::uint8_t NegativeFlag(double value, bool roundedToZero)
+{
+    return std::signbit(value) && (value == 0.0 || !roundedToZero) ? 1 : 0;
+}
+
 // Whole degrees, minutes and seconds of |radians|, rounded to the second,
-// and whether the angle is negative (a negative zero too).
+// and whether the angle is negative.
 void SplitAngle(double radians, std::uint8_t& degrees, std::uint8_t& minutes,
                 std::uint8_t& seconds, std::uint8_t& negative)
 {
@@ -164,7 +172,7 @@ void SplitAngle(double radians, std::uint8_t& degrees, std::uint8_t& minutes,
     degrees = static_cast<std::uint8_t>(d);
     minutes = static_cast<std::uint8_t>(m);
     seconds = static_cast<std::uint8_t>(s);
-    negative = std::signbit(radians) ? 1 : 0;
+    negative = NegativeFlag(radians, d == 0 && m == 0 && s == 0);
 }
 
 double RecordAngle(std::uint8_t degrees, std::uint8_t minutes, std::uint8_t seconds,
@@ -213,7 +221,7 @@ SLocationRecord RecordFromLocation(const CLocation& place)
     const int minutes = static_cast<int>(std::min(std::round(std::fabs(zone) * 60.0), kMaxZoneMinutes));
     record.m_timeZoneHours = static_cast<std::uint8_t>(minutes / 60);
     record.m_timeZoneMinutes = static_cast<std::uint8_t>(minutes % 60);
-    record.m_timeZoneWest = std::signbit(zone) ? 1 : 0;
+    record.m_timeZoneWest = NegativeFlag(zone, minutes == 0);
 
     record.m_elevation = std::isfinite(place.m_elevation) ? place.m_elevation : 0.0;
     record.m_elevationUnit = static_cast<std::uint8_t>(place.m_elevationUnit & 0xFF);

@@ -75,8 +75,9 @@ CLocation LocationFromRecord(const SLocationRecord& record);
 // The record of a place, for the list of places: each angle rounded to the
 // whole second (the longitude first brought into [-180, 180] degrees, the
 // latitude held within [-90, 90]), the time zone rounded to the minute and
-// held below 24 hours, the name cut to 48 units and the unit's low byte. The
-// sign of a zero angle or zone is kept, so that a record with its fields in
+// held below 24 hours, the name cut to 48 units and the unit's low byte. A
+// negative zero keeps its west, south or "GMT -" flag (a tiny negative value
+// that rounds to zero does not), so that a record with its fields in
 // the ranges the properties dialog allows and a trimmed name comes back
 // byte for byte through LocationFromRecord.
 SLocationRecord RecordFromLocation(const CLocation& place);
