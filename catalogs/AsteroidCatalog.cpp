@@ -1,6 +1,9 @@
 #include "AsteroidCatalog.h"
 
 #include "Constants.h"
+#include "DateTime.h"
+#include "Orbit.h"
+#include "Sun.h"
 #include "TextFile.h"
 #include "UserFolder.h"
 
@@ -23,6 +26,10 @@ constexpr int kNameLast = 194;
 
 // The phase angle up to which the H, G law holds, degrees.
 constexpr double kMaxHgPhaseAngle = 120.0;
+
+// The Earth at the date of the last update, kept apart from the planets' and
+// the comets' caches (single UI thread).
+SEarthCache g_earth;
 
 int DecodePackedDigit(char c)
 {
@@ -74,6 +81,9 @@ CAsteroidElems ParseAsteroidLine(const QByteArray& line)
     record.m_eccentricity = std::clamp(Field(line, 71, 79), 0.0, kMaxEccentricity);
     record.m_semiMajorAxis = std::max(Field(line, 93, 103), kMinSemiMajorAxis);
     record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_epoch = CDateTime{ CDateTime::kUniversal, record.m_epochYear, record.m_epochMonth,
+                                record.m_epochDay, 0, 0, 0 }
+                         .GetJulianDate();
     return record;
 }
 
@@ -134,6 +144,47 @@ void CAsteroidCatalog::Free()
     m_records.clear();
     m_records.shrink_to_fit();
     m_results.Clear();
+}
+
+void CAsteroidCatalog::Update(const CLocation& place, double sunRa, double sunDec,
+                              double sunDistance, double jd, double jde)
+{
+    if (Count() > 0)
+        ComputePositions(place, sunRa, sunDec, sunDistance, jd, jde);
+}
+
+void CAsteroidCatalog::ComputePositions(const CLocation& place, double sunRa, double sunDec,
+                                        double sunDistance, double jd, double jde)
+{
+    g_earth.Update(jde);
+    const SMinorBodyInstant instant{ jd, jde, &place, sunRa, sunDec, sunDistance, g_earth.m_position };
+    // The arrays follow the records; a catalogue filled some other way gets
+    // them here rather than an index past their end.
+    if (m_results.m_magnitude.size() != m_records.size())
+        m_results.Resize(Count());
+
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        const CAsteroidElems& record = m_records[i];
+        SOrbit orbit{};
+        orbit.epoch = record.m_epoch;
+        orbit.inclination = record.m_inclination;
+        orbit.node = record.m_node;
+        orbit.perihelion = record.m_perihelionArg;
+        orbit.axis = record.m_semiMajorAxis;
+        orbit.dailyMotion = 0.0;
+        orbit.eccentricity = record.m_eccentricity;
+        orbit.meanAnomaly = record.m_meanAnomaly;
+        orbit.equinox = kJ2000;
+        orbit.magnitude = record.m_absoluteMagnitude;
+        orbit.semiDiameter = 0.0;
+        orbit.usesPerihelionDistance = 0;
+        orbit.series = nullptr;
+
+        m_siderealTime = ComputeMinorBody(m_results, i, orbit, instant);
+        m_results.m_magnitude[i] =
+            AsteroidMagnitude(record.m_absoluteMagnitude, record.m_slope, m_results.m_radiusVector[i],
+                              m_results.m_distance[i], m_results.m_phaseAngle[i] * kRadToDeg);
+    }
 }
 
 QString CAsteroidCatalog::GetPath(bool forWriting)

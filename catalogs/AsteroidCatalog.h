@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CLocation;
+
 // One asteroid of the user's catalogue: osculating elements referred to the
 // J2000.0 ecliptic and equinox, as the one-line orbit layout of the Minor
 // Planet Center gives them.
@@ -54,6 +56,18 @@ public:
     // Local sidereal time of the last computation, radians.
     double SiderealTime() const { return m_siderealTime; }
 
+    // Brings every record to the instant: ComputePositions when the catalogue
+    // has records, else nothing. The Sun's apparent right ascension,
+    // declination and distance (AU) come from the caller's SSun of the same
+    // instant; jd (universal time) serves only the sidereal time, jde (TT)
+    // everything else.
+    void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
+                double jde);
+    // Fills element i of every result array for each record i, and the
+    // sidereal time.
+    void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                          double jd, double jde);
+
     // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
     // are created first.
     static QString GetPath(bool forWriting);
@@ -81,7 +95,7 @@ private:
 // One line of the file -> one record. Missing columns read as blank, numbers
 // that do not convert as 0; an eccentricity outside [0, 1) or a semi-major
 // axis that is not positive is clamped to the nearest value that still
-// gives an ellipse. The Julian date of the epoch is left to the caller.
+// gives an ellipse. The epoch's Julian date is that of its day at 0h.
 CAsteroidElems ParseAsteroidLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // values too wide for their columns are clamped so the line always reads back.

@@ -1,6 +1,9 @@
 #include "CometCatalog.h"
 
 #include "Constants.h"
+#include "DateTime.h"
+#include "Orbit.h"
+#include "Sun.h"
 #include "TextFile.h"
 #include "UserFolder.h"
 
@@ -13,6 +16,10 @@ namespace {
 constexpr double kMinPerihelionDistance = 0.000001;
 // The largest day with fraction the "%7.4f" column gives below 32.
 constexpr double kMaxPerihelionDay = 31.9999;
+
+// The Earth at the date of the last update, kept apart from the planets' and
+// the asteroids' caches (single UI thread).
+SEarthCache g_earth;
 
 constexpr int kNameFirst = 103;
 constexpr int kNameLast = 150;
@@ -38,6 +45,8 @@ CCometElems ParseCometLine(const QByteArray& line)
     record.m_absoluteMagnitude = Field(line, 92, 95);
     record.m_slope = Field(line, 97, 100);
     record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_perihelionTime = PerihelionJulianDate(record.m_perihelionYear, record.m_perihelionMonth,
+                                                   record.m_perihelionDay);
     return record;
 }
 
@@ -52,6 +61,14 @@ QByteArray FormatCometLine(const CCometElems& record)
                    FitFixed(record.m_node, 8, 4), FitFixed(record.m_inclination, 8, 4),
                    FitFixed(record.m_absoluteMagnitude, 4, 1), FitFixed(record.m_slope, 4, 1),
                    EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+double PerihelionJulianDate(int year, int month, double day)
+{
+    const double whole = std::floor(day);
+    CDateTime time{ CDateTime::kUniversal, year, month, static_cast<int>(whole), 0, 0, 0 };
+    time.SetTimeOfDay((day - whole) * 24.0);
+    return time.GetJulianDate();
 }
 
 double CometMagnitude(double h, double g, double r, double delta)
@@ -90,6 +107,46 @@ void CCometCatalog::Free()
     m_records.clear();
     m_records.shrink_to_fit();
     m_results.Clear();
+}
+
+void CCometCatalog::Update(const CLocation& place, double sunRa, double sunDec,
+                           double sunDistance, double jd, double jde)
+{
+    if (Count() > 0)
+        ComputePositions(place, sunRa, sunDec, sunDistance, jd, jde);
+}
+
+void CCometCatalog::ComputePositions(const CLocation& place, double sunRa, double sunDec,
+                                     double sunDistance, double jd, double jde)
+{
+    g_earth.Update(jde);
+    const SMinorBodyInstant instant{ jd, jde, &place, sunRa, sunDec, sunDistance, g_earth.m_position };
+    if (m_results.m_magnitude.size() != m_records.size())
+        m_results.Resize(Count());
+
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        const CCometElems& record = m_records[i];
+        // Timed from perihelion: the mean anomaly is 0 at T, and the orbit's
+        // size is q, so that one record serves ellipse, parabola and hyperbola.
+        SOrbit orbit{};
+        orbit.epoch = record.m_perihelionTime;
+        orbit.inclination = record.m_inclination;
+        orbit.node = record.m_node;
+        orbit.perihelion = record.m_perihelionArg;
+        orbit.axis = record.m_perihelionDistance;
+        orbit.dailyMotion = 0.0;
+        orbit.eccentricity = record.m_eccentricity;
+        orbit.meanAnomaly = 0.0;
+        orbit.equinox = kJ2000;
+        orbit.magnitude = record.m_absoluteMagnitude;
+        orbit.semiDiameter = 0.0;
+        orbit.usesPerihelionDistance = 1;
+        orbit.series = nullptr;
+
+        m_siderealTime = ComputeMinorBody(m_results, i, orbit, instant);
+        m_results.m_magnitude[i] = CometMagnitude(record.m_absoluteMagnitude, record.m_slope,
+                                                  m_results.m_radiusVector[i], m_results.m_distance[i]);
+    }
 }
 
 QString CCometCatalog::GetPath(bool forWriting)

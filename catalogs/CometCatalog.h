@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CLocation;
+
 // One comet of the user's catalogue: perihelion elements referred to the
 // J2000.0 ecliptic and equinox, as the Minor Planet Center's one-line comet
 // layout gives them.
@@ -45,6 +47,18 @@ public:
     const SAsteroidResults& Results() const { return m_results; }
     double SiderealTime() const { return m_siderealTime; }
 
+    // Brings every record to the instant: ComputePositions when the catalogue
+    // has records, else nothing. The Sun's apparent right ascension,
+    // declination and distance (AU) come from the caller's SSun of the same
+    // instant; jd (universal time) serves only the sidereal time, jde (TT)
+    // everything else.
+    void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
+                double jde);
+    // Fills element i of every result array for each record i, and the
+    // sidereal time.
+    void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                          double jd, double jde);
+
     // Full path of the user's "Comets.txt"; with `forWriting` its folders are
     // created first.
     static QString GetPath(bool forWriting);
@@ -66,11 +80,15 @@ private:
 // that do not convert as 0. A perihelion distance that is not positive or a
 // negative eccentricity has no orbit and is clamped to the nearest value the
 // columns can hold; e = 1 stays 1 (a parabola). The perihelion day is kept
-// within [0, 32) so that its whole days and fraction make a time. The Julian
-// date T is left to the caller.
+// within [0, 32) so that its whole days and fraction make a time. T is the
+// Julian date of the year, month and day.
 CCometElems ParseCometLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns.
 QByteArray FormatCometLine(const CCometElems& record);
+
+// Julian date of a perihelion day with its fraction: the whole day at the
+// time of day of the fraction, rounded to the second (15.5 is noon).
+double PerihelionJulianDate(int year, int month, double day);
 
 // Visual magnitude of a comet at heliocentric distance r and geocentric
 // distance delta (AU): H + 5 log10(delta) + 2.5 G log10(r), whatever the

@@ -1,5 +1,8 @@
 #include "LocationsFile.h"
 
+#include "Angles.h"
+#include "Constants.h"
+#include "Location.h"
 #include "UserFolder.h"
 
 #include <QFile>
@@ -145,4 +148,82 @@ bool WriteLocationsFile(const QString& path, const std::vector<SLocationRecord>&
 bool WriteLocationsFile(const std::vector<SLocationRecord>& records, int count)
 {
     return WriteLocationsFile(GetLocationsFilePath(true), records, count);
+}
+
+namespace {
+
+// The hemisphere or sign byte of a value that rounded to `rounded`: a
+// negative zero keeps its sign (a record's west or south zero comes back as
+// it was), a tiny negative value that rounds to zero does not.
+std::uint8_t NegativeFlag(double value, bool roundedToZero)
+{
+    return std::signbit(value) && (value == 0.0 || !roundedToZero) ? 1 : 0;
+}
+
+// Whole degrees, minutes and seconds of |radians|, rounded to the second,
+// and whether the angle is negative.
+void SplitAngle(double radians, std::uint8_t& degrees, std::uint8_t& minutes,
+                std::uint8_t& seconds, std::uint8_t& negative)
+{
+    int d = 0;
+    int m = 0;
+    int s = 0;
+    SplitDms(std::fabs(radians) * kRadToDeg, d, m, s);
+    degrees = static_cast<std::uint8_t>(d);
+    minutes = static_cast<std::uint8_t>(m);
+    seconds = static_cast<std::uint8_t>(s);
+    negative = NegativeFlag(radians, d == 0 && m == 0 && s == 0);
+}
+
+double RecordAngle(std::uint8_t degrees, std::uint8_t minutes, std::uint8_t seconds,
+                   std::uint8_t negative)
+{
+    const double angle = DmsToRadians(degrees, minutes, seconds);
+    return negative == 1 ? -angle : angle;
+}
+
+// The largest zone the record's hours and minutes hold, in minutes.
+constexpr double kMaxZoneMinutes = 23 * 60 + 59;
+
+} // namespace
+
+CLocation LocationFromRecord(const SLocationRecord& record)
+{
+    double zone = record.m_timeZoneHours + record.m_timeZoneMinutes / 60.0;
+    if (record.m_timeZoneWest == 1)
+        zone = -zone;
+    CLocation place;
+    place.Set(record.Name().trimmed().toStdString(),
+              RecordAngle(record.m_longitudeDegrees, record.m_longitudeMinutes,
+                          record.m_longitudeSeconds, record.m_longitudeWest),
+              RecordAngle(record.m_latitudeDegrees, record.m_latitudeMinutes,
+                          record.m_latitudeSeconds, record.m_latitudeSouth),
+              zone, record.m_elevation, record.m_elevationUnit);
+    return place;
+}
+
+SLocationRecord RecordFromLocation(const CLocation& place)
+{
+    SLocationRecord record;
+    record.SetName(QString::fromStdString(place.m_name));
+
+    double longitude = std::isfinite(place.m_longitude) ? place.m_longitude : 0.0;
+    if (std::fabs(longitude) > kPi)
+        longitude = std::remainder(longitude, kTwoPi);
+    SplitAngle(longitude, record.m_longitudeDegrees, record.m_longitudeMinutes,
+               record.m_longitudeSeconds, record.m_longitudeWest);
+    const double latitude =
+        std::isfinite(place.m_latitude) ? std::clamp(place.m_latitude, -kHalfPi, kHalfPi) : 0.0;
+    SplitAngle(latitude, record.m_latitudeDegrees, record.m_latitudeMinutes,
+               record.m_latitudeSeconds, record.m_latitudeSouth);
+
+    const double zone = std::isfinite(place.m_timeZone) ? place.m_timeZone : 0.0;
+    const int minutes = static_cast<int>(std::min(std::round(std::fabs(zone) * 60.0), kMaxZoneMinutes));
+    record.m_timeZoneHours = static_cast<std::uint8_t>(minutes / 60);
+    record.m_timeZoneMinutes = static_cast<std::uint8_t>(minutes % 60);
+    record.m_timeZoneWest = NegativeFlag(zone, minutes == 0);
+
+    record.m_elevation = std::isfinite(place.m_elevation) ? place.m_elevation : 0.0;
+    record.m_elevationUnit = static_cast<std::uint8_t>(place.m_elevationUnit & 0xFF);
+    return record;
 }

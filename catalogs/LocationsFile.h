@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class CLocation;
+
 // One place of the user's "Locations.dat", in the form the location dialogs
 // edit. The file is little-endian: an int32 count, then the records back to
 // back, 118 bytes each, fields in the order below.
@@ -62,3 +64,20 @@ bool WriteLocationsFile(const std::vector<SLocationRecord>& records, int count);
 // bytes (with the same checks as ReadLocationsFile).
 QByteArray EncodeLocations(const std::vector<SLocationRecord>& records, int count);
 std::vector<SLocationRecord> DecodeLocations(const QByteArray& bytes);
+
+// The observing place a record describes: the name trimmed of white space,
+// each angle from its degrees, minutes and seconds, negative when its
+// hemisphere byte is 1 (west, south), the time zone as hours + minutes / 60,
+// negative when its sign byte is 1, and the elevation and unit as they stand.
+// The geocentric latitude and radius are derived.
+CLocation LocationFromRecord(const SLocationRecord& record);
+
+// The record of a place, for the list of places: each angle rounded to the
+// whole second (the longitude first brought into [-180, 180] degrees, the
+// latitude held within [-90, 90]), the time zone rounded to the minute and
+// held below 24 hours, the name cut to 48 units and the unit's low byte. A
+// negative zero keeps its west, south or "GMT -" flag (a tiny negative value
+// that rounds to zero does not), so that a record with its fields in
+// the ranges the properties dialog allows and a trimmed name comes back
+// byte for byte through LocationFromRecord.
+SLocationRecord RecordFromLocation(const CLocation& place);

@@ -1,9 +1,13 @@
 #include "MeteorShower.h"
 
+#include "Constants.h"
+#include "Precession.h"
+#include "Rotation.h"
 #include "TextFile.h"
 #include "UserFolder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,4 +110,27 @@ bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>
 bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count)
 {
     return WriteMeteorShowerFile(GetMeteorShowerFilePath(true), records, count);
+}
+
+void PrecessMeteorRadiants(std::vector<CMeteorShower>& showers, int count, double jde)
+{
+    const std::size_t n = std::min(showers.size(), static_cast<std::size_t>(std::max(count, 0)));
+    if (n == 0)
+        return;
+    SRotation precession;
+    PrecessionMatrix(precession, kJ2000, jde);
+    for (std::size_t i = 0; i < n; ++i) {
+        CMeteorShower& shower = showers[i];
+        double j2000[3];
+        DirectionToVector(shower.m_ra * kDegToRad, shower.m_dec * kDegToRad, j2000);
+        double ofDate[3];
+        MultiplyMatrixVector(precession.m_matrix, j2000, ofDate);
+        double ra = std::atan2(ofDate[1], ofDate[0]);
+        ra -= kTwoPi * std::floor(ra / kTwoPi);
+        // A tiny negative angle plus 2 pi can round up to 2 pi itself.
+        if (ra >= kTwoPi)
+            ra = 0.0;
+        shower.m_raOfDate = ra;
+        shower.m_decOfDate = std::atan2(ofDate[2], std::hypot(ofDate[0], ofDate[1]));
+    }
 }

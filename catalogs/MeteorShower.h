@@ -55,3 +55,10 @@ CMeteorShower ParseMeteorShowerLine(const QByteArray& line);
 // long for their columns are cut and numbers too wide are clamped, so that
 // every line reads back.
 QByteArray FormatMeteorShowerLine(const CMeteorShower& shower);
+
+// Brings the radiants of the first `count` showers (all of them when count
+// is larger) from their J2000.0 whole degrees to the mean equator and
+// equinox of jde, in radians, by the rigorous precession of the fixed
+// catalogues. Only m_raOfDate and m_decOfDate change; the right ascension
+// lies in [0, 2 pi).
+void PrecessMeteorRadiants(std::vector<CMeteorShower>& showers, int count, double jde);

@@ -1,5 +1,6 @@
 #include "AsteroidCatalog.h"
 
+#include "Location.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -249,4 +250,29 @@ TEST(AsteroidCatalog, AFolderInPlaceOfTheFileIsUnreadable)
     EXPECT_FALSE(CAsteroidCatalog::Read(folder.path(), records, count));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
+}
+
+
+TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
+{
+    // Blank, junk and clamped orbits (a of 1e-7 AU, e just below 1, epochs of
+    // day 0) are computed like any other record.
+    CAsteroidCatalog catalog(Fixture("Asteroids faults.txt"));
+    ASSERT_EQ(catalog.Count(), 7);
+    CLocation place;
+    place.Set("Pole", 0.0, M_PI / 2.0, 0.0, 0.0, 0);
+    for (const double jde : {2460564.5, 2451545.0, 2488069.5}) {
+        catalog.Update(place, 1.0, 0.2, 0.99, jde, jde);
+        SAsteroidResults results = catalog.Results();
+        for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+            for (int i = 0; i < catalog.Count(); ++i)
+                EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", asteroid " << i;
+    }
+
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(empty, {}, 0));
+    CAsteroidCatalog none(empty);
+    none.Update(place, 1.0, 0.2, 0.99, 2460564.5, 2460564.5);
+    EXPECT_EQ(none.SiderealTime(), 0.0);
 }

@@ -1,5 +1,6 @@
 #include "CometCatalog.h"
 
+#include "Location.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -119,4 +120,90 @@ TEST(CometCatalog, MagnitudeAtOneAuIgnoresTheSlope)
         EXPECT_NEAR(CometMagnitude(5.0, g, 1.0, 2.0), 5.0 + 5.0 * std::log10(2.0), 1e-12);
     EXPECT_NEAR(CometMagnitude(5.0, 4.0, 10.0, 1.0), 15.0, 1e-12);
     EXPECT_TRUE(std::isfinite(CometMagnitude(5.0, 4.0, 0.0, 0.0)));
+}
+
+TEST(CometCatalog, PerihelionDayWithFractionIsAJulianDate)
+{
+    const struct {
+        int year, month;
+        double day, jd;
+    } cases[] = {
+        {2024, 9, 15.5, 2460569.0},            // noon of the 15th
+        {2030, 12, 3.25, 2462838.75},
+        {2024, 1, 31.9999, 2460341.4998958334}, // 23:59:51, to the second
+        {2024, 3, 0.0, 2460369.5},             // day 0 is the last of February
+        {2024, 12, 31.999996, 2460676.5},      // rounds into the next year
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(PerihelionJulianDate(c.year, c.month, c.day), c.jd, 1e-9) << c.day;
+
+    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[1].m_perihelionTime, 2460569.0);
+}
+
+TEST(CometCatalog, NearParabolicAndDegenerateOrbitsGiveFinitePlaces)
+{
+    // One orbit as a parabola and just either side of it: near perihelion
+    // the three paths are one within a fraction of an arcsecond. Below them a
+    // perihelion at the Sun's centre, as an ellipse, a parabola and a hyperbola.
+    const struct {
+        double q, e;
+    } orbits[] = {
+        {0.391410, 1.0}, {0.391410, 0.999999}, {0.391410, 1.000001},
+        {0.0, 0.5}, {0.0, 1.0}, {0.0, 1.2},
+    };
+    std::vector<CCometElems> records;
+    for (const auto& orbit : orbits) {
+        CCometElems comet;
+        comet.m_name = QStringLiteral("C/2023 A3");
+        comet.m_perihelionYear = 2024;
+        comet.m_perihelionMonth = 9;
+        comet.m_perihelionDay = 27.7;
+        comet.m_perihelionDistance = orbit.q;
+        comet.m_eccentricity = orbit.e;
+        comet.m_perihelionArg = 308.492;
+        comet.m_node = 21.559;
+        comet.m_inclination = 139.111;
+        comet.m_absoluteMagnitude = 8.0;
+        comet.m_slope = 4.0;
+        records.push_back(comet);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Comets.txt"));
+    ASSERT_TRUE(CCometCatalog::Write(path, records, static_cast<int>(records.size())));
+    CCometCatalog catalog(path);
+    ASSERT_EQ(catalog.Count(), 6);
+    EXPECT_EQ(catalog.Records()[0].m_eccentricity, 1.0) << "a parabola stays a parabola";
+
+    CLocation place;
+    place.Set("Tucson", -110.95 * M_PI / 180.0, 32.22 * M_PI / 180.0, -7.0, 728.0, 0);
+    const double perihelion = catalog.Records()[0].m_perihelionTime;
+    for (const double jde : {perihelion, perihelion - 40.0, perihelion + 25.0}) {
+        catalog.Update(place, 3.3, -0.02, 1.0, jde, jde);
+        SAsteroidResults results = catalog.Results();
+        for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+            for (int i = 0; i < catalog.Count(); ++i)
+                EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", comet " << i;
+        for (int i = 1; i <= 2; ++i) {
+            const double dRa = (results.m_raApparent[i] - results.m_raApparent[0])
+                * std::cos(results.m_decApparent[0]);
+            const double dDec = results.m_decApparent[i] - results.m_decApparent[0];
+            EXPECT_LT(std::hypot(dRa, dDec) * 648000.0 / M_PI, 0.5) << jde << ", comet " << i;
+        }
+        EXPECT_EQ(results.m_angularDiameter[0], 0.0);
+    }
+    EXPECT_NE(catalog.SiderealTime(), 0.0);
+}
+
+TEST(CometCatalog, AnEmptyCatalogueIsNotComputed)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Comets.txt"));
+    ASSERT_TRUE(CCometCatalog::Write(path, {}, 0));
+    CCometCatalog catalog(path);
+    ASSERT_EQ(catalog.Count(), 0);
+    catalog.Update(CLocation(), 0.0, 0.0, 1.0, 2460000.5, 2460000.5);
+    EXPECT_EQ(catalog.SiderealTime(), 0.0);
+    EXPECT_TRUE(catalog.Results().m_raApparent.empty());
 }

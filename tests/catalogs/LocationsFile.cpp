@@ -1,5 +1,6 @@
 #include "LocationsFile.h"
 
+#include "Location.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -197,4 +199,109 @@ TEST(LocationsFile, NamesKeepAtMost48Units)
         EXPECT_EQ(record.Name(), c.kept);
         EXPECT_EQ(record.m_name[48], u'\0');
     }
+}
+
+TEST(LocationsFile, RecordsBecomePlacesAndBackByteForByte)
+{
+    // Every place of the file, turned into an observing place and back, gives
+    // the same 118 bytes, the sign of a west or south zero included.
+    std::vector<SLocationRecord> places = ReadPlaces(Fixture("Locations.dat"));
+    ASSERT_EQ(places.size(), 3u);
+    SLocationRecord zero;
+    zero.SetName(QStringLiteral("Null Island west"));
+    zero.m_longitudeWest = 1;
+    zero.m_latitudeSouth = 1;
+    zero.m_timeZoneWest = 1;
+    zero.m_elevationUnit = 1;
+    places.push_back(zero);
+    SLocationRecord extreme;
+    extreme.SetName(QString(48, QChar(u'é')));
+    extreme.m_longitudeDegrees = 180;
+    extreme.m_latitudeDegrees = 89;
+    extreme.m_latitudeMinutes = 59;
+    extreme.m_latitudeSeconds = 59;
+    extreme.m_timeZoneHours = 23;
+    extreme.m_timeZoneMinutes = 59;
+    extreme.m_elevation = 99999.0;
+    places.push_back(extreme);
+
+    std::vector<SLocationRecord> back;
+    for (const SLocationRecord& record : places)
+        back.push_back(RecordFromLocation(LocationFromRecord(record)));
+    const int count = static_cast<int>(places.size());
+    EXPECT_EQ(EncodeLocations(back, count), EncodeLocations(places, count));
+    EXPECT_EQ(EncodeLocations(back, count).size(), 4 + 118 * count);
+}
+
+TEST(LocationsFile, RecordFieldsGiveThePlace)
+{
+    SLocationRecord record;
+    record.SetName(QStringLiteral(u"  Observatoire été  "));
+    record.m_longitudeDegrees = 1;
+    record.m_longitudeMinutes = 2;
+    record.m_longitudeSeconds = 3;
+    record.m_longitudeWest = 1;
+    record.m_latitudeDegrees = 45;
+    record.m_latitudeSouth = 1;
+    record.m_timeZoneWest = 1;
+    record.m_timeZoneHours = 3;
+    record.m_timeZoneMinutes = 30;
+    record.m_elevation = 1000.0;
+    record.m_elevationUnit = 1;
+
+    const CLocation place = LocationFromRecord(record);
+    const double deg = M_PI / 180.0;
+    EXPECT_EQ(place.m_name, "Observatoire été");
+    EXPECT_NEAR(place.m_longitude, -(1.0 + 2.0 / 60.0 + 3.0 / 3600.0) * deg, 1e-15);
+    EXPECT_NEAR(place.m_latitude, -45.0 * deg, 1e-15);
+    EXPECT_EQ(place.m_timeZone, -3.5);
+    EXPECT_EQ(place.m_elevation, 1000.0) << "feet stay feet";
+    EXPECT_EQ(place.m_elevationUnit, 1);
+    CLocation metres;
+    metres.Set("", 0.0, -45.0 * deg, 0.0, 304.8, 0);
+    EXPECT_NEAR(place.m_geocentricLatitude, metres.m_geocentricLatitude, 1e-15);
+    EXPECT_NEAR(place.m_geocentricRadius, metres.m_geocentricRadius, 1e-15);
+    EXPECT_NEAR(place.m_geocentricLatitude / deg, -44.8076, 1e-4);
+}
+
+TEST(LocationsFile, PlacesAreRoundedIntoTheRecordsRanges)
+{
+    const double deg = M_PI / 180.0;
+    const struct {
+        double longitude, latitude, zone; // degrees, hours
+        int unit;
+        int lon[4], lat[4], tz[3], unitByte; // d, m, s, west; d, m, s, south; west, h, m
+    } cases[] = {
+        {-0.5, 45.99999, 5.75, 0, {0, 30, 0, 1}, {46, 0, 0, 0}, {0, 5, 45}, 0},
+        {-73.98564, -33.4489, -3.5, 1, {73, 59, 8, 1}, {33, 26, 56, 1}, {1, 3, 30}, 1},
+        {190.0, 95.0, 30.0, 255, {170, 0, 0, 1}, {90, 0, 0, 0}, {0, 23, 59}, 255},
+        {-360.0 - 10.0, -90.0, -0.004, 2, {10, 0, 0, 1}, {90, 0, 0, 1}, {0, 0, 0}, 2},
+        {3e-7, -1e-7, 0.0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0}, 0}, // no "south" 0 0 0
+    };
+    for (const auto& c : cases) {
+        CLocation place;
+        place.Set("Somewhere", c.longitude * deg, c.latitude * deg, c.zone, 12.0, c.unit);
+        const SLocationRecord r = RecordFromLocation(place);
+        const int lon[4] = {r.m_longitudeDegrees, r.m_longitudeMinutes, r.m_longitudeSeconds,
+                            r.m_longitudeWest};
+        const int lat[4] = {r.m_latitudeDegrees, r.m_latitudeMinutes, r.m_latitudeSeconds,
+                            r.m_latitudeSouth};
+        const int tz[3] = {r.m_timeZoneWest, r.m_timeZoneHours, r.m_timeZoneMinutes};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(lon[i], c.lon[i]) << c.longitude << " part " << i;
+            EXPECT_EQ(lat[i], c.lat[i]) << c.latitude << " part " << i;
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(tz[i], c.tz[i]) << c.zone << " part " << i;
+        EXPECT_EQ(r.m_elevationUnit, c.unitByte);
+        EXPECT_EQ(r.m_elevation, 12.0);
+        EXPECT_EQ(r.Name(), QStringLiteral("Somewhere"));
+    }
+
+    CLocation wild;
+    wild.Set(std::string(60, 'x'), std::nan(""), std::nan(""), std::nan(""), std::nan(""), 0);
+    const SLocationRecord r = RecordFromLocation(wild);
+    EXPECT_EQ(r.Name().size(), 48);
+    EXPECT_EQ(r.m_longitudeDegrees + r.m_latitudeDegrees + r.m_timeZoneHours, 0);
+    EXPECT_EQ(r.m_elevation, 0.0);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QString Fixture(const char* name)
@@ -180,4 +182,54 @@ TEST(MeteorShower, AnEmptiedCatalogueKeepsOnlyItsHeader)
     ASSERT_TRUE(WriteMeteorShowerFile(path, {NewEditorShower()}, 1));
     ASSERT_TRUE(WriteMeteorShowerFile(path, {}, 0));
     EXPECT_EQ(ReadAll(path), "----\r\n");
+}
+
+TEST(MeteorShower, RadiantsArePrecessedToTheDate)
+{
+    // Mean places of date of the same J2000 directions from an independent
+    // ephemeris program (its own precession model, which agrees with the
+    // fixed catalogues' to a fraction of an arcsecond over a century).
+    const struct {
+        int ra, dec;               // J2000, whole degrees
+        double jde;
+        double raOfDate, decOfDate; // degrees
+    } cases[] = {
+        {48, 58, 2460564.5, 48.4807933, 58.0915498},
+        {48, 58, 2415020.5, 46.0719143, 57.6204977},
+        {112, 33, 2488069.5, 113.6133548, 32.7842483},
+        {0, 0, 2460564.5, 0.3163974, 0.1374641},
+        {0, 0, 2415020.5, 358.7192120, -0.5567900},
+        {340, -16, 2415020.5, 338.6619172, -16.5209868},
+    };
+    for (const auto& c : cases) {
+        std::vector<CMeteorShower> showers(2, NewEditorShower());
+        showers[0].m_ra = c.ra;
+        showers[0].m_dec = c.dec;
+        showers[1].m_ra = 90; // past the count: left alone
+        PrecessMeteorRadiants(showers, 1, c.jde);
+        const double ra = showers[0].m_raOfDate * 180.0 / M_PI;
+        const double dec = showers[0].m_decOfDate * 180.0 / M_PI;
+        EXPECT_NEAR((ra - c.raOfDate) * std::cos(dec * M_PI / 180.0) * 3600.0, 0.0, 0.5) << c.jde;
+        EXPECT_NEAR((dec - c.decOfDate) * 3600.0, 0.0, 0.5) << c.jde;
+        EXPECT_EQ(showers[1].m_raOfDate, 0.0);
+        EXPECT_EQ(showers[0].m_ra, c.ra) << "the catalogue place stays";
+    }
+
+    // At J2000.0 itself the radiant of date is the catalogue place; a radiant
+    // at 0h moved before J2000 lies just below 2 pi, never below 0.
+    std::vector<CMeteorShower> showers(3, NewEditorShower());
+    showers[0].m_ra = 359;
+    showers[0].m_dec = -90;
+    showers[1].m_ra = 271;
+    showers[1].m_dec = 66;
+    PrecessMeteorRadiants(showers, 3, 2451545.0);
+    EXPECT_DOUBLE_EQ(showers[0].m_decOfDate, -M_PI / 2.0);
+    EXPECT_NEAR(showers[1].m_raOfDate, 271.0 * M_PI / 180.0, 1e-15);
+    EXPECT_NEAR(showers[1].m_decOfDate, 66.0 * M_PI / 180.0, 1e-15);
+    EXPECT_EQ(showers[2].m_raOfDate, 0.0);
+    PrecessMeteorRadiants(showers, 3, 2451545.0 - 1.0);
+    EXPECT_LT(showers[2].m_raOfDate, 2.0 * M_PI);
+    EXPECT_GT(showers[2].m_raOfDate, 2.0 * M_PI - 1e-5);
+    std::vector<CMeteorShower> none;
+    PrecessMeteorRadiants(none, 5, 2460000.5); // nothing to do, nothing read
 }
