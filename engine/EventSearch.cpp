@@ -1,8 +1,13 @@
 #include "EventSearch.h"
 
 #include "DeltaT.h"
+#include "Moon.h"
+#include "Planet.h"
 #include "RiseSet.h"
 #include "SiderealTime.h"
+#include "Sun.h"
+
+#include <cmath>
 
 namespace {
 
@@ -11,10 +16,53 @@ namespace {
 constexpr double kNoEvent = -1.0;
 constexpr double kHoursPerDay = 24.0;
 
+// The moving-body iteration: first estimate at noon, at most eight passes,
+// converged when two estimates agree within a second. An estimate that still
+// moved by more than a quarter of a day in the last pass is an oscillation
+// between the two ends of the day, not an event of this date.
+constexpr double kFirstEstimateHours = 12.0;
+constexpr int kMaxPasses = 8;
+constexpr double kConvergedHours = 1.0 / 3600.0;
+constexpr double kLargestLastStepHours = 6.0;
+
 // The marker of a search without an event: -1:00:00 on the caller's date.
 void MarkNoEvent(CDateTime& date)
 {
     date.SetTimeOfDay(kNoEvent);
+}
+
+bool IsEvent(int event)
+{
+    return event >= kRiseEvent && event <= kSetEvent;
+}
+
+// The universal Julian date of `hours` of local clock time on the date's
+// calendar day. Hours outside 0 to 24 reach into the neighbouring days.
+double UniversalJulianDate(const SEventContext& context, const CDateTime& date, double hours)
+{
+    CDateTime local { CDateTime::kLocal, date.m_year, date.m_month, date.m_day, 0, 0, 0 };
+    local.SetTimeOfDay(hours);
+    local.Normalize();
+    local.ToUniversal(context.location.m_timeZone, context.dstCorrection);
+    return local.GetJulianDate();
+}
+
+// The Sun's topocentric place for the Sun, Moon, planet and twilight searches.
+SSun SunAt(const SEventContext& context, double jd, double jde)
+{
+    SSun sun;
+    SunApparentPosition(sun, jd, jde, context.location);
+    return sun;
+}
+
+// One twilight search: the Sun's centre through the depth, rise or set slot.
+bool FindTwilight(const SEventContext& context, CDateTime& date, int kind, int event)
+{
+    const double h0 = TwilightAltitude(kind);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        const SSun sun = SunAt(context, jd, jde);
+        return SEventPosition { sun.m_topocentricRa, sun.m_topocentricDec, h0 };
+    });
 }
 
 } // namespace
@@ -26,17 +74,14 @@ double EventRefractionTerm(const SEventContext& context)
 
 double ReferenceSiderealTime(const SEventContext& context, const CDateTime& date)
 {
-    CDateTime noon { CDateTime::kLocal, date.m_year, date.m_month, date.m_day, 12, 0, 0 };
-    noon.Normalize();
-    noon.ToUniversal(context.location.m_timeZone, context.dstCorrection);
-    const double jd = noon.GetJulianDate();
+    const double jd = UniversalJulianDate(context, date, kFirstEstimateHours);
     return SiderealTime(jd, jd + DeltaT(jd), context.location.m_longitude);
 }
 
 bool FindFixedRiseTransitSet(const SEventContext& context, CDateTime& date, double ra, double dec,
                              int event, double h0, double* azimuth)
 {
-    if (event < kRiseEvent || event > kSetEvent) {
+    if (!IsEvent(event)) {
         MarkNoEvent(date);
         return false;
     }
@@ -58,4 +103,97 @@ bool TimeForSiderealTime(const SEventContext& context, CDateTime& date, double r
 {
     return FindFixedRiseTransitSet(context, date, ra, dec, kTransitEvent,
                                    EventRefractionTerm(context));
+}
+
+bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int event,
+                              const EventPositionSource& position, double* azimuth)
+{
+    if (!IsEvent(event)) {
+        MarkNoEvent(date);
+        return false;
+    }
+    const double lst0 = ReferenceSiderealTime(context, date);
+    // The slots persist from pass to pass: when the body stops reaching h0 in
+    // a later pass, the formula leaves the previous estimate in place.
+    double results[6] = { kNoEvent, kNoEvent, kNoEvent, kNoEvent, kNoEvent, kNoEvent };
+    double t = kFirstEstimateHours;
+    double step = 0.0;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        const double jd = UniversalJulianDate(context, date, t);
+        const SEventPosition p = position(jd, jd + DeltaT(jd));
+        RiseTransitSet(results, lst0, context.location.m_latitude, p.ra, p.dec, p.h0);
+        step = std::fabs(results[event] - t);
+        t = results[event];
+        if (step < kConvergedHours)
+            break;
+    }
+    if (step > kLargestLastStepHours || t < 0.0 || t > kHoursPerDay) {
+        MarkNoEvent(date);
+        return false;
+    }
+    date.SetTimeOfDay(t);
+    if (azimuth)
+        *azimuth = results[3 + event];
+    return true;
+}
+
+bool FindSunRiseTransitSet(const SEventContext& context, CDateTime& date, int event, double* azimuth)
+{
+    const double refraction = EventRefractionTerm(context);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        const SSun sun = SunAt(context, jd, jde);
+        return SEventPosition { sun.m_topocentricRa, sun.m_topocentricDec, refraction - sun.m_diameter / 2.0 };
+    }, azimuth);
+}
+
+bool FindMoonRiseTransitSet(const SEventContext& context, CDateTime& date, int event, double* azimuth)
+{
+    const double refraction = EventRefractionTerm(context);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        const SSun sun = SunAt(context, jd, jde);
+        SMoon moon;
+        ComputeMoon(moon, jd, jde, context.location, sun.m_ra, sun.m_dec, sun.m_distance, sun.m_longitude);
+        return SEventPosition { moon.m_topocentricRa, moon.m_topocentricDec, refraction - moon.m_diameter / 2.0 };
+    }, azimuth);
+}
+
+bool FindPlanetRiseTransitSet(const SEventContext& context, CDateTime& date, int planet, int event,
+                              double* azimuth)
+{
+    // The planet theory leaves a record of an unknown number untouched, which
+    // would put a phantom body at 0h 0 degrees; no such planet has events.
+    if (planet < kPlanetMercury || planet > kPlanetPluto || planet == kPlanetEarth) {
+        MarkNoEvent(date);
+        return false;
+    }
+    const double refraction = EventRefractionTerm(context);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        const SSun sun = SunAt(context, jd, jde);
+        SPlanet body;
+        body.m_number = planet;
+        ComputePlanet(body, jd, jde, context.location, sun.m_ra, sun.m_dec, sun.m_distance);
+        return SEventPosition { body.m_topocentricRa, body.m_topocentricDec, refraction - body.m_diameter / 2.0 };
+    }, azimuth);
+}
+
+double TwilightAltitude(int kind)
+{
+    switch (kind) {
+    case kCivilTwilight:
+        return kCivilTwilightAltitude;
+    case kNauticalTwilight:
+        return kNauticalTwilightAltitude;
+    default:
+        return kAstronomicalTwilightAltitude;
+    }
+}
+
+bool FindDawn(const SEventContext& context, CDateTime& date, int kind)
+{
+    return FindTwilight(context, date, kind, kRiseEvent);
+}
+
+bool FindDusk(const SEventContext& context, CDateTime& date, int kind)
+{
+    return FindTwilight(context, date, kind, kSetEvent);
 }
