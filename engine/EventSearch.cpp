@@ -31,6 +31,27 @@ void MarkNoEvent(CDateTime& date)
     date.SetTimeOfDay(kNoEvent);
 }
 
+// Where the moving-body iteration ended.
+struct SMovingEstimate {
+    double hours = -1.0;    // local clock hours of the date; -1 without an event
+    double lastStep = 0.0;  // hours moved by the last pass
+    double results[6] = { -1.0, -1.0, -1.0, -1.0, -1.0, -1.0 };
+};
+
+// The formula gives times within half a sidereal day of noon, so an event in
+// the first or last two minutes of the day comes out one sidereal day off,
+// and an estimate near midnight would jump to the other end of the day. Each
+// pass therefore takes the formula's time, give or take a sidereal day,
+// that lies nearest the last estimate.
+double NearestEquivalent(double formulaHours, double estimate)
+{
+    if (formulaHours - estimate > kSiderealDayHours / 2.0)
+        return formulaHours - kSiderealDayHours;
+    if (estimate - formulaHours > kSiderealDayHours / 2.0)
+        return formulaHours + kSiderealDayHours;
+    return formulaHours;
+}
+
 bool IsEvent(int event)
 {
     return event >= kRiseEvent && event <= kSetEvent;
@@ -63,6 +84,30 @@ bool FindTwilight(const SEventContext& context, CDateTime& date, int kind, int e
         const SSun sun = SunAt(context, jd, jde);
         return SEventPosition { sun.m_topocentricRa, sun.m_topocentricDec, h0 };
     });
+}
+
+// The moving-body iteration from noon. The slots persist from pass to pass: when the body stops reaching h0 in a
+// later pass, the formula leaves the previous estimate in place.
+SMovingEstimate IterateEvent(const SEventContext& context, const CDateTime& date, int event,
+                             const EventPositionSource& position)
+{
+    const double lst0 = ReferenceSiderealTime(context, date);
+    SMovingEstimate e;
+    double t = kFirstEstimateHours;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        const double jd = UniversalJulianDate(context, date, t);
+        const SEventPosition p = position(jd, jd + DeltaT(jd));
+        RiseTransitSet(e.results, lst0, context.location.m_latitude, p.ra, p.dec, p.h0);
+        // Until the formula has written a time, -1 is only the mark of none.
+        const double slot = e.results[event];
+        const double next = slot == kNoEvent || t == kNoEvent ? slot : NearestEquivalent(slot, t);
+        e.lastStep = std::fabs(next - t);
+        t = next;
+        if (e.lastStep < kConvergedHours)
+            break;
+    }
+    e.hours = t;
+    return e;
 }
 
 } // namespace
@@ -112,28 +157,14 @@ bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int
         MarkNoEvent(date);
         return false;
     }
-    const double lst0 = ReferenceSiderealTime(context, date);
-    // The slots persist from pass to pass: when the body stops reaching h0 in
-    // a later pass, the formula leaves the previous estimate in place.
-    double results[6] = { kNoEvent, kNoEvent, kNoEvent, kNoEvent, kNoEvent, kNoEvent };
-    double t = kFirstEstimateHours;
-    double step = 0.0;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        const double jd = UniversalJulianDate(context, date, t);
-        const SEventPosition p = position(jd, jd + DeltaT(jd));
-        RiseTransitSet(results, lst0, context.location.m_latitude, p.ra, p.dec, p.h0);
-        step = std::fabs(results[event] - t);
-        t = results[event];
-        if (step < kConvergedHours)
-            break;
-    }
-    if (step > kLargestLastStepHours || t < 0.0 || t > kHoursPerDay) {
+    const SMovingEstimate found = IterateEvent(context, date, event, position);
+    if (found.lastStep > kLargestLastStepHours || found.hours < 0.0 || found.hours > kHoursPerDay) {
         MarkNoEvent(date);
         return false;
     }
-    date.SetTimeOfDay(t);
+    date.SetTimeOfDay(found.hours);
     if (azimuth)
-        *azimuth = results[3 + event];
+        *azimuth = found.results[3 + event];
     return true;
 }
 

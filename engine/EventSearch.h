@@ -76,7 +76,10 @@ using EventPositionSource = std::function<SEventPosition(double jd, double jde)>
 // calendar day. Starting at 12:00 local time, the body's place at the last
 // estimate goes through the rise, transit and set formula against the fixed
 // sidereal time of noon, up to eight times, until two estimates agree within a
-// second. Fails (-1:00:00, false) when the event does not happen that day, when
+// second. Each estimate is the formula's time give or take a sidereal day,
+// whichever lies nearest the last one, so that events in the first and last
+// minutes of the day (which the formula alone puts a sidereal day away) are
+// found too. Fails (-1:00:00, false) when the event does not happen that day, when
 // the last pass still moved the time by more than 6 hours (the estimates jump
 // between the ends of the day) or when the time lies outside 0 to 24 hours.
 // A pass in which the body no longer reaches h0 keeps the previous estimate.

@@ -325,17 +325,38 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
     EXPECT_NEAR(Hours(date), 12.0 - 6.0 * 0.99727, 2.0 / 3600.0);
     EXPECT_EQ(passes, 2);
 
-    // A body that transits just after midnight when seen from the afternoon and
-    // just before the next midnight when seen from the morning: the estimates
-    // swing across the day until the passes run out.
+    // The local clock hours of an instant on that date (zone 0).
+    const double midnight = day.GetJulianDate();
+    const auto hoursOf = [&](double jd) { return (jd - midnight) * 24.0; };
+    // The right ascension that transits at local time `hours` in the frame of
+    // the day's noon.
+    const auto transitingAt = [&](double hours) {
+        return lst0 + (hours - 12.0) / kSiderealDayHours * kTwoPi;
+    };
+
+    // A body that, seen from the afternoon, transits at 04:00 and, seen from
+    // the morning, at 20:00: the estimates swing across the day until the
+    // passes run out.
     passes = 0;
     date = day;
     EXPECT_FALSE(FindMovingRiseTransitSet(context, date, kTransitEvent, [&](double jd, double) {
         ++passes;
-        const double hours = (jd - std::floor(jd - 0.5) - 0.5) * 24.0;
-        const double ra = lst0 + (hours >= 12.0 ? -11.8 : 11.8) * kHourToRad;
-        return SEventPosition { ra, 0.0, h0 };
+        const bool afternoon = std::fmod(hoursOf(jd) + 48.0, 24.0) >= 12.0;
+        return SEventPosition { transitingAt(afternoon ? 4.0 : 20.0), 0.0, h0 };
     }));
     EXPECT_TRUE(IsNoEvent(date));
     EXPECT_EQ(passes, 8);
+
+    // Bodies drifting like the Moon, a little later each hour, whose transit
+    // falls in the first or last minutes of the day: found at the minute,
+    // although the formula alone can only give times 2 minutes or more from
+    // midnight.
+    for (double event : { 0.005, 0.02, 12.5, 23.97, 23.995 }) {
+        date = day;
+        ASSERT_TRUE(FindMovingRiseTransitSet(context, date, kTransitEvent, [&](double jd, double) {
+            const double drift = 0.035 * (hoursOf(jd) - event);
+            return SEventPosition { transitingAt(event + drift), 0.0, h0 };
+        })) << event;
+        EXPECT_NEAR(Hours(date), event, 1.0 / 3600.0) << event;
+    }
 }
