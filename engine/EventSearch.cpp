@@ -134,7 +134,7 @@ bool FindFixedRiseTransitSet(const SEventContext& context, CDateTime& date, doub
     RiseTransitSet(results, ReferenceSiderealTime(context, date), context.location.m_latitude, ra,
                    dec, h0);
     const double t = results[event];
-    if (t < 0.0 || t > kHoursPerDay) {
+    if (!(t >= 0.0 && t <= kHoursPerDay)) {
         MarkNoEvent(date);
         return false;
     }
@@ -158,7 +158,8 @@ bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int
         return false;
     }
     const SMovingEstimate found = IterateEvent(context, date, event, position);
-    if (found.lastStep > kLargestLastStepHours || found.hours < 0.0 || found.hours > kHoursPerDay) {
+    // Written so that a place or position that is not a number finds nothing.
+    if (!(found.lastStep <= kLargestLastStepHours && found.hours >= 0.0 && found.hours <= kHoursPerDay)) {
         MarkNoEvent(date);
         return false;
     }

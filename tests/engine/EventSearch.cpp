@@ -305,6 +305,16 @@ TEST(EventSearch, OutputsAndRejectedArguments)
     CDateTime date = Day(2024, 3, 20);
     EXPECT_FALSE(FindMoonRiseTransitSet(context, date, 7));
     EXPECT_TRUE(IsNoEvent(date));
+
+    // A latitude that is not a number (a corrupt store) gives no rise or set.
+    SEventContext nowhere = context;
+    nowhere.location.m_latitude = std::nan("");
+    for (int event : { kRiseEvent, kSetEvent }) {
+        date = Day(2024, 3, 20);
+        EXPECT_FALSE(FindSunRiseTransitSet(nowhere, date, event));
+        EXPECT_FALSE(FindFixedRiseTransitSet(nowhere, date, 1.0, 0.2, event, 0.0));
+        EXPECT_TRUE(IsNoEvent(date));
+    }
 }
 
 // The iteration itself, on made-up bodies.
