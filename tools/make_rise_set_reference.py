@@ -4,7 +4,7 @@
     tools/make_rise_set_reference.py [OUTPUT]
 
 Runs the Swiss Ephemeris command-line program `swetest` (Debian packages
-swe-basic-data and libswe-dev's tools) for a year of Sun and Moon risings and
+swetest and swe-basic-data) for a year of Sun and Moon risings and
 settings at two places, once with its standard refraction and once without,
 and writes one event per line (OUTPUT, by default
 tests/fixtures/events/rise_set_2024.txt):
