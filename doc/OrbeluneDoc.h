@@ -104,6 +104,21 @@ public:
     // The clock time on `date`'s day at which right ascension `ra` transits.
     bool TimeForSiderealTime(CDateTime& date, double ra, double dec) const;
 
+    // Rise, transit, set and twilight searches at the current place with the
+    // daylight-saving flag and the refraction setting (EventSearch.h). Each
+    // reads only the calendar date of `date` and puts the event's local clock
+    // time in its time of day, or -1:00:00 and false without one; `event` is a
+    // RiseSetEvent, `kind` a TwilightKind, and `azimuth`, when given, receives
+    // on success the rise or set azimuth or the altitude at transit (radians).
+    // They compute their own positions and change nothing in the document.
+    bool FindDawn(CDateTime& date, int kind) const;
+    bool FindDusk(CDateTime& date, int kind) const;
+    bool FindSunRiseTransitSet(CDateTime& date, int event, double* azimuth = nullptr) const;
+    bool FindMoonRiseTransitSet(CDateTime& date, int event, double* azimuth = nullptr) const;
+    // `planet` is a PlanetNumber: 1, 2 or 4 to 9.
+    bool FindPlanetRiseTransitSet(CDateTime& date, int planet, int event,
+                                  double* azimuth = nullptr) const;
+
     // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
 
     // Whether the Sun (0), a planet or the Moon (1..9) is shown, and its three

@@ -25,6 +25,9 @@ inline constexpr double kNearZero = 2.220446049250313e-16;
 // The key of a one-entry cache that holds nothing yet.
 inline constexpr double kEmptyCacheKey = 1e9;
 
+// The sidereal day in hours of universal time: the clock time between two
+// transits of a fixed point.
+inline constexpr double kSiderealDayHours = 23.934469655999997;
 // Seconds in a day of 24 hours.
 inline constexpr double kSecondsPerDay = 86400.0;
 // Arcseconds per radian (648000 / pi), and seconds of time per radian of hour

@@ -3,6 +3,8 @@
 #include "DateTime.h"
 #include "Location.h"
 
+#include <functional>
+
 // Rise, transit, set and twilight searches: the local clock time, on a given
 // calendar date and at the observing place, at which an object crosses its
 // event altitude or the meridian. Each search builds whatever positions it
@@ -28,6 +30,11 @@ struct SEventContext {
     bool atmosphericRefraction = true;
 };
 
+// The Sun's centre at the three twilight depths (radians).
+inline constexpr double kCivilTwilightAltitude = -0.10471975511965977;         // -6 degrees
+inline constexpr double kNauticalTwilightAltitude = -0.20943951023931953;      // -12 degrees
+inline constexpr double kAstronomicalTwilightAltitude = -0.3141592653589793;   // -18 degrees
+
 // The standard horizon refraction, -34' exactly, as an event altitude term.
 inline constexpr double kHorizonRefraction = -0.009890199094634535;
 
@@ -51,3 +58,57 @@ bool FindFixedRiseTransitSet(const SEventContext& context, CDateTime& date, doub
 // sidereal time equals `ra`. Of two such times in one day it gives the one
 // nearer to noon.
 bool TimeForSiderealTime(const SEventContext& context, CDateTime& date, double ra, double dec);
+
+// Where a moving body stands at one instant, for the rise, transit and set
+// iteration: apparent (topocentric) right ascension and declination of date
+// and the event altitude, radians.
+struct SEventPosition {
+    double ra = 0.0;
+    double dec = 0.0;
+    double h0 = 0.0;
+};
+
+// Computes a body's SEventPosition for the universal Julian date jd and the
+// Julian ephemeris date jde (TT) of the same instant.
+using EventPositionSource = std::function<SEventPosition(double jd, double jde)>;
+
+// Rise (event 0), transit (1) or set (2) of a moving body on the date's
+// calendar day. Starting at 12:00 local time, the body's place at the last
+// estimate goes through the rise, transit and set formula against the fixed
+// sidereal time of noon, up to eight times, until two estimates agree within a
+// second. Each estimate is the formula's time give or take a sidereal day,
+// whichever lies nearest the last one, so that events in the first and last
+// minutes of the day (which the formula alone puts a sidereal day away) are
+// found too. Fails (-1:00:00, false) when the event does not happen that day, when
+// the last pass still moved the time by more than 6 hours (the estimates jump
+// between the ends of the day) or when the time lies outside 0 to 24 hours.
+// A pass in which the body no longer reaches h0 keeps the previous estimate.
+// `azimuth` as for FindFixedRiseTransitSet.
+bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int event,
+                              const EventPositionSource& position, double* azimuth = nullptr);
+
+// The Sun's upper limb at the horizon (h0 = refraction term - semi-diameter),
+// from its topocentric place; transit of its centre.
+bool FindSunRiseTransitSet(const SEventContext& context, CDateTime& date, int event,
+                           double* azimuth = nullptr);
+
+// The same for the Moon's topocentric place: the parallax is in the place, so
+// h0 carries only the refraction term and the semi-diameter.
+bool FindMoonRiseTransitSet(const SEventContext& context, CDateTime& date, int event,
+                            double* azimuth = nullptr);
+
+// The same for a major planet by PlanetNumber (1, 2, 4 to 9); any other number
+// fails.
+bool FindPlanetRiseTransitSet(const SEventContext& context, CDateTime& date, int planet, int event,
+                              double* azimuth = nullptr);
+
+// The Sun's centre at the twilight depth: 0 civil (-6 degrees), 1 nautical
+// (-12), any other kind astronomical (-18).
+double TwilightAltitude(int kind);
+
+// Morning twilight: the clock time at which the Sun's centre rises through the
+// depth of `kind`; no refraction and no semi-diameter enter. Fails where the
+// Sun stays above (or below) that depth all day.
+bool FindDawn(const SEventContext& context, CDateTime& date, int kind);
+// Evening twilight: the Sun's centre setting through the depth of `kind`.
+bool FindDusk(const SEventContext& context, CDateTime& date, int kind);

@@ -7,9 +7,6 @@
 
 namespace {
 
-// The sidereal day in hours of universal time.
-constexpr double kSiderealDayHours = 23.934469655999997;
-
 // Clock hours of an hour-angle offset measured from noon: the offset in turns is
 // brought to within half a turn of noon and scaled by the sidereal day.
 double HoursFromNoon(double angle)
