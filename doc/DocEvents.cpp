@@ -5,6 +5,37 @@
 
 #include "OrbeluneDoc.h"
 
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "Sun.h"
+
+namespace {
+
+// Rise, transit or set of body `index` of a freshly read asteroid or comet
+// catalogue: every pass brings the Sun and the whole catalogue to the pass's
+// instant, as the chart does, and takes the body's topocentric place.
+template <typename Catalog>
+bool FindMinorBodyRiseTransitSet(const SEventContext& context, Catalog& catalog, CDateTime& date,
+                                 int index, int event, double* azimuth)
+{
+    if (index < 0 || index >= catalog.Count()) {
+        date.SetTimeOfDay(-1.0);
+        return false;
+    }
+    const double refraction = EventRefractionTerm(context);
+    const auto index_ = static_cast<std::size_t>(index);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        SSun sun;
+        SunApparentPosition(sun, jd, jde, context.location);
+        catalog.Update(context.location, sun.m_ra, sun.m_dec, sun.m_distance, jd, jde);
+        const SAsteroidResults& results = catalog.Results();
+        return SEventPosition { results.m_raTopocentric[index_], results.m_decTopocentric[index_],
+                                refraction };
+    }, azimuth);
+}
+
+} // namespace
+
 bool COrbeluneDoc::FindDawn(CDateTime& date, int kind) const
 {
     return ::FindDawn(EventContext(), date, kind);
@@ -28,4 +59,18 @@ bool COrbeluneDoc::FindMoonRiseTransitSet(CDateTime& date, int event, double* az
 bool COrbeluneDoc::FindPlanetRiseTransitSet(CDateTime& date, int planet, int event, double* azimuth) const
 {
     return ::FindPlanetRiseTransitSet(EventContext(), date, planet, event, azimuth);
+}
+
+bool COrbeluneDoc::FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,
+                                              double* azimuth) const
+{
+    CAsteroidCatalog catalog;
+    return FindMinorBodyRiseTransitSet(EventContext(), catalog, date, index, event, azimuth);
+}
+
+bool COrbeluneDoc::FindCometRiseTransitSet(CDateTime& date, int index, int event,
+                                           double* azimuth) const
+{
+    CCometCatalog catalog;
+    return FindMinorBodyRiseTransitSet(EventContext(), catalog, date, index, event, azimuth);
 }

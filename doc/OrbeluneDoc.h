@@ -118,6 +118,12 @@ public:
     // `planet` is a PlanetNumber: 1, 2 or 4 to 9.
     bool FindPlanetRiseTransitSet(CDateTime& date, int planet, int event,
                                   double* azimuth = nullptr) const;
+    // An asteroid or comet by its index in the user's catalogue file as it
+    // reads at the time of the call (not the document's copy).
+    bool FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,
+                                    double* azimuth = nullptr) const;
+    bool FindCometRiseTransitSet(CDateTime& date, int index, int event,
+                                 double* azimuth = nullptr) const;
 
     // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
 

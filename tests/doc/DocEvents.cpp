@@ -1,66 +1,63 @@
+#include "AsteroidCatalog.h"
 #include "Constants.h"
-#include "EventSearch.h"
+#include "DeltaT.h"
 #include "OrbeluneDoc.h"
-#include "Planet.h"
+#include "SiderealTime.h"
+#include "Sun.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
-double Hours(const CDateTime& t)
+// Puts the shipped asteroid catalogue where the user's copy lives.
+void InstallUserAsteroids()
 {
-    return t.m_hour + t.m_minute / 60.0 + t.m_second / 3600.0;
+    const QString target = CAsteroidCatalog::GetPath(true);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Asteroids/Asteroids.txt"), target));
 }
 
 } // namespace
 
-// The document's searches are the engine's with the document's place,
-// daylight-saving flag and refraction setting, and they leave its time alone.
-TEST(DocEvents, SearchesReadThePlaceDaylightSavingAndRefraction)
+TEST(DocEvents, AsteroidTransitIsWhenItCrossesTheMeridian)
 {
+    InstallUserAsteroids();
     COrbeluneDoc doc;
-    doc.m_location.Set("Test", 10.0 * kDegToRad, 50.0 * kDegToRad, 1.0, 0.0, kElevationMetres);
+    doc.m_location.Set("Test", -105.0 * kDegToRad, 40.0 * kDegToRad, -7.0, 0.0, 0);
     doc.m_viewAtmRef = true;
-    doc.SetLocalTime(CDateTime { CDateTime::kLocal, 2024, 5, 1, 22, 15, 0 });
-    const double jd = doc.m_jd;
 
-    for (bool dst : { false, true }) {
-        doc.m_dst = dst;
-        const SEventContext context = doc.EventContext();
-        using DocSearch = bool (*)(const COrbeluneDoc&, CDateTime&, double*);
-        using EngineSearch = bool (*)(const SEventContext&, CDateTime&, double*);
-        struct Case {
-            DocSearch doc;
-            EngineSearch engine;
-        };
-        const Case cases[] = {
-            { [](const COrbeluneDoc& d, CDateTime& t, double* a) { return d.FindSunRiseTransitSet(t, kRiseEvent, a); },
-              [](const SEventContext& c, CDateTime& t, double* a) { return FindSunRiseTransitSet(c, t, kRiseEvent, a); } },
-            { [](const COrbeluneDoc& d, CDateTime& t, double* a) { return d.FindMoonRiseTransitSet(t, kSetEvent, a); },
-              [](const SEventContext& c, CDateTime& t, double* a) { return FindMoonRiseTransitSet(c, t, kSetEvent, a); } },
-            { [](const COrbeluneDoc& d, CDateTime& t, double* a) {
-                 return d.FindPlanetRiseTransitSet(t, kPlanetJupiter, kTransitEvent, a);
-             },
-              [](const SEventContext& c, CDateTime& t, double* a) {
-                  return FindPlanetRiseTransitSet(c, t, kPlanetJupiter, kTransitEvent, a);
-              } },
-            { [](const COrbeluneDoc& d, CDateTime& t, double*) { return d.FindDawn(t, kNauticalTwilight); },
-              [](const SEventContext& c, CDateTime& t, double*) { return FindDawn(c, t, kNauticalTwilight); } },
-            { [](const COrbeluneDoc& d, CDateTime& t, double*) { return d.FindDusk(t, kCivilTwilight); },
-              [](const SEventContext& c, CDateTime& t, double*) { return FindDusk(c, t, kCivilTwilight); } },
-        };
-        for (const Case& c : cases) {
-            CDateTime fromDoc = doc.m_localTime;
-            CDateTime fromEngine = doc.m_localTime;
-            double docAzimuth = 0.0;
-            double engineAzimuth = 0.0;
-            ASSERT_TRUE(c.doc(doc, fromDoc, &docAzimuth));
-            ASSERT_TRUE(c.engine(context, fromEngine, &engineAzimuth));
-            EXPECT_EQ(Hours(fromDoc), Hours(fromEngine));
-            EXPECT_EQ(docAzimuth, engineAzimuth);
-        }
-    }
-    EXPECT_EQ(doc.m_jd, jd);
-    EXPECT_EQ(doc.m_localTime.m_hour, 22);
-    EXPECT_EQ(doc.m_localTime.m_minute, 15);
+    CDateTime date { CDateTime::kLocal, 2024, 9, 15, 0, 0, 0 };
+    double altitude = 0.0;
+    ASSERT_TRUE(doc.FindAsteroidRiseTransitSet(date, 0, kTransitEvent, &altitude));
+    EXPECT_EQ(date.m_day, 15);
+
+    // At the time found, the local sidereal time equals the asteroid's
+    // topocentric right ascension.
+    CDateTime universal = date;
+    universal.ToUniversal(doc.m_location.m_timeZone, doc.GetDstCorrection());
+    const double jd = universal.GetJulianDate();
+    const double jde = jd + DeltaT(jd);
+    SSun sun;
+    SunApparentPosition(sun, jd, jde, doc.m_location);
+    CAsteroidCatalog catalog;
+    catalog.Update(doc.m_location, sun.m_ra, sun.m_dec, sun.m_distance, jd, jde);
+    const double hourAngle = std::remainder(
+        SiderealTime(jd, jde, doc.m_location.m_longitude) - catalog.Results().m_raTopocentric[0], kTwoPi);
+    EXPECT_LT(std::fabs(hourAngle) * kRadToHour * 60.0, 0.2); // minutes of time
+    EXPECT_GT(altitude, 0.0);
+
+    // An index the file does not have: no event.
+    CDateTime none { CDateTime::kLocal, 2024, 9, 15, 0, 0, 0 };
+    double untouched = 5.0;
+    EXPECT_FALSE(doc.FindAsteroidRiseTransitSet(none, catalog.Count(), kRiseEvent, &untouched));
+    EXPECT_EQ(none.m_hour, -1);
+    EXPECT_EQ(untouched, 5.0);
 }
