@@ -27,6 +27,6 @@ void JupiterPoleAngles(double jde, double ra, double dec, double& poleDistance, 
 // (set 0) or heliocentric (set 1) ecliptic place, with m_y toward Jupiter's
 // north pole. Both sets share the geocentric distance, light time, angular
 // radius and magnitudes, so only the offsets and flags differ between them.
-// The moons' places agree with the Swiss Ephemeris moon files (JPL JUP310)
-// within about 1" between 1995 and 2050.
+// The moons' offsets from Jupiter agree with the Swiss Ephemeris moon files
+// within 0.4" between 1995 and 2028.
 void ComputeGalileanMoons(SSatellite moons[4], const CLocation& place, int set, double jd, double jde);

@@ -12,9 +12,9 @@ class CLocation;
 // Astronomical Almanac (Sinclair; epoch 1971 November 11.0, B1950.0 equator),
 // seen along the line of sight to Mars at the light-time-retarded instant and
 // added to Mars's topocentric place. m_y points to the celestial north of
-// date; Mars's disk is taken as a circle of 3396.2 km. The moons' places agree
-// with the Swiss Ephemeris moon files (JPL MAR097) to a few tenths of an
-// arcsecond between 1995 and 2050.
+// date; Mars's disk is taken as a circle of 3396.2 km. The moons' offsets from
+// Mars agree with the Swiss Ephemeris moon files within 0.2" between 1960 and
+// 2028.
 void ComputeMarsMoons(SSatellite moons[2], const CLocation& place, double jd, double jde);
 
 // The mean anomaly L - P of Phobos (index 0) or Deimos (1), radians in

@@ -44,8 +44,8 @@ public:
     // from Saturn computed at the instant less its light time, corrected for
     // the light time across the system and for perspective. m_y points to
     // Saturn's north pole. The document's Sun and Saturn are not touched.
-    // The moons' places agree with the Swiss Ephemeris moon files (JPL
-    // SAT389) within about 1" (Hyperion 2") between 1995 and 2050.
+    // The moons' offsets from Saturn agree with the Swiss Ephemeris moon
+    // files within 0.5" (Iapetus 2", Hyperion 4") between 1995 and 2028.
     void ComputeSatellites(double jd, double jde, const CLocation& place);
 
     // The last step of the theory for the outer moons: a mean orbit on the
