@@ -190,11 +190,9 @@ void ComputeGalileanMoons(SSatellite moons[4], const CLocation& place, int set, 
         double x = turned[0] * cosD - turned[2] * sinD;
         const double y = turned[0] * sinD + turned[2] * cosD;
         const double z = turned[1];
-        // The light from the far side of the orbit left earlier; rounding can
-        // carry |x| just past the radius, so the root's argument is kept >= 0.
+        // The light from the far side of the orbit left earlier.
         const double r = std::sqrt(xyz[j][0] * xyz[j][0] + xyz[j][1] * xyz[j][1] + xyz[j][2] * xyz[j][2]);
-        const double ratio = x / r;
-        x += std::fabs(z) / kLightTimeDivisor[j] * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+        x += SatelliteLightTimeShift(x, r, z, kLightTimeDivisor[j]);
         const double perspective = delta / (delta + z / auInRadii);
 
         SSatellite& moon = moons[j];

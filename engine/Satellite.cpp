@@ -6,6 +6,7 @@
 #include "Rotation.h"
 #include "Sun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,6 +106,12 @@ void PlaceBesidePlanet(SSatellite& moon, const SSatelliteParent& parent, const d
     moon.m_z = z;
     moon.m_ra = RaWithEastOffset(parent.m_ra, parent.m_dec, east);
     moon.m_dec = parent.m_dec + north;
+}
+
+double SatelliteLightTimeShift(double x, double r, double z, double divisor)
+{
+    const double ratio = x / r;
+    return std::fabs(z) / divisor * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
 }
 
 void PlaceByPoleAngle(SSatellite& moon, double ra0, double dec0, double poleAngle, double rho)

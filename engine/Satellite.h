@@ -113,6 +113,13 @@ double RaWithEastOffset(double ra0, double dec0, double east);
 void PlaceBesidePlanet(SSatellite& moon, const SSatelliteParent& parent, const double planetKm[3],
                        double offsetKm[3], double radiusKm);
 
+// The westward shift (planet radii) of a moon seen at sky-plane offset x with
+// radius vector r and depth z (planet radii) by the light time across the
+// planet's system: |z| / divisor * sqrt(1 - (x / r)^2). On the east-west line
+// through the planet |x| equals r, and rounding can carry it just past r; the
+// root's argument is then taken as 0, so the shift stays finite.
+double SatelliteLightTimeShift(double x, double r, double z, double divisor);
+
 // m_ra, m_dec of a moon whose offsets (m_x west, m_y north, planet radii) are
 // referred to the planet's pole at position angle poleAngle, for a planet of
 // angular radius rho at (ra0, dec0).

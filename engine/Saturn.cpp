@@ -398,11 +398,8 @@ void CSaturn::ComputeSatellites(double jd, double jde, const CLocation& place)
         const double yPrime = turned[0] * sinD + turned[2] * cosD;
         const double z = turned[1];
         const double perspective = delta / (delta + z / auInRadii);
-        // The light from the far side of the orbit left earlier. On the sky
-        // plane's east-west line through Saturn, |x'| equals the radius vector
-        // and rounding can carry the root's argument just below 0.
-        const double ratio = xPrime / orbit.m_r;
-        const double lightTime = std::fabs(z) / kLightTimeDivisor[j] * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+        // The light from the far side of the orbit left earlier.
+        const double lightTime = SatelliteLightTimeShift(xPrime, orbit.m_r, z, kLightTimeDivisor[j]);
 
         SSatellite& moon = m_moons[j];
         moon.m_x = (xPrime + lightTime) * perspective;

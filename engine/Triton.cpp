@@ -8,6 +8,7 @@
 #include "Satellite.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -73,6 +74,10 @@ void ComputeTriton(SSatellite moons[1], const CLocation& place, double jd, doubl
     moon.m_angularRadius = SatelliteAngularRadius(kRadius, neptune.m_distance);
     moon.m_planet = kPlanetNeptune;
     moon.m_index = 0;
-    moon.m_name = "Triton";
-    moon.m_numeral = "I";
+    // Copied from string objects: assigning the short literals straight away
+    // trips a false -Wrestrict of g++ 12's string inlining.
+    static const std::string kName = "Triton";
+    static const std::string kNumeral = "I";
+    moon.m_name = kName;
+    moon.m_numeral = kNumeral;
 }
