@@ -138,6 +138,9 @@ struct SEclipticOrbit {
 SEclipticOrbit Rhea(const STimeArguments& a)
 {
     const double pPrime = 342.7 + 10.057 * a.t2;
+    // Titan forces an eccentricity of about 0.001 on Rhea (0.001 sin W4 and
+    // cos W4); with ten times that Rhea strays 0.15 Saturn radii from Meeus's
+    // worked example.
     const double a1 = 0.000265 * SinDeg(pPrime) + 0.001 * SinDeg(a.W4);
     const double a2 = 0.000265 * CosDeg(pPrime) + 0.001 * CosDeg(a.W4);
     const double N = 345.0 - 10.057 * a.t2;
@@ -337,6 +340,10 @@ void CSaturn::ComputeSatellites(double jd, double jde, const CLocation& place)
     ComputeSatelliteParent(parent, kPlanetSaturn, jd, jde, place);
     const SPlanet& saturn = parent.m_retarded;
     const double delta = saturn.m_distance;
+    // The offsets are in equatorial radii of 60268 km, the unit the
+    // perspective factor uses too. The planet record's diameter is built on
+    // an older, smaller radius (82.73" at 1 AU, about 60000 km), which would
+    // shrink every offset by 0.45%: 2" at Iapetus.
     const double rho = SatelliteAngularRadius(kSaturnRadius, delta);
     double lambda0 = saturn.m_longitude;
     double beta0 = saturn.m_latitude;
