@@ -49,3 +49,9 @@ inline constexpr double kGaussianGravitation = 0.01720209895;
 // The Moon's share of the Earth-Moon mass, 1 / (1 + 81.300585): the fraction of
 // the geocentric Moon vector by which the Earth lies off the barycentre.
 inline constexpr double kMoonMassShare = 0.012150581918706896;
+// Kilometres in an astronomical unit: the scale between a planet's place (AU)
+// and its moons' orbits (km).
+inline constexpr double kKilometresPerAu = kMetresPerAu / 1000.0;
+// Julian ephemeris date of the equinox B1950.0, the frame of the older moon
+// theories.
+inline constexpr double kJdB1950 = 2433282.42346;
