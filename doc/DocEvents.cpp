@@ -61,6 +61,12 @@ bool COrbeluneDoc::FindPlanetRiseTransitSet(CDateTime& date, int planet, int eve
     return ::FindPlanetRiseTransitSet(EventContext(), date, planet, event, azimuth);
 }
 
+bool COrbeluneDoc::FindPlanetMoonRiseTransitSet(CDateTime& date, int moon, int event,
+                                                double* azimuth) const
+{
+    return ::FindPlanetMoonRiseTransitSet(EventContext(), date, moon, event, azimuth);
+}
+
 bool COrbeluneDoc::FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,
                                               double* azimuth) const
 {

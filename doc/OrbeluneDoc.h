@@ -118,6 +118,9 @@ public:
     // `planet` is a PlanetNumber: 1, 2 or 4 to 9.
     bool FindPlanetRiseTransitSet(CDateTime& date, int planet, int event,
                                   double* azimuth = nullptr) const;
+    // A planetary moon by SolarSystemIndex, 12 to 31.
+    bool FindPlanetMoonRiseTransitSet(CDateTime& date, int moon, int event,
+                                      double* azimuth = nullptr) const;
     // An asteroid or comet by its index in the user's catalogue file as it
     // reads at the time of the call (not the document's copy).
     bool FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,

@@ -1,5 +1,12 @@
 #include "EventSearch.h"
 
+#include "GalileanMoons.h"
+#include "MarsMoons.h"
+#include "Satellite.h"
+#include "Saturn.h"
+#include "Triton.h"
+#include "UranusMoons.h"
+
 #include "DeltaT.h"
 #include "Moon.h"
 #include "Planet.h"
@@ -205,6 +212,42 @@ bool FindPlanetRiseTransitSet(const SEventContext& context, CDateTime& date, int
         body.m_number = planet;
         ComputePlanet(body, jd, jde, context.location, sun.m_ra, sun.m_dec, sun.m_distance);
         return SEventPosition { body.m_topocentricRa, body.m_topocentricDec, refraction - body.m_diameter / 2.0 };
+    }, azimuth);
+}
+
+bool FindPlanetMoonRiseTransitSet(const SEventContext& context, CDateTime& date, int moon, int event,
+                                  double* azimuth)
+{
+    SSatelliteRef ref;
+    if (moon > kSolarSystemTriton || !SatelliteFromSolarSystemIndex(moon, ref)) {
+        MarkNoEvent(date);
+        return false;
+    }
+    const double refraction = EventRefractionTerm(context);
+    return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
+        SSatellite moons[5];
+        const SSatellite* taken = &moons[ref.m_index];
+        switch (ref.m_planet) {
+        case kPlanetMars:
+            ComputeMarsMoons(moons, context.location, jd, jde);
+            break;
+        case kPlanetJupiter:
+            ComputeGalileanMoons(moons, context.location, kGalileanSetObserver, jd, jde);
+            break;
+        case kPlanetSaturn: {
+            CSaturn saturn;
+            saturn.ComputeSatellites(jd, jde, context.location);
+            return SEventPosition { saturn.m_moons[ref.m_index].m_ra, saturn.m_moons[ref.m_index].m_dec,
+                                    refraction - saturn.m_moons[ref.m_index].m_angularRadius };
+        }
+        case kPlanetUranus:
+            ComputeUranusSatellites(moons, jd, jde, context.location);
+            break;
+        default:
+            ComputeTriton(moons, context.location, jd, jde);
+            break;
+        }
+        return SEventPosition { taken->m_ra, taken->m_dec, refraction - taken->m_angularRadius };
     }, azimuth);
 }
 

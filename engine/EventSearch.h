@@ -102,6 +102,12 @@ bool FindMoonRiseTransitSet(const SEventContext& context, CDateTime& date, int e
 bool FindPlanetRiseTransitSet(const SEventContext& context, CDateTime& date, int planet, int event,
                               double* azimuth = nullptr);
 
+// The same for a planetary moon by SolarSystemIndex (12 to 31); each pass
+// computes the moon's whole system. h0 is the refraction term less the moon's
+// angular radius. Any other index fails.
+bool FindPlanetMoonRiseTransitSet(const SEventContext& context, CDateTime& date, int moon, int event,
+                                  double* azimuth = nullptr);
+
 // The Sun's centre at the twilight depth: 0 civil (-6 degrees), 1 nautical
 // (-12), any other kind astronomical (-18).
 double TwilightAltitude(int kind);

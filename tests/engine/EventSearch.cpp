@@ -370,3 +370,35 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
         EXPECT_NEAR(Hours(date), event, 1.0 / 3600.0) << event;
     }
 }
+
+TEST(EventSearch, PlanetaryMoonsRiseAndSetWithTheirPlanet)
+{
+    SEventContext context;
+    context.location.Set("Test", 10.0 * kDegToRad, 48.0 * kDegToRad, 1.0, 0.0, 0);
+    struct Case {
+        int moon;
+        int planet;
+        double minutes; // how far the moon's events may lie from the planet's
+    };
+    const Case cases[] = {
+        { 12, 4, 1.0 }, { 14, 5, 2.0 }, { 23, 6, 4.0 }, { 30, 7, 1.0 }, { 31, 8, 1.0 },
+    };
+    for (const Case& c : cases) {
+        for (int event : { kRiseEvent, kTransitEvent, kSetEvent }) {
+            CDateTime moonTime { CDateTime::kLocal, 2024, 3, 10, 0, 0, 0 };
+            CDateTime planetTime = moonTime;
+            const bool moonFound = FindPlanetMoonRiseTransitSet(context, moonTime, c.moon, event);
+            const bool planetFound = FindPlanetRiseTransitSet(context, planetTime, c.planet, event);
+            ASSERT_EQ(moonFound, planetFound) << c.moon << " " << event;
+            if (moonFound) {
+                EXPECT_NEAR(Hours(moonTime) * 60.0, Hours(planetTime) * 60.0, c.minutes)
+                    << c.moon << " " << event;
+            }
+        }
+    }
+    for (int notAMoon : { 11, 32, 35, -1 }) {
+        CDateTime date { CDateTime::kLocal, 2024, 3, 10, 0, 0, 0 };
+        EXPECT_FALSE(FindPlanetMoonRiseTransitSet(context, date, notAMoon, kRiseEvent)) << notAMoon;
+        EXPECT_EQ(date.m_hour, -1);
+    }
+}
