@@ -204,7 +204,11 @@ const char* CBinaryReader::Take(int size)
         m_buffer.remove(0, m_position);
         m_position = 0;
         while (m_buffer.size() < size) {
-            const QByteArray block = m_device.read(std::max(kReadBlock, size));
+            // A block, but no more than the file still holds: the name lists
+            // and label files are a few kilobytes.
+            const qint64 left = m_device.size() - m_device.pos();
+            const qint64 want = std::max<qint64>(size - m_buffer.size(), std::min<qint64>(kReadBlock, left));
+            const QByteArray block = m_device.read(want);
             if (block.isEmpty()) {
                 m_atEnd = true;
                 return nullptr;

@@ -116,7 +116,7 @@ int SkyCellFirstSubCell(int cell)
 
 int GetSkyCellNumber(double ra, double dec)
 {
-    if (std::isnan(ra))
+    if (!std::isfinite(ra))
         ra = 0.0;
     if (std::isnan(dec))
         dec = 0.0;

@@ -24,7 +24,8 @@ inline constexpr int kFirstSouthernSubCell = 4662;
 
 // The sub-cell of a J2000.0 position (radians). Uses only the fixed tables.
 // Any input gives a valid number: the declination is clamped to the poles,
-// the right ascension brought into [0, 2 pi), and a NaN taken as 0.
+// the right ascension brought into [0, 2 pi) (an infinite one taken as 0),
+// and a NaN taken as 0.
 int GetSkyCellNumber(double ra, double dec);
 
 // The grid tables: cells per band (band 0 to 11, the same in both

@@ -43,6 +43,7 @@ TEST(SkyCellIndex, PositionsFindTheirSubCells)
         {"beyond the pole clamps to it", 0.0, 2.0, 4614 + 3 * 4},
         {"NaN is taken as 0", std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0},
         {"a right ascension of a full turn is 0", kTwoPi, 0.0, 0},
+        {"an infinite right ascension is taken as 0", std::numeric_limits<double>::infinity(), 0.0, 0},
         {"a negative right ascension wraps: cell 48, row 0, last column", -1e-9, 0.0, 584 + 2},
     };
     for (const auto& c : cases) {
