@@ -5,7 +5,6 @@
 #include <QStringDecoder>
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
