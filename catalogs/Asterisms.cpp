@@ -1,0 +1,82 @@
+#include "Asterisms.h"
+
+#include "CatalogFile.h"
+#include "LabelFiles.h"
+
+#include <QFile>
+
+namespace {
+
+const char* const kFiguresFile = "Asterisms/Figures.dat";
+const char* const kNamesFile = "Asterisms/Names.txt";
+const char* const kCoordinatesFile = "Asterisms/Coordinates.txt";
+
+// The constellation of each asterism, in the order of the asterism files.
+constexpr std::array<const char*, kAsterismCount> kAsterismConstellations = {
+    "Orion", "Ursa Major", "Ophiuchus", "Pisces", "Carina", "Multiple", "Scorpius",
+    "Andromeda", "Multiple", "Delphinus", "Hercules", "Auriga", "Ursa Minor", "Draco",
+    "Aries", "Corvus", "Perseus", "Leo", "Multiple", "Orion", "Sagittarius",
+    "Sagittarius", "Sagittarius", "Bootes", "Multiple", "Aquarius", "Multiple",
+};
+
+} // namespace
+
+SAsterismSegment SAsterismSegment::FromFileRecord(const SAsterismFileRecord& record)
+{
+    SAsterismSegment segment;
+    segment.ra1 = record.end1.RightAscension();
+    segment.dec1 = record.end1.Declination();
+    segment.ra2 = record.end2.RightAscension();
+    segment.dec2 = record.end2.Declination();
+    return segment;
+}
+
+QString GetAsterismConstellation(int asterism)
+{
+    if (asterism < 0 || asterism >= kAsterismCount)
+        return QString();
+    return QString::fromLatin1(kAsterismConstellations[static_cast<std::size_t>(asterism)]);
+}
+
+void CAsterisms::LoadFigures(const QString& dataFolder)
+{
+    QFile file;
+    if (OpenDataFile(file, dataFolder, kFiguresFile))
+        ReadFigures(file);
+}
+
+void CAsterisms::LoadNames(const QString& dataFolder)
+{
+    QFile file;
+    if (OpenDataFile(file, dataFolder, kNamesFile))
+        ReadNames(file);
+}
+
+void CAsterisms::LoadCoordinates(const QString& dataFolder)
+{
+    QFile file;
+    if (OpenDataFile(file, dataFolder, kCoordinatesFile))
+        ReadCoordinates(file);
+}
+
+void CAsterisms::ReadFigures(QIODevice& file)
+{
+    ReadCountedRecords(file, SAsterismFileRecord::kSize, m_figures,
+        [](const char* bytes) { return SAsterismSegment::FromFileRecord(SAsterismFileRecord::Decode(bytes)); });
+}
+
+void CAsterisms::ReadNames(QIODevice& file)
+{
+    ReadLabelNames(file, m_names.data(), kAsterismCount);
+}
+
+void CAsterisms::ReadCoordinates(QIODevice& file)
+{
+    ReadLabelCoordinates(file, m_labelRa.data(), m_labelDec.data(), kAsterismCount);
+}
+
+void CAsterisms::Free()
+{
+    std::vector<SAsterismSegment>().swap(m_figures);
+    m_names.fill(QString());
+}

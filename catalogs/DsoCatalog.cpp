@@ -1,0 +1,152 @@
+#include "DsoCatalog.h"
+
+#include "CatalogFile.h"
+#include "CatalogRecords.h"
+#include "SkyCellIndex.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+const char* const kObjectsFile = "Deep-Sky Objects/Deep-Sky Objects.dat";
+const char* const kNamesFile = "Deep-Sky Objects/Names.txt";
+
+struct SDsoType {
+    const char* name;
+    int symbolClass;
+};
+
+constexpr std::array<SDsoType, kDsoTypeCount> kDsoTypes = {{
+    {"Asterism", kSymbolOpenCluster},
+    {"Bright nebula", kSymbolBrightNebula},
+    {"Cluster with nebulosity", kSymbolOpenCluster},
+    {"Dark nebula", kSymbolDarkNebula},
+    {"Galaxy cluster", kSymbolGalaxy},
+    {"Galaxy", kSymbolGalaxy},
+    {"Globular cluster", kSymbolGlobularCluster},
+    {"Cluster with nebulosity in a galaxy", kSymbolOpenCluster},
+    {"Diffuse nebula in a galaxy", kSymbolBrightNebula},
+    {"Globular cluster in a galaxy", kSymbolGlobularCluster},
+    {"Cluster with nebulosity in the LMC", kSymbolOpenCluster},
+    {"Diffuse nebula in the LMC", kSymbolBrightNebula},
+    {"Globular cluster in the LMC", kSymbolGlobularCluster},
+    {"Open cluster in the LMC", kSymbolOpenCluster},
+    {"Nonexistent", kSymbolOpenCluster},
+    {"Open cluster", kSymbolOpenCluster},
+    {"Planetary nebula", kSymbolPlanetaryNebula},
+    {"Quasar", kSymbolQuasar},
+    {"Cluster with nebulosity in the SMC", kSymbolOpenCluster},
+    {"Diffuse nebula in the SMC", kSymbolBrightNebula},
+    {"Globular cluster in the SMC", kSymbolGlobularCluster},
+    {"Open cluster in the SMC", kSymbolOpenCluster},
+    {"Supernova remnant", kSymbolSupernovaRemnant},
+    {"One star", kSymbolOpenCluster},
+    {"Two stars", kSymbolOpenCluster},
+    {"Three stars", kSymbolOpenCluster},
+    {"Four stars", kSymbolOpenCluster},
+    {"Five stars", kSymbolOpenCluster},
+    {"Six stars", kSymbolOpenCluster},
+    {"Seven stars", kSymbolOpenCluster},
+    {"Eight stars", kSymbolOpenCluster},
+    {"Nine stars", kSymbolOpenCluster},
+}};
+
+bool IsDsoType(int type)
+{
+    return type >= 0 && type < kDsoTypeCount;
+}
+
+} // namespace
+
+QString GetDsoTypeName(int type)
+{
+    return IsDsoType(type) ? QString::fromLatin1(kDsoTypes[static_cast<std::size_t>(type)].name) : QString();
+}
+
+int GetDsoSymbolClass(int type)
+{
+    return IsDsoType(type) ? kDsoTypes[static_cast<std::size_t>(type)].symbolClass : kSymbolOpenCluster;
+}
+
+void CDsoCatalog::Load(const QString& dataFolder)
+{
+    const QString folder = DataFolderOr(dataFolder);
+    m_dsos.clear();
+    m_names.fill(QString());
+
+    QFile objects;
+    if (!OpenDataFile(objects, folder, kObjectsFile))
+        return;
+    ReadObjects(objects);
+    objects.close();
+
+    QFile names;
+    if (OpenDataFile(names, folder, kNamesFile))
+        ReadNames(names);
+}
+
+void CDsoCatalog::ReadObjects(QIODevice& file)
+{
+    m_dsos.clear();
+    CBinaryReader reader(file);
+    const qint64 count = TakeRecordCount(reader, SDsoFileRecord::kSize);
+    try {
+        m_dsos.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const char* bytes = reader.Take(SDsoFileRecord::kSize);
+        if (!bytes)
+            break;
+        const SDsoFileRecord record = SDsoFileRecord::Decode(bytes);
+        CDsoEntry& entry = m_dsos.emplace_back();
+        entry.m_ra = record.position.RightAscension();
+        entry.m_dec = record.position.Declination();
+        entry.m_magnitude = record.magnitude;
+        entry.m_surfaceBrightness = record.surfaceBrightness;
+        entry.m_majorAxis = record.majorAxis;
+        entry.m_majorAxisUnit = record.majorAxisUnit;
+        entry.m_minorAxis = record.minorAxis;
+        entry.m_minorAxisUnit = record.minorAxisUnit;
+        entry.m_positionAngle = record.positionAngle;
+        entry.m_type = record.type;
+        entry.m_classification = record.classification;
+        entry.m_starCount = record.starCount;
+        entry.m_starMagnitude = record.starMagnitude;
+        entry.m_description = record.description;
+        entry.m_notes = record.notes;
+        entry.m_catalogNumber = record.catalogNumber;
+        entry.m_otherCatalogNumber = record.otherCatalogNumber;
+        entry.m_symbolClass = static_cast<std::uint8_t>(GetDsoSymbolClass(record.type));
+    }
+}
+
+void CDsoCatalog::ReadNames(QIODevice& file)
+{
+    const std::vector<SNameListLine> lines = ReadNameList(file, kDsoNameSlots - 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int nameNumber = static_cast<int>(i) + 1;
+        const SNameListLine& line = lines[i];
+        if (line.index < 0 || line.index >= Count())
+            continue;
+        m_dsos[static_cast<std::size_t>(line.index)].m_commonName = static_cast<std::uint8_t>(nameNumber);
+        m_names[static_cast<std::size_t>(nameNumber)] = line.name;
+    }
+}
+
+void CDsoCatalog::AssignSkyCells()
+{
+    for (CDsoEntry& entry : m_dsos)
+        entry.m_skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(entry.m_ra, entry.m_dec));
+}
+
+QString CDsoCatalog::GetCommonName(int nameNumber) const
+{
+    if (nameNumber < 0 || nameNumber >= kDsoNameSlots)
+        return QString();
+    return m_names[static_cast<std::size_t>(nameNumber)];
+}

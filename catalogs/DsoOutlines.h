@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CBinaryReader;
+class CDsoCatalog;
+class QIODevice;
+
+// One point of a deep-sky outline or of a Milky Way level.
+struct SOutlinePoint {
+    std::uint8_t penFlag = 0;  // 0: a new line starts here; else a line is drawn to it
+    double ra = 0;             // J2000.0, radians
+    double dec = 0;
+    double raOfDate = 0;       // meaningful only after an update that found its sub-cell visible
+    double decOfDate = 0;
+    std::uint16_t skyCell = 0; // `SkyCellNumber` of the J2000.0 place
+};
+
+// Reads `count` flagged points into `points`, fewer when the file ends first;
+// false when it ended early. Shared by the outlines and the Milky Way levels.
+bool ReadOutlinePoints(CBinaryReader& reader, qint64 count, std::vector<SOutlinePoint>& points);
+
+// Stores `GetSkyCellNumber` of each point's J2000.0 place.
+void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points);
+
+// Outline slots; slot 0 is never filled, so 127 outlines.
+inline constexpr int kOutlineSlots = 128;
+
+// The true outlines of large deep-sky objects, drawn besides their symbols.
+// Slot s (1 to 127) holds the s-th block of "Deep-Sky Objects/Outlines.dat";
+// an object's outline number is the slot of its outline.
+class CDsoOutlines {
+public:
+    // Reads the outline file below the data folder (the program's when
+    // empty); a file that cannot be opened is reported with its full path and
+    // every slot stays empty. Reading again replaces what was read before.
+    void Load(const QString& dataFolder = QString());
+
+    // The reading half of Load: blocks fill slots 1 to 127 in file order and
+    // later blocks are ignored. A block cut short keeps the points it holds
+    // and ends the reading; a negative point count ends it too.
+    void Read(QIODevice& file);
+
+    // Empties every slot.
+    void Free();
+
+    // Stores the `SkyCellNumber` of every point.
+    void AssignSkyCells();
+
+    // Gives every deep-sky object named by a filled slot that slot as its
+    // outline number (a later slot naming the same object wins). Object
+    // numbers that name no record, negative ones included, are ignored.
+    void LinkObjects(CDsoCatalog& catalog) const;
+
+    // Slots 1 to m_blockCount were filled from the file (a block may hold no
+    // points).
+    int m_blockCount = 0;
+    // Slot s: the deep-sky record index of the object the outline belongs to.
+    std::array<int, kOutlineSlots> m_objectNumbers{};
+    // Slot s: the outline's points in drawing order.
+    std::array<std::vector<SOutlinePoint>, kOutlineSlots> m_points;
+};

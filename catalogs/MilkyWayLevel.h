@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DsoOutlines.h"
+
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+// The Milky Way is drawn as five nested outline levels, from the faint outer
+// boundary (level 1) to the brightest parts (level 5); each is a polyline of
+// flagged points read from "Milky Way/Level n.dat".
+class CMilkyWayLevel {
+public:
+    explicit CMilkyWayLevel(int level = 0)
+        : m_level(level)
+    {
+    }
+
+    // Reads the level's file below the data folder (the program's when
+    // empty); a file that cannot be opened is reported with its full path and
+    // the level stays empty. Reading again replaces what was read before.
+    void Load(const QString& dataFolder = QString());
+
+    // The reading half of Load: a 32-bit count, then that many flagged points;
+    // a short file yields the points it holds.
+    void Read(QIODevice& file);
+
+    // Stores the `SkyCellNumber` of every point.
+    void AssignSkyCells();
+
+    void Free();
+
+    int Count() const { return static_cast<int>(m_points.size()); }
+
+    // 1 to 5: selects the file, the colour and the printed line width.
+    int m_level = 0;
+    std::vector<SOutlinePoint> m_points;
+};

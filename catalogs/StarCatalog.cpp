@@ -1,0 +1,259 @@
+#include "StarCatalog.h"
+
+#include "CatalogFile.h"
+#include "CatalogRecords.h"
+#include "SkyCellIndex.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Where the star files lie below the data folder.
+const char* const kStarsFile = "Stars/Stars.dat";
+const char* const kFlamsteedFile = "Stars/Flamsteed Numbers.dat";
+const char* const kBayerFile = "Stars/Bayer Letters.dat";
+const char* const kNamesFile = "Stars/Names.txt";
+const char* const kLookupFiles[] = {
+    "Stars/Tycho-2 Numbers.dat",
+    "Stars/Hipparcos Numbers.dat",
+    "Stars/Henry Draper Numbers.dat",
+    "Stars/ASCC-2.5 Numbers.dat",
+    "Stars/Spectral Types.dat",
+};
+
+// The file's scale of parallaxes and proper motions (values x 100000), and
+// seconds of arc per second of time.
+constexpr float kFileScale = 100000.0f;
+constexpr float kArcsecondsPerTimeSecond = 15.0f;
+
+// Upper B - V x 1000 bounds of the colour classes 11 down to 1; anything
+// redder is class 0.
+struct SColorBound {
+    int below;
+    int colorClass;
+};
+constexpr SColorBound kColorBounds[] = {
+    {-296, 11}, {-249, 10}, {-206, 9}, {-124, 8}, {42, 7}, {246, 6},
+    {449, 5}, {720, 4}, {1192, 3}, {1690, 2}, {1860, 1},
+};
+
+} // namespace
+
+QString SStar::BayerText() const
+{
+    QString text;
+    if (bayerLetter == 0)
+        return text;
+    text += QChar(bayerLetter);
+    if (bayerIndex != 0)
+        text += QChar(bayerIndex);
+    return text;
+}
+
+int ColorClassFromBMinusV(std::int16_t bMinusV)
+{
+    if (bMinusV == kNoBMinusV)
+        return 5;
+    for (const SColorBound& bound : kColorBounds) {
+        if (bMinusV < bound.below)
+            return bound.colorClass;
+    }
+    return 0;
+}
+
+void CStarCatalog::Load(const QString& dataFolder)
+{
+    m_dataFolder = DataFolderOr(dataFolder);
+    m_stars.clear();
+    m_names.fill(QString());
+    m_reportedMissing.fill(false);
+
+    QFile stars;
+    if (!OpenDataFile(stars, m_dataFolder, kStarsFile))
+        return;
+    ReadStars(stars);
+    stars.close();
+
+    QFile flamsteed;
+    if (OpenDataFile(flamsteed, m_dataFolder, kFlamsteedFile))
+        ReadFlamsteedNumbers(flamsteed);
+    QFile bayer;
+    if (OpenDataFile(bayer, m_dataFolder, kBayerFile))
+        ReadBayerLetters(bayer);
+    QFile names;
+    if (OpenDataFile(names, m_dataFolder, kNamesFile))
+        ReadNames(names);
+}
+
+void CStarCatalog::ReadStars(QIODevice& file)
+{
+    m_stars.clear();
+    CBinaryReader reader(file);
+    const qint64 count = TakeRecordCount(reader, SStarFileRecord::kSize);
+    try {
+        m_stars.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const char* bytes = reader.Take(SStarFileRecord::kSize);
+        if (!bytes)
+            break;
+        const SStarFileRecord record = SStarFileRecord::Decode(bytes);
+        SStar star;
+        star.ra = record.position.RightAscension();
+        star.dec = record.position.Declination();
+        star.parallax = record.parallax / kFileScale;
+        star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
+        star.pmDec = record.pmDec / kFileScale;
+        star.v = record.v;
+        if (record.b == SStarFileRecord::kNoB) {
+            star.bMinusV = kNoBMinusV;
+        } else {
+            // The difference is kept in 16 bits as the file's producer did;
+            // only a damaged file can overflow it.
+            star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+        }
+        star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
+        m_stars.push_back(star);
+    }
+}
+
+void CStarCatalog::ReadFlamsteedNumbers(QIODevice& file)
+{
+    CBinaryReader reader(file);
+    while (const char* bytes = reader.Take(SFlamsteedFileRecord::kSize)) {
+        const SFlamsteedFileRecord record = SFlamsteedFileRecord::Decode(bytes);
+        if (record.star < 0 || record.star >= Count())
+            continue;
+        SStar& star = m_stars[static_cast<std::size_t>(record.star)];
+        star.flamsteed = record.number;
+        star.constellation = record.constellation;
+    }
+}
+
+void CStarCatalog::ReadBayerLetters(QIODevice& file)
+{
+    CBinaryReader reader(file);
+    while (const char* bytes = reader.Take(SBayerFileRecord::kSize)) {
+        const SBayerFileRecord record = SBayerFileRecord::Decode(bytes);
+        if (record.star < 0 || record.star >= Count())
+            continue;
+        SStar& star = m_stars[static_cast<std::size_t>(record.star)];
+        star.bayerLetter = record.letter;
+        star.bayerIndex = record.index;
+        star.constellation = record.constellation;
+    }
+}
+
+void CStarCatalog::ReadNames(QIODevice& file)
+{
+    const std::vector<SNameListLine> lines = ReadNameList(file, kStarNameSlots - 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int nameNumber = static_cast<int>(i) + 1;
+        const SNameListLine& line = lines[i];
+        if (line.index < 0 || line.index >= Count())
+            continue;
+        m_stars[static_cast<std::size_t>(line.index)].nameNumber = static_cast<std::uint16_t>(nameNumber);
+        m_names[static_cast<std::size_t>(nameNumber)] = line.name;
+    }
+}
+
+void CStarCatalog::AssignSkyCells()
+{
+    for (SStar& star : m_stars)
+        star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(star.ra, star.dec));
+}
+
+QString CStarCatalog::GetStarName(int nameNumber) const
+{
+    if (nameNumber < 0 || nameNumber >= kStarNameSlots)
+        return QString();
+    return m_names[static_cast<std::size_t>(nameNumber)];
+}
+
+QString CStarCatalog::LookupPath(LookupFile which) const
+{
+    const QString folder = m_dataFolder.isEmpty() ? DefaultDataFolder() : m_dataFolder;
+    return folder + QLatin1String(kLookupFiles[which]);
+}
+
+bool CStarCatalog::ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record) const
+{
+    QFile file(LookupPath(which));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!m_reportedMissing[which]) {
+            m_reportedMissing[which] = true;
+            ReportUnreadableFile(file.fileName());
+        }
+        return false;
+    }
+    if (star < 0)
+        return false;
+    const qint64 offset = static_cast<qint64>(star) * recordSize;
+    if (offset + recordSize > file.size() || !file.seek(offset))
+        return false;
+    return file.read(record, recordSize) == recordSize;
+}
+
+QString CStarCatalog::FormatNumber(LookupFile which, const char* prefix, int star) const
+{
+    char record[kCatalogNumberRecordSize];
+    if (!ReadIndexedRecord(which, star, kCatalogNumberRecordSize, record))
+        return QString();
+    const std::int32_t number = GetI32(record);
+    if (number <= 0)
+        return QString();
+    return QLatin1String(prefix) + QString::number(number);
+}
+
+QString CStarCatalog::GetTycho2Number(int star) const
+{
+    char bytes[STycho2FileRecord::kSize];
+    if (!ReadIndexedRecord(Tycho2File, star, STycho2FileRecord::kSize, bytes))
+        return QString();
+    const STycho2FileRecord record = STycho2FileRecord::Decode(bytes);
+    if (record.tyc1 <= 0 || record.tyc2 <= 0 || record.tyc3 <= 0)
+        return QString();
+    return QStringLiteral("TYC %1-%2-%3").arg(record.tyc1).arg(record.tyc2).arg(record.tyc3);
+}
+
+QString CStarCatalog::GetHipparcosNumber(int star) const
+{
+    return FormatNumber(HipparcosFile, "HIP ", star);
+}
+
+QString CStarCatalog::GetHenryDraperNumber(int star) const
+{
+    return FormatNumber(HenryDraperFile, "HD ", star);
+}
+
+QString CStarCatalog::GetAscc25Number(int star) const
+{
+    return FormatNumber(Ascc25File, "ASCC ", star);
+}
+
+QString CStarCatalog::GetSpectralType(int star) const
+{
+    QFile file(LookupPath(SpectralTypeFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!m_reportedMissing[SpectralTypeFile]) {
+            m_reportedMissing[SpectralTypeFile] = true;
+            ReportUnreadableFile(file.fileName());
+        }
+        return QString();
+    }
+    if (star < 0)
+        return QString();
+    // The records name their stars, in no promised order: the first record
+    // for the star wins.
+    CBinaryReader reader(file);
+    while (const char* bytes = reader.Take(SSpectralTypeFileRecord::kSize)) {
+        if (GetI32(bytes) == star)
+            return SSpectralTypeFileRecord::Decode(bytes).type;
+    }
+    return QString();
+}

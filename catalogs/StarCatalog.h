@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QIODevice;
+
+// One star of the catalogue.
+struct SStar {
+    double ra = 0;         // J2000.0 right ascension, radians, at the catalogue's epoch
+    double dec = 0;        // J2000.0 declination, radians
+    double raOfDate = 0;   // apparent place of the last position update; 0 before it
+    double decOfDate = 0;
+    std::int16_t v = 0;        // V magnitude x 1000
+    std::int16_t bMinusV = 0;  // B - V x 1000; kNoBMinusV when the catalogue has no B
+    float pmRa = 0;            // proper motion in right ascension, seconds of time per year
+    float pmDec = 0;           // proper motion in declination, arcseconds per year
+    float parallax = 0;        // arcseconds; meaningful only above 0
+    std::uint8_t colorClass = 0;     // `ColorClass`, 0 reddest to 11 bluest
+    std::uint8_t flamsteed = 0;      // Flamsteed number; 0 none
+    char16_t bayerLetter = 0;        // Greek letter of the Bayer designation; 0 none
+    char16_t bayerIndex = 0;         // the digit after the letter ("1" to "9"); 0 none
+    std::uint8_t constellation = 0;  // ConstellationIndex of the Flamsteed and Bayer designations
+    std::uint16_t nameNumber = 0;    // slot of the proper name, 1 to 511; 0 none
+    std::uint16_t skyCell = 0;       // `SkyCellNumber` of the J2000.0 place
+
+    // A star is designated when it has a proper name, a Bayer letter or a
+    // Flamsteed number.
+    bool HasDesignation() const { return nameNumber != 0 || bayerLetter != 0 || flamsteed != 0; }
+
+    // The letter followed by its index digit, if any: what FormatBayerLetter
+    // takes. Empty without a Bayer letter.
+    QString BayerText() const;
+};
+
+// B - V of a star whose catalogue entry has no B magnitude.
+inline constexpr std::int16_t kNoBMinusV = 9999;
+
+// Slots of the proper-name table; slot 0 is never used, so 511 names.
+inline constexpr int kStarNameSlots = 512;
+
+// `ColorClass` (0 reddest to 11 bluest) of a stored B - V x 1000; a star
+// without B - V gets the middle class 5.
+int ColorClassFromBMinusV(std::int16_t bMinusV);
+
+// The star catalogue: every star the chart can show, sorted by V magnitude
+// (brightest first, which lets the per-render update stop at the first star
+// fainter than the chart's limit), with Flamsteed numbers, Bayer letters and
+// up to 511 proper names. Catalogue numbers and spectral types are looked up
+// in their own files on demand and never held in memory.
+class CStarCatalog {
+public:
+    // Reads "Stars/Stars.dat", then "Flamsteed Numbers.dat", "Bayer
+    // Letters.dat" and "Names.txt" below the data folder (the program's when
+    // empty). A file that cannot be opened is reported with its full path and
+    // only what it would have supplied stays empty; without "Stars.dat" the
+    // other files are not read. Reading again replaces what was read before.
+    void Load(const QString& dataFolder = QString());
+
+    // The reading halves of Load, each working on one opened file; a short or
+    // damaged file yields fewer records or fields, never more than the file
+    // holds. Side-file records and name lines that name no star are ignored.
+    void ReadStars(QIODevice& file);
+    void ReadFlamsteedNumbers(QIODevice& file);
+    void ReadBayerLetters(QIODevice& file);
+    void ReadNames(QIODevice& file);
+
+    // Stores `GetSkyCellNumber` of every star's J2000.0 place (the document's
+    // one-time preparation).
+    void AssignSkyCells();
+
+    // The proper name of a name number; empty for 0, unused slots and numbers
+    // outside the table.
+    QString GetStarName(int nameNumber) const;
+
+    // A star's catalogue numbers ("TYC 1-2-1", "HIP 32349", "HD 48915",
+    // "ASCC 123") and spectral type, read from their files at each call;
+    // empty when the star has none, when its index lies outside the file and
+    // when the file cannot be read. A file that cannot be opened is reported
+    // once per catalogue, not at every lookup: the search box asks for star
+    // after star.
+    QString GetTycho2Number(int star) const;
+    QString GetHipparcosNumber(int star) const;
+    QString GetHenryDraperNumber(int star) const;
+    QString GetAscc25Number(int star) const;
+    QString GetSpectralType(int star) const;
+
+    int Count() const { return static_cast<int>(m_stars.size()); }
+
+    // The records in catalogue order; the views and dialogs index them by
+    // star index and the position update writes their places of date.
+    std::vector<SStar> m_stars;
+    // Slot n holds the proper name with name number n.
+    std::array<QString, kStarNameSlots> m_names;
+
+private:
+    enum LookupFile { Tycho2File, HipparcosFile, HenryDraperFile, Ascc25File, SpectralTypeFile, LookupFileCount };
+
+    QString LookupPath(LookupFile which) const;
+    // Reads record `star` of a file indexed by star, into `record`; false when
+    // the file cannot be read or holds no such record.
+    bool ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record) const;
+    QString FormatNumber(LookupFile which, const char* prefix, int star) const;
+
+    QString m_dataFolder;
+    mutable std::array<bool, LookupFileCount> m_reportedMissing{};
+};

@@ -1,0 +1,157 @@
+#include "DsoCatalog.h"
+
+#include "CatalogWriters.h"
+#include "Constants.h"
+#include "SkyCellIndex.h"
+#include "TestDataFolder.h"
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SDsoFileRecord Object(const char* number, int type, int magnitude)
+{
+    SDsoFileRecord record;
+    record.position = SPackedRaDec::FromRadians(5.575 * kHourToRad, 22.0167 * kDegToRad);
+    record.catalogNumber = QLatin1String(number);
+    record.type = static_cast<std::int8_t>(type);
+    record.magnitude = static_cast<std::int16_t>(magnitude);
+    return record;
+}
+
+std::vector<SDsoFileRecord> ThreeObjects()
+{
+    SDsoFileRecord crab = Object("NGC 1952", 22, 84);
+    crab.otherCatalogNumber = QStringLiteral("M 1");
+    crab.majorAxis = 60;
+    crab.majorAxisUnit = 'm';
+    crab.minorAxis = 40;
+    crab.minorAxisUnit = 'm';
+    crab.positionAngle = 135;
+    crab.surfaceBrightness = 110;
+    crab.classification = QStringLiteral("SNR");
+    crab.description = QStringLiteral("Filaments \u2019bright\u2019");
+    crab.notes = QStringLiteral("Pulsar at the centre");
+    return {crab, Object("IC 434", 3, 9999), Object("Odd", 40, 1000)};
+}
+
+} // namespace
+
+TEST(DsoCatalog, TypesHaveNamesAndSymbolClasses)
+{
+    const struct {
+        int type;
+        const char* name;
+        int symbolClass;
+    } cases[] = {
+        {0, "Asterism", kSymbolOpenCluster},
+        {3, "Dark nebula", kSymbolDarkNebula},
+        {4, "Galaxy cluster", kSymbolGalaxy},
+        {8, "Diffuse nebula in a galaxy", kSymbolBrightNebula},
+        {12, "Globular cluster in the LMC", kSymbolGlobularCluster},
+        {16, "Planetary nebula", kSymbolPlanetaryNebula},
+        {17, "Quasar", kSymbolQuasar},
+        {21, "Open cluster in the SMC", kSymbolOpenCluster},
+        {22, "Supernova remnant", kSymbolSupernovaRemnant},
+        {31, "Nine stars", kSymbolOpenCluster},
+        {32, "", kSymbolOpenCluster},
+        {-1, "", kSymbolOpenCluster},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetDsoTypeName(c.type), QLatin1String(c.name)) << c.type;
+        EXPECT_EQ(GetDsoSymbolClass(c.type), c.symbolClass) << c.type;
+    }
+}
+
+TEST(DsoCatalog, LoadsObjectsAndCommonNames)
+{
+    CTestDataFolder data;
+    data.Write(QStringLiteral("Deep-Sky Objects/Deep-Sky Objects.dat"), EncodeDsoFile(ThreeObjects()));
+    data.Write(QStringLiteral("Deep-Sky Objects/Names.txt"),
+        EncodeNameList({{0, QStringLiteral("Crab Nebula")}, {3, QStringLiteral("Nothing")}, {1, QStringLiteral("Horsehead Nebula")}}));
+    CMessageRecorder messages;
+    CDsoCatalog catalog;
+    catalog.Load(data.Path());
+    EXPECT_TRUE(messages.Messages().empty());
+    ASSERT_EQ(catalog.Count(), 3);
+
+    const CDsoEntry& crab = catalog.m_dsos[0];
+    EXPECT_NEAR(crab.m_ra, 5.575 * kHourToRad, 1e-7);
+    EXPECT_EQ(crab.m_magnitude, 84);
+    EXPECT_EQ(crab.m_majorAxis, 60);
+    EXPECT_EQ(crab.m_majorAxisUnit, 'm');
+    EXPECT_EQ(crab.m_positionAngle, 135);
+    EXPECT_EQ(crab.m_surfaceBrightness, 110);
+    EXPECT_EQ(crab.m_symbolClass, kSymbolSupernovaRemnant);
+    EXPECT_EQ(crab.m_catalogNumber, QStringLiteral("NGC 1952"));
+    EXPECT_EQ(crab.m_otherCatalogNumber, QStringLiteral("M 1"));
+    EXPECT_EQ(crab.m_description, QStringLiteral("Filaments \u2019bright\u2019"));
+    EXPECT_EQ(crab.m_notes, QStringLiteral("Pulsar at the centre"));
+    EXPECT_EQ(crab.m_outline, 0);
+    EXPECT_EQ(catalog.GetCommonName(crab.m_commonName), QStringLiteral("Crab Nebula"));
+
+    EXPECT_EQ(catalog.m_dsos[1].m_symbolClass, kSymbolDarkNebula);
+    EXPECT_EQ(catalog.m_dsos[1].m_commonName, 3);
+    EXPECT_TRUE(catalog.m_dsos[2].m_otherCatalogNumber.isEmpty());
+    EXPECT_EQ(catalog.m_dsos[2].m_type, 40) << "an unknown type is kept as read";
+    EXPECT_EQ(catalog.m_dsos[2].m_symbolClass, kSymbolOpenCluster);
+
+    EXPECT_TRUE(catalog.GetCommonName(0).isEmpty());
+    EXPECT_TRUE(catalog.GetCommonName(2).isEmpty());
+    EXPECT_TRUE(catalog.GetCommonName(256).isEmpty());
+
+    catalog.AssignSkyCells();
+    EXPECT_EQ(crab.m_skyCell, GetSkyCellNumber(crab.m_ra, crab.m_dec));
+}
+
+TEST(DsoCatalog, MissingFilesAreReported)
+{
+    CTestDataFolder data;
+    data.Write(QStringLiteral("Deep-Sky Objects/Deep-Sky Objects.dat"), EncodeDsoFile(ThreeObjects()));
+    {
+        CMessageRecorder messages;
+        CDsoCatalog catalog;
+        catalog.Load(data.Path());
+        ASSERT_EQ(messages.Ids(), std::vector<int>{16387});
+        EXPECT_TRUE(messages.Messages()[0].text.contains(data.FullPath(QStringLiteral("Deep-Sky Objects/Names.txt"))));
+        EXPECT_EQ(catalog.Count(), 3);
+    }
+    QFile::remove(data.FullPath(QStringLiteral("Deep-Sky Objects/Deep-Sky Objects.dat")));
+    CMessageRecorder messages;
+    CDsoCatalog catalog;
+    catalog.Load(data.Path());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{16387}) << "without the catalogue the names are not read";
+    EXPECT_EQ(catalog.Count(), 0);
+}
+
+TEST(DsoCatalog, ShortAndCorruptFilesYieldFewerObjects)
+{
+    const QByteArray whole = EncodeDsoFile(ThreeObjects());
+    QByteArray negative = whole;
+    negative.replace(0, 4, EncodeCatalogNumbersFile({-1}));
+    QByteArray huge = whole;
+    huge.replace(0, 4, EncodeCatalogNumbersFile({0x7FFFFFFF}));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int objects;
+    } cases[] = {
+        {"cut inside the second record", whole.left(4 + 218 + 100), 1},
+        {"cut inside the count", whole.left(2), 0},
+        {"negative count", negative, 0},
+        {"count far beyond the file", huge, 3},
+    };
+    for (const auto& c : cases) {
+        CTestDataFolder data;
+        data.Write(QStringLiteral("Deep-Sky Objects/Deep-Sky Objects.dat"), c.bytes);
+        data.Write(QStringLiteral("Deep-Sky Objects/Names.txt"), EncodeNameList({{1, QStringLiteral("Horsehead")}}));
+        CMessageRecorder messages;
+        CDsoCatalog catalog;
+        catalog.Load(data.Path());
+        EXPECT_EQ(catalog.Count(), c.objects) << c.what;
+        EXPECT_EQ(catalog.Count() > 1 ? catalog.m_dsos[1].m_commonName : 1, 1) << c.what;
+    }
+}
