@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -29,6 +30,12 @@ void PrepareTestEnvironment()
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     SetSettingsFile(QString::fromLocal8Bit(home) + QStringLiteral("/.config/Orbelune 5 test.ini"));
+    // A message box would wait for a click that never comes: outside a
+    // CMessageRecorder, messages are printed and answered with the default.
+    SetMessageSink([](const SMessage& message) {
+        std::fprintf(stderr, "message %d: %s\n", message.id, qPrintable(message.text));
+        return message.buttons == MessageButtons::YesNoDefaultNo ? IDNO : IDOK;
+    });
 }
 
 QString TestHomeFolder()
