@@ -76,6 +76,20 @@ TEST(FirstRun, AnExistingEmptyUserFolderIsLeftAlone)
     RemoveUserFolder();
 }
 
+TEST(FirstRun, FindsTheShippedDefaultUserFiles)
+{
+    setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+    RemoveUserFolder();
+    COrbeluneApp::SetUpUserDataFolders();
+    const QDir user(GetUserFolder());
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Asteroids/Asteroids.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/Comets.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/Meteor Showers.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Locations/Locations.dat")));
+    unsetenv("ORBELUNE_DATA");
+    RemoveUserFolder();
+}
+
 TEST(MainFrame, StartsShowsAndClosesCleanly)
 {
     auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
