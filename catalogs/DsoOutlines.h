@@ -1,12 +1,12 @@
 #pragma once
 
+#include "CatalogUpdate.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "CatalogUpdate.h"
 
 class CBinaryReader;
 class CDsoCatalog;
