@@ -5,6 +5,7 @@
 #include "Orbit.h"
 #include "Sun.h"
 #include "TextFile.h"
+#include "CatalogFile.h"
 #include "UserFolder.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& re
         records.push_back(ParseAsteroidLine(line));
     });
     if (!opened) {
-        ReportReadFailure(path);
+        ReportUnreadableFile(path);
         count = 0;
         return false;
     }

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <bit>
 #include <climits>
@@ -71,16 +70,6 @@ bool OpenDataFile(QFile& file, const QString& dataFolder, const QString& relativ
 void ReportUnreadableFile(const QString& fullPath)
 {
     ShowMessage(16387, {fullPath});
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }
 
 float GetF32(const char* p)

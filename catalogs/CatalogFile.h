@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -34,8 +36,6 @@ bool OpenDataFile(QFile& file, const QString& dataFolder, const QString& relativ
 // Shows message 16387 ("Can't read the file %s ...") for `fullPath`.
 void ReportUnreadableFile(const QString& fullPath);
 
-// Writes `bytes` to `path` atomically: the old file survives a failed write.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Little-endian fields of the record layouts. The readers decode from a
 // record's bytes, the writers append to a byte array.

@@ -5,6 +5,7 @@
 #include "Orbit.h"
 #include "Sun.h"
 #include "TextFile.h"
+#include "CatalogFile.h"
 #include "UserFolder.h"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records,
         records.push_back(ParseCometLine(line));
     });
     if (!opened) {
-        ReportReadFailure(path);
+        ReportUnreadableFile(path);
         count = 0;
         return false;
     }

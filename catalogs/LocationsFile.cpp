@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "Location.h"
+#include "CatalogFile.h"
 #include "UserFolder.h"
 
 #include <QFile>
@@ -118,7 +119,7 @@ bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& record
     count = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportReadFailure(path);
+        ReportUnreadableFile(path);
         return false;
     }
     // Only as many bytes as the declared count asks for, so that a file

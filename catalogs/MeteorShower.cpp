@@ -4,6 +4,7 @@
 #include "Precession.h"
 #include "Rotation.h"
 #include "TextFile.h"
+#include "CatalogFile.h"
 #include "UserFolder.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& recor
             records.push_back(ParseMeteorShowerLine(line));
     });
     if (!opened) {
-        ReportReadFailure(path);
+        ReportUnreadableFile(path);
         count = 0;
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,14 +14,6 @@
 // `forWriting` the missing folders are created first; when that fails the
 // path is returned all the same and the write reports the failure.
 QString UserDataPath(const QString& relative, bool forWriting);
-
-// Shows "Can't read the file <path>" (the catalogue then starts empty).
-void ReportReadFailure(const QString& path);
-
-// The message for a write that failed with the C library's error `error`:
-// 16389 when access was denied, 16390 when the disk (or the file size
-// limit) is full, else 16388.
-int WriteFailureMessageId(int error);
 
 // Replaces the file at `path` by `bytes` as a whole: the bytes go to a
 // temporary file beside it, which is renamed over the old file only once it
