@@ -54,27 +54,24 @@ void COrbeluneDoc::UpdateMeteorShowers()
         PrecessMeteorRadiants(m_meteorShowers, m_meteorShowerCount, m_jde);
 }
 
-// Gap: the positions of date of the fixed catalogues (constellations,
-// asterisms, stars, deep-sky objects) are computed by their catalogues'
-// update routines, which are still to come; until then these leave the
-// records as they are.
 void COrbeluneDoc::UpdateConstellations()
 {
+    m_constellations.UpdatePositions(m_jde);
 }
 
 void COrbeluneDoc::UpdateAsterisms()
 {
+    m_asterisms.UpdatePositions(m_jde);
 }
 
 void COrbeluneDoc::UpdateStars(int magnitudeLimitOnly, int visibleCellsOnly, int designatedOnly)
 {
-    (void)magnitudeLimitOnly;
-    (void)visibleCellsOnly;
-    (void)designatedOnly;
+    m_starCatalog.UpdatePositions(magnitudeLimitOnly != 0, visibleCellsOnly != 0, m_skyCells,
+                                  designatedOnly != 0, m_jde, m_viewMagLim, m_sun.m_apparentLongitude);
 }
 
 void COrbeluneDoc::UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly)
 {
-    (void)magnitudeLimitOnly;
-    (void)visibleCellsOnly;
+    m_dsoCatalog.UpdatePositions(magnitudeLimitOnly != 0, visibleCellsOnly != 0, m_skyCells, m_jde,
+                                 m_viewMagLim);
 }

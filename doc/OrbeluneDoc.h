@@ -94,8 +94,9 @@ public:
 
     // --- Positions at the document's time ------------------------------------
 
-    // The Sun for the current time and place. The Moon, planet, asteroid and
-    // comet updates read the Sun's record: call this first, for the same time.
+    // The Sun for the current time and place. The star, Moon, planet,
+    // asteroid and comet updates read the Sun's record: call this first, for
+    // the same time.
     void UpdateSun();
     void UpdateMoon();
     // The eight planets, then the moons of Mars, Jupiter (as seen from the
@@ -112,7 +113,8 @@ public:
     // The stars' places of date. magnitudeLimitOnly: stop at the first star
     // fainter than the chart's limit; visibleCellsOnly: skip stars whose sky
     // sub-cell is not visible; designatedOnly: skip stars without a name, a
-    // Bayer letter or a Flamsteed number. The searches pass 0, 0, 1.
+    // Bayer letter or a Flamsteed number. The searches pass 0, 0, 1. The
+    // magnitude limit is m_viewMagLim, the visibility that of m_skyCells.
     void UpdateStars(int magnitudeLimitOnly, int visibleCellsOnly, int designatedOnly);
     // The deep-sky objects' places of date, with the first two flags as for
     // the stars (dark nebulae and outlined objects excepted by the catalogue).

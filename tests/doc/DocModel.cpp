@@ -212,6 +212,50 @@ TEST(DocModel, AsteroidsAndCometsFollowTheDocumentsTime)
     EXPECT_NE(doc.m_cometCatalog.Results().m_raTopocentric.at(0), 0.0);
 }
 
+// The fixed catalogues come to the document's ephemeris date; the searches'
+// star update passes over stars without a name or designation.
+TEST(DocModel, FixedCataloguesComeToTheDocumentsDate)
+{
+    COrbeluneDoc doc;
+    SStar named;
+    named.ra = 1.0;
+    named.dec = 0.5;
+    named.nameNumber = 1;
+    SStar bare = named;
+    bare.nameNumber = 0;
+    doc.m_starCatalog.m_stars = { named, bare };
+    CDsoEntry dso;
+    dso.m_ra = 1.0;
+    dso.m_dec = 0.5;
+    doc.m_dsoCatalog.m_dsos = { dso };
+    doc.m_constellations.m_labelRa[0] = 1.0;
+    doc.m_constellations.m_labelDec[0] = 0.5;
+    doc.m_asterisms.m_labelRa[0] = 1.0;
+    doc.m_asterisms.m_labelDec[0] = 0.5;
+
+    // Half a century after J2000: precession alone moves a place by about 40'.
+    doc.SetJulianDate(kJ2000 + 50 * 365.25);
+    doc.UpdateSun();
+    doc.UpdateStars(0, 0, 1);
+    doc.UpdateDsos(0, 0);
+    doc.UpdateConstellations();
+    doc.UpdateAsterisms();
+
+    const double moved[][2] = {
+        { doc.m_starCatalog.m_stars[0].raOfDate, doc.m_starCatalog.m_stars[0].decOfDate },
+        { doc.m_dsoCatalog.m_dsos[0].m_raOfDate, doc.m_dsoCatalog.m_dsos[0].m_decOfDate },
+        { doc.m_constellations.m_labelRaOfDate[0], doc.m_constellations.m_labelDecOfDate[0] },
+        { doc.m_asterisms.m_labelRaOfDate[0], doc.m_asterisms.m_labelDecOfDate[0] },
+    };
+    for (const auto& place : moved) {
+        const double shift = std::hypot((place[0] - 1.0) * std::cos(0.5), place[1] - 0.5) * kRadToDeg * 60.0;
+        EXPECT_GT(shift, 20.0);
+        EXPECT_LT(shift, 60.0);
+    }
+    EXPECT_EQ(doc.m_starCatalog.m_stars[1].raOfDate, 0.0);
+    EXPECT_EQ(doc.m_starCatalog.m_stars[1].decOfDate, 0.0);
+}
+
 // The radiants of date, from the catalogue's whole degrees at J2000.0.
 TEST(DocModel, MeteorRadiantsArePrecessedToTheEphemerisDate)
 {
