@@ -1,0 +1,421 @@
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "Constants.h"
+#include "DeltaT.h"
+#include "DocTestSupport.h"
+#include "MeteorShower.h"
+#include "RegistryKey.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString kSourceFolder = QStringLiteral(ORBELUNE_SOURCE_DIR "/");
+
+// Puts a shipped default catalogue where the user's copy lives, as the first
+// run does.
+void InstallUserCatalogue(const QString& shipped, const QString& target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(kSourceFolder + QStringLiteral("Data/") + shipped, target));
+}
+
+void RemoveUserCatalogues()
+{
+    QFile::remove(CAsteroidCatalog::GetPath(false));
+    QFile::remove(CCometCatalog::GetPath(false));
+    QFile::remove(GetMeteorShowerFilePath(false));
+}
+
+double Arcseconds(double radians)
+{
+    return radians * kRadToArcsec;
+}
+
+} // namespace
+
+// The whole sky model from the shipped data, read once: every reader finds
+// its file, so nothing is reported.
+TEST(DocModel, BuildsTheWholeSkyModelFromTheShippedData)
+{
+    InstallUserCatalogue(QStringLiteral("Asteroids/Asteroids.txt"), CAsteroidCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Comets/Comets.txt"), CCometCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Meteor Showers/Meteor Showers.txt"), GetMeteorShowerFilePath(true));
+
+    CMessageRecorder messages;
+    COrbeluneDoc doc(kSourceFolder);
+    EXPECT_TRUE(messages.Messages().empty());
+
+    ASSERT_EQ(doc.m_starCatalog.Count(), 603418);
+    const SStar& sirius = doc.m_starCatalog.m_stars[0];
+    EXPECT_EQ(doc.m_starCatalog.GetStarName(sirius.nameNumber), QStringLiteral("Sirius"));
+    EXPECT_NEAR(sirius.dec * kRadToDeg, -16.7, 0.1);
+
+    int constellationNames = 0;
+    for (const QString& name : doc.m_constellations.m_names)
+        constellationNames += name.isEmpty() ? 0 : 1;
+    EXPECT_EQ(constellationNames, 89);
+    EXPECT_EQ(doc.m_constellations.m_figures.size(), 743u);
+    EXPECT_EQ(doc.m_asterisms.m_figures.size(), 119u);
+    EXPECT_EQ(doc.m_dsoCatalog.Count(), 24900);
+    EXPECT_EQ(doc.m_dsoOutlines.m_blockCount, 112);
+    EXPECT_EQ(doc.m_asteroidCatalog.Count(), 7098);
+    EXPECT_EQ(doc.m_cometCatalog.Count(), 952);
+    EXPECT_EQ(doc.m_meteorShowerCount, 42);
+    EXPECT_EQ(doc.m_meteorShowers.size(), 42u) << "no spare records";
+
+    // The Milky Way and the sky sub-cells wait for the first preparation.
+    for (const CMilkyWayLevel& level : doc.m_milkyWayLevels)
+        EXPECT_EQ(level.Count(), 0);
+    doc.PrepareCatalogues();
+    EXPECT_TRUE(messages.Messages().empty());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(doc.m_milkyWayLevels[i].m_level, i + 1);
+        EXPECT_GT(doc.m_milkyWayLevels[i].Count(), 0) << "level " << i + 1;
+    }
+    const SOutlinePoint& point = doc.m_milkyWayLevels[0].m_points.front();
+    EXPECT_EQ(point.skyCell, GetSkyCellNumber(point.ra, point.dec));
+    const SStar& faintest = doc.m_starCatalog.m_stars.back();
+    EXPECT_EQ(sirius.skyCell, GetSkyCellNumber(sirius.ra, sirius.dec));
+    EXPECT_EQ(faintest.skyCell, GetSkyCellNumber(faintest.ra, faintest.dec));
+    const CDsoEntry& dso = doc.m_dsoCatalog.m_dsos.back();
+    EXPECT_EQ(dso.m_skyCell, GetSkyCellNumber(dso.m_ra, dso.m_dec));
+
+    RemoveUserCatalogues();
+}
+
+// A missing data folder and missing user catalogues: each reader reports its
+// own file, the catalogues stay empty and the document still works.
+TEST(DocModel, MissingFilesAreReportedAndLeaveEmptyCatalogues)
+{
+    RemoveUserCatalogues();
+    QTemporaryDir empty;
+    CMessageRecorder messages;
+    COrbeluneDoc doc(empty.path());
+    // Constellations 4, asterisms 3, stars, deep-sky objects, outlines, and
+    // the user's asteroids, comets and meteor showers.
+    EXPECT_EQ(messages.Ids(), std::vector<int>(13, 16387));
+    EXPECT_TRUE(messages.Messages().front().text.contains(empty.path() + QStringLiteral("/Data/")));
+    EXPECT_EQ(doc.m_starCatalog.Count(), 0);
+    EXPECT_EQ(doc.m_meteorShowerCount, 0);
+
+    // The Milky Way is read, and missed, once.
+    messages.Clear();
+    doc.PrepareCatalogues();
+    doc.PrepareCatalogues();
+    EXPECT_EQ(messages.Ids(), std::vector<int>(5, 16387));
+
+    doc.SetJulianDate(2451545.0);
+    doc.UpdateSun();
+    doc.UpdateAsteroids();
+    doc.UpdateComets();
+    doc.UpdateMeteorShowers();
+    EXPECT_EQ(doc.m_universalTime.m_year, 2000);
+}
+
+// The document without catalogues reads and reports nothing, even when it is
+// prepared, yet its planets answer by number from the start.
+TEST(DocModel, DocumentWithoutCataloguesReadsNothing)
+{
+    CMessageRecorder messages;
+    COrbeluneDoc doc;
+    doc.PrepareCatalogues();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(doc.m_asteroidCatalog.Count(), 0);
+    EXPECT_EQ(doc.m_cometCatalog.Count(), 0);
+    EXPECT_EQ(doc.m_milkyWayLevels[4].Count(), 0);
+    EXPECT_EQ(doc.m_localTime.m_year, 1);
+    EXPECT_EQ(doc.m_localTime.m_kind, CDateTime::kLocal);
+
+    const struct {
+        int number;
+        int slot; // -1 none
+    } cases[] = { { 1, 0 }, { 2, 1 }, { 3, -1 }, { 4, 2 }, { 5, 3 }, { 9, 7 }, { 0, -1 }, { 10, -1 }, { -4, -1 } };
+    for (const auto& c : cases) {
+        const SPlanet* planet = doc.GetPlanet(c.number);
+        if (c.slot < 0) {
+            EXPECT_EQ(planet, nullptr) << c.number;
+        } else {
+            ASSERT_EQ(planet, &doc.m_planets[c.slot]) << c.number;
+            EXPECT_EQ(planet->m_number, c.number);
+        }
+    }
+}
+
+// The Sun, Moon, planets and moons at a published instant, through the
+// document's time.
+TEST(DocModel, UpdatesComputeTheBodiesAtTheDocumentsTime)
+{
+    COrbeluneDoc doc;
+    doc.m_location.Set("Greenwich", 0.0, 51.4769 * kDegToRad, 0.0, 0.0, 0);
+
+    // 1992 October 13.0 TT (the Sun's apparent place 13h13m30.75s, -7 47' 01.7").
+    const double jde = 2448908.5;
+    doc.SetJulianDate(jde - DeltaT(jde));
+    EXPECT_NEAR((doc.m_jde - jde) * 86400.0, 0.0, 0.5);
+    doc.UpdateSun();
+    EXPECT_NEAR(Arcseconds(doc.m_sun.m_ra - (13 + 13 / 60.0 + 30.75 / 3600.0) * kHourToRad), 0.0, 1.0);
+    EXPECT_NEAR(Arcseconds(doc.m_sun.m_dec + (7 + 47 / 60.0 + 1.7 / 3600.0) * kDegToRad), 0.0, 1.0);
+
+    // 1992 April 12.0 TT (the Moon's apparent place 134.688470, +13.768368 deg).
+    const double moonJde = 2448724.5;
+    doc.SetJulianDate(moonJde - DeltaT(moonJde));
+    doc.UpdateSun();
+    doc.UpdateMoon();
+    EXPECT_NEAR(Arcseconds(doc.m_moon.m_ra - 134.688470 * kDegToRad), 0.0, 5.0);
+    EXPECT_NEAR(Arcseconds(doc.m_moon.m_dec - 13.768368 * kDegToRad), 0.0, 5.0);
+
+    // Every planet and moon record filled, each in its place.
+    doc.UpdatePlanets();
+    const char* planets[] = { "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto" };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(doc.m_planets[i].m_name, planets[i]);
+        EXPECT_NE(doc.m_planets[i].m_ra, 0.0) << planets[i];
+    }
+    EXPECT_EQ(doc.m_marsMoons[1].m_name, "Deimos");
+    EXPECT_EQ(doc.m_jupiterMoons[0][3].m_name, "Callisto");
+    EXPECT_EQ(doc.m_jupiterMoons[1][3].m_name, "Callisto");
+    // Seen from the Sun the moons stand elsewhere than seen from the Earth.
+    EXPECT_NE(doc.m_jupiterMoons[0][0].m_x, doc.m_jupiterMoons[1][0].m_x);
+    EXPECT_EQ(doc.m_saturn.m_moons[5].m_name, "Titan");
+    EXPECT_EQ(doc.m_uranusMoons[4].m_name, "Miranda");
+    EXPECT_EQ(doc.m_neptuneMoons[0].m_name, "Triton");
+    const SSatellite* all[] = { &doc.m_marsMoons[0], &doc.m_jupiterMoons[0][0], &doc.m_saturn.m_moons[0],
+                                &doc.m_uranusMoons[0], &doc.m_neptuneMoons[0] };
+    for (const SSatellite* moon : all)
+        EXPECT_NE(moon->m_ra, 0.0) << moon->m_name;
+}
+
+TEST(DocModel, AsteroidsAndCometsFollowTheDocumentsTime)
+{
+    COrbeluneDoc doc;
+    doc.SetJulianDate(2460000.5);
+    doc.UpdateSun();
+    doc.UpdateAsteroids(); // empty: nothing to do
+    doc.UpdateComets();
+
+    ASSERT_TRUE(doc.m_asteroidCatalog.Reload(FixturePath(QStringLiteral("user/Asteroids published.txt"))));
+    ASSERT_TRUE(doc.m_cometCatalog.Reload(FixturePath(QStringLiteral("user/Comets published.txt"))));
+    doc.UpdateAsteroids();
+    doc.UpdateComets();
+    CAsteroidCatalog asteroids(FixturePath(QStringLiteral("user/Asteroids published.txt")));
+    asteroids.Update(doc.m_location, doc.m_sun.m_ra, doc.m_sun.m_dec, doc.m_sun.m_distance, doc.m_jd,
+                     doc.m_jde);
+    EXPECT_EQ(doc.m_asteroidCatalog.Results().m_raTopocentric, asteroids.Results().m_raTopocentric);
+    EXPECT_NE(doc.m_cometCatalog.Results().m_raTopocentric.at(0), 0.0);
+}
+
+// The fixed catalogues come to the document's ephemeris date; the searches'
+// star update passes over stars without a name or designation.
+TEST(DocModel, FixedCataloguesComeToTheDocumentsDate)
+{
+    COrbeluneDoc doc;
+    SStar named;
+    named.ra = 1.0;
+    named.dec = 0.5;
+    named.nameNumber = 1;
+    SStar bare = named;
+    bare.nameNumber = 0;
+    doc.m_starCatalog.m_stars = { named, bare };
+    CDsoEntry dso;
+    dso.m_ra = 1.0;
+    dso.m_dec = 0.5;
+    doc.m_dsoCatalog.m_dsos = { dso };
+    doc.m_constellations.m_labelRa[0] = 1.0;
+    doc.m_constellations.m_labelDec[0] = 0.5;
+    doc.m_asterisms.m_labelRa[0] = 1.0;
+    doc.m_asterisms.m_labelDec[0] = 0.5;
+
+    // Half a century after J2000: precession alone moves a place by about 40'.
+    doc.SetJulianDate(kJ2000 + 50 * 365.25);
+    doc.UpdateSun();
+    doc.UpdateStars(0, 0, 1);
+    doc.UpdateDsos(0, 0);
+    doc.UpdateConstellations();
+    doc.UpdateAsterisms();
+
+    const double moved[][2] = {
+        { doc.m_starCatalog.m_stars[0].raOfDate, doc.m_starCatalog.m_stars[0].decOfDate },
+        { doc.m_dsoCatalog.m_dsos[0].m_raOfDate, doc.m_dsoCatalog.m_dsos[0].m_decOfDate },
+        { doc.m_constellations.m_labelRaOfDate[0], doc.m_constellations.m_labelDecOfDate[0] },
+        { doc.m_asterisms.m_labelRaOfDate[0], doc.m_asterisms.m_labelDecOfDate[0] },
+    };
+    for (const auto& place : moved) {
+        const double shift = std::hypot((place[0] - 1.0) * std::cos(0.5), place[1] - 0.5) * kRadToDeg * 60.0;
+        EXPECT_GT(shift, 20.0);
+        EXPECT_LT(shift, 60.0);
+    }
+    EXPECT_EQ(doc.m_starCatalog.m_stars[1].raOfDate, 0.0);
+    EXPECT_EQ(doc.m_starCatalog.m_stars[1].decOfDate, 0.0);
+}
+
+// The radiants of date, from the catalogue's whole degrees at J2000.0.
+TEST(DocModel, MeteorRadiantsArePrecessedToTheEphemerisDate)
+{
+    COrbeluneDoc doc;
+    doc.m_meteorShowers.resize(3);
+    doc.m_meteorShowers[0].m_ra = 48;
+    doc.m_meteorShowers[0].m_dec = 58;
+    doc.m_meteorShowers[1].m_ra = 0;
+    doc.m_meteorShowers[1].m_dec = 0;
+    doc.m_meteorShowers[2].m_ra = 90; // a spare record past the count
+
+    // No showers counted: nothing changes.
+    doc.m_jde = 2460564.5;
+    doc.UpdateMeteorShowers();
+    EXPECT_EQ(doc.m_meteorShowers[0].m_raOfDate, 0.0);
+
+    doc.m_meteorShowerCount = 2;
+    doc.UpdateMeteorShowers();
+    EXPECT_NEAR(Arcseconds(doc.m_meteorShowers[0].m_raOfDate - 48.4807933 * kDegToRad) * std::cos(58.09 * kDegToRad),
+                0.0, 0.5);
+    EXPECT_NEAR(Arcseconds(doc.m_meteorShowers[0].m_decOfDate - 58.0915498 * kDegToRad), 0.0, 0.5);
+    EXPECT_EQ(doc.m_meteorShowers[2].m_raOfDate, 0.0);
+
+    // Before J2000 the equinox radiant lies just below 2 pi.
+    doc.m_jde = 2415020.5;
+    doc.UpdateMeteorShowers();
+    EXPECT_NEAR(doc.m_meteorShowers[1].m_raOfDate * kRadToDeg, 358.7192120, 0.5 / 3600.0);
+    EXPECT_LT(doc.m_meteorShowers[1].m_raOfDate, kTwoPi);
+
+    // At J2000.0 itself the radiant of date is the catalogue place.
+    doc.m_jde = kJ2000;
+    doc.UpdateMeteorShowers();
+    EXPECT_NEAR(doc.m_meteorShowers[0].m_raOfDate, 48 * kDegToRad, 1e-15);
+    EXPECT_NEAR(doc.m_meteorShowers[0].m_decOfDate, 58 * kDegToRad, 1e-15);
+}
+
+// The fixed-object searches use the places of date the catalogue holds; an
+// index that names no record finds nothing.
+TEST(DocModel, FixedObjectSearchesUseThePlacesOfDate)
+{
+    COrbeluneDoc doc;
+    doc.m_location.Set("Test", 10.0 * kDegToRad, 45.0 * kDegToRad, 1.0, 0.0, 0);
+    doc.m_viewAtmRef = true;
+    SStar star;
+    star.raOfDate = 2.0;
+    star.decOfDate = 0.3;
+    doc.m_starCatalog.m_stars.push_back(star);
+    CDsoEntry dso;
+    dso.m_raOfDate = 2.0;
+    dso.m_decOfDate = 0.3;
+    doc.m_dsoCatalog.m_dsos.push_back(dso);
+    doc.m_meteorShowers.resize(2);
+    doc.m_meteorShowers[0].m_raOfDate = 2.0;
+    doc.m_meteorShowers[0].m_decOfDate = 0.3;
+    doc.m_meteorShowerCount = 1;
+
+    CDateTime expected { CDateTime::kLocal, 2024, 3, 20, 0, 0, 0 };
+    ASSERT_TRUE(doc.TimeForSiderealTime(expected, 2.0, 0.3));
+
+    using Search = bool (COrbeluneDoc::*)(CDateTime&, int, int, double*) const;
+    const Search searches[] = { &COrbeluneDoc::FindStarRiseTransitSet, &COrbeluneDoc::FindDsoRiseTransitSet,
+                                &COrbeluneDoc::FindMeteorShowerRiseTransitSet };
+    for (const Search search : searches) {
+        CDateTime date { CDateTime::kLocal, 2024, 3, 20, 5, 6, 7 };
+        double altitude = 0.0;
+        ASSERT_TRUE((doc.*search)(date, 0, kTransitEvent, &altitude));
+        EXPECT_EQ(date.m_hour * 3600 + date.m_minute * 60 + date.m_second,
+                  expected.m_hour * 3600 + expected.m_minute * 60 + expected.m_second);
+        EXPECT_NEAR(altitude, kHalfPi - (45.0 * kDegToRad - 0.3), 1e-9);
+
+        CDateTime rise = date;
+        ASSERT_TRUE((doc.*search)(rise, 0, kRiseEvent, nullptr));
+        EXPECT_LT(rise.m_hour, date.m_hour);
+
+        // Index 1 is past every catalogue (the second shower is a spare record).
+        for (const int index : { 1, -1 }) {
+            CDateTime none = date;
+            double untouched = 7.0;
+            EXPECT_FALSE((doc.*search)(none, index, kRiseEvent, &untouched));
+            EXPECT_EQ(none.m_hour, -1);
+            EXPECT_EQ(none.m_day, 20);
+            EXPECT_EQ(untouched, 7.0);
+        }
+    }
+}
+
+using DocLifecycleTest = CDocStoreTest;
+
+// New: display settings back to built-in plus stored values, the current
+// place back home, the preferences loaded by the first New only, and the time
+// from the computer's clock (read as universal time when the preferences say
+// the clock keeps it).
+TEST_F(DocLifecycleTest, NewResetsTheChartAndReadsTheClock)
+{
+    Plant(QStringLiteral("Stars"), QStringLiteral("LabelMagLim"), 4.5);
+    Plant(QStringLiteral("Preferences"), QStringLiteral("ClockMode"), 1);
+    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
+        local = {};
+        local.tm_year = 124;
+        local.tm_mon = 4;
+        local.tm_mday = 6;
+        local.tm_hour = 7;
+        local.tm_min = 8;
+        local.tm_sec = 9;
+        return true;
+    });
+
+    COrbeluneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_starsLabelMagLim, 4.5);
+    EXPECT_EQ(doc.m_prefsClockMode, 1);
+    EXPECT_TRUE(doc.m_mapDescPending);
+    const CDateTime& ut = doc.m_universalTime;
+    EXPECT_EQ((std::array { ut.m_year, ut.m_month, ut.m_day, ut.m_hour, ut.m_minute, ut.m_second }),
+              (std::array { 2024, 5, 6, 7, 8, 9 }));
+
+    // The chart changed in the meantime; preferences changed in their dialog.
+    doc.m_location = doc.m_sites[1];
+    doc.m_showStars = !doc.m_showStars;
+    doc.m_mapDesc = QStringLiteral("Tonight");
+    doc.m_prefsClockMode = 0;
+    doc.m_prefsTips = 7;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_location.m_name, doc.m_home.m_name);
+    EXPECT_EQ(doc.m_location.m_longitude, doc.m_home.m_longitude);
+    EXPECT_NE(doc.m_location.m_name, doc.m_sites[1].m_name);
+    EXPECT_TRUE(doc.m_showStars);
+    EXPECT_TRUE(doc.m_mapDesc.isEmpty());
+    EXPECT_EQ(doc.m_prefsTips, 7) << "a later New keeps the running preferences";
+    const CDateTime& local = doc.m_localTime;
+    EXPECT_EQ((std::array { local.m_year, local.m_month, local.m_day, local.m_hour, local.m_minute, local.m_second }),
+              (std::array { 2024, 5, 6, 7, 8, 9 }));
+
+    InstallLocalClockSource(previous);
+}
+
+// Close writes the preferences, colours and fonts always and the display
+// sections only with "SaveOnExit".
+TEST_F(DocLifecycleTest, CloseSavesDisplaySettingsOnlyWhenAsked)
+{
+    for (const bool saveOnExit : { false, true }) {
+        SetSettingsFile(m_dir.filePath(saveOnExit ? QStringLiteral("on.ini") : QStringLiteral("off.ini")));
+        COrbeluneDoc doc;
+        SetAllDefaults(doc);
+        doc.m_prefsSaveOnExit = saveOnExit ? 1 : 0;
+        doc.OnCloseDocument();
+        EXPECT_EQ(CountValues(QStringLiteral("View")) > 0, saveOnExit);
+        EXPECT_TRUE(Stored(QStringLiteral("Preferences"), QStringLiteral("SaveOnExit")).isValid());
+        EXPECT_TRUE(Stored(QStringLiteral("Stars"), QStringLiteral("LabelColor0")).isValid());
+        EXPECT_TRUE(Stored(QStringLiteral("Stars"), QStringLiteral("LabelFont0")).isValid());
+    }
+}
+
+// Open resets the chart as New does but cannot read a chart file yet, and
+// says so.
+TEST_F(DocLifecycleTest, OpenResetsButReportsThatNoChartWasRead)
+{
+    COrbeluneDoc doc;
+    doc.m_mapDesc = QStringLiteral("Old");
+    EXPECT_FALSE(doc.OnOpenDocument(QStringLiteral("chart.orbelunemap")));
+    EXPECT_TRUE(doc.m_mapDesc.isEmpty());
+    EXPECT_TRUE(doc.m_showStars);
+}
