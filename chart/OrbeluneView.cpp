@@ -3,10 +3,15 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "CoordConversions.h"
+#include "DsoCatalog.h"
+#include "DsoOutlines.h"
+#include "MilkyWayLevel.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
 #include "Projection.h"
+#include "SkyCellIndex.h"
+#include "StarCatalog.h"
 
 #include <QPaintDevice>
 #include <QPaintEvent>
@@ -72,6 +77,25 @@ void COrbeluneView::SetDocument(COrbeluneDoc* doc)
     m_doc = doc;
 }
 
+void COrbeluneView::SetCatalogs(const SChartCatalogs& catalogs)
+{
+    m_catalogs = catalogs;
+    AllocateCatalogHitLists();
+}
+
+bool COrbeluneView::IsSkyCellVisible(int subCell) const
+{
+    return m_catalogs.skyCells == nullptr || m_catalogs.skyCells->IsVisible(subCell);
+}
+
+void COrbeluneView::AllocateCatalogHitLists()
+{
+    m_starHits.assign(m_catalogs.stars != nullptr ? static_cast<std::size_t>(m_catalogs.stars->Count()) : 0, {});
+    m_starHitCount = 0;
+    m_dsoHits.assign(m_catalogs.dsos != nullptr ? static_cast<std::size_t>(m_catalogs.dsos->Count()) : 0, {});
+    m_dsoHitCount = 0;
+}
+
 void COrbeluneView::RequestRender()
 {
     m_needsRender = true;
@@ -100,6 +124,11 @@ void COrbeluneView::OnInitialUpdate()
         m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
         m_starSprites.BuildSpectralSprites();
     }
+    if (!m_outlinesLinked && m_catalogs.outlines != nullptr && m_catalogs.dsos != nullptr) {
+        m_outlinesLinked = true;
+        m_catalogs.outlines->LinkObjects(*m_catalogs.dsos);
+    }
+    AllocateCatalogHitLists();
     m_doc->m_timeUseClock = false;
     m_animating = false;
 
@@ -243,7 +272,10 @@ void COrbeluneView::SetAutomaticMagnitudeLimit()
 
 void COrbeluneView::UpdateClassPositions()
 {
-    // Round two: constellations and asterisms (when shown), the Sun (always),
+    // Gap: the constellations (when boundaries, figures or labels are shown)
+    // and the asterisms (when figures or labels are) come to m_jde through
+    // their own position routines once they exist. Round two of the solar
+    // system: the Sun (always),
     // the planets with their moons and the Moon, asteroids, comets and meteor
     // showers come to the document's time here, each under its show flag.
 }
@@ -257,9 +289,12 @@ void COrbeluneView::CenterOnTarget()
             DeriveEquatorialCenter();
         return;
     }
-    // Round two: a star target is first brought to the date by itself and a
-    // deep-sky target precessed from J2000, so that both are right while
-    // their layers are hidden.
+    // Each target is brought to the date by itself, so that it is right while
+    // its layer is hidden. A star target: the star catalogue's own update of
+    // one star comes with the catalogues' position routines (not here yet);
+    // until then the star's place of date is taken as it stands.
+    if (m_target.type == ObjectDeepSky)
+        PrecessDeepSkyTarget(m_target.index);
     double ra = 0.0;
     double dec = 0.0;
     if (GetObjectPosition(m_target.type, m_target.index, ra, dec)) {
@@ -268,6 +303,26 @@ void COrbeluneView::CenterOnTarget()
         DeriveHorizontalCenter();
     }
     m_centerPending = false;
+}
+
+void COrbeluneView::PrecessDeepSkyTarget(int index)
+{
+    CDsoCatalog* catalog = m_catalogs.dsos;
+    if (catalog == nullptr || catalog->m_dsos.empty())
+        return;
+    if (m_doc->m_jde != m_dsoPrecessionJde) {
+        m_dsoPrecessionJde = m_doc->m_jde;
+        PrecessionMatrix(m_dsoPrecession, kJ2000, m_doc->m_jde);
+    }
+    if (index < 0 || index >= catalog->Count())
+        return;
+    CDsoEntry& object = catalog->m_dsos[static_cast<std::size_t>(index)];
+    double v[3];
+    DirectionToVector(object.m_ra, object.m_dec, v);
+    double d[3];
+    MultiplyMatrixVector(m_dsoPrecession.m_matrix, v, d);
+    object.m_raOfDate = NormalizeAngle(std::atan2(d[1], d[0]));
+    object.m_decOfDate = std::atan2(d[2], std::sqrt(d[0] * d[0] + d[1] * d[1]));
 }
 
 void COrbeluneView::DeriveHorizontalCenter()
@@ -318,9 +373,13 @@ void COrbeluneView::ComputeBodyNorthAngles()
 
 void COrbeluneView::UpdateCatalogsInVisibleCells()
 {
-    // Round two: mark the sky cells within the chart's diagonal of the centre,
-    // then bring stars, deep-sky objects, outlines and the shown Milky Way
-    // levels to the date inside those cells.
+    if (m_catalogs.skyCells != nullptr)
+        m_catalogs.skyCells->MarkVisibleCells(m_equSpan.centerLon, m_equSpan.centerLat, m_diagonalSpan);
+    // Gap: the stars (when shown, in magnitude-limit mode 0 or 1), the
+    // deep-sky objects (likewise), the outlines (while outlines are on) and
+    // each shown Milky Way level come to m_jde inside the visible cells here,
+    // through the catalogues' position routines once they exist. Until then
+    // the layers draw the places of date the records hold.
 }
 
 // --- North on the chart --------------------------------------------------------
