@@ -1,19 +1,15 @@
 #include "OrbeluneApp.h"
 
-#include "DeltaT.h"
 #include "MainFrame.h"
-#include "Nutation.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "ProgramFolder.h"
-#include "SiderealTime.h"
 #include "StringTable.h"
-
-#include <QDateTime>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -45,34 +41,23 @@ COrbeluneApp::~COrbeluneApp()
 bool COrbeluneApp::InitInstance()
 {
     SetUpUserDataFolders();
-    PrepareDocument();
+    COrbeluneDoc::SetDefaultPrinterProbe([] { return !QPrinterInfo::defaultPrinter().isNull(); });
+    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder());
     m_mainFrame = std::make_unique<CMainFrame>();
+    // Opening a chart named on the command line comes with the chart file;
+    // until then every start is a File > New.
+    m_doc->OnNewDocument();
     COrbeluneView* view = m_mainFrame->GetActiveView();
     view->SetDocument(m_doc.get());
     view->OnInitialUpdate();
     m_mainFrame->RestoreWindowPosition();
+    // The main window's close ends the run: the document saves what it keeps
+    // before anything is torn down.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_doc)
+            m_doc->OnCloseDocument();
+    });
     return true;
-}
-
-void COrbeluneApp::PrepareDocument()
-{
-    // Julian date of the Unix epoch, 1970 January 1, 0h UT.
-    constexpr double kUnixEpochJd = 2440587.5;
-    constexpr double kMillisecondsPerDay = 86400000.0;
-    m_doc = std::make_unique<COrbeluneDoc>();
-    m_doc->SetDefaults();
-    m_doc->SetDefaultPreferences();
-    m_doc->SetDefaultColors();
-    m_doc->SetDefaultFonts();
-    m_doc->LoadSettings();
-    m_doc->LoadPreferences();
-    m_doc->LoadColors();
-    m_doc->LoadFonts();
-    const double jd = kUnixEpochJd + QDateTime::currentMSecsSinceEpoch() / kMillisecondsPerDay;
-    m_doc->m_jd = jd;
-    m_doc->m_jde = jd + DeltaT(jd);
-    m_doc->m_siderealTime = SiderealTime(jd, m_doc->m_jde, m_doc->m_location.m_longitude);
-    m_doc->m_obliquity = TrueObliquity(m_doc->m_jde);
 }
 
 void COrbeluneApp::SetUpUserDataFolders()

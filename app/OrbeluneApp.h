@@ -27,10 +27,6 @@ public:
     COrbeluneDoc* Document() const { return m_doc.get(); }
 
 private:
-    // Until the document's own New arrives: the built-in and stored settings
-    // and the computer's clock as universal time.
-    void PrepareDocument();
-
     std::unique_ptr<COrbeluneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

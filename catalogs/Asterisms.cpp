@@ -3,6 +3,8 @@
 #include "CatalogFile.h"
 #include "LabelFiles.h"
 
+#include "Precession.h"
+
 #include <QFile>
 
 namespace {
@@ -79,4 +81,18 @@ void CAsterisms::Free()
 {
     std::vector<SAsterismSegment>().swap(m_figures);
     m_names.fill(QString());
+}
+
+void CAsterisms::UpdatePositions(double jde)
+{
+    if (jde == m_cachedJd)
+        return;
+    m_cachedJd = jde;
+    PrecessionMatrix(m_matrix, kJ2000, jde);
+    for (SAsterismSegment& segment : m_figures) {
+        ApplyMatrixToRaDec(m_matrix, segment.ra1OfDate, segment.dec1OfDate, segment.ra1, segment.dec1);
+        ApplyMatrixToRaDec(m_matrix, segment.ra2OfDate, segment.dec2OfDate, segment.ra2, segment.dec2);
+    }
+    for (std::size_t k = 0; k < m_labelRa.size(); ++k)
+        ApplyMatrixToRaDec(m_matrix, m_labelRaOfDate[k], m_labelDecOfDate[k], m_labelRa[k], m_labelDec[k]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CatalogRecords.h"
+#include "Constants.h"
+#include "Rotation.h"
 #include "ConstellationNames.h"
 
 #include <QString>
@@ -51,8 +53,17 @@ public:
     void ReadNames(QIODevice& file);
     void ReadCoordinates(QIODevice& file);
 
-    // Releases the segments and the names; the label positions stay.
+    // Releases the segments and the names; the label positions and the
+    // cached date stay.
     void Free();
+
+    // Precesses both ends of every figure segment and every label position
+    // from J2000.0 to the Julian ephemeris date jde (TT) into their fields of
+    // date, right ascensions in [0, 2 pi). The chart and the searches call it
+    // before every use, so it does nothing while the date stays the cached
+    // one (a NaN never does). The labels are brought to the date even when no
+    // figure was read, so they never stand at their unset places.
+    void UpdatePositions(double jde);
 
     std::vector<SBoundarySegment> m_boundaries;
     std::vector<SFigureSegment> m_figures;
@@ -64,4 +75,9 @@ public:
     // The label positions precessed to the date of the last update.
     std::array<double, kConstellationCount> m_labelRaOfDate{};
     std::array<double, kConstellationCount> m_labelDecOfDate{};
+
+    // The Julian ephemeris date of the last update; kEmptyCacheKey before it.
+    double m_cachedJd = kEmptyCacheKey;
+    // The precession of the last update, J2000.0 to m_cachedJd.
+    SRotation m_matrix;
 };

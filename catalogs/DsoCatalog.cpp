@@ -150,3 +150,19 @@ QString CDsoCatalog::GetCommonName(int nameNumber) const
         return QString();
     return m_names[static_cast<std::size_t>(nameNumber)];
 }
+
+void CDsoCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells, double jde,
+                                  double magLimit)
+{
+    if (m_dsos.empty())
+        return;
+    const int limit = ScaledMagnitudeLimit(magLimit, 10.0);
+    m_precession.SetDate(jde);
+    for (CDsoEntry& dso : m_dsos) {
+        if (magnitudeLimit && dso.m_type != kDsoTypeDarkNebula && dso.m_magnitude > limit)
+            continue;
+        if (cull && dso.m_outline == 0 && !skyCells.IsVisible(dso.m_skyCell))
+            continue;
+        m_precession.ToDate(dso.m_ra, dso.m_dec, dso.m_raOfDate, dso.m_decOfDate);
+    }
+}

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CatalogUpdate.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+class CSkyCellIndex;
 class QIODevice;
 
 // `DsoType`: the type code of a deep-sky object, 0 to 31.
@@ -88,8 +91,25 @@ public:
     // outside the table.
     QString GetCommonName(int nameNumber) const;
 
+    // Brings the objects to their mean places of the Julian ephemeris date
+    // jde (TT): precession from J2000.0 only, with no proper motion,
+    // aberration or nutation (which stay well inside the symbols' sizes). The
+    // filters, each applied only when its flag is set:
+    // - magnitudeLimit: an object fainter than magLimit (compared in tenths)
+    //   is passed over, and so is one without a magnitude when the limit is
+    //   below 100; dark nebulae are never passed over for their magnitude.
+    //   Unlike the stars the walk goes on: the catalogue is not sorted.
+    // - cull: an object whose sub-cell skyCells has not marked visible is
+    //   passed over, unless it has an outline, which may reach the chart from
+    //   far off.
+    // An object passed over keeps the place of its last update.
+    void UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells, double jde,
+                         double magLimit);
+
     int Count() const { return static_cast<int>(m_dsos.size()); }
 
     std::vector<CDsoEntry> m_dsos;
     std::array<QString, kDsoNameSlots> m_names;
+    // The J2000.0-to-date precession of the last update.
+    SCatalogPrecession m_precession;
 };

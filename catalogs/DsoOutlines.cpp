@@ -47,6 +47,15 @@ void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points)
         point.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(point.ra, point.dec));
 }
 
+void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SCatalogPrecession& precession,
+                         const CSkyCellIndex& skyCells)
+{
+    for (SOutlinePoint& point : points) {
+        if (skyCells.IsVisible(point.skyCell))
+            precession.ToDate(point.ra, point.dec, point.raOfDate, point.decOfDate);
+    }
+}
+
 void CDsoOutlines::Load(const QString& dataFolder)
 {
     Free();
@@ -90,6 +99,13 @@ void CDsoOutlines::AssignSkyCells()
 {
     for (std::vector<SOutlinePoint>& points : m_points)
         AssignOutlineSkyCells(points);
+}
+
+void CDsoOutlines::UpdatePositions(double jde, const CSkyCellIndex& skyCells)
+{
+    m_precession.SetDate(jde);
+    for (std::vector<SOutlinePoint>& points : m_points)
+        UpdateOutlinePoints(points, m_precession, skyCells);
 }
 
 void CDsoOutlines::LinkObjects(CDsoCatalog& catalog) const

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "CatalogUpdate.h"
+
 class CBinaryReader;
 class CDsoCatalog;
+class CSkyCellIndex;
 class QIODevice;
 
 // One point of a deep-sky outline or of a Milky Way level.
@@ -26,6 +29,13 @@ bool ReadOutlinePoints(CBinaryReader& reader, qint64 count, std::vector<SOutline
 
 // Stores `GetSkyCellNumber` of each point's J2000.0 place.
 void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points);
+
+// Precesses to the cached date of `precession` every point whose sub-cell
+// skyCells has marked visible; the others keep their older places. Shared by
+// the outlines and the Milky Way levels, whose lines are drawn only through
+// visible sub-cells.
+void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SCatalogPrecession& precession,
+                         const CSkyCellIndex& skyCells);
 
 // Outline slots; slot 0 is never filled, so 127 outlines.
 inline constexpr int kOutlineSlots = 128;
@@ -51,6 +61,11 @@ public:
     // Stores the `SkyCellNumber` of every point.
     void AssignSkyCells();
 
+    // Brings the points in visible sub-cells to their mean places of the
+    // Julian ephemeris date jde (TT), as UpdateOutlinePoints; there is no
+    // switch for the cull, since only those points are ever drawn.
+    void UpdatePositions(double jde, const CSkyCellIndex& skyCells);
+
     // Gives every deep-sky object named by a filled slot that slot as its
     // outline number (a later slot naming the same object wins). Object
     // numbers that name no record, negative ones included, are ignored.
@@ -63,4 +78,6 @@ public:
     std::array<int, kOutlineSlots> m_objectNumbers{};
     // Slot s: the outline's points in drawing order.
     std::array<std::vector<SOutlinePoint>, kOutlineSlots> m_points;
+    // The J2000.0-to-date precession of the last update.
+    SCatalogPrecession m_precession;
 };

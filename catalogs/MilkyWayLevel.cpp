@@ -25,6 +25,12 @@ void CMilkyWayLevel::AssignSkyCells()
     AssignOutlineSkyCells(m_points);
 }
 
+void CMilkyWayLevel::UpdatePositions(double jde, const CSkyCellIndex& skyCells)
+{
+    m_precession.SetDate(jde);
+    UpdateOutlinePoints(m_points, m_precession, skyCells);
+}
+
 void CMilkyWayLevel::Free()
 {
     std::vector<SOutlinePoint>().swap(m_points);

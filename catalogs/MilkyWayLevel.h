@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CSkyCellIndex;
 class QIODevice;
 
 // The Milky Way is drawn as five nested outline levels, from the faint outer
@@ -30,6 +31,10 @@ public:
     // Stores the `SkyCellNumber` of every point.
     void AssignSkyCells();
 
+    // Brings the points in visible sub-cells to their mean places of the
+    // Julian ephemeris date jde (TT); the others keep their older places.
+    void UpdatePositions(double jde, const CSkyCellIndex& skyCells);
+
     void Free();
 
     int Count() const { return static_cast<int>(m_points.size()); }
@@ -37,4 +42,6 @@ public:
     // 1 to 5: selects the file, the colour and the printed line width.
     int m_level = 0;
     std::vector<SOutlinePoint> m_points;
+    // The J2000.0-to-date precession of the last update.
+    SCatalogPrecession m_precession;
 };

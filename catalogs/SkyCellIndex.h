@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatalogUpdate.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -46,10 +48,15 @@ public:
     void Build();
 
     // Marks the sub-cells that can touch a chart centred on (centreRa,
-    // centreDec), equinox of date, whose diagonal spans `span` radians: a
-    // sub-cell is visible when its radius + span / 2 exceeds the distance of
-    // its centre of date from the chart centre. A span above 90 degrees marks
-    // every sub-cell.
+    // centreDec), equinox of the Julian ephemeris date jde (TT), whose
+    // diagonal spans `span` radians: a sub-cell is visible when its radius +
+    // span / 2 exceeds the distance of its centre of date from the chart
+    // centre. A span above 90 degrees marks every sub-cell. The centres are
+    // precessed only when the date changes.
+    void UpdateVisibleCells(double jde, double centreRa, double centreDec, double span);
+
+    // The marking step of UpdateVisibleCells with the centres of the last
+    // date (J2000.0 before the first).
     void MarkVisibleCells(double centreRa, double centreDec, double span);
 
     // The flag of one sub-cell; numbers outside the grid are never visible.
@@ -65,6 +72,11 @@ public:
     double CentreRa(int subCell) const { return m_ra[static_cast<std::size_t>(subCell)]; }
     double CentreDec(int subCell) const { return m_dec[static_cast<std::size_t>(subCell)]; }
     double Radius(int subCell) const { return m_radius[static_cast<std::size_t>(subCell)]; }
+    double CentreRaOfDate(int subCell) const { return m_raOfDate[static_cast<std::size_t>(subCell)]; }
+    double CentreDecOfDate(int subCell) const { return m_decOfDate[static_cast<std::size_t>(subCell)]; }
+
+    // The J2000.0-to-date precession of the centres of date.
+    SCatalogPrecession m_precession;
 
 private:
     std::vector<double> m_ra;

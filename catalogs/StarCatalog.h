@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CatalogUpdate.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+class CSkyCellIndex;
 class QIODevice;
 
 // One star of the catalogue.
@@ -88,6 +91,32 @@ public:
     QString GetAscc25Number(int star) const;
     QString GetSpectralType(int star) const;
 
+    // Brings the stars to their apparent places of the Julian ephemeris date
+    // jde (TT): proper motion from the catalogue's epoch J1991.25, precession
+    // from J2000.0 (IAU 1976, the matrix rebuilt only when the date changes),
+    // annual aberration and first-order nutation; about 0.1" from a rigorous
+    // apparent place between 1900 and 2100, the star's parallax aside.
+    // sunLongitude is the Sun's apparent ecliptic longitude of date, radians
+    // (SSun::m_apparentLongitude, computed for jde), which the aberration needs.
+    //
+    // The filters, each applied only when its flag is set:
+    // - magnitudeLimit: the walk stops at the first star fainter than
+    //   magLimit (magnitudes, compared in thousandths); the catalogue is sorted
+    //   by V, so every later star is fainter too.
+    // - cull: a star whose sub-cell skyCells has not marked visible is passed
+    //   over.
+    // - designatedOnly: a star without a proper name, Bayer letter or
+    //   Flamsteed number is passed over.
+    // A star passed over keeps the place of its last update (0 before the
+    // first), so readers apply the same tests before they read a place.
+    void UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells, bool designatedOnly,
+                         double jde, double magLimit, double sunLongitude);
+
+    // The same for one star, with no filter: the star a chart is locked on is
+    // brought to the date before the chart is centred on it. An index outside
+    // the catalogue changes nothing.
+    void UpdateStarPosition(int star, double jde, double sunLongitude);
+
     int Count() const { return static_cast<int>(m_stars.size()); }
 
     // The records in catalogue order; the views and dialogs index them by
@@ -95,6 +124,8 @@ public:
     std::vector<SStar> m_stars;
     // Slot n holds the proper name with name number n.
     std::array<QString, kStarNameSlots> m_names;
+    // The J2000.0-to-date precession of the last update.
+    SCatalogPrecession m_precession;
 
 private:
     enum LookupFile { Tycho2File, HipparcosFile, HenryDraperFile, Ascc25File, SpectralTypeFile, LookupFileCount };
@@ -104,6 +135,9 @@ private:
     // the file cannot be read or holds no such record.
     bool ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record) const;
     QString FormatNumber(LookupFile which, const char* prefix, int star) const;
+    // The apparent place of one star, t Julian years after the proper motions'
+    // epoch, with the matrix of the cached date.
+    void UpdateOneStar(SStar& star, double t, double jde, double sunLongitude);
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

@@ -1,7 +1,8 @@
 // The document's rise, transit, set and twilight searches: the engine's
 // searches with the document's place, daylight-saving flag and refraction
-// setting. They read only those; the document's time and bodies stay as
-// they are.
+// setting. The star, deep-sky and meteor-shower searches also read the
+// places of date that the catalogues' last update left. None of them changes
+// the document's time or bodies.
 
 #include "OrbeluneDoc.h"
 
@@ -32,6 +33,21 @@ bool FindMinorBodyRiseTransitSet(const SEventContext& context, Catalog& catalog,
         return SEventPosition { results.m_raTopocentric[index_], results.m_decTopocentric[index_],
                                 refraction };
     }, azimuth);
+}
+
+// Rise, transit or set of a fixed point of date: one evaluation at the
+// day's reference sidereal time.
+bool FindFixedPointRiseTransitSet(const SEventContext& context, CDateTime& date, double ra, double dec,
+                                  int event, double* azimuth)
+{
+    return FindFixedRiseTransitSet(context, date, ra, dec, event, EventRefractionTerm(context), azimuth);
+}
+
+// The answer of a fixed-object search for an index that names no record.
+bool NoSuchObject(CDateTime& date)
+{
+    date.SetTimeOfDay(-1.0);
+    return false;
 }
 
 } // namespace
@@ -79,4 +95,32 @@ bool COrbeluneDoc::FindCometRiseTransitSet(CDateTime& date, int index, int event
 {
     CCometCatalog catalog;
     return FindMinorBodyRiseTransitSet(EventContext(), catalog, date, index, event, azimuth);
+}
+
+bool COrbeluneDoc::FindStarRiseTransitSet(CDateTime& date, int index, int event, double* azimuth) const
+{
+    if (index < 0 || index >= m_starCatalog.Count())
+        return NoSuchObject(date);
+    const SStar& star = m_starCatalog.m_stars[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(EventContext(), date, star.raOfDate, star.decOfDate, event,
+                                        azimuth);
+}
+
+bool COrbeluneDoc::FindDsoRiseTransitSet(CDateTime& date, int index, int event, double* azimuth) const
+{
+    if (index < 0 || index >= m_dsoCatalog.Count())
+        return NoSuchObject(date);
+    const CDsoEntry& dso = m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(EventContext(), date, dso.m_raOfDate, dso.m_decOfDate, event,
+                                        azimuth);
+}
+
+bool COrbeluneDoc::FindMeteorShowerRiseTransitSet(CDateTime& date, int index, int event,
+                                                  double* azimuth) const
+{
+    if (index < 0 || index >= m_meteorShowerCount || index >= static_cast<int>(m_meteorShowers.size()))
+        return NoSuchObject(date);
+    const CMeteorShower& shower = m_meteorShowers[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(EventContext(), date, shower.m_raOfDate, shower.m_decOfDate,
+                                        event, azimuth);
 }

@@ -1,6 +1,10 @@
 #include "OrbeluneDoc.h"
 
+#include <QProcess>
+
 #include <array>
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -30,10 +34,108 @@ bool IsBodyIndex(int index)
     return index >= 0 && index < static_cast<int>(kBodyFlags.size());
 }
 
+// The PlanetNumber of each record of m_planets; the Earth (3) has none.
+constexpr std::array kPlanetNumbers = {
+    kPlanetMercury, kPlanetVenus,  kPlanetMars,    kPlanetJupiter,
+    kPlanetSaturn,  kPlanetUranus, kPlanetNeptune, kPlanetPluto,
+};
+static_assert(kPlanetNumbers.size() == std::extent_v<decltype(COrbeluneDoc::m_planets)>);
+
+// The place of a PlanetNumber in m_planets, or -1.
+int PlanetSlot(int planetNumber)
+{
+    for (std::size_t i = 0; i < kPlanetNumbers.size(); ++i) {
+        if (kPlanetNumbers[i] == planetNumber)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace
 
-COrbeluneDoc::COrbeluneDoc() = default;
+// The user's asteroids and comets are read by their catalogues' constructors;
+// the null device gives them an empty file, so that a document without
+// catalogues reads nothing and reports nothing.
+COrbeluneDoc::COrbeluneDoc()
+    : m_asteroidCatalog(QProcess::nullDevice())
+    , m_cometCatalog(QProcess::nullDevice())
+{
+    InitialiseModel();
+}
+
+COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
+    : COrbeluneDoc()
+{
+    m_dataFolder = programFolder;
+    if (!m_dataFolder.isEmpty() && !m_dataFolder.endsWith(u'/'))
+        m_dataFolder += u'/';
+    m_dataFolder += QStringLiteral("Data/");
+
+    // Each reader reports its own unreadable file and leaves its part empty;
+    // a damaged install still gives a working, if sparser, chart.
+    m_constellations.LoadBoundaries(m_dataFolder);
+    m_constellations.LoadFigures(m_dataFolder);
+    m_constellations.LoadNames(m_dataFolder);
+    m_constellations.LoadCoordinates(m_dataFolder);
+    m_asterisms.LoadFigures(m_dataFolder);
+    m_asterisms.LoadNames(m_dataFolder);
+    m_asterisms.LoadCoordinates(m_dataFolder);
+    m_starCatalog.Load(m_dataFolder);
+    m_dsoCatalog.Load(m_dataFolder);
+    m_dsoOutlines.Load(m_dataFolder);
+    m_asteroidCatalog.Reload();
+    m_cometCatalog.Reload();
+    ReadMeteorShowerFile(m_meteorShowers, m_meteorShowerCount);
+}
+
 COrbeluneDoc::~COrbeluneDoc() = default;
+
+void COrbeluneDoc::InitialiseModel()
+{
+    m_skyCells.Build();
+    m_localTime = CDateTime { CDateTime::kLocal, 1, 1, 1, 0, 0, 0 };
+    m_universalTime = m_localTime;
+    // Numbered from the start, not only by the first New: an update before
+    // it must not compute Mercury eight times.
+    for (std::size_t i = 0; i < kPlanetNumbers.size(); ++i)
+        m_planets[i].m_number = kPlanetNumbers[i];
+}
+
+void COrbeluneDoc::PrepareCatalogues()
+{
+    if (!m_cataloguesPending)
+        return;
+    m_cataloguesPending = false;
+
+    m_starCatalog.AssignSkyCells();
+    m_dsoCatalog.AssignSkyCells();
+    m_dsoOutlines.AssignSkyCells();
+
+    // The Milky Way is read here rather than at construction; a document
+    // without catalogues has no folder to read it from.
+    for (int i = 0; i < static_cast<int>(std::size(m_milkyWayLevels)); ++i) {
+        m_milkyWayLevels[i].m_level = i + 1;
+        if (!m_dataFolder.isEmpty())
+            m_milkyWayLevels[i].Load(m_dataFolder);
+    }
+    for (CMilkyWayLevel& level : m_milkyWayLevels)
+        level.AssignSkyCells();
+
+    for (std::size_t i = 0; i < kPlanetNumbers.size(); ++i)
+        m_planets[i].m_number = kPlanetNumbers[i];
+}
+
+SPlanet* COrbeluneDoc::GetPlanet(int planetNumber)
+{
+    const int slot = PlanetSlot(planetNumber);
+    return slot < 0 ? nullptr : &m_planets[slot];
+}
+
+const SPlanet* COrbeluneDoc::GetPlanet(int planetNumber) const
+{
+    const int slot = PlanetSlot(planetNumber);
+    return slot < 0 ? nullptr : &m_planets[slot];
+}
 
 double COrbeluneDoc::GetDstCorrection() const
 {

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "Asterisms.h"
+#include "AsteroidCatalog.h"
 #include "Color.h"
+#include "CometCatalog.h"
+#include "Constellations.h"
 #include "DateTime.h"
+#include "DsoCatalog.h"
+#include "DsoOutlines.h"
 #include "EventSearch.h"
 #include "Location.h"
 #include "LogFont.h"
+#include "MeteorShower.h"
+#include "MilkyWayLevel.h"
+#include "Moon.h"
+#include "Planet.h"
+#include "Satellite.h"
+#include "Saturn.h"
+#include "SkyCellIndex.h"
+#include "StarCatalog.h"
+#include "Sun.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // The one document of the program: the shared state of the sky chart. It holds
 // every display setting, the preferences, the colours and fonts, the five
@@ -25,12 +41,82 @@
 //
 // A new document holds zeros everywhere: the settings take their values only
 // from SetDefaults and the other default setters, then from the store.
+//
+// The sky model (catalogues and computed bodies) lives here too. Setting a
+// time computes no position: the chart's render brings what it shows up to
+// the document's time, and everything else that needs positions calls the
+// Update routines below (UpdateSun first, which the others read).
 class COrbeluneDoc {
 public:
+    // A document without catalogues: every catalogue empty, no file read, no
+    // message shown. For code that needs only the settings, the time and the
+    // computed bodies.
     COrbeluneDoc();
+    // The program's document: the sky grid, then the fixed catalogues from
+    // programFolder + "Data/" (constellations, asterisms, stars, deep-sky
+    // objects and their outlines), then the user's asteroid, comet and
+    // meteor-shower catalogues. A file that cannot be read is reported by its
+    // reader and leaves its catalogue empty; construction goes on. The Milky
+    // Way is read later, by the first New (PrepareCatalogues).
+    explicit COrbeluneDoc(const QString& programFolder);
     ~COrbeluneDoc();
     COrbeluneDoc(const COrbeluneDoc&) = delete;
     COrbeluneDoc& operator=(const COrbeluneDoc&) = delete;
+
+    // --- Lifecycle ----------------------------------------------------------
+
+    // File > New, and the start without a chart: prepares the catalogues the
+    // first time, empties the description, resets every display setting to
+    // its built-in value and then to the store, the current place to the home
+    // place, loads the preferences, colours and fonts the first time, and sets
+    // the time from the computer's clock. Always true.
+    bool OnNewDocument();
+    // File > Open: the same reset as New, then the chart file over it. Not
+    // yet able to read a chart file: returns false after the reset.
+    bool OnOpenDocument(const QString& path);
+    // When the main window closes: the display settings when "SaveOnExit" is
+    // on, and always the preferences, colours and fonts, go to the store.
+    void OnCloseDocument();
+    // Once per document: the sky sub-cell of every star, deep-sky object and
+    // outline point, the five Milky Way levels read and given their sub-cells,
+    // and the planet records numbered. Later calls do nothing.
+    void PrepareCatalogues();
+    // Whether the system has a default printer: asks the probe that the
+    // application installs (printing lives outside the document); false while
+    // none is installed.
+    static bool HasDefaultPrinter();
+    static void SetDefaultPrinterProbe(std::function<bool()> probe);
+
+    // The record of a PlanetNumber: 1 Mercury, 2 Venus, 4 Mars ... 9 Pluto;
+    // null for the Earth (3) and numbers outside 1 to 9.
+    SPlanet* GetPlanet(int planetNumber);
+    const SPlanet* GetPlanet(int planetNumber) const;
+
+    // --- Positions at the document's time ------------------------------------
+
+    // The Sun for the current time and place. The Moon, planet, asteroid and
+    // comet updates read the Sun's record: call this first, for the same time.
+    void UpdateSun();
+    void UpdateMoon();
+    // The eight planets, then the moons of Mars, Jupiter (as seen from the
+    // Earth, then from the Sun for their shadows), Saturn, Uranus and Neptune.
+    void UpdatePlanets();
+    // Every asteroid or comet of the catalogue; nothing for an empty one.
+    void UpdateAsteroids();
+    void UpdateComets();
+    // Every shower's radiant from J2000.0 to the ephemeris date (radians).
+    void UpdateMeteorShowers();
+    // The constellation and asterism figures and labels at the ephemeris date.
+    void UpdateConstellations();
+    void UpdateAsterisms();
+    // The stars' places of date. magnitudeLimitOnly: stop at the first star
+    // fainter than the chart's limit; visibleCellsOnly: skip stars whose sky
+    // sub-cell is not visible; designatedOnly: skip stars without a name, a
+    // Bayer letter or a Flamsteed number. The searches pass 0, 0, 1.
+    void UpdateStars(int magnitudeLimitOnly, int visibleCellsOnly, int designatedOnly);
+    // The deep-sky objects' places of date, with the first two flags as for
+    // the stars (dark nebulae and outlined objects excepted by the catalogue).
+    void UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly);
 
     // --- Display settings and the store ---------------------------------
 
@@ -127,6 +213,15 @@ public:
                                     double* azimuth = nullptr) const;
     bool FindCometRiseTransitSet(CDateTime& date, int index, int event,
                                  double* azimuth = nullptr) const;
+    // A star, deep-sky object or meteor-shower radiant of the document's
+    // catalogues, at the place of date that their last update left: one
+    // evaluation, since a fixed point does not move during the day.
+    bool FindStarRiseTransitSet(CDateTime& date, int index, int event,
+                                double* azimuth = nullptr) const;
+    bool FindDsoRiseTransitSet(CDateTime& date, int index, int event,
+                               double* azimuth = nullptr) const;
+    bool FindMeteorShowerRiseTransitSet(CDateTime& date, int index, int event,
+                                        double* azimuth = nullptr) const;
 
     // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
 
@@ -134,6 +229,9 @@ public:
     // colours; false and null outside 0..9.
     bool IsBodyShown(int solarSystemIndex) const;
     const COLORREF* GetBodyColors(int solarSystemIndex) const;
+
+    // --- Sky cells: the equal-area sky grid with each sub-cell's visibility
+    CSkyCellIndex m_skyCells;
 
     // --- Map description -------------------------------------------------
     QString m_mapDesc;
@@ -226,6 +324,30 @@ public:
     int m_animUnits = 0;
     int m_animUpdateType = 0;
     double m_animUpdate = 0.0; // seconds
+
+    // --- The sky model ------------------------------------------------------
+    CConstellations m_constellations;
+    CAsterisms m_asterisms;
+    CStarCatalog m_starCatalog;
+    CDsoCatalog m_dsoCatalog;
+    CDsoOutlines m_dsoOutlines;
+    CMilkyWayLevel m_milkyWayLevels[5]; // levels 1 to 5, read by PrepareCatalogues
+    SSun m_sun;
+    SMoon m_moon;
+    // Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+    SPlanet m_planets[8];
+    SSatellite m_marsMoons[2];
+    // Set 0 the Galilean moons as seen from the Earth, set 1 from the Sun
+    // (where their shadows fall).
+    SSatellite m_jupiterMoons[2][4];
+    CSaturn m_saturn; // with its eight moons
+    SSatellite m_uranusMoons[5];
+    SSatellite m_neptuneMoons[1];
+    CAsteroidCatalog m_asteroidCatalog;
+    CCometCatalog m_cometCatalog;
+    // The showers, read without spare records; m_meteorShowerCount of them.
+    std::vector<CMeteorShower> m_meteorShowers;
+    int m_meteorShowerCount = 0;
 
     // --- Constellations ----------------------------------------------------
     bool m_constelsBoundaries = false;
@@ -501,6 +623,20 @@ public:
     bool m_hasDefaultPrinter = false;
 
 private:
+    // Everything that no catalogue file decides: the sky grid, the times'
+    // starting values and the planet numbers.
+    void InitialiseModel();
+    // What New and Open share before the chart's own settings and time.
+    void ResetForNewChart();
+
+    // The folder the fixed catalogues were read from ("<program>/Data/");
+    // empty for a document without catalogues, which reads no Milky Way.
+    QString m_dataFolder;
+    // Cleared by the first PrepareCatalogues and the first New: one document
+    // lives per process, so these are its once-per-run steps.
+    bool m_cataloguesPending = true;
+    bool m_preferencesPending = true;
+
     // The values every time setter derives from m_universalTime: the Julian
     // date, the ephemeris date, the sidereal time and the true obliquity.
     void DeriveTimeValues();

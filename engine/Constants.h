@@ -55,3 +55,6 @@ inline constexpr double kKilometresPerAu = kMetresPerAu / 1000.0;
 // Julian ephemeris date of the equinox B1950.0, the frame of the older moon
 // theories.
 inline constexpr double kJdB1950 = 2433282.42346;
+// Julian ephemeris date of the equinox B1875.0, along whose meridians and
+// parallels the constellation boundaries run.
+inline constexpr double kJdB1875 = 2405889.25855;

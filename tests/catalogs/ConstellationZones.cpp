@@ -1,5 +1,9 @@
 #include "ConstellationZones.h"
 
+#include "Constants.h"
+#include "Precession.h"
+#include "Rotation.h"
+
 #include "ConstellationNames.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +76,48 @@ TEST(ConstellationZones, PositionsOfB1875FindTheirConstellation)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConstellationFromB1875(c.raHours, c.decDegrees), c.constellation) << c.what;
+}
+
+TEST(ConstellationZones, PositionsOfDateArePrecessedToB1875)
+{
+    // Places of B1875.0 a little inside the edges of Serpens and of their
+    // neighbours, given as places of the equinox of other dates: over a
+    // century or more precession moves them by more than the margins, so
+    // only a lookup that precesses back finds them. The dates alternate, so
+    // the lookup's matrix of the last date must follow.
+    const struct {
+        double raHours, decDegrees;
+        int constellation;
+        const char* name;
+    } places[] = {
+        {15.10, -3.20, kSerpensCaput, "Serpens Caput"}, {15.07, -3.20, 48, "Libra"},
+        {15.10, -3.30, 48, "Libra"},                    {16.00, 22.02, kSerpensCaput, "Serpens Caput"},
+        {16.00, 21.98, 39, "Hercules"},                 {18.26, -3.98, kSerpensCauda, "Serpens Cauda"},
+        {18.50, -1.00, kSerpensCauda, "Serpens Cauda"}, {0.0, 90.0, 84, "Ursa Minor"},
+        {0.0, -90.0, 57, "Octans"},
+    };
+    for (double jd : {2415020.5, kJ2000, 2488069.5, 2415020.5, kJdB1875}) {
+        SRotation fromB1875;
+        PrecessionMatrix(fromB1875, kJdB1875, jd);
+        for (const auto& p : places) {
+            double ra = 0.0;
+            double dec = 0.0;
+            ApplyMatrixToRaDec(fromB1875, ra, dec, p.raHours * kHourToRad, p.decDegrees * kDegToRad);
+            EXPECT_EQ(ConstellationFromPosition(jd, ra, dec), p.constellation) << jd << " " << p.name;
+            EXPECT_EQ(GetConstellationNameAt(jd, ra, dec), QString::fromLatin1(p.name)) << jd;
+        }
+    }
+    // A Serpens place of 2100 taken as one of B1875.0 falls elsewhere.
+    SRotation to2100;
+    PrecessionMatrix(to2100, kJdB1875, 2488069.5);
+    double ra = 0.0;
+    double dec = 0.0;
+    ApplyMatrixToRaDec(to2100, ra, dec, 15.10 * kHourToRad, -3.20 * kDegToRad);
+    EXPECT_NE(ConstellationFromPosition(kJdB1875, ra, dec), kSerpensCaput);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ConstellationFromPosition(kJ2000, nan, 0.3), 0);
+    EXPECT_EQ(ConstellationFromPosition(nan, 1.0, 0.3), 0);
+    EXPECT_EQ(ConstellationFromPosition(kJ2000, 15.5 * kHourToRad, 10.0 * kDegToRad), kSerpensCaput)
+        << "a NaN date is not kept as a date";
 }

@@ -3,6 +3,8 @@
 #include "CatalogWriters.h"
 #include "Constants.h"
 #include "LabelFiles.h"
+#include "Precession.h"
+#include "Rotation.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 
@@ -138,4 +140,45 @@ TEST(Constellations, ShortAndCorruptSegmentFilesYieldFewerSegments)
         EXPECT_EQ(constellations.m_boundaries.size(), c.boundaryCount) << c.what;
         EXPECT_EQ(constellations.m_figures.size(), c.figureCount) << c.what;
     }
+}
+
+TEST(Constellations, FiguresAndLabelsComeToTheDate)
+{
+    CConstellations constellations;
+    // Ends just short of 24h and just past 0h; label 3 as well.
+    SFigureSegment segment;
+    segment.ra1 = kTwoPi - 1e-7;
+    segment.dec1 = 0.1;
+    segment.ra2 = 1e-7;
+    segment.dec2 = -0.1;
+    constellations.m_figures = {segment};
+    constellations.m_labelRa[3] = kTwoPi - 1e-7;
+    constellations.m_labelDec[3] = -0.3;
+
+    for (double jde : {2415020.5, 2488069.5}) {
+        constellations.UpdatePositions(jde);
+        EXPECT_EQ(constellations.m_cachedJd, jde);
+        SRotation precession;
+        PrecessionMatrix(precession, kJ2000, jde);
+        const SFigureSegment& s = constellations.m_figures[0];
+        const double got[][2] = {{s.ra1OfDate, s.dec1OfDate}, {s.ra2OfDate, s.dec2OfDate},
+                                 {constellations.m_labelRaOfDate[3], constellations.m_labelDecOfDate[3]}};
+        const double from[][2] = {{s.ra1, s.dec1}, {s.ra2, s.dec2}, {constellations.m_labelRa[3], constellations.m_labelDec[3]}};
+        for (int i = 0; i < 3; ++i) {
+            double ra = 0.0;
+            double dec = 0.0;
+            ApplyMatrixToRaDec(precession, ra, dec, from[i][0], from[i][1]);
+            EXPECT_EQ(got[i][0], ra) << i;
+            EXPECT_EQ(got[i][1], dec) << i;
+            EXPECT_GE(got[i][0], 0.0) << i;
+            EXPECT_LT(got[i][0], kTwoPi) << i;
+        }
+    }
+
+    // Without figures (a missing file, or after Free) the labels still come
+    // to the date, so the chart never puts them at their unset places.
+    constellations.Free();
+    constellations.UpdatePositions(2451000.5);
+    EXPECT_EQ(constellations.m_cachedJd, 2451000.5);
+    EXPECT_NEAR(constellations.m_labelDecOfDate[3], -0.3, 1e-3);
 }

@@ -155,3 +155,57 @@ TEST(DsoCatalog, ShortAndCorruptFilesYieldFewerObjects)
         EXPECT_EQ(catalog.Count() > 1 ? catalog.m_dsos[1].m_commonName : 1, 1) << c.what;
     }
 }
+
+TEST(DsoCatalog, MagnitudeAndCellFiltersOfTheUpdate)
+{
+    const double jde = 2460676.5;
+    CSkyCellIndex cells;
+    cells.Build();
+    cells.UpdateVisibleCells(jde, 1.0, 0.2, 10 * kDegToRad);
+
+    // Near the chart centre unless said: magnitudes x 10 of 120, 121 and then
+    // 119 (the walk goes on past a faint one), a dark nebula and a galaxy
+    // without a magnitude, and two far off, one of them with an outline.
+    const struct {
+        std::int16_t magnitude;
+        int type;
+        bool farOff;
+        std::uint8_t outline;
+    } objects[] = {
+        {120, 15, false, 0}, {121, 15, false, 0}, {119, 5, false, 0},   {9999, kDsoTypeDarkNebula, false, 0},
+        {1000, 5, false, 0}, {50, 1, true, 0},    {50, 1, true, 3},
+    };
+    constexpr double kUntouched = -7.0;
+    CDsoCatalog prototype;
+    for (const auto& o : objects) {
+        CDsoEntry& dso = prototype.m_dsos.emplace_back();
+        dso.m_ra = o.farOff ? 4.0 : 1.0;
+        dso.m_dec = o.farOff ? -0.2 : 0.2;
+        dso.m_magnitude = o.magnitude;
+        dso.m_type = static_cast<std::int8_t>(o.type);
+        dso.m_outline = o.outline;
+        dso.m_raOfDate = kUntouched;
+    }
+    prototype.AssignSkyCells();
+
+    const struct {
+        bool magnitudeLimit;
+        double limit;
+        bool cull;
+        const char* updated;
+    } cases[] = {
+        {true, 12.0, false, "x-xx-xx"},
+        {true, 99.9, false, "xxxx-xx"},  // no magnitude (1000) is above any limit below 100
+        {true, 100.0, false, "xxxxxxx"},
+        {false, 0.0, true, "xxxxx-x"},   // an object with an outline is never culled
+        {false, 0.0, false, "xxxxxxx"},
+    };
+    for (const auto& c : cases) {
+        CDsoCatalog catalog = prototype;
+        catalog.UpdatePositions(c.magnitudeLimit, c.cull, cells, jde, c.limit);
+        std::string updated;
+        for (const CDsoEntry& dso : catalog.m_dsos)
+            updated += dso.m_raOfDate == kUntouched ? '-' : 'x';
+        EXPECT_EQ(updated, c.updated) << c.magnitudeLimit << " " << c.limit << " " << c.cull;
+    }
+}

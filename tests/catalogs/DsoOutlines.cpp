@@ -127,3 +127,34 @@ TEST(DsoOutlines, AMissingFileIsReportedOnceAndLeavesEverySlotEmpty)
     EXPECT_TRUE(messages.Messages()[0].text.contains(data.FullPath(QStringLiteral("Deep-Sky Objects/Outlines.dat"))));
     EXPECT_EQ(outlines.m_blockCount, 0);
 }
+
+TEST(DsoOutlines, OnlyPointsInVisibleCellsComeToTheDate)
+{
+    // The cull of the outlines and of the Milky Way levels, which share it.
+    const double jde = 2488069.5;
+    CSkyCellIndex cells;
+    cells.Build();
+    cells.UpdateVisibleCells(jde, 2.0, 0.5, 5 * kDegToRad);
+
+    std::vector<SOutlinePoint> points(3);
+    const double places[][2] = {{2.0, 0.5}, {5.0, -0.5}, {2.01, 0.49}};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].ra = places[i][0];
+        points[i].dec = places[i][1];
+        points[i].raOfDate = points[i].decOfDate = -7.0;
+    }
+    AssignOutlineSkyCells(points);
+    SCatalogPrecession precession;
+    precession.SetDate(jde);
+    UpdateOutlinePoints(points, precession, cells);
+
+    EXPECT_EQ(points[1].raOfDate, -7.0);
+    EXPECT_EQ(points[1].decOfDate, -7.0);
+    for (std::size_t i : {0u, 2u}) {
+        double ra = 0.0;
+        double dec = 0.0;
+        precession.ToDate(points[i].ra, points[i].dec, ra, dec);
+        EXPECT_EQ(points[i].raOfDate, ra) << i;
+        EXPECT_EQ(points[i].decOfDate, dec) << i;
+    }
+}

@@ -1,6 +1,8 @@
 #include "SkyCellIndex.h"
 
 #include "Constants.h"
+#include "Precession.h"
+#include "Rotation.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,30 @@ TEST(SkyCellIndex, MarksTheSubCellsNearTheChart)
     }
     EXPECT_FALSE(index.IsVisible(-1));
     EXPECT_FALSE(index.IsVisible(kSkySubCellCount));
+}
+
+TEST(SkyCellIndex, ChartCentresOfDateFindTheirJ2000Cells)
+{
+    // Two thousand years from J2000.0 precession has moved the sky by some 28
+    // degrees: a tiny chart centred on a place of date must still mark the
+    // sub-cell that holds its J2000.0 place, at either date and after
+    // switching between them.
+    const double places[][2] = {{0.3, 0.2}, {3.0, -1.0}, {5.9, 1.45}, {1.5, -0.01}};
+    CSkyCellIndex index;
+    index.Build();
+    for (double jde : {2816787.5, 1721057.5, 2816787.5}) {
+        SRotation precession;
+        PrecessionMatrix(precession, kJ2000, jde);
+        for (const auto& place : places) {
+            double ra = 0.0;
+            double dec = 0.0;
+            ApplyMatrixToRaDec(precession, ra, dec, place[0], place[1]);
+            index.UpdateVisibleCells(jde, ra, dec, 0.01 * kDegToRad);
+            EXPECT_TRUE(index.IsVisible(GetSkyCellNumber(place[0], place[1]))) << jde << " " << place[0];
+        }
+        // Near the ecliptic the sky has moved most: there the J2000.0 place
+        // is far from the centres of date.
+        index.MarkVisibleCells(places[0][0], places[0][1], 0.01 * kDegToRad);
+        EXPECT_FALSE(index.IsVisible(GetSkyCellNumber(places[0][0], places[0][1])));
+    }
 }

@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "Angles.h"
+#include "Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcmin = kPi / 10800.0;
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "ClippedLine.h"
+#include "Constants.h"
 #include "Ellipse.h"
 
 #include <QPainter>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 
+#include "Constants.h"
 #include "GridLayer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsec = kPi / 648000.0;
 constexpr double kTimeSecond = 15.0 * kArcsec;
 

@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "Angles.h"
+#include "Constants.h"
 #include "CoordConversions.h"
 #include "Nutation.h"
 #include "Precession.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 } // namespace
 

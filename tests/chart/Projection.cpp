@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "Angles.h"
+#include "Constants.h"
 #include "CoordConversions.h"
 #include "Nutation.h"
 #include "Projection.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsec = kPi / 648000.0;
 
 // The equatorial chart records of a centre and field of view.

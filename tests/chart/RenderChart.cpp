@@ -1,13 +1,13 @@
 #include "ChartTestSupport.h"
 
 #include "BackgroundLayer.h"
+#include "Constants.h"
 #include "InterpolateColor.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const QColor kSky(0, 0, 0);
 const QColor kGround(0x33, 0x33, 0x33);
 
