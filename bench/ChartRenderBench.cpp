@@ -1,9 +1,9 @@
 // One full render of a 1920 x 1080 chart with the shipped catalogues: the
 // whole sky (a horizontal chart of the widest field, centred on the zenith)
 // and a 60 degree equatorial field on Orion; the stars culled at the chart's
-// magnitude limit (the default) and with every star of the catalogue. The
-// places of date are computed once before timing: the render's own position
-// updates are not part of these figures.
+// magnitude limit (the default) and with every star of the catalogue. Each
+// render brings what it shows to the date inside the visible sky cells, as
+// the program does; the date stays, so the precession matrices stay cached.
 
 #include "Asterisms.h"
 #include "Constants.h"
@@ -15,7 +15,6 @@
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
-#include "Precession.h"
 #include "SiderealTime.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
@@ -33,13 +32,7 @@ namespace {
 // 2024 January 15, 21:00 UT.
 constexpr double kJd = 2460325.375;
 
-void Precess(SRotation& m, double& raOut, double& decOut, double ra, double dec)
-{
-    ApplyMatrixToRaDec(m, raOut, decOut, ra, dec);
-}
-
-// The catalogues of the Data folder, with their places of date, and a
-// document and view that draw them.
+// The catalogues of the Data folder and a document and view that draw them.
 struct SChartBench {
     SChartBench()
     {
@@ -74,28 +67,6 @@ struct SChartBench {
         doc.m_siderealTime = SiderealTime(kJd, doc.m_jde, doc.m_location.m_longitude);
         doc.m_obliquity = TrueObliquity(doc.m_jde);
         doc.m_showMilkyWay = true;
-
-        SRotation m;
-        PrecessionMatrix(m, kJ2000, doc.m_jde);
-        for (SStar& s : stars.m_stars)
-            Precess(m, s.raOfDate, s.decOfDate, s.ra, s.dec);
-        for (CDsoEntry& o : dsos.m_dsos)
-            Precess(m, o.m_raOfDate, o.m_decOfDate, o.m_ra, o.m_dec);
-        for (auto& slot : outlines.m_points)
-            for (SOutlinePoint& p : slot)
-                Precess(m, p.raOfDate, p.decOfDate, p.ra, p.dec);
-        for (CMilkyWayLevel& level : milkyWay)
-            for (SOutlinePoint& p : level.m_points)
-                Precess(m, p.raOfDate, p.decOfDate, p.ra, p.dec);
-        for (SFigureSegment& s : constellations.m_figures) {
-            Precess(m, s.ra1OfDate, s.dec1OfDate, s.ra1, s.dec1);
-            Precess(m, s.ra2OfDate, s.dec2OfDate, s.ra2, s.dec2);
-        }
-        for (int k = 0; k < kConstellationCount; ++k)
-            Precess(m, constellations.m_labelRaOfDate[static_cast<std::size_t>(k)],
-                    constellations.m_labelDecOfDate[static_cast<std::size_t>(k)],
-                    constellations.m_labelRa[static_cast<std::size_t>(k)],
-                    constellations.m_labelDec[static_cast<std::size_t>(k)]);
 
         view.SetDocument(&doc);
         view.SetCatalogs({&stars, &dsos, &outlines, milkyWay.data(), &constellations, &asterisms, &cells});

@@ -2,6 +2,8 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "Asterisms.h"
+#include "Constellations.h"
 #include "CoordConversions.h"
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
@@ -75,6 +77,12 @@ COrbeluneView::~COrbeluneView() = default;
 void COrbeluneView::SetDocument(COrbeluneDoc* doc)
 {
     m_doc = doc;
+    if (doc == nullptr) {
+        SetCatalogs({});
+        return;
+    }
+    SetCatalogs({&doc->m_starCatalog, &doc->m_dsoCatalog, &doc->m_dsoOutlines, doc->m_milkyWayLevels,
+                 &doc->m_constellations, &doc->m_asterisms, &doc->m_skyCells});
 }
 
 void COrbeluneView::SetCatalogs(const SChartCatalogs& catalogs)
@@ -272,12 +280,24 @@ void COrbeluneView::SetAutomaticMagnitudeLimit()
 
 void COrbeluneView::UpdateClassPositions()
 {
-    // Gap: the constellations (when boundaries, figures or labels are shown)
-    // and the asterisms (when figures or labels are) come to m_jde through
-    // their own position routines once they exist. Round two of the solar
-    // system: the Sun (always),
-    // the planets with their moons and the Moon, asteroids, comets and meteor
-    // showers come to the document's time here, each under its show flag.
+    COrbeluneDoc& doc = *m_doc;
+    if (m_catalogs.constellations != nullptr
+        && (doc.m_constelsBoundaries || doc.m_constelsFigures || doc.m_constelsLabels))
+        m_catalogs.constellations->UpdatePositions(doc.m_jde);
+    if (m_catalogs.asterisms != nullptr && (doc.m_asterismsFigures || doc.m_asterismsLabels))
+        m_catalogs.asterisms->UpdatePositions(doc.m_jde);
+    // The Sun always: the star places' aberration and the sky colour read it.
+    doc.UpdateSun();
+    if (doc.m_showPlanets) {
+        doc.UpdatePlanets();
+        doc.UpdateMoon();
+    }
+    if (doc.m_showAsteroids)
+        doc.UpdateAsteroids();
+    if (doc.m_showComets)
+        doc.UpdateComets();
+    if (doc.m_showMeteorShowers)
+        doc.UpdateMeteorShowers();
 }
 
 void COrbeluneView::CenterOnTarget()
@@ -290,9 +310,9 @@ void COrbeluneView::CenterOnTarget()
         return;
     }
     // Each target is brought to the date by itself, so that it is right while
-    // its layer is hidden. A star target: the star catalogue's own update of
-    // one star comes with the catalogues' position routines (not here yet);
-    // until then the star's place of date is taken as it stands.
+    // its layer is hidden.
+    if (m_target.type == ObjectStar && m_catalogs.stars != nullptr)
+        m_catalogs.stars->UpdateStarPosition(m_target.index, m_doc->m_jde, m_doc->m_sun.m_apparentLongitude);
     if (m_target.type == ObjectDeepSky)
         PrecessDeepSkyTarget(m_target.index);
     double ra = 0.0;
@@ -373,13 +393,29 @@ void COrbeluneView::ComputeBodyNorthAngles()
 
 void COrbeluneView::UpdateCatalogsInVisibleCells()
 {
-    if (m_catalogs.skyCells != nullptr)
-        m_catalogs.skyCells->MarkVisibleCells(m_equSpan.centerLon, m_equSpan.centerLat, m_diagonalSpan);
-    // Gap: the stars (when shown, in magnitude-limit mode 0 or 1), the
-    // deep-sky objects (likewise), the outlines (while outlines are on) and
-    // each shown Milky Way level come to m_jde inside the visible cells here,
-    // through the catalogues' position routines once they exist. Until then
-    // the layers draw the places of date the records hold.
+    CSkyCellIndex* cells = m_catalogs.skyCells;
+    if (cells == nullptr)
+        return;
+    const COrbeluneDoc& doc = *m_doc;
+    cells->UpdateVisibleCells(doc.m_jde, m_equSpan.centerLon, m_equSpan.centerLat, m_diagonalSpan);
+    // Only what lies in the visible cells comes to the date; the layers read
+    // nothing else.
+    if (m_catalogs.stars != nullptr && doc.m_showStars && (doc.m_starsMagLimMode == 0 || doc.m_starsMagLimMode == 1))
+        m_catalogs.stars->UpdatePositions(doc.m_starsMagLimMode == 1, true, *cells, false, doc.m_jde,
+                                          doc.m_viewMagLim, doc.m_sun.m_apparentLongitude);
+    if (m_catalogs.dsos != nullptr && doc.m_showDsos && (doc.m_dsosMagLimMode == 0 || doc.m_dsosMagLimMode == 1))
+        m_catalogs.dsos->UpdatePositions(doc.m_dsosMagLimMode == 1, true, *cells, doc.m_jde, doc.m_viewMagLim);
+    if (m_catalogs.outlines != nullptr && doc.m_dsosOutlines)
+        m_catalogs.outlines->UpdatePositions(doc.m_jde, *cells);
+    if (m_catalogs.milkyWayLevels != nullptr && doc.m_showMilkyWay) {
+        const bool levelShown[kMilkyWayLevelCount] = {doc.m_milkyWayLevel1, doc.m_milkyWayLevel2,
+                                                      doc.m_milkyWayLevel3, doc.m_milkyWayLevel4,
+                                                      doc.m_milkyWayLevel5};
+        for (int level = 0; level < kMilkyWayLevelCount; ++level) {
+            if (levelShown[level])
+                m_catalogs.milkyWayLevels[level].UpdatePositions(doc.m_jde, *cells);
+        }
+    }
 }
 
 // --- North on the chart --------------------------------------------------------

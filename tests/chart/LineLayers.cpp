@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 
+#include "Constants.h"
 #include "ConstellationLayer.h"
 #include "Constellations.h"
 #include "DsoOutlines.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double Hours(double h) { return h * kPi / 12.0; }
 
