@@ -318,6 +318,9 @@ private:
     // Precession from J2000.0 for a centred deep-sky object, cached by date.
     SRotation m_dsoPrecession;
     double m_dsoPrecessionJde = 1e9;
+    // The sine of m_horizonAltitude, and the altitude it belongs to.
+    double m_sinHorizon = 0.0;
+    double m_sinHorizonFor = 0.0;
     // The one-time work of the first initial update is done.
     bool m_spritesBuilt = false;
 };

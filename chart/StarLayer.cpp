@@ -60,7 +60,11 @@ double StarMagnitudeLimit(double viewMagLimit)
 
 int MagnitudeCutoff(double limit, double unitsPerMagnitude)
 {
-    const double units = std::trunc(limit * unitsPerMagnitude);
+    // Limits are kept to thousandths; a limit of 7.591 must give 7591, not the
+    // 7590 that its binary product truncates to.
+    constexpr double kRoundingGuard = 1.0e-6;
+    const double scaled = limit * unitsPerMagnitude;
+    const double units = std::trunc(scaled + (scaled < 0.0 ? -kRoundingGuard : kRoundingGuard));
     if (!(units >= std::numeric_limits<std::int16_t>::min()))
         return std::numeric_limits<std::int16_t>::min();
     if (units > std::numeric_limits<std::int16_t>::max())
@@ -122,10 +126,17 @@ void COrbeluneView::PrepareStars(QPainter& painter, int cx, int cy, const QRect&
     // disc whose centre lies just off the chart still shows its part.
     const QRect window(cx - w, cy - h, 2 * w + 1, 2 * h + 1);
 
-    for (int i = count - 1; i >= 0; --i) {
+    // With the cull on, the walk starts below the first star fainter than the
+    // cut-off: the catalogue is sorted by magnitude, and the position update
+    // stops at that same star, so no later place of date is current.
+    int first = count;
+    if (cull) {
+        first = 0;
+        while (first < count && catalog->m_stars[static_cast<std::size_t>(first)].v <= cutoff)
+            ++first;
+    }
+    for (int i = first - 1; i >= 0; --i) {
         const SStar& star = catalog->m_stars[static_cast<std::size_t>(i)];
-        if (cull && star.v > cutoff)
-            continue;
         if (!IsSkyCellVisible(star.skyCell))
             continue;
         QPoint p;

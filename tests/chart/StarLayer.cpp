@@ -31,6 +31,8 @@ TEST(StarLayer, MagnitudeCutoffTruncatesAndStaysInRange)
 {
     EXPECT_EQ(MagnitudeCutoff(6.5, 1000.0), 6500);
     EXPECT_EQ(MagnitudeCutoff(7.5919, 1000.0), 7591);
+    EXPECT_EQ(MagnitudeCutoff(7.591, 1000.0), 7591); // not the 7590 of its binary product
+    EXPECT_EQ(MagnitudeCutoff(2.09, 1000.0), 2090);
     EXPECT_EQ(MagnitudeCutoff(8.05, 10.0), 80);
     EXPECT_EQ(MagnitudeCutoff(-1.5, 10.0), -15);
     // A limit beyond the stored range passes everything instead of wrapping.
