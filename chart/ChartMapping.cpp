@@ -117,8 +117,13 @@ bool COrbeluneView::ProjectToChart(double ra, double dec, int cx, int cy, int he
     DirectionToVector(ra, dec, v);
     double h[3];
     MultiplyMatrixVector(m_equToHor.m_matrix, v, h);
-    const double altitude = std::atan2(h[2], std::sqrt(h[0] * h[0] + h[1] * h[1]));
-    if (altitude < m_horizonAltitude && !m_doc->m_viewBelowHorizon)
+    // For a unit vector the altitude is below the horizon's exactly when its
+    // z is below the sine of the horizon's altitude: no arc tangent per point.
+    if (m_horizonAltitude != m_sinHorizonFor) {
+        m_sinHorizonFor = m_horizonAltitude;
+        m_sinHorizon = std::sin(m_horizonAltitude);
+    }
+    if (h[2] < m_sinHorizon && !m_doc->m_viewBelowHorizon)
         return false;
     // The horizontal vector is that of (pi - A, h): the rotated one itself.
     const bool equatorial = m_doc->m_viewOrientation == 0;

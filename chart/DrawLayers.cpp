@@ -5,7 +5,12 @@
 
 #include "OrbeluneView.h"
 
+#include "Asterisms.h"
+#include "ConstellationLayer.h"
+#include "Constellations.h"
+#include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
+#include "OutlineLayer.h"
 
 #include <QPainter>
 
@@ -39,7 +44,16 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     // Earth's shadow: preparation always, drawing when shown (round two).
     m_earthShadowHitCount = 0;
 
-    // Milky Way levels 1 to 5 (round two).
+    // Milky Way levels 1 to 5, the faint outer boundary first.
+    if (doc.m_showMilkyWay && m_catalogs.milkyWayLevels != nullptr) {
+        const bool levelShown[kMilkyWayLevelCount] = {doc.m_milkyWayLevel1, doc.m_milkyWayLevel2,
+                                                      doc.m_milkyWayLevel3, doc.m_milkyWayLevel4,
+                                                      doc.m_milkyWayLevel5};
+        for (int level = 0; level < kMilkyWayLevelCount; ++level) {
+            if (levelShown[level])
+                DrawMilkyWayLevel(m_catalogs.milkyWayLevels[level], painter, *this, cx, cy, chart);
+        }
+    }
 
     // Coordinate grids with their reference points: galactic, ecliptic,
     // horizontal, equatorial. Reference points come in round two.
@@ -50,14 +64,29 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
             m_coordGrids[system].DrawCoordinateGrids(painter, *this, cx, cy, chart);
     }
 
-    // Constellation boundaries, figures and labels; asterism figures and
-    // labels (round two).
+    // Constellation boundaries, figures and labels; asterism figures and labels.
+    if (const CConstellations* constellations = m_catalogs.constellations) {
+        if (doc.m_constelsBoundaries)
+            DrawBoundaries(*constellations, painter, *this, cx, cy, chart);
+        if (doc.m_constelsFigures)
+            DrawFigures(*constellations, painter, *this, cx, cy, chart);
+        if (doc.m_constelsLabels)
+            DrawLabels(*constellations, painter, *this, cx, cy, chart);
+    }
+    if (const CAsterisms* asterisms = m_catalogs.asterisms) {
+        if (doc.m_asterismsFigures)
+            DrawFigures(*asterisms, painter, *this, cx, cy, chart);
+        if (doc.m_asterismsLabels)
+            DrawLabels(*asterisms, painter, *this, cx, cy, chart);
+    }
 
-    // Deep-sky objects: preparation always, drawing when shown (round two).
-    m_dsoHitCount = 0;
-
-    // Stars: preparation always, drawing when shown (round two).
-    m_starHitCount = 0;
+    // Deep-sky objects, then the stars over them.
+    PrepareDeepSkyObjects(painter, cx, cy, chart);
+    if (doc.m_showDsos)
+        DrawDeepSkyObjects(painter, cx, cy, chart);
+    PrepareStars(painter, cx, cy, chart);
+    if (doc.m_showStars)
+        DrawStars(painter, cx, cy, chart);
 
     // Object paths (round two).
 

@@ -8,10 +8,14 @@
 #include "ChartRefraction.h"
 #include "Constants.h"
 #include "CoordConversions.h"
+#include "Asterisms.h"
+#include "Constellations.h"
 #include "Corrections.h"
+#include "DsoCatalog.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
 #include "Projection.h"
+#include "StarCatalog.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -191,13 +195,37 @@ bool COrbeluneView::PointToHorizontal(double& azimuth, double& altitude, int x, 
 
 // --- Positions of object references -------------------------------------------------
 
-bool COrbeluneView::GetObjectPosition(int type, [[maybe_unused]] int index, double& ra, double& dec)
+bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& dec)
 {
     ra = 0.0;
     dec = 0.0;
     if (m_doc == nullptr)
         return false;
     switch (type) {
+    case ObjectConstellation:
+        if (m_catalogs.constellations == nullptr || index < 0 || index >= kConstellationCount)
+            return false;
+        ra = m_catalogs.constellations->m_labelRaOfDate[static_cast<std::size_t>(index)];
+        dec = m_catalogs.constellations->m_labelDecOfDate[static_cast<std::size_t>(index)];
+        return true;
+    case ObjectAsterism:
+        if (m_catalogs.asterisms == nullptr || index < 0 || index >= kAsterismCount)
+            return false;
+        ra = m_catalogs.asterisms->m_labelRaOfDate[static_cast<std::size_t>(index)];
+        dec = m_catalogs.asterisms->m_labelDecOfDate[static_cast<std::size_t>(index)];
+        return true;
+    case ObjectStar:
+        if (m_catalogs.stars == nullptr || index < 0 || index >= m_catalogs.stars->Count())
+            return false;
+        ra = m_catalogs.stars->m_stars[static_cast<std::size_t>(index)].raOfDate;
+        dec = m_catalogs.stars->m_stars[static_cast<std::size_t>(index)].decOfDate;
+        return true;
+    case ObjectDeepSky:
+        if (m_catalogs.dsos == nullptr || index < 0 || index >= m_catalogs.dsos->Count())
+            return false;
+        ra = m_catalogs.dsos->m_dsos[static_cast<std::size_t>(index)].m_raOfDate;
+        dec = m_catalogs.dsos->m_dsos[static_cast<std::size_t>(index)].m_decOfDate;
+        return true;
     case ObjectFixedEquatorial:
         ra = m_fixedEqu[0];
         dec = m_fixedEqu[1];
@@ -227,10 +255,9 @@ bool COrbeluneView::GetObjectPosition(int type, [[maybe_unused]] int index, doub
         PointToEquatorial(ra, dec, m_clickPoint.x(), m_clickPoint.y());
         return true;
     default:
-        // Round two: constellations, asterisms, stars, deep-sky objects, the
-        // Sun, Moon and planets, their moons, the antisolar point, the Earth's
-        // shadow, asteroids, comets and meteor showers, from the positions of
-        // their last update. Type 0, type 7 (shadows on Jupiter have no
+        // Round two of the solar system: the Sun, Moon and planets, their
+        // moons, the antisolar point, the Earth's shadow, asteroids, comets
+        // and meteor showers, from the positions of their last update. Type 0, type 7 (shadows on Jupiter have no
         // position of their own) and unknown types have none.
         return false;
     }

@@ -2,11 +2,18 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "Asterisms.h"
+#include "Constellations.h"
 #include "CoordConversions.h"
+#include "DsoCatalog.h"
+#include "DsoOutlines.h"
+#include "MilkyWayLevel.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
 #include "Projection.h"
+#include "SkyCellIndex.h"
+#include "StarCatalog.h"
 
 #include <QPaintDevice>
 #include <QPaintEvent>
@@ -70,6 +77,31 @@ COrbeluneView::~COrbeluneView() = default;
 void COrbeluneView::SetDocument(COrbeluneDoc* doc)
 {
     m_doc = doc;
+    if (doc == nullptr) {
+        SetCatalogs({});
+        return;
+    }
+    SetCatalogs({&doc->m_starCatalog, &doc->m_dsoCatalog, &doc->m_dsoOutlines, doc->m_milkyWayLevels,
+                 &doc->m_constellations, &doc->m_asterisms, &doc->m_skyCells});
+}
+
+void COrbeluneView::SetCatalogs(const SChartCatalogs& catalogs)
+{
+    m_catalogs = catalogs;
+    AllocateCatalogHitLists();
+}
+
+bool COrbeluneView::IsSkyCellVisible(int subCell) const
+{
+    return m_catalogs.skyCells == nullptr || m_catalogs.skyCells->IsVisible(subCell);
+}
+
+void COrbeluneView::AllocateCatalogHitLists()
+{
+    m_starHits.assign(m_catalogs.stars != nullptr ? static_cast<std::size_t>(m_catalogs.stars->Count()) : 0, {});
+    m_starHitCount = 0;
+    m_dsoHits.assign(m_catalogs.dsos != nullptr ? static_cast<std::size_t>(m_catalogs.dsos->Count()) : 0, {});
+    m_dsoHitCount = 0;
 }
 
 void COrbeluneView::RequestRender()
@@ -100,6 +132,11 @@ void COrbeluneView::OnInitialUpdate()
         m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
         m_starSprites.BuildSpectralSprites();
     }
+    if (!m_outlinesLinked && m_catalogs.outlines != nullptr && m_catalogs.dsos != nullptr) {
+        m_outlinesLinked = true;
+        m_catalogs.outlines->LinkObjects(*m_catalogs.dsos);
+    }
+    AllocateCatalogHitLists();
     m_doc->m_timeUseClock = false;
     m_animating = false;
 
@@ -243,9 +280,24 @@ void COrbeluneView::SetAutomaticMagnitudeLimit()
 
 void COrbeluneView::UpdateClassPositions()
 {
-    // Round two: constellations and asterisms (when shown), the Sun (always),
-    // the planets with their moons and the Moon, asteroids, comets and meteor
-    // showers come to the document's time here, each under its show flag.
+    COrbeluneDoc& doc = *m_doc;
+    if (m_catalogs.constellations != nullptr
+        && (doc.m_constelsBoundaries || doc.m_constelsFigures || doc.m_constelsLabels))
+        m_catalogs.constellations->UpdatePositions(doc.m_jde);
+    if (m_catalogs.asterisms != nullptr && (doc.m_asterismsFigures || doc.m_asterismsLabels))
+        m_catalogs.asterisms->UpdatePositions(doc.m_jde);
+    // The Sun always: the star places' aberration and the sky colour read it.
+    doc.UpdateSun();
+    if (doc.m_showPlanets) {
+        doc.UpdatePlanets();
+        doc.UpdateMoon();
+    }
+    if (doc.m_showAsteroids)
+        doc.UpdateAsteroids();
+    if (doc.m_showComets)
+        doc.UpdateComets();
+    if (doc.m_showMeteorShowers)
+        doc.UpdateMeteorShowers();
 }
 
 void COrbeluneView::CenterOnTarget()
@@ -257,9 +309,12 @@ void COrbeluneView::CenterOnTarget()
             DeriveEquatorialCenter();
         return;
     }
-    // Round two: a star target is first brought to the date by itself and a
-    // deep-sky target precessed from J2000, so that both are right while
-    // their layers are hidden.
+    // Each target is brought to the date by itself, so that it is right while
+    // its layer is hidden.
+    if (m_target.type == ObjectStar && m_catalogs.stars != nullptr)
+        m_catalogs.stars->UpdateStarPosition(m_target.index, m_doc->m_jde, m_doc->m_sun.m_apparentLongitude);
+    if (m_target.type == ObjectDeepSky)
+        PrecessDeepSkyTarget(m_target.index);
     double ra = 0.0;
     double dec = 0.0;
     if (GetObjectPosition(m_target.type, m_target.index, ra, dec)) {
@@ -268,6 +323,26 @@ void COrbeluneView::CenterOnTarget()
         DeriveHorizontalCenter();
     }
     m_centerPending = false;
+}
+
+void COrbeluneView::PrecessDeepSkyTarget(int index)
+{
+    CDsoCatalog* catalog = m_catalogs.dsos;
+    if (catalog == nullptr || catalog->m_dsos.empty())
+        return;
+    if (m_doc->m_jde != m_dsoPrecessionJde) {
+        m_dsoPrecessionJde = m_doc->m_jde;
+        PrecessionMatrix(m_dsoPrecession, kJ2000, m_doc->m_jde);
+    }
+    if (index < 0 || index >= catalog->Count())
+        return;
+    CDsoEntry& object = catalog->m_dsos[static_cast<std::size_t>(index)];
+    double v[3];
+    DirectionToVector(object.m_ra, object.m_dec, v);
+    double d[3];
+    MultiplyMatrixVector(m_dsoPrecession.m_matrix, v, d);
+    object.m_raOfDate = NormalizeAngle(std::atan2(d[1], d[0]));
+    object.m_decOfDate = std::atan2(d[2], std::sqrt(d[0] * d[0] + d[1] * d[1]));
 }
 
 void COrbeluneView::DeriveHorizontalCenter()
@@ -318,9 +393,29 @@ void COrbeluneView::ComputeBodyNorthAngles()
 
 void COrbeluneView::UpdateCatalogsInVisibleCells()
 {
-    // Round two: mark the sky cells within the chart's diagonal of the centre,
-    // then bring stars, deep-sky objects, outlines and the shown Milky Way
-    // levels to the date inside those cells.
+    CSkyCellIndex* cells = m_catalogs.skyCells;
+    if (cells == nullptr)
+        return;
+    const COrbeluneDoc& doc = *m_doc;
+    cells->UpdateVisibleCells(doc.m_jde, m_equSpan.centerLon, m_equSpan.centerLat, m_diagonalSpan);
+    // Only what lies in the visible cells comes to the date; the layers read
+    // nothing else.
+    if (m_catalogs.stars != nullptr && doc.m_showStars && (doc.m_starsMagLimMode == 0 || doc.m_starsMagLimMode == 1))
+        m_catalogs.stars->UpdatePositions(doc.m_starsMagLimMode == 1, true, *cells, false, doc.m_jde,
+                                          doc.m_viewMagLim, doc.m_sun.m_apparentLongitude);
+    if (m_catalogs.dsos != nullptr && doc.m_showDsos && (doc.m_dsosMagLimMode == 0 || doc.m_dsosMagLimMode == 1))
+        m_catalogs.dsos->UpdatePositions(doc.m_dsosMagLimMode == 1, true, *cells, doc.m_jde, doc.m_viewMagLim);
+    if (m_catalogs.outlines != nullptr && doc.m_dsosOutlines)
+        m_catalogs.outlines->UpdatePositions(doc.m_jde, *cells);
+    if (m_catalogs.milkyWayLevels != nullptr && doc.m_showMilkyWay) {
+        const bool levelShown[kMilkyWayLevelCount] = {doc.m_milkyWayLevel1, doc.m_milkyWayLevel2,
+                                                      doc.m_milkyWayLevel3, doc.m_milkyWayLevel4,
+                                                      doc.m_milkyWayLevel5};
+        for (int level = 0; level < kMilkyWayLevelCount; ++level) {
+            if (levelShown[level])
+                m_catalogs.milkyWayLevels[level].UpdatePositions(doc.m_jde, *cells);
+        }
+    }
 }
 
 // --- North on the chart --------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartCatalogs.h"
 #include "ChartTypes.h"
 #include "Color.h"
 #include "GridLayer.h"
@@ -40,6 +41,15 @@ public:
     void SetDocument(COrbeluneDoc* doc);
     COrbeluneDoc* GetDocument() const { return m_doc; }
 
+    // The catalogues the chart draws; sizes the star and deep-sky hit lists
+    // for them. Called once with the document's catalogues, and again after
+    // any of them is read anew.
+    void SetCatalogs(const SChartCatalogs& catalogs);
+    const SChartCatalogs& Catalogs() const { return m_catalogs; }
+    // Whether a sub-cell was marked visible for the chart of this render;
+    // every sub-cell is when there is no sky-cell index.
+    bool IsSkyCellVisible(int subCell) const;
+
     // After every New and Open: takes the centre from the document's azimuth
     // and altitude and the centred, locked and marked object from its saved
     // state, and requests a render.
@@ -56,6 +66,8 @@ public:
     // The hit lists of the classes whose sizes follow the user's catalogues.
     void AllocateSolarSystemHitList(int asteroidCount, int cometCount);
     void AllocateMeteorShowerHitList(int showerCount);
+    // The star and deep-sky hit lists, one entry per catalogue record.
+    void AllocateCatalogHitLists();
 
     // --- Paint and render ----------------------------------------------------
 
@@ -125,6 +137,14 @@ public:
     COLORREF ComputeSkyColor(QPainter& painter);
     void DrawHorizon(QPainter& painter, int cx, int cy, const QRect& chart);
     void FillGround(QPainter& painter, int cx, int cy, const QRect& chart);
+
+    // The star layer: the pre-pass lists the stars that land on the chart
+    // (faintest first), the drawer draws exactly those.
+    void PrepareStars(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawStars(QPainter& painter, int cx, int cy, const QRect& chart);
+    // The deep-sky layer, in the same two steps.
+    void PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
 
     // The colour scheme a drawer uses on this painter: printer on paper, else
     // night vision while it is on, else screen; and the font scheme.
@@ -276,6 +296,8 @@ private:
     // The centre of the other frame follows the centre of the chart's own.
     void DeriveHorizontalCenter();
     void DeriveEquatorialCenter();
+    // A deep-sky object's place of date from its J2000.0 place.
+    void PrecessDeepSkyTarget(int index);
 
     // Plane coordinates of a client point; see the hit tests.
     bool ClientToPlane(int x, int y, double& planeX, double& planeY) const;
@@ -289,7 +311,16 @@ private:
                   bool horizontalVectors, bool raSteps);
 
     COrbeluneDoc* m_doc = nullptr;
+    SChartCatalogs m_catalogs;
     bool m_nightVision = false;
+    // The outlines were linked to their deep-sky objects.
+    bool m_outlinesLinked = false;
+    // Precession from J2000.0 for a centred deep-sky object, cached by date.
+    SRotation m_dsoPrecession;
+    double m_dsoPrecessionJde = 1e9;
+    // The sine of m_horizonAltitude, and the altitude it belongs to.
+    double m_sinHorizon = 0.0;
+    double m_sinHorizonFor = 0.0;
     // The one-time work of the first initial update is done.
     bool m_spritesBuilt = false;
 };

@@ -1,0 +1,133 @@
+// One full render of a 1920 x 1080 chart with the shipped catalogues: the
+// whole sky (a horizontal chart of the widest field, centred on the zenith)
+// and a 60 degree equatorial field on Orion; the stars culled at the chart's
+// magnitude limit (the default) and with every star of the catalogue. Each
+// render brings what it shows to the date inside the visible sky cells, as
+// the program does; the date stays, so the precession matrices stay cached.
+
+#include "Asterisms.h"
+#include "Constants.h"
+#include "Constellations.h"
+#include "DeltaT.h"
+#include "DsoCatalog.h"
+#include "DsoOutlines.h"
+#include "MilkyWayLevel.h"
+#include "Nutation.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "SiderealTime.h"
+#include "SkyCellIndex.h"
+#include "StarCatalog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// 2024 January 15, 21:00 UT.
+constexpr double kJd = 2460325.375;
+
+// The catalogues of the Data folder and a document and view that draw them.
+struct SChartBench {
+    SChartBench()
+    {
+        const QString data = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data");
+        stars.Load(data);
+        stars.AssignSkyCells();
+        dsos.Load(data);
+        dsos.AssignSkyCells();
+        outlines.Load(data);
+        outlines.AssignSkyCells();
+        constellations.LoadBoundaries(data);
+        constellations.LoadFigures(data);
+        constellations.LoadNames(data);
+        constellations.LoadCoordinates(data);
+        asterisms.LoadFigures(data);
+        asterisms.LoadNames(data);
+        asterisms.LoadCoordinates(data);
+        for (int i = 0; i < kMilkyWayLevelCount; ++i) {
+            milkyWay[static_cast<std::size_t>(i)].m_level = i + 1;
+            milkyWay[static_cast<std::size_t>(i)].Load(data);
+            milkyWay[static_cast<std::size_t>(i)].AssignSkyCells();
+        }
+        cells.Build();
+
+        doc.SetDefaults();
+        doc.SetDefaultPreferences();
+        doc.SetDefaultColors();
+        doc.SetDefaultFonts();
+        doc.m_location.Set("Greenwich", 0.0, 51.4769 * kPi / 180.0, 0.0, 0.0, 0);
+        doc.m_jd = kJd;
+        doc.m_jde = kJd + DeltaT(kJd);
+        doc.m_siderealTime = SiderealTime(kJd, doc.m_jde, doc.m_location.m_longitude);
+        doc.m_obliquity = TrueObliquity(doc.m_jde);
+        doc.m_showMilkyWay = true;
+
+        view.SetDocument(&doc);
+        view.SetCatalogs({&stars, &dsos, &outlines, milkyWay.data(), &constellations, &asterisms, &cells});
+        view.OnInitialUpdate();
+    }
+
+    CStarCatalog stars;
+    CDsoCatalog dsos;
+    CDsoOutlines outlines;
+    std::array<CMilkyWayLevel, kMilkyWayLevelCount> milkyWay;
+    CConstellations constellations;
+    CAsterisms asterisms;
+    CSkyCellIndex cells;
+    COrbeluneDoc doc;
+    COrbeluneView view;
+};
+
+SChartBench& Bench()
+{
+    static int argc = 1;
+    static char name[] = "orbelune_bench";
+    static char* argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static SChartBench bench;
+    (void)offscreen;
+    return bench;
+}
+
+void RenderChart(benchmark::State& state, bool wholeSky, int magLimMode)
+{
+    SChartBench& b = Bench();
+    b.doc.m_starsMagLimMode = magLimMode;
+    if (wholeSky) {
+        b.doc.m_viewOrientation = 1;
+        b.doc.m_viewFov = b.doc.m_viewFovMax;
+        b.view.m_horSpan.centerLon = kPi;
+        b.view.m_horSpan.centerLat = kHalfPi;
+    } else {
+        b.doc.m_viewOrientation = 0;
+        b.doc.m_viewFov = 60.0 * kPi / 180.0;
+        b.view.m_equSpan.centerLon = 83.8 * kPi / 180.0;
+        b.view.m_equSpan.centerLat = -5.4 * kPi / 180.0;
+    }
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        b.view.RenderToImage(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["stars"] = b.view.m_starHitCount;
+    state.counters["dsos"] = b.view.m_dsoHitCount;
+}
+
+void BM_ChartWholeSky(benchmark::State& state) { RenderChart(state, true, 1); }
+void BM_ChartField60(benchmark::State& state) { RenderChart(state, false, 1); }
+void BM_ChartWholeSkyEveryStar(benchmark::State& state) { RenderChart(state, true, 0); }
+void BM_ChartField60EveryStar(benchmark::State& state) { RenderChart(state, false, 0); }
+
+} // namespace
+
+BENCHMARK(BM_ChartWholeSky)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartField60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartWholeSkyEveryStar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartField60EveryStar)->Unit(benchmark::kMillisecond);

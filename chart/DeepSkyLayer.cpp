@@ -1,0 +1,299 @@
+// The deep-sky layer: a pre-pass that lists the objects on the chart with
+// their symbol radii, and a drawer that draws exactly those, each with the
+// symbol of its class, its outline when it has one and its label.
+
+#include "DeepSkyLayer.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "DsoCatalog.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "OutlineLayer.h"
+#include "Precession.h"
+#include "StarLayer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Ellipse.h"
+
+namespace {
+
+// Symbol lines on paper, millimetres.
+constexpr double kPaperLineMm = 0.25;
+// Objects are kept up to this many chart sizes from the centre, so that a
+// large object whose centre lies far off still draws its visible part.
+constexpr int kWindowCharts = 10;
+// An open cluster's circle has at least this many points (six dashes).
+constexpr int kMinDashPoints = 12;
+// Dash points per millimetre of radius on paper.
+constexpr double kDashPointsPerMm = 5.0;
+// A planetary nebula's ring is this part of the radius; its spokes reach the
+// full radius.
+constexpr double kRingFraction = 3.0 / 10.0;
+constexpr double kSpokeFraction = 2.0 / 10.0;
+
+int RoundHalfAway(double v)
+{
+    return TruncToInt(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
+// The pen of a symbol class and whether its class is shown.
+struct SClassStyle {
+    const COLORREF* color;
+    bool shown;
+};
+
+SClassStyle ClassStyle(const COrbeluneDoc& doc, int symbolClass)
+{
+    switch (symbolClass) {
+    case kSymbolGalaxy: return {doc.m_dsosGalaxyColor, doc.m_dsosGalaxies};
+    case kSymbolQuasar: return {doc.m_dsosQuasarColor, doc.m_dsosQuasars};
+    case kSymbolGlobularCluster: return {doc.m_dsosGlobularClusterColor, doc.m_dsosGlobularClusters};
+    case kSymbolBrightNebula: return {doc.m_dsosBrightNebulaColor, doc.m_dsosBrightNebulae};
+    case kSymbolDarkNebula: return {doc.m_dsosDarkNebulaColor, doc.m_dsosDarkNebulae};
+    case kSymbolPlanetaryNebula: return {doc.m_dsosPlanetaryNebulaColor, doc.m_dsosPlanetaryNebulae};
+    case kSymbolSupernovaRemnant: return {doc.m_dsosSupernovaRemnantColor, doc.m_dsosSupernovaRemnants};
+    default: return {doc.m_dsosOpenClusterColor, doc.m_dsosOpenClusters};
+    }
+}
+
+void AppendPart(QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return;
+    if (!text.isEmpty())
+        text += QStringLiteral(", ");
+    text += part;
+}
+
+// The box of a symbol of semi-axes a, b around (x, y), edges included.
+QRect SymbolBox(int x, int y, int a, int b)
+{
+    return QRect(x - a, y - b, 2 * a + 1, 2 * b + 1);
+}
+
+} // namespace
+
+double DsoAxisRadians(int tenths, char unit)
+{
+    const double value = tenths / 10.0 * kPi;
+    if (unit == 'd')
+        return value / 180.0;
+    if (unit == 'm')
+        return value / 10800.0;
+    return value / 648000.0;
+}
+
+void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smallest, int& r1, int& r2)
+{
+    const double major = object.m_majorAxis == -1 ? kPi / 10800.0
+                                                  : DsoAxisRadians(object.m_majorAxis, object.m_majorAxisUnit);
+    const double minor = object.m_minorAxis == -1 ? major
+                                                  : DsoAxisRadians(object.m_minorAxis, object.m_minorAxisUnit);
+    const int a = TruncToInt(major * 0.5 * pixelsPerRadian);
+    const int b = TruncToInt(minor * 0.5 * pixelsPerRadian);
+    if (object.m_symbolClass == kSymbolGalaxy) {
+        r1 = std::max(a, smallest);
+        r2 = std::max(b, smallest / 2);
+    } else {
+        r1 = r2 = std::max({a, b, smallest});
+    }
+}
+
+std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm)
+{
+    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
+    if (n % 2 != 0)
+        ++n;
+    if (n < kMinDashPoints)
+        n = kMinDashPoints;
+    const double step = kTwoPi / n;
+    auto point = [&](int k) {
+        return QPoint(x + RoundHalfAway(std::cos(k * step) * r1), y + RoundHalfAway(std::sin(k * step) * r2));
+    };
+    std::vector<QLine> dashes;
+    dashes.reserve(static_cast<std::size_t>(n / 2));
+    // Qt draws a line's last point, so each dash ends on its point as it is.
+    for (int k = 0; k < n; k += 2)
+        dashes.emplace_back(point(k), point(k + 1));
+    return dashes;
+}
+
+QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const CDsoEntry& object)
+{
+    QString text;
+    if (doc.m_dsosLabelName)
+        text = catalog.GetCommonName(object.m_commonName);
+    if (doc.m_dsosLabelCatNum)
+        AppendPart(text, object.m_catalogNumber);
+    if (doc.m_dsosLabelMag && object.m_magnitude < kNoDsoMagnitude)
+        AppendPart(text, QString::asprintf("%.1f", object.m_magnitude / 10.0));
+    return text;
+}
+
+void COrbeluneView::PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart)
+{
+    m_dsoHitCount = 0;
+    const CDsoCatalog* catalog = m_catalogs.dsos;
+    if (!m_doc->m_showDsos || catalog == nullptr || catalog->m_dsos.empty())
+        return;
+    const int count = catalog->Count();
+    if (static_cast<int>(m_dsoHits.size()) < count)
+        m_dsoHits.resize(static_cast<std::size_t>(count));
+
+    const COrbeluneDoc& doc = *m_doc;
+    const int cutoff = MagnitudeCutoff(doc.m_viewMagLim, 10.0);
+    const bool cull = doc.m_dsosMagLimMode == 1;
+    const bool darkNebulaeCulled = doc.m_dsosDarkNebulaMagLim > doc.m_viewMagLim;
+    const int w = chart.width();
+    const int h = chart.height();
+    const long long left = cx - static_cast<long long>(kWindowCharts) * w;
+    const long long right = cx + static_cast<long long>(kWindowCharts) * w;
+    const long long top = cy - static_cast<long long>(kWindowCharts) * h;
+    const long long bottom = cy + static_cast<long long>(kWindowCharts) * h;
+    const int smallest = IsPrinting(painter) ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
+
+    for (int i = count - 1; i >= 0; --i) {
+        const CDsoEntry& object = catalog->m_dsos[static_cast<std::size_t>(i)];
+        if (cull) {
+            // A dark nebula has no magnitude of its own: one limit serves them all.
+            if (object.m_symbolClass == kSymbolDarkNebula ? darkNebulaeCulled : object.m_magnitude > cutoff)
+                continue;
+        }
+        // Objects with an outline are drawn from anywhere: their outline may
+        // reach the chart when their centre does not.
+        if (object.m_outline == 0 && !IsSkyCellVisible(object.m_skyCell))
+            continue;
+        if (!ClassStyle(doc, object.m_symbolClass).shown)
+            continue;
+        QPoint p;
+        if (!ProjectToChart(object.m_raOfDate, object.m_decOfDate, cx, cy, h, p))
+            continue;
+        if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
+            continue;
+        int r1 = 0;
+        int r2 = 0;
+        DsoSymbolRadii(object, m_pixelsPerRadian, smallest, r1, r2);
+        m_dsoHits[static_cast<std::size_t>(m_dsoHitCount++)] = {i, p.x(), p.y(), r1, r2};
+    }
+}
+
+void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart)
+{
+    const CDsoCatalog* catalog = m_catalogs.dsos;
+    if (catalog == nullptr || catalog->m_dsos.empty())
+        return;
+    const COrbeluneDoc& doc = *m_doc;
+    const bool printing = IsPrinting(painter);
+    const bool blackAndWhite = IsBlackAndWhite(painter);
+    const ColorScheme scheme = GetColorScheme(painter);
+    const int lineWidth = printing ? TruncToInt(kPaperLineMm * m_pixelsPerMm + 0.5) : 1;
+    auto classColor = [&](int symbolClass) {
+        return blackAndWhite ? RGB(0, 0, 0) : ClassStyle(doc, symbolClass).color[scheme];
+    };
+    const COLORREF labelColor = blackAndWhite ? RGB(0, 0, 0) : doc.m_dsosLabelColor[scheme];
+    const bool outlines = doc.m_dsosOutlines && m_catalogs.outlines != nullptr;
+
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    int widthE = 0;
+    int halfHeightEq = 0;
+    int ascent = 0;
+    if (doc.m_dsosLabels) {
+        const QFont font = ToQFont(doc.m_dsosLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY());
+        painter.setFont(font);
+        const QFontMetrics metrics(font, painter.device());
+        widthE = metrics.horizontalAdvance(QLatin1Char('e'));
+        halfHeightEq = metrics.height() / 2;
+        ascent = metrics.ascent();
+        painter.setBackgroundMode(Qt::TransparentMode);
+    }
+    const int labelCutoff = MagnitudeCutoff(doc.m_dsosLabelMagLim, 10.0);
+
+    const int n = std::min(m_dsoHitCount, static_cast<int>(m_dsoHits.size()));
+    for (int e = 0; e < n; ++e) {
+        const SDsoHitEntry& entry = m_dsoHits[static_cast<std::size_t>(e)];
+        if (entry.index < 0 || entry.index >= catalog->Count())
+            continue;
+        const CDsoEntry& o = catalog->m_dsos[static_cast<std::size_t>(entry.index)];
+        const int x = entry.x;
+        const int y = entry.y;
+        const int r1 = entry.radius1;
+        const int r2 = entry.radius2;
+        const COLORREF color = classColor(o.m_symbolClass);
+        painter.setPen(QPen(ToQColor(color), lineWidth));
+        const bool hasOutline = outlines && o.m_outline != 0;
+        if (hasOutline)
+            DrawDsoOutline(*m_catalogs.outlines, painter, *this, o.m_outline, color, cx, cy, chart);
+
+        switch (o.m_symbolClass) {
+        case kSymbolGalaxy:
+            if (!hasOutline) {
+                const double pa = o.m_positionAngle == -1
+                                      ? 0.0
+                                      : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
+                                                             o.m_positionAngle * kPi / 180.0);
+                CEllipse ellipse(r1, r2);
+                ellipse.m_penColor = color;
+                ellipse.m_penWidth = lineWidth;
+                ellipse.Draw(painter, x, y, pa, GetLocalOrientation(o.m_raOfDate, o.m_decOfDate), doc.m_viewFlipX,
+                             doc.m_viewFlipY);
+            }
+            break;
+        case kSymbolQuasar:
+            painter.drawEllipse(SymbolBox(x, y, r1, r2));
+            painter.drawLine(x - r1, y - r2, x + r1, y + r2);
+            break;
+        case kSymbolGlobularCluster:
+            painter.drawEllipse(SymbolBox(x, y, r1, r2));
+            painter.drawLine(x - r1, y, x + r1, y);
+            painter.drawLine(x, y - r2, x, y + r2);
+            break;
+        case kSymbolBrightNebula:
+        case kSymbolDarkNebula:
+            if (!hasOutline)
+                painter.drawRect(SymbolBox(x, y, r1, r2));
+            break;
+        case kSymbolPlanetaryNebula:
+            if (!hasOutline) {
+                const int a = TruncToInt(2 * r1 * kRingFraction + 0.5);
+                const int b = TruncToInt(2 * r2 * kRingFraction + 0.5);
+                const int c = TruncToInt(2 * r1 * kSpokeFraction + 0.5);
+                const int d = TruncToInt(2 * r2 * kSpokeFraction + 0.5);
+                painter.drawEllipse(SymbolBox(x, y, a, b));
+                painter.drawLine(x - a - c, y, x - a, y);
+                painter.drawLine(x + a, y, x + a + c, y);
+                painter.drawLine(x, y - b - d, x, y - b);
+                painter.drawLine(x, y + b, x, y + b + d);
+            }
+            break;
+        case kSymbolSupernovaRemnant:
+            if (!hasOutline) {
+                const QPoint diamond[4] = {{x, y - r2}, {x + r1, y}, {x, y + r2}, {x - r1, y}};
+                painter.drawPolygon(diamond, 4);
+            }
+            break;
+        default: { // open clusters and everything drawn like them
+            const std::vector<QLine> dashes = OpenClusterDashes(x, y, r1, r2, printing ? m_pixelsPerMm : 0.0);
+            painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
+            break;
+        }
+        }
+
+        if (doc.m_dsosLabels && (doc.m_dsosLabelMagLimMode != 1 || o.m_magnitude <= labelCutoff)) {
+            const QString text = DsoLabelText(doc, *catalog, o);
+            if (!text.isEmpty()) {
+                const bool ownColor = !printing && doc.m_dsosLabelColorMode == 1;
+                painter.setPen(ToQColor(ownColor ? color : labelColor));
+                painter.drawText(QPoint(x + r1 + widthE, y - halfHeightEq + ascent), text);
+            }
+        }
+    }
+    painter.restore();
+}

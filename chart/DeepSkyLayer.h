@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLine>
+#include <QString>
+
+#include <vector>
+
+class COrbeluneDoc;
+class CDsoCatalog;
+struct CDsoEntry;
+
+// The pieces of the deep-sky layer that depend on nothing but their arguments.
+
+// An axis of the catalogue (tenths of its unit: 'd' degrees, 'm' arcminutes,
+// anything else arcseconds) in radians.
+double DsoAxisRadians(int tenths, char unit);
+
+// The two symbol radii in logical units of an object drawn at the given
+// scale: galaxies keep their shape (at least `smallest` long and `smallest`/2
+// wide), every other symbol is a circle of the larger semi-axis, at least
+// `smallest`. An object without axes counts as one arcminute across.
+void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smallest, int& r1, int& r2);
+
+// The dashes of an open cluster's circle: six dashes of 30 degrees for small
+// circles, else about one dash per 8/3 units of radius on the screen (per
+// 0.4 mm on paper, when pixelsPerMm is above 0).
+std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm);
+
+// The label of an object as the document's label options ask: common name,
+// catalogue number and magnitude, each present part after ", ".
+QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const CDsoEntry& object);

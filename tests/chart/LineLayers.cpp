@@ -1,0 +1,117 @@
+#include "ChartTestSupport.h"
+
+#include "Constants.h"
+#include "ConstellationLayer.h"
+#include "Constellations.h"
+#include "DsoOutlines.h"
+#include "OutlineLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double Hours(double h) { return h * kPi / 12.0; }
+
+} // namespace
+
+TEST(LineLayers, BoundariesStepAlongMeridiansOrParallels)
+{
+    struct Case {
+        double ra1, dec1, ra2, dec2;
+        double lastRa, lastDec; // the eleventh step
+    };
+    const Case cases[] = {
+        {1.0, 0.2, 1.00005, 0.4, 1.0, 0.4},                                // one meridian: in declination
+        {1.0, 0.2, 1.2, 0.4, 1.2, 0.2},                                    // a parallel: dec2 is not used
+        {Hours(23.0 + 50.0 / 60), 0.1, Hours(10.0 / 60), 0.1, Hours(24.0 + 10.0 / 60), 0.1}, // through 0h
+        {Hours(10.0 / 60), 0.1, Hours(23.0 + 50.0 / 60), 0.1, Hours(-10.0 / 60), 0.1},        // and back
+    };
+    for (const Case& c : cases) {
+        SBoundarySegment s;
+        s.ra1 = c.ra1;
+        s.dec1 = c.dec1;
+        s.ra2 = c.ra2;
+        s.dec2 = c.dec2;
+        const auto points = BoundaryStepPoints(s);
+        EXPECT_DOUBLE_EQ(points[0][0], c.ra1);
+        EXPECT_DOUBLE_EQ(points[0][1], c.dec1);
+        EXPECT_NEAR(points[kBoundarySteps][0], c.lastRa, 1e-12) << c.ra1 << " " << c.ra2;
+        EXPECT_NEAR(points[kBoundarySteps][1], c.lastDec, 1e-12) << c.ra1 << " " << c.ra2;
+        // Equal steps.
+        EXPECT_NEAR(points[6][0] - points[5][0], (points[kBoundarySteps][0] - c.ra1) / kBoundarySteps, 1e-12);
+    }
+}
+
+TEST(LineLayers, ConstellationLabelsFollowTheirOptions)
+{
+    SChartFixture f;
+    CConstellations constellations;
+    constellations.m_names[75] = QStringLiteral("Serpent's Head");
+    struct Case {
+        bool name, abbrev, english, upper;
+        int index;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, false, false, 75, "Ser"},
+        {true, true, false, false, 75, "Serpens Caput, Ser"},
+        {true, true, true, false, 75, "Serpens Caput, Ser, Serpent's Head"},
+        {false, false, false, false, 75, ""},
+        {true, false, false, true, 83, "URSA MAJOR"},
+        {true, false, true, false, 83, "Ursa Major, "}, // a missing English name leaves the separator
+    };
+    for (const Case& c : cases) {
+        f.doc.m_constelsLabelName = c.name;
+        f.doc.m_constelsLabelAbbrev = c.abbrev;
+        f.doc.m_constelsLabelEnglishName = c.english;
+        f.doc.m_constelsUppercaseLabels = c.upper;
+        EXPECT_EQ(ConstellationLabelText(f.doc, constellations, c.index), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(LineLayers, OutlinesBreakWhereAPointIsNotDrawn)
+{
+    SChartFixture f;
+    f.doc.m_viewOrientation = 0;
+    f.doc.m_viewFov = 0.01; // 300 pixels per 0.01 radian
+    f.doc.m_viewBelowHorizon = true;
+    f.Render(400, 300); // sets up the projection
+    const double ra0 = f.view.m_equSpan.centerLon;
+    const double dec0 = f.view.m_equSpan.centerLat;
+    auto point = [&](double dRa, double dDec, int pen) {
+        SOutlinePoint p;
+        p.penFlag = static_cast<std::uint8_t>(pen);
+        p.raOfDate = ra0 + dRa;
+        p.decOfDate = dec0 + dDec;
+        return p;
+    };
+    struct Case {
+        std::vector<SOutlinePoint> points;
+        std::vector<int> lengths; // points per drawn line
+    };
+    const Case cases[] = {
+        {{point(0, 0, 0), point(0.0001, 0, 1), point(0.0002, 0, 1)}, {3}},
+        // A pen flag of 0 starts a new line.
+        {{point(0, 0, 0), point(0.0001, 0, 1), point(0.0002, 0, 0), point(0.0003, 0, 1)}, {2, 2}},
+        // A point behind the view (the antipode) lifts the pen.
+        {{point(0, 0, 0), point(0.0001, 0, 1), point(kPi, -2 * dec0, 1), point(0.0002, 0, 1), point(0.0003, 0, 1)}, {2, 2}},
+        // So does one more than ten chart widths out (0.2 radian is some
+        // 6000 pixels here); the next point starts a new line.
+        {{point(0, 0, 0), point(0.0001, 0, 1), point(0.2, 0, 1), point(0.0002, 0, 1), point(0.0003, 0, 1)}, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QPolygon> lines = ComputeOutlinePolylines(f.view, c.points, 200, 150, QRect(0, 0, 400, 300));
+        ASSERT_EQ(lines.size(), c.lengths.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].size(), c.lengths[i]);
+    }
+    // Mirrored charts mirror the outline about the centre.
+    const std::vector<SOutlinePoint> one = {point(0.0, 0, 0), point(0.001, 0.0005, 1)};
+    const QPolygon plain = ComputeOutlinePolylines(f.view, one, 200, 150, QRect(0, 0, 400, 300)).at(0);
+    f.doc.m_viewFlipX = true;
+    const QPolygon mirrored = ComputeOutlinePolylines(f.view, one, 200, 150, QRect(0, 0, 400, 300)).at(0);
+    EXPECT_EQ(mirrored[1].x() - 200, 200 - plain[1].x());
+    EXPECT_EQ(mirrored[1].y(), plain[1].y());
+}
