@@ -43,13 +43,13 @@ def privileged(args):
 
 
 def download_deb(package, version, filename):
-    spec = '%s=%s' % (package, version)
-    if run(['apt-get', 'download', spec]):
+    pinned = '%s=%s' % (package, version)
+    if run(['apt-get', 'download', pinned]):
         return
     # A fresh machine may not have the package lists yet.
     run(privileged(['apt-get', 'update', '-q']))
-    if not run(['apt-get', 'download', spec]):
-        sys.exit('cannot download %s: is Debian 12 (bookworm) main in the apt sources?' % spec)
+    if not run(['apt-get', 'download', pinned]):
+        sys.exit('cannot download %s: is Debian 12 (bookworm) main in the apt sources?' % pinned)
 
 
 def verified(path, digest):
