@@ -41,8 +41,11 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
         FillGround(painter, cx, cy, chart);
     }
 
-    // Earth's shadow: preparation always, drawing when shown (round two).
-    m_earthShadowHitCount = 0;
+    // Earth's shadow: preparation always, drawing when shown. Everything
+    // after it covers it, the eclipsed Moon included.
+    PrepareEarthShadow(painter, cx, cy, chart);
+    if (doc.m_planetsEarthShadow)
+        DrawEarthShadow(painter, cx, cy, chart);
 
     // Milky Way levels 1 to 5, the faint outer boundary first.
     if (doc.m_showMilkyWay && m_catalogs.milkyWayLevels != nullptr) {
@@ -94,14 +97,23 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     // comets are shown (round two).
     m_solarHitCount = 0;
 
-    // Meteor-shower radiants: preparation always (round two).
-    m_showerHitCount = 0;
+    // Meteor-shower radiants: preparation always, one call per listed radiant.
+    PrepareMeteorShowers(painter, cx, cy, chart);
+    if (doc.m_showMeteorShowers) {
+        for (int entry = 0; entry < m_showerHitCount; ++entry)
+            DrawMeteorShowerRadiant(painter, entry);
+    }
 
-    // Antisolar point: preparation always (round two).
-    m_antisolarHitCount = 0;
+    // Antisolar point: preparation always.
+    PrepareAntisolarPoint(painter, cx, cy, chart);
+    if (doc.m_planetsAntisolarPoint)
+        DrawAntisolarPoint(painter, cx, cy, chart);
 
-    // Compass points, finder circles, compass rose, and the mark on the
-    // screen (round two).
+    // Compass points, finder circles, compass rose (round two).
+
+    // The mark on the centred or locked object, last: nothing covers it.
+    if (m_marked && m_target.type != ObjectNone && GetObjectPosition(m_target.type, m_target.index, m_markRa, m_markDec))
+        DrawMark(painter, cx, cy, chart);
 
     if (printing) {
         painter.setClipping(false);

@@ -13,6 +13,8 @@
 #include "Corrections.h"
 #include "DsoCatalog.h"
 #include "OrbeluneDoc.h"
+#include "MarkerLayers.h"
+#include "MinorBodyLayer.h"
 #include "Precession.h"
 #include "Projection.h"
 #include "StarCatalog.h"
@@ -254,11 +256,36 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
     case ObjectPointer:
         PointToEquatorial(ra, dec, m_clickPoint.x(), m_clickPoint.y());
         return true;
+    case ObjectAntisolarPoint:
+        // Not reduced to [0, 2 pi): every user of the place takes it as an angle.
+        ra = m_doc->m_sun.m_topocentricRa + kPi;
+        dec = -m_doc->m_sun.m_topocentricDec;
+        return true;
+    case ObjectEarthShadow:
+        EarthShadowCenter(m_doc->m_sun.m_ra, m_doc->m_sun.m_dec, m_doc->m_moon.m_ra, m_doc->m_moon.m_dec,
+                          m_doc->m_moon.m_topocentricRa, m_doc->m_moon.m_topocentricDec, ra, dec);
+        return true;
+    case ObjectAsteroid:
+    case ObjectComet: {
+        SMinorBodyState body;
+        if (!GetMinorBodyState(*m_doc, type, index, body))
+            return false;
+        ra = body.ra;
+        dec = body.dec;
+        return true;
+    }
+    case ObjectMeteorShower:
+        if (index < 0 || index >= m_doc->m_meteorShowerCount
+            || index >= static_cast<int>(m_doc->m_meteorShowers.size()))
+            return false;
+        ra = m_doc->m_meteorShowers[static_cast<std::size_t>(index)].m_raOfDate;
+        dec = m_doc->m_meteorShowers[static_cast<std::size_t>(index)].m_decOfDate;
+        return true;
     default:
-        // Round two of the solar system: the Sun, Moon and planets, their
-        // moons, the antisolar point, the Earth's shadow, asteroids, comets
-        // and meteor showers, from the positions of their last update. Type 0, type 7 (shadows on Jupiter have no
-        // position of their own) and unknown types have none.
+        // Round two of the solar system: the Sun, Moon and planets and their
+        // moons, from the positions of their last update. Type 0, type 7
+        // (shadows on Jupiter have no position of their own) and unknown
+        // types have none.
         return false;
     }
 }

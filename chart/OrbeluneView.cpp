@@ -288,10 +288,11 @@ void COrbeluneView::UpdateClassPositions()
         m_catalogs.asterisms->UpdatePositions(doc.m_jde);
     // The Sun always: the star places' aberration and the sky colour read it.
     doc.UpdateSun();
-    if (doc.m_showPlanets) {
+    if (doc.m_showPlanets)
         doc.UpdatePlanets();
+    // The Earth's shadow stands where the Moon would be in mid-eclipse.
+    if (doc.m_showPlanets || doc.m_planetsEarthShadow)
         doc.UpdateMoon();
-    }
     if (doc.m_showAsteroids)
         doc.UpdateAsteroids();
     if (doc.m_showComets)

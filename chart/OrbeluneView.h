@@ -146,6 +146,25 @@ public:
     void PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
 
+    // Asteroids and comets. They have no list of their own: the solar-system
+    // draw list is theirs. AppendMinorBodies adds the shown ones to it
+    // (unsorted; the list's builder sorts), and the list's drawer hands each
+    // entry of kind ObjectAsteroid or ObjectComet to DrawAsteroid or DrawComet.
+    void AppendMinorBodies(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawAsteroid(QPainter& painter, int entry);
+    void DrawComet(QPainter& painter, int entry);
+    // Meteor-shower radiants: the pre-pass lists the radiants placed on this
+    // chart, the drawer draws one entry of that list.
+    void PrepareMeteorShowers(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawMeteorShowerRadiant(QPainter& painter, int entry);
+    // The single markers: the antisolar point, the Earth's shadow at the
+    // Moon's distance, and the cross-hair on the marked object (screen only).
+    void PrepareAntisolarPoint(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawAntisolarPoint(QPainter& painter, int cx, int cy, const QRect& chart);
+    void PrepareEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
+
     // The colour scheme a drawer uses on this painter: printer on paper, else
     // night vision while it is on, else screen; and the font scheme.
     ColorScheme GetColorScheme(const QPainter& painter) const;

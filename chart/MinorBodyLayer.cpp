@@ -1,0 +1,265 @@
+// Asteroids and comets on the chart: a filled diamond for an asteroid, an
+// open head with a three-line tail for a comet, each with an optional label.
+// Both go through the solar-system draw list, which sorts them with the
+// planets by distance and serves as their hit list.
+
+#include "MinorBodyLayer.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Paper sizes of the symbols, millimetres.
+constexpr double kAsteroidPaperPenMm = 0.1;
+constexpr double kAsteroidPaperHalfDiagonalMm = 0.75;
+constexpr double kCometPaperPenMm = 0.25;
+// The comet's head radius on the screen, pixels.
+constexpr int kCometScreenHeadRadius = 2;
+// Bodies are kept in the list while they land within this many chart sizes
+// of the centre: a label or tail may reach the chart from beyond its edge.
+constexpr long long kWindowCharts = 10;
+
+// Half away from zero, as the tail's turned points are rounded.
+int RoundAway(double v)
+{
+    return TruncToInt(v > 0.0 ? v + 0.5 : v - 0.5);
+}
+
+const SAsteroidResults* ResultsOf(const COrbeluneDoc& doc, int kind)
+{
+    if (kind == ObjectAsteroid)
+        return &doc.m_asteroidCatalog.Results();
+    if (kind == ObjectComet)
+        return &doc.m_cometCatalog.Results();
+    return nullptr;
+}
+
+// What one label needs: the painter's font of the class, its measures and the
+// colour, or nothing when the label is not to be written.
+void WriteLabel(QPainter& painter, const COrbeluneView& view, const SLogFont fonts[2], COLORREF color,
+                const QString& text, int x, int y, int offset)
+{
+    if (text.isEmpty())
+        return;
+    const QFont font = ToQFont(fonts[view.GetFontScheme(painter)], painter.device()->logicalDpiY());
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(ToQColor(color));
+    painter.drawText(QPoint(x + metrics.horizontalAdvance(QLatin1Char('e')) + offset,
+                            y - metrics.height() / 2 + metrics.ascent()),
+                     text);
+}
+
+} // namespace
+
+SMinorBodySizes MinorBodySizes(double pixelsPerMm, double paperHeadMm)
+{
+    SMinorBodySizes sizes;
+    if (pixelsPerMm <= 0.0)
+        return sizes;
+    sizes.asteroidPen = TruncToInt(kAsteroidPaperPenMm * pixelsPerMm + 0.5);
+    sizes.asteroidHalfDiagonal = TruncToInt(kAsteroidPaperHalfDiagonalMm * pixelsPerMm);
+    sizes.cometPen = TruncToInt(kCometPaperPenMm * pixelsPerMm + 0.5);
+    sizes.cometHeadRadius = TruncToInt(paperHeadMm * pixelsPerMm);
+    return sizes;
+}
+
+QString MinorBodyLabel(const QString& name, double magnitude, double distance, bool withName, bool withMagnitude,
+                       bool withDistance)
+{
+    QString text;
+    auto append = [&text](const QString& part) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += part;
+    };
+    if (withName)
+        append(name);
+    if (withMagnitude)
+        append(QString::asprintf("%.1f", magnitude));
+    if (withDistance)
+        append(QString::asprintf("%.4f AU", distance));
+    return text;
+}
+
+void CometTailLines(int r, bool turned, double theta, QLine lines[3])
+{
+    const int a = TruncToInt(r * SinDeg(45.0) + 1.0);
+    const int b = TruncToInt(r * CosDeg(45.0) + 1.0);
+    const int middle = 1 + 3 * r + r / 2;
+    const int ends[3][4] = {
+        {0, -r, 2 * r + 1, -6 * r - 1},
+        {a, -b, a + middle, -(b + middle)},
+        {r, 0, 6 * r + 1, -2 * r - 1},
+    };
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    auto turn = [&](int u, int v) {
+        if (!turned)
+            return QPoint(u, v);
+        return QPoint(RoundAway(u * c + v * s), RoundAway(v * c - u * s));
+    };
+    for (int i = 0; i < 3; ++i)
+        lines[i] = QLine(turn(ends[i][0], ends[i][1]), turn(ends[i][2], ends[i][3]));
+}
+
+double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunDec, double northAngle)
+{
+    // The Sun's direction seen from the comet, from north through east, from
+    // the plain coordinate differences; the unturned figure points 45 degrees
+    // off the chart's up, hence the extra quarter of a half turn.
+    const double dRa = AngleDifference(cometRa, sunRa);
+    const double dDec = sunDec - cometDec;
+    const double p = std::atan2(dRa, dDec);
+    return NormalizeAngle(northAngle + p + kPi + kPi / 4.0);
+}
+
+bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
+{
+    const SAsteroidResults* results = ResultsOf(doc, kind);
+    if (results == nullptr || index < 0)
+        return false;
+    const int count = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();
+    const std::size_t i = static_cast<std::size_t>(index);
+    // The results are empty until the first update, and a catalogue read anew
+    // may hold more records than its last results.
+    if (index >= count || i >= results->m_magnitude.size() || i >= results->m_distance.size()
+        || i >= results->m_raTopocentric.size() || i >= results->m_decTopocentric.size())
+        return false;
+    state.name = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Records()[i].m_name
+                                        : doc.m_cometCatalog.Records()[i].m_name;
+    state.magnitude = results->m_magnitude[i];
+    state.distance = results->m_distance[i];
+    state.ra = results->m_raTopocentric[i];
+    state.dec = results->m_decTopocentric[i];
+    return true;
+}
+
+void COrbeluneView::AppendMinorBodies(QPainter& painter, int cx, int cy, const QRect& chart)
+{
+    const COrbeluneDoc& doc = *m_doc;
+    const bool printing = IsPrinting(painter);
+    const int asteroidRadius = MinorBodySizes(printing ? m_pixelsPerMm : 0.0, 0.0).asteroidHalfDiagonal;
+    const int cometRadius = printing ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
+    const long long w = chart.width();
+    const long long h = chart.height();
+
+    struct SClass {
+        bool shown;
+        int kind;
+        int magLimMode;
+        int count;
+        int radius;
+    };
+    const SClass classes[2] = {
+        {doc.m_showAsteroids, ObjectAsteroid, doc.m_asteroidsMagLimMode, doc.m_asteroidCatalog.Count(), asteroidRadius},
+        {doc.m_showComets, ObjectComet, doc.m_cometsMagLimMode, doc.m_cometCatalog.Count(), cometRadius},
+    };
+    for (const SClass& c : classes) {
+        if (!c.shown)
+            continue;
+        for (int i = 0; i < c.count; ++i) {
+            SMinorBodyState body;
+            if (!GetMinorBodyState(doc, c.kind, i, body))
+                continue;
+            if (c.magLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+                continue;
+            // A point: its centre alone decides the horizon test.
+            QPoint p;
+            if (!ProjectToChart(body.ra, body.dec, cx, cy, chart.height(), p))
+                continue;
+            if (p.x() < cx - kWindowCharts * w || p.x() > cx + kWindowCharts * w || p.y() < cy - kWindowCharts * h
+                || p.y() > cy + kWindowCharts * h)
+                continue;
+            // The list was sized for every body of both catalogues.
+            if (m_solarHitCount >= static_cast<int>(m_solarHits.size()))
+                return;
+            m_solarHits[static_cast<std::size_t>(m_solarHitCount++)] = {c.kind, i, p.x(), p.y(), c.radius,
+                                                                        body.distance};
+        }
+    }
+}
+
+void COrbeluneView::DrawAsteroid(QPainter& painter, int entry)
+{
+    const COrbeluneDoc& doc = *m_doc;
+    if (entry < 0 || entry >= m_solarHitCount || entry >= static_cast<int>(m_solarHits.size()))
+        return;
+    const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    SMinorBodyState body;
+    if (!doc.m_showAsteroids || !GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
+        return;
+    if (doc.m_asteroidsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+        return;
+    const bool blackAndWhite = IsBlackAndWhite(painter);
+    const ColorScheme scheme = GetColorScheme(painter);
+    const SMinorBodySizes sizes = MinorBodySizes(IsPrinting(painter) ? m_pixelsPerMm : 0.0, 0.0);
+    const int d = sizes.asteroidHalfDiagonal;
+    const QColor color = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_asteroidsAsteroidColor[scheme]);
+
+    painter.save();
+    painter.setPen(QPen(color, sizes.asteroidPen));
+    painter.setBrush(color);
+    const QPoint diamond[4] = {{e.x, e.y - d}, {e.x + d, e.y}, {e.x, e.y + d}, {e.x - d, e.y}};
+    painter.drawPolygon(diamond, 4);
+
+    if (doc.m_asteroidsLabels && (doc.m_asteroidsLabelMagLimMode != 1 || body.magnitude <= doc.m_asteroidsLabelMagLim)) {
+        const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_asteroidsLabelName,
+                                            doc.m_asteroidsLabelMag, doc.m_asteroidsLabelDist);
+        WriteLabel(painter, *this, doc.m_asteroidsLabelFont,
+                   blackAndWhite ? RGB(0, 0, 0) : doc.m_asteroidsLabelColor[scheme], text, e.x, e.y, d);
+    }
+    painter.restore();
+}
+
+void COrbeluneView::DrawComet(QPainter& painter, int entry)
+{
+    const COrbeluneDoc& doc = *m_doc;
+    if (entry < 0 || entry >= m_solarHitCount || entry >= static_cast<int>(m_solarHits.size()))
+        return;
+    const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    SMinorBodyState body;
+    if (!doc.m_showComets || !GetMinorBodyState(doc, ObjectComet, e.index, body))
+        return;
+    if (doc.m_cometsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+        return;
+    const bool blackAndWhite = IsBlackAndWhite(painter);
+    const ColorScheme scheme = GetColorScheme(painter);
+    // On paper the head keeps its screen size relative to a symbol radius.
+    const SMinorBodySizes sizes = MinorBodySizes(IsPrinting(painter) ? m_pixelsPerMm : 0.0,
+                                                 kCometScreenHeadRadius * m_diskThresholdMm / m_diskThresholdPx);
+    const int r = sizes.cometHeadRadius;
+    const QColor color = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_cometsCometColor[scheme]);
+
+    painter.save();
+    painter.setPen(QPen(color, sizes.cometPen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRect(e.x - r, e.y - r, 2 * r, 2 * r));
+    double theta = 0.0;
+    if (doc.m_cometsTailsPointingAway) {
+        const double north = GetLocalOrientation(body.ra, body.dec);
+        theta = CometTailAngle(body.ra, body.dec, doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec, north);
+    }
+    QLine tail[3];
+    CometTailLines(r, doc.m_cometsTailsPointingAway, theta, tail);
+    for (QLine& line : tail)
+        line.translate(e.x, e.y);
+    painter.drawLines(tail, 3);
+
+    if (doc.m_cometsLabels && (doc.m_cometsLabelMagLimMode != 1 || body.magnitude <= doc.m_cometsLabelMagLim)) {
+        const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_cometsLabelName,
+                                            doc.m_cometsLabelMag, doc.m_cometsLabelDist);
+        WriteLabel(painter, *this, doc.m_cometsLabelFont, blackAndWhite ? RGB(0, 0, 0) : doc.m_cometsLabelColor[scheme],
+                   text, e.x, e.y, 5 * r);
+    }
+    painter.restore();
+}
