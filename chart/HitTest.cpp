@@ -251,14 +251,17 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].B1950ToDate(m_doc->m_jde), m_fixedGal[0],
                                    m_fixedGal[1], ra, dec);
         return true;
+    case ObjectSolarSystem:
+    case ObjectPlanetMoon:
+    case ObjectMoonShadow:
+        return GetSolarSystemPosition(type, index, ra, dec);
     case ObjectPointer:
         PointToEquatorial(ra, dec, m_clickPoint.x(), m_clickPoint.y());
         return true;
     default:
-        // Round two of the solar system: the Sun, Moon and planets, their
-        // moons, the antisolar point, the Earth's shadow, asteroids, comets
-        // and meteor showers, from the positions of their last update. Type 0, type 7 (shadows on Jupiter have no
-        // position of their own) and unknown types have none.
+        // Round two: the antisolar point, the Earth's shadow, asteroids,
+        // comets and meteor showers, from the positions of their last
+        // update. Type 0 and unknown types have none.
         return false;
     }
 }

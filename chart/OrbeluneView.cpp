@@ -10,6 +10,7 @@
 #include "MilkyWayLevel.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
+#include "SolarSystemLayer.h"
 #include "Precession.h"
 #include "Projection.h"
 #include "SkyCellIndex.h"
@@ -386,9 +387,12 @@ void COrbeluneView::SetupProjectionAndSpans()
 
 void COrbeluneView::ComputeBodyNorthAngles()
 {
-    // Round two: north at the place where the draw list puts each body.
-    for (int i = 0; i < kSolarSystemBodies; ++i)
-        m_bodyNorthAngle[i] = 0.0;
+    // North at the place where the draw list puts each body, so that phases
+    // and rings turn with the chart.
+    for (int i = 0; i < kSolarSystemBodies; ++i) {
+        SBodyPlace body;
+        m_bodyNorthAngle[i] = GetBodyPlace(*m_doc, i, body) ? GetLocalOrientation(body.ra, body.dec) : 0.0;
+    }
 }
 
 void COrbeluneView::UpdateCatalogsInVisibleCells()

@@ -16,6 +16,10 @@
 
 class COrbeluneDoc;
 class QPainter;
+struct SMoon;
+struct SPlanet;
+struct SSatellite;
+struct SSun;
 class QTransform;
 
 // The sky chart: the one view of the main window. It owns what lives from one
@@ -145,6 +149,20 @@ public:
     // The deep-sky layer, in the same two steps.
     void PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
+
+    // The solar-system layer: the draw list of the Sun, Moon, planets, their
+    // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
+    // the drawers it hands each entry to (the entry's position in the list).
+    void BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawPlanet(QPainter& painter, int entry);
+    void DrawPlanetMoon(QPainter& painter, int parentPlanet, const SSatellite& moon, const SSatellite* fromSun,
+                        int entry);
+    void DrawMoonShadow(QPainter& painter, const SSatellite& fromSun, const SSatellite& fromEarth, int entry);
+    void DrawPlanetLabel(QPainter& painter, const SSun* sun, const SMoon* moon, const SPlanet* planet,
+                         COLORREF color, int x, int y, int radius);
+    // The place of a Sun, Moon, planet (type 5) or planetary moon (type 6).
+    bool GetSolarSystemPosition(int type, int index, double& ra, double& dec) const;
 
     // The colour scheme a drawer uses on this painter: printer on paper, else
     // night vision while it is on, else screen; and the font scheme.
