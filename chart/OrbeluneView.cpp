@@ -132,6 +132,8 @@ void COrbeluneView::OnInitialUpdate()
         m_starSprites.BuildScreenSprites(m_doc->m_starsStarColor[ColorSchemeScreen]);
         m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
         m_starSprites.BuildSpectralSprites();
+        m_planetSprites.BuildScreenSprites(*m_doc);
+        m_planetSprites.BuildNightSprites(*m_doc);
     }
     if (!m_outlinesLinked && m_catalogs.outlines != nullptr && m_catalogs.dsos != nullptr) {
         m_outlinesLinked = true;

@@ -5,6 +5,7 @@
 #include "Color.h"
 #include "GridLayer.h"
 #include "LogFont.h"
+#include "PlanetImages.h"
 #include "Rotation.h"
 #include "StarSprites.h"
 
@@ -248,6 +249,8 @@ public:
     // Star images, tinted with the document's star colours at the first
     // initial update (and again when the star colours change).
     CStarSpriteSet m_starSprites;
+    // Images of the solar-system bodies, tinted with the body colours.
+    CPlanetSpriteSet m_planetSprites;
 
     // North on the chart at the Sun, Mercury, Venus, Moon, Mars ... Pluto.
     double m_bodyNorthAngle[10] = {};

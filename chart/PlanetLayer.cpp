@@ -32,8 +32,6 @@ constexpr double kPaperSmallestPhasedMm = 0.5;
 constexpr double kPaperBigSymbolMm = 2.75;
 constexpr int kScreenSmallestPhased = 2;
 constexpr int kSizeClasses = 12;
-// Image side of each size class on the screen (the images of mode 2).
-constexpr int kSpriteSide[kSizeClasses] = {3, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23};
 // The faintest magnitude the size classes reach.
 constexpr double kSizeClassMagLimit = 12.0;
 // Bright-limb angle that turns the lit side (+x before turning) into place.
@@ -310,7 +308,7 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
         radius = threshold;
     } else if (doc.m_planetsSymbolMode == 2 && !printing) {
         form = Form::Sprite;
-        radius = kSpriteSide[sizeClass] / 2;
+        radius = kStarImageSide[static_cast<std::size_t>(sizeClass)] / 2;
     } else {
         form = Form::Circle;
         radius = PlanetMagnitudeRadius(sizeClass, printing, p);
@@ -322,9 +320,7 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     if (form == Form::Circle) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (form == Form::Sprite) {
-        // The planet images are not built yet: a disc of the image's size
-        // stands in for them.
-        DrawFilledCircle(painter, e.x, e.y, radius);
+        m_planetSprites.DrawSprite(painter, e.x, e.y, s, sizeClass, scheme == ColorSchemeNightVision);
     } else if (radius < smallestPhased) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (s == 0) {
