@@ -30,10 +30,14 @@ constexpr double kPaperOutlineMm = 0.1;
 constexpr double kPaperSmallestMm = 0.25;
 constexpr double kPaperSmallestPhasedMm = 0.5;
 constexpr double kPaperBigSymbolMm = 2.75;
+// Smallest drawn radius and smallest disk drawn with its phase, pixels.
+constexpr int kScreenSmallest = 1;
 constexpr int kScreenSmallestPhased = 2;
 constexpr int kSizeClasses = 12;
 // The faintest magnitude the size classes reach.
 constexpr double kSizeClassMagLimit = 12.0;
+// Lifts a limit such as 5.9999999 (a binary rounding of 6) to its whole number.
+constexpr double kMagLimitGuard = 0.0001;
 // Bright-limb angle that turns the lit side (+x before turning) into place.
 constexpr double kLimbOffset = 4.71238898038469;
 // Poles of Uranus and Neptune: right ascension and declination, radians.
@@ -230,7 +234,7 @@ int PlanetMagnitudeRadius(int sizeClass, bool printing, double pixelsPerMm)
 
 int PlanetSizeClass(double magLimit, double magnitude)
 {
-    const int limit = TruncToInt(std::min(magLimit, kSizeClassMagLimit) + 0.0001);
+    const int limit = TruncToInt(std::min(magLimit, kSizeClassMagLimit) + kMagLimitGuard);
     return std::clamp(TruncToInt(limit - magnitude + 0.5), 0, kSizeClasses - 1);
 }
 
@@ -244,9 +248,11 @@ int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistanc
 
 double SaturnRingTilt(double jde, double longitude, double latitude)
 {
-    const double t = (jde - 2451545.0) / 36525.0;
-    const double incl = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kPi / 180.0;
-    const double node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kPi / 180.0;
+    // The ring plane's inclination and ascending node on the ecliptic and
+    // equinox of date (Meeus, Saturn's ring), degrees.
+    const double t = (jde - kJ2000) / kDaysPerCentury;
+    const double incl = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kDegToRad;
+    const double node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kDegToRad;
     return std::sin(incl) * std::cos(latitude) * std::sin(longitude - node) - std::cos(incl) * std::sin(latitude);
 }
 
@@ -286,7 +292,7 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     }
     const double p = m_pixelsPerMm;
     const int outlineWidth = printing ? TruncToInt(kPaperOutlineMm * p + 0.5) : 1;
-    const int smallest = printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : 1;
+    const int smallest = printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : kScreenSmallest;
     const int smallestPhased = printing ? TruncToInt(kPaperSmallestPhasedMm * p + 0.5) : kScreenSmallestPhased;
     const bool sunOrMoon = s == 0 || s == 3;
     const int threshold = printing ? TruncToInt((sunOrMoon ? m_sunMoonDiskThresholdMm : m_diskThresholdMm) * p)
