@@ -10,10 +10,10 @@
 #include "MilkyWayLevel.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
-#include "SolarSystemLayer.h"
 #include "Precession.h"
 #include "Projection.h"
 #include "SkyCellIndex.h"
+#include "SolarSystemLayer.h"
 #include "StarCatalog.h"
 
 #include <QPaintDevice>

@@ -17,11 +17,11 @@
 
 class COrbeluneDoc;
 class QPainter;
+class QTransform;
 struct SMoon;
 struct SPlanet;
 struct SSatellite;
 struct SSun;
-class QTransform;
 
 // The sky chart: the one view of the main window. It owns what lives from one
 // render to the next: the chart centre in the four coordinate systems, the
