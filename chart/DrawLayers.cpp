@@ -94,8 +94,10 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     // Object paths (round two).
 
     // Solar-system draw list: built always, drawn when planets, asteroids or
-    // comets are shown (round two).
-    m_solarHitCount = 0;
+    // comets are shown.
+    BuildSolarSystemDrawList(painter, cx, cy, chart);
+    if (doc.m_showPlanets || doc.m_showAsteroids || doc.m_showComets)
+        DrawSolarSystemDrawList(painter, cx, cy, chart);
 
     // Meteor-shower radiants: preparation always, one call per listed radiant.
     PrepareMeteorShowers(painter, cx, cy, chart);

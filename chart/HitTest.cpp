@@ -253,6 +253,10 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].B1950ToDate(m_doc->m_jde), m_fixedGal[0],
                                    m_fixedGal[1], ra, dec);
         return true;
+    case ObjectSolarSystem:
+    case ObjectPlanetMoon:
+    case ObjectMoonShadow:
+        return GetSolarSystemPosition(type, index, ra, dec);
     case ObjectPointer:
         PointToEquatorial(ra, dec, m_clickPoint.x(), m_clickPoint.y());
         return true;
@@ -282,10 +286,8 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         dec = m_doc->m_meteorShowers[static_cast<std::size_t>(index)].m_decOfDate;
         return true;
     default:
-        // Round two of the solar system: the Sun, Moon and planets and their
-        // moons, from the positions of their last update. Type 0, type 7
-        // (shadows on Jupiter have no position of their own) and unknown
-        // types have none.
+        // Type 0, type 7 (shadows on Jupiter have no place of their own) and
+        // unknown types have none.
         return false;
     }
 }

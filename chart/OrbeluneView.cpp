@@ -13,6 +13,7 @@
 #include "Precession.h"
 #include "Projection.h"
 #include "SkyCellIndex.h"
+#include "SolarSystemLayer.h"
 #include "StarCatalog.h"
 
 #include <QPaintDevice>
@@ -131,6 +132,8 @@ void COrbeluneView::OnInitialUpdate()
         m_starSprites.BuildScreenSprites(m_doc->m_starsStarColor[ColorSchemeScreen]);
         m_starSprites.BuildNightSprites(m_doc->m_starsStarColor[ColorSchemeNightVision]);
         m_starSprites.BuildSpectralSprites();
+        m_planetSprites.BuildScreenSprites(*m_doc);
+        m_planetSprites.BuildNightSprites(*m_doc);
     }
     if (!m_outlinesLinked && m_catalogs.outlines != nullptr && m_catalogs.dsos != nullptr) {
         m_outlinesLinked = true;
@@ -387,9 +390,12 @@ void COrbeluneView::SetupProjectionAndSpans()
 
 void COrbeluneView::ComputeBodyNorthAngles()
 {
-    // Round two: north at the place where the draw list puts each body.
-    for (int i = 0; i < kSolarSystemBodies; ++i)
-        m_bodyNorthAngle[i] = 0.0;
+    // North at the place where the draw list puts each body, so that phases
+    // and rings turn with the chart.
+    for (int i = 0; i < kSolarSystemBodies; ++i) {
+        SBodyPlace body;
+        m_bodyNorthAngle[i] = GetBodyPlace(*m_doc, i, body) ? GetLocalOrientation(body.ra, body.dec) : 0.0;
+    }
 }
 
 void COrbeluneView::UpdateCatalogsInVisibleCells()

@@ -5,6 +5,7 @@
 #include "Color.h"
 #include "GridLayer.h"
 #include "LogFont.h"
+#include "PlanetImages.h"
 #include "Rotation.h"
 #include "StarSprites.h"
 
@@ -17,6 +18,10 @@
 class COrbeluneDoc;
 class QPainter;
 class QTransform;
+struct SMoon;
+struct SPlanet;
+struct SSatellite;
+struct SSun;
 
 // The sky chart: the one view of the main window. It owns what lives from one
 // render to the next: the chart centre in the four coordinate systems, the
@@ -164,6 +169,19 @@ public:
     void PrepareEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
+    // The solar-system layer: the draw list of the Sun, Moon, planets, their
+    // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
+    // the drawers it hands each entry to (the entry's position in the list).
+    void BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
+    void DrawPlanet(QPainter& painter, int entry);
+    void DrawPlanetMoon(QPainter& painter, int parentPlanet, const SSatellite& moon, const SSatellite* fromSun,
+                        int entry);
+    void DrawMoonShadow(QPainter& painter, const SSatellite& fromSun, const SSatellite& fromEarth, int entry);
+    void DrawPlanetLabel(QPainter& painter, const SSun* sun, const SMoon* moon, const SPlanet* planet,
+                         COLORREF color, int x, int y, int radius);
+    // The place of a Sun, Moon, planet (type 5) or planetary moon (type 6).
+    bool GetSolarSystemPosition(int type, int index, double& ra, double& dec) const;
 
     // The colour scheme a drawer uses on this painter: printer on paper, else
     // night vision while it is on, else screen; and the font scheme.
@@ -249,6 +267,8 @@ public:
     // Star images, tinted with the document's star colours at the first
     // initial update (and again when the star colours change).
     CStarSpriteSet m_starSprites;
+    // Images of the solar-system bodies, tinted with the body colours.
+    CPlanetSpriteSet m_planetSprites;
 
     // North on the chart at the Sun, Mercury, Venus, Moon, Mars ... Pluto.
     double m_bodyNorthAngle[10] = {};

@@ -1,0 +1,113 @@
+// Saturn's rings as two elliptic half bands around the globe.
+
+#include "SaturnRings.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "OrbeluneView.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+
+// Outline of the bands on paper, millimetres.
+constexpr double kPaperOutlineMm = 0.1;
+
+} // namespace
+
+SRingShape::SRingShape()
+{
+    const auto m = static_cast<std::size_t>(m_fullCount);
+    m_x.assign(m, 0.0);
+    m_y.assign(m, 0.0);
+    m_poleX.assign(m, 0.0);
+    m_poleY.assign(m, 0.0);
+    m_turnedX.assign(m, 0.0);
+    m_turnedY.assign(m, 0.0);
+    m_polygon.assign(static_cast<std::size_t>(2 * m_halfCount), QPoint(0, 0));
+}
+
+void SRingShape::ComputeEllipse(double factor, bool flipX, bool flipY, int centreX, int centreY,
+                                std::vector<QPoint>& out)
+{
+    const int m = m_fullCount;
+    const double radius = std::trunc(m_globeRadius * factor * m_scale);
+    out.resize(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double t = i * kTwoPi / (m - 1);
+        // y grows downward: the points of t in [0, pi] lie on the side that
+        // the flattening's sign points to before turning, the far side.
+        m_x[k] = radius * std::cos(t);
+        m_y[k] = -(radius * m_flattening * std::sin(t));
+        m_poleX[k] = m_x[k] * m_cosPole + m_y[k] * m_sinPole;
+        m_poleY[k] = m_y[k] * m_cosPole - m_x[k] * m_sinPole;
+        m_turnedX[k] = m_poleX[k] * m_cosNorth + m_poleY[k] * m_sinNorth;
+        m_turnedY[k] = m_poleY[k] * m_cosNorth - m_poleX[k] * m_sinNorth;
+        int dx = TruncToInt(m_turnedX[k] + 0.5);
+        int dy = TruncToInt(m_turnedY[k] + 0.5);
+        if (flipX)
+            dx = -dx;
+        if (flipY)
+            dy = -dy;
+        out[k] = QPoint(centreX + dx, centreY + dy);
+    }
+}
+
+void SRingShape::BuildHalfBand(bool farHalf, bool flipX, bool flipY, int centreX, int centreY,
+                               double outerFactor, double innerFactor)
+{
+    ComputeEllipse(outerFactor, flipX, flipY, centreX, centreY, m_outer);
+    ComputeEllipse(innerFactor, flipX, flipY, centreX, centreY, m_inner);
+    const int n = m_halfCount;
+    const int m = m_fullCount;
+    m_polygon.resize(static_cast<std::size_t>(2 * n));
+    for (int i = 0; i < n; ++i) {
+        const auto p = static_cast<std::size_t>(i);
+        const auto q = static_cast<std::size_t>(n + i);
+        if (farHalf) {
+            // Outer edge from 0 to pi, back along the inner edge.
+            m_polygon[p] = m_outer[static_cast<std::size_t>(i)];
+            m_polygon[q] = m_inner[static_cast<std::size_t>(n - 1 - i)];
+        } else {
+            // Outer edge from 2 pi back to pi, then the inner edge onward.
+            m_polygon[p] = m_outer[static_cast<std::size_t>(m - 1 - i)];
+            m_polygon[q] = m_inner[static_cast<std::size_t>(n - 1 + i)];
+        }
+    }
+}
+
+void SRingShape::Draw(QPainter& painter, bool farHalf, bool flipX, bool flipY, int centreX, int centreY,
+                      double outerFactor, double innerFactor, double pixelsPerMm)
+{
+    BuildHalfBand(farHalf, flipX, flipY, centreX, centreY, outerFactor, innerFactor);
+    const bool printing = COrbeluneView::IsPrinting(painter);
+    const int paperWidth = TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5);
+    const QColor color = ToQColor(m_color);
+    painter.save();
+    painter.setPen(printing ? QPen(Qt::black, paperWidth) : QPen(color, 1));
+    painter.setBrush(color);
+    painter.drawPolygon(m_polygon.data(), static_cast<int>(m_polygon.size()));
+    if (!farHalf && printing) {
+        const int n = m_halfCount;
+        painter.setPen(QPen(color, paperWidth));
+        painter.drawLine(m_polygon[static_cast<std::size_t>(n - 1)], m_polygon[static_cast<std::size_t>(n)]);
+        painter.drawLine(m_polygon[static_cast<std::size_t>(2 * n - 1)], m_polygon[0]);
+    }
+    painter.restore();
+}
+
+void SRingShape::DrawFilled(QPainter& painter, bool flipX, bool flipY, int centreX, int centreY,
+                            double outerFactor, double innerFactor, double pixelsPerMm)
+{
+    Draw(painter, true, flipX, flipY, centreX, centreY, outerFactor, innerFactor, pixelsPerMm);
+}
+
+void SRingShape::DrawFilledOutlined(QPainter& painter, bool flipX, bool flipY, int centreX, int centreY,
+                                    double outerFactor, double innerFactor, double pixelsPerMm)
+{
+    Draw(painter, false, flipX, flipY, centreX, centreY, outerFactor, innerFactor, pixelsPerMm);
+}

@@ -1,0 +1,260 @@
+// The solar-system draw list: every Sun, Moon, planet, planetary moon, moon
+// shadow, asteroid and comet that lands near the chart, projected once and
+// sorted farthest first, so that drawing the list in order lets a nearer body
+// cover a farther one. The same list is the hit list of these objects.
+
+#include "SolarSystemLayer.h"
+
+#include "Angles.h"
+#include "Constants.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "Projection.h"
+#include "Rotation.h"
+#include "Satellite.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Moons and shadows are listed only at this field of view or less (1 degree):
+// at a wider field they would sit on their planet's symbol.
+constexpr double kMoonFieldOfView = 0.017453292519943295;
+// Objects are kept up to this many chart sizes from the centre.
+constexpr int kCullCharts = 10;
+// Equatorial radii of the moons' parents, metres, by PlanetNumber 4 to 8.
+constexpr double kParentRadiusMetres[5] = {3396200.0, 71492000.0, 60268000.0, 25559000.0, 24764000.0};
+// Each Galilean shadow is listed this fraction of Jupiter's distance nearer
+// than the one before, so that the spots sort in front of Jupiter and of every
+// moon, and among themselves in a fixed order.
+constexpr double kShadowStep = 0.05;
+
+} // namespace
+
+bool GetBodyPlace(const COrbeluneDoc& doc, int index, SBodyPlace& place)
+{
+    if (index == 0) {
+        place = {doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec, doc.m_sun.m_magnitude,
+                 doc.m_sun.m_diameter / 2.0, doc.m_sun.m_distance};
+        return true;
+    }
+    if (index == 3) {
+        // The Moon's distance is kept in Earth radii; the list compares AU.
+        place = {doc.m_moon.m_topocentricRa, doc.m_moon.m_topocentricDec, doc.m_moon.m_magnitude,
+                 doc.m_moon.m_diameter / 2.0, doc.m_moon.m_distanceEarthRadii * kEarthRadiusMetres / kMetresPerAu};
+        return true;
+    }
+    if (index < 1 || index > 9)
+        return false;
+    const SPlanet* planet = doc.GetPlanet(index);
+    if (planet == nullptr)
+        return false;
+    place = {planet->m_topocentricRa, planet->m_topocentricDec, planet->m_magnitude, planet->m_diameter / 2.0,
+             planet->m_distance};
+    return true;
+}
+
+SSatellite* GetMoonRecord(COrbeluneDoc& doc, int index, int set)
+{
+    if (index >= 12 && index <= 13)
+        return &doc.m_marsMoons[index - 12];
+    if (index >= 14 && index <= 17)
+        return &doc.m_jupiterMoons[set == 1 ? 1 : 0][index - 14];
+    if (index >= 18 && index <= 25)
+        return &doc.m_saturn.m_moons[index - 18];
+    if (index >= 26 && index <= 30)
+        return &doc.m_uranusMoons[index - 26];
+    if (index == 31)
+        return &doc.m_neptuneMoons[0];
+    return nullptr;
+}
+
+const SSatellite* GetMoonRecord(const COrbeluneDoc& doc, int index, int set)
+{
+    return GetMoonRecord(const_cast<COrbeluneDoc&>(doc), index, set);
+}
+
+int MoonParentPlanet(int index)
+{
+    if (index < 12 || index > 31)
+        return 0;
+    if (index <= 13)
+        return 4;
+    if (index <= 17)
+        return 5;
+    if (index <= 25)
+        return 6;
+    if (index <= 30)
+        return 7;
+    return 8;
+}
+
+double MoonDistance(double parentDistance, int parentPlanet, double offsetAlongSight)
+{
+    if (parentPlanet < 4 || parentPlanet > 8)
+        return parentDistance;
+    return parentDistance + offsetAlongSight * kParentRadiusMetres[parentPlanet - 4] / kMetresPerAu;
+}
+
+bool CompareDrawEntriesByDistance(const SDrawEntry& a, const SDrawEntry& b)
+{
+    return a.distance > b.distance;
+}
+
+namespace {
+
+// One candidate of the list and what the common steps need of it.
+struct SCandidate {
+    int kind = 0;
+    int index = 0;
+    double ra = 0.0;
+    double dec = 0.0;
+    double magnitude = 0.0;
+    double halfSize = 0.0;
+    double distance = 0.0;
+};
+
+} // namespace
+
+void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart)
+{
+    m_solarHitCount = 0;
+    COrbeluneDoc& doc = *m_doc;
+    const int w = chart.width();
+    const int h = chart.height();
+    const long long left = cx - static_cast<long long>(kCullCharts) * w;
+    const long long right = cx + static_cast<long long>(kCullCharts) * w;
+    const long long top = cy - static_cast<long long>(kCullCharts) * h;
+    const long long bottom = cy + static_cast<long long>(kCullCharts) * h;
+    const bool equatorial = doc.m_viewOrientation == 0;
+    const int capacity = static_cast<int>(m_solarHits.size());
+
+    auto append = [&](const SCandidate& c, bool magLimit) {
+        if (magLimit && c.magnitude > doc.m_viewMagLim)
+            return;
+        // The whole disk below the horizon: unless the chart looks below it.
+        double azimuth = 0.0;
+        double altitude = 0.0;
+        RotateDirection(m_equToHor, azimuth, altitude, c.ra, c.dec);
+        if (m_horizonAltitude - c.halfSize > altitude && !doc.m_viewBelowHorizon)
+            return;
+        double v[3];
+        if (equatorial)
+            DirectionToVector(c.ra, c.dec, v);
+        else
+            DirectionToVector(kPi - azimuth, altitude, v);
+        double planeX = 0.0;
+        double planeY = 0.0;
+        if (!ProjectToPlane(equatorial ? m_projEqu : m_projHor, v, planeX, planeY))
+            return;
+        const QPoint p = PlaneToChart(planeX, planeY, cx, cy, h, doc.m_viewFlipX, doc.m_viewFlipY);
+        if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
+            return;
+        // The storage is sized for every object before the render; a list
+        // that would overrun it (a catalogue grown since) is cut short.
+        if (m_solarHitCount >= capacity)
+            return;
+        const int radius = TruncToInt(m_pixelsPerRadian * c.halfSize + 0.5);
+        m_solarHits[static_cast<std::size_t>(m_solarHitCount++)] = {c.kind, c.index, p.x(), p.y(), radius,
+                                                                     c.distance};
+    };
+
+    if (doc.m_showPlanets) {
+        const bool planetGate = doc.m_planetsMagLimMode == 1;
+        for (int s = 0; s < 10; ++s) {
+            SBodyPlace body;
+            if (GetBodyPlace(doc, s, body))
+                append({ObjectSolarSystem, s, body.ra, body.dec, body.magnitude, body.halfSize, body.distance},
+                       planetGate);
+        }
+        if (doc.m_viewFov <= kMoonFieldOfView) {
+            for (int s = kSolarSystemPhobos; s <= kSolarSystemTriton; ++s) {
+                const SSatellite& moon = *GetMoonRecord(doc, s);
+                const int parent = MoonParentPlanet(s);
+                const SPlanet* planet = doc.GetPlanet(parent);
+                const double parentDistance = planet != nullptr ? planet->m_distance : 0.0;
+                append({ObjectPlanetMoon, s, moon.m_ra, moon.m_dec, moon.m_magnitude, moon.m_angularRadius,
+                        MoonDistance(parentDistance, parent, moon.m_z)},
+                       planetGate);
+            }
+            const SPlanet* jupiter = doc.GetPlanet(5);
+            const double jupiterDistance = jupiter != nullptr ? jupiter->m_distance : 0.0;
+            for (int s = kSolarSystemIoShadow; s <= kSolarSystemCallistoShadow; ++s) {
+                const SSatellite& fromSun = doc.m_jupiterMoons[1][s - kSolarSystemIoShadow];
+                const SSatellite& fromEarth = doc.m_jupiterMoons[0][s - kSolarSystemIoShadow];
+                // A spot falls on the disk only while the moon stands between
+                // the Sun and Jupiter's disk.
+                if (fromSun.m_inDisk == 0 || fromSun.m_inFront == 0)
+                    continue;
+                const double distance = jupiterDistance * (1.0 - kShadowStep * (s - 31));
+                append({ObjectMoonShadow, s, fromSun.m_ra, fromSun.m_dec, fromEarth.m_magnitude,
+                        fromEarth.m_angularRadius, distance},
+                       planetGate);
+            }
+        }
+    }
+
+    // Asteroids and comets share the list; their layer knows their gates.
+    AppendMinorBodies(painter, cx, cy, chart);
+
+    std::sort(m_solarHits.begin(), m_solarHits.begin() + m_solarHitCount, CompareDrawEntriesByDistance);
+}
+
+void COrbeluneView::DrawSolarSystemDrawList(QPainter& painter, int, int, const QRect&)
+{
+    COrbeluneDoc& doc = *m_doc;
+    for (int i = 0; i < m_solarHitCount; ++i) {
+        const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(i)];
+        switch (e.kind) {
+        case ObjectSolarSystem:
+            if (e.index >= 0 && e.index <= 9)
+                DrawPlanet(painter, i);
+            break;
+        case ObjectPlanetMoon:
+            if (e.index >= kSolarSystemPhobos && e.index <= kSolarSystemTriton) {
+                const int parent = MoonParentPlanet(e.index);
+                DrawPlanetMoon(painter, parent, *GetMoonRecord(doc, e.index),
+                               parent == 5 ? GetMoonRecord(doc, e.index, 1) : nullptr, i);
+            }
+            break;
+        case ObjectMoonShadow:
+            if (e.index >= kSolarSystemIoShadow && e.index <= kSolarSystemCallistoShadow)
+                DrawMoonShadow(painter, doc.m_jupiterMoons[1][e.index - kSolarSystemIoShadow],
+                               doc.m_jupiterMoons[0][e.index - kSolarSystemIoShadow], i);
+            break;
+        case ObjectAsteroid:
+            DrawAsteroid(painter, i);
+            break;
+        case ObjectComet:
+            DrawComet(painter, i);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool COrbeluneView::GetSolarSystemPosition(int type, int index, double& ra, double& dec) const
+{
+    if (type == ObjectSolarSystem) {
+        SBodyPlace body;
+        if (!GetBodyPlace(*m_doc, index, body))
+            return false;
+        ra = body.ra;
+        dec = body.dec;
+        return true;
+    }
+    if (type == ObjectPlanetMoon) {
+        const SSatellite* moon = GetMoonRecord(*m_doc, index);
+        if (moon == nullptr)
+            return false;
+        ra = moon->m_ra;
+        dec = moon->m_dec;
+        return true;
+    }
+    // A shadow on Jupiter has no place of its own.
+    return false;
+}

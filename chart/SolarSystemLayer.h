@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ChartTypes.h"
+
+class COrbeluneDoc;
+struct SSatellite;
+
+// What the solar-system draw list needs to know of the Sun, the Moon, the
+// planets and the planetary moons, by SolarSystemIndex. The layer, the north
+// angles at the bodies and the object positions all read the same places, so
+// that a body is drawn, turned and found where it is listed.
+
+// The place where a body (SolarSystemIndex 0 to 9) is drawn: its topocentric
+// right ascension and declination of date, with its magnitude, half its
+// angular diameter and its distance from the Earth in AU. False for any other
+// index.
+struct SBodyPlace {
+    double ra = 0.0;
+    double dec = 0.0;
+    double magnitude = 0.0;
+    double halfSize = 0.0;
+    double distance = 0.0;
+};
+bool GetBodyPlace(const COrbeluneDoc& doc, int index, SBodyPlace& place);
+
+// The record of a planetary moon (SolarSystemIndex 12 to 31); for Jupiter's
+// moons `set` picks the records seen from the Earth (0) or from the Sun (1).
+// Null for any other index.
+const SSatellite* GetMoonRecord(const COrbeluneDoc& doc, int index, int set = 0);
+SSatellite* GetMoonRecord(COrbeluneDoc& doc, int index, int set = 0);
+
+// PlanetNumber of a moon's parent (4 Mars ... 8 Neptune); 0 for an index
+// outside 12 to 31.
+int MoonParentPlanet(int index);
+
+// Distance of a moon from the Earth, AU: its parent's distance moved along the
+// line of sight by the moon's offset (in parent radii, positive away from us).
+double MoonDistance(double parentDistance, int parentPlanet, double offsetAlongSight);
+
+// The order of the draw list: true when a lies farther from the Earth than b.
+bool CompareDrawEntriesByDistance(const SDrawEntry& a, const SDrawEntry& b);
