@@ -11,6 +11,7 @@
 #include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
+#include "ReferencePointLayer.h"
 
 #include <QPainter>
 
@@ -59,12 +60,14 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     }
 
     // Coordinate grids with their reference points: galactic, ecliptic,
-    // horizontal, equatorial. Reference points come in round two.
+    // horizontal, equatorial.
     const bool gridShown[4] = {doc.m_linesEquGrid || doc.m_linesCelEqu, doc.m_linesHorGrid || doc.m_linesHor,
                                doc.m_linesEclGrid || doc.m_linesEcl, doc.m_linesGalGrid || doc.m_linesGalEqu};
     for (int system : {CoordGalactic, CoordEcliptic, CoordHorizontal, CoordEquatorial}) {
-        if (gridShown[system])
+        if (gridShown[system]) {
             m_coordGrids[system].DrawCoordinateGrids(painter, *this, cx, cy, chart);
+            DrawReferencePoints(m_coordGrids[system], painter, *this, cx, cy, chart);
+        }
     }
 
     // Constellation boundaries, figures and labels; asterism figures and labels.
@@ -111,7 +114,10 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     if (doc.m_planetsAntisolarPoint)
         DrawAntisolarPoint(painter, cx, cy, chart);
 
-    // Compass points, finder circles, compass rose (round two).
+    if (doc.m_linesCompassPoints)
+        DrawCompassPoints(painter, *this, cx, cy, chart);
+
+    // Finder circles, compass rose (round two).
 
     // The mark on the centred or locked object, last: nothing covers it.
     if (m_marked && m_target.type != ObjectNone && GetObjectPosition(m_target.type, m_target.index, m_markRa, m_markDec))
