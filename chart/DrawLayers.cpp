@@ -8,6 +8,7 @@
 #include "Asterisms.h"
 #include "ConstellationLayer.h"
 #include "Constellations.h"
+#include "FinderCircleLayer.h"
 #include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
@@ -117,7 +118,10 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     if (doc.m_linesCompassPoints)
         DrawCompassPoints(painter, *this, cx, cy, chart);
 
-    // Finder circles, compass rose (round two).
+    if (doc.m_showFinderCircles)
+        DrawFinderCircles(painter, *this, cx, cy, chart);
+
+    // Compass rose (round two).
 
     // The mark on the centred or locked object, last: nothing covers it.
     if (m_marked && m_target.type != ObjectNone && GetObjectPosition(m_target.type, m_target.index, m_markRa, m_markDec))
