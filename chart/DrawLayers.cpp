@@ -6,6 +6,7 @@
 #include "OrbeluneView.h"
 
 #include "Asterisms.h"
+#include "CompassRoseLayer.h"
 #include "ConstellationLayer.h"
 #include "Constellations.h"
 #include "FinderCircleLayer.h"
@@ -121,7 +122,8 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     if (doc.m_showFinderCircles)
         DrawFinderCircles(painter, *this, cx, cy, chart);
 
-    // Compass rose (round two).
+    if (doc.m_showCompassRose)
+        DrawCompassRose(painter, *this, cx, cy, chart, m_titleBox);
 
     // The mark on the centred or locked object, last: nothing covers it.
     if (m_marked && m_target.type != ObjectNone && GetObjectPosition(m_target.type, m_target.index, m_markRa, m_markDec))
