@@ -173,9 +173,12 @@ TEST(CompassPoints, CentredBelowTheHorizon)
         bool labels;
         int colorMode;
         COLORREF color;
+        bool equatorial;
     };
-    for (const Case& c : {Case{false, false, 0, kCompassColor}, Case{true, false, 0, kCompassColor},
-                          Case{false, true, 1, kLineColor}}) {
+    // On an equatorial chart centred on the same point the letter is offset
+    // as on the horizontal one.
+    for (const Case& c : {Case{false, false, 0, kCompassColor, false}, Case{true, false, 0, kCompassColor, false},
+                          Case{false, true, 1, kLineColor, false}, Case{true, false, 0, kCompassColor, true}}) {
         SChartFixture f;
         PrepareLinesOnly(f, 1, Deg(180.0), 0.0, Deg(90.0));
         f.doc.m_linesCompassPoints = true;
@@ -184,6 +187,10 @@ TEST(CompassPoints, CentredBelowTheHorizon)
         f.doc.m_viewAtmRef = c.refraction;
         f.doc.m_weatherTemp = 10.0;
         f.doc.m_weatherPressure = 1010.0;
+        if (c.equatorial) {
+            f.Render(400, 300); // settle the equatorial centre on the same spot
+            f.doc.m_viewOrientation = 0;
+        }
         const QImage image = f.Render(400, 300);
         // "S" at azimuth 180 on the horizon, which crosses the chart centre.
         QPoint p;
@@ -193,7 +200,7 @@ TEST(CompassPoints, CentredBelowTheHorizon)
             for (int x = 150; x < 250; ++x)
                 if (Is(image, x, y, c.color))
                     ink |= QRect(x, y, 1, 1);
-        ASSERT_FALSE(ink.isEmpty()) << c.refraction;
+        ASSERT_FALSE(ink.isEmpty()) << c.refraction << c.equatorial;
         EXPECT_GT(ink.top(), p.y() + 5);
         EXPECT_NEAR(ink.center().x(), p.x(), 2);
     }
