@@ -93,7 +93,8 @@ void DrawCompassRose(QPainter& painter, COrbeluneView& view, int cx, int cy, QRe
     };
 
     painter.save();
-    const QFont font = ToQFont(doc.m_compassRoseLabelFont[view.GetFontScheme(painter)], painter.device()->logicalDpiY());
+    const int fontScheme = view.GetFontScheme(painter);
+    const QFont font = ToQFont(doc.m_compassRoseLabelFont[fontScheme], painter.device()->logicalDpiY());
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     const int ew = metrics.horizontalAdvance(QStringLiteral("E"));

@@ -31,8 +31,8 @@ void DrawFinderCircles(QPainter& painter, COrbeluneView& view, int cx, int cy, c
     const double h = chart.height();
     const int diagonal = TruncToInt(std::sqrt(w * w + h * h));
 
-    const COLORREF color = view.IsBlackAndWhite(painter) ? RGB(0, 0, 0)
-                                                          : doc.m_finderCirclesCircleColor[view.GetColorScheme(painter)];
+    const int scheme = view.GetColorScheme(painter);
+    const COLORREF color = view.IsBlackAndWhite(painter) ? RGB(0, 0, 0) : doc.m_finderCirclesCircleColor[scheme];
     QPen pen(ToQColor(color));
     pen.setWidth(COrbeluneView::IsPrinting(painter) ? TruncToInt(view.m_pixelsPerMm * kPenMm + 0.5) : 1);
 

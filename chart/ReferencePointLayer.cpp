@@ -175,7 +175,8 @@ void DrawCompassPoints(QPainter& painter, COrbeluneView& view, int cx, int cy, c
 {
     const COrbeluneDoc& doc = *view.GetDocument();
     const int scheme = view.GetColorScheme(painter);
-    COLORREF color = doc.m_linesLabelColorMode == 1 ? doc.m_linesHorColor[scheme] : doc.m_linesCompassPointColor[scheme];
+    COLORREF color =
+        doc.m_linesLabelColorMode == 1 ? doc.m_linesHorColor[scheme] : doc.m_linesCompassPointColor[scheme];
     if (view.IsBlackAndWhite(painter))
         color = RGB(0, 0, 0);
 

@@ -81,9 +81,11 @@ TEST(ReferencePoints, CrossesWhereTheProjectionPutsThem)
         double centerLon, centerLat, fov;
         double ra, dec; // of the point on an equatorial chart
     };
+    const double eclipticPoleDec = kHalfPi - SChartFixture().doc.m_obliquity;
     for (const Case& c : {Case{0, &COrbeluneDoc::m_linesCelEqu, Deg(40.0), Deg(80.0), Deg(30.0), 0.0, Deg(90.0)},
                           Case{1, &COrbeluneDoc::m_linesHor, Deg(180.0), Deg(90.0), Deg(30.0), 0.0, 0.0},
-                          Case{0, &COrbeluneDoc::m_linesEcl, Deg(250.0), Deg(60.0), Deg(40.0), Deg(270.0), 0.0}}) {
+                          Case{0, &COrbeluneDoc::m_linesEcl, Deg(250.0), Deg(60.0), Deg(40.0), Deg(270.0),
+                               eclipticPoleDec}}) {
         SChartFixture f;
         PrepareLinesOnly(f, c.orientation, c.centerLon, c.centerLat, c.fov);
         f.doc.m_viewBelowHorizon = true;
@@ -92,18 +94,11 @@ TEST(ReferencePoints, CrossesWhereTheProjectionPutsThem)
         QPoint p;
         if (c.orientation == 1)
             p = QPoint(200, 150); // the zenith at the centre of a chart centred on it
-        else if (c.line == &COrbeluneDoc::m_linesEcl)
-            ASSERT_TRUE(f.view.ProjectToChart(c.ra, kHalfPi - f.doc.m_obliquity, 200, 150, 300, p));
         else
             ASSERT_TRUE(f.view.ProjectToChart(c.ra, c.dec, 200, 150, 300, p));
         ASSERT_TRUE(QRect(20, 20, 360, 260).contains(p)) << p.x() << "," << p.y();
         // The great circle is far away, so the cross stands alone.
-        int found = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                found += Is(image, p.x() + dx - 5, p.y() + dy, kLineColor) && Is(image, p.x() + dx + 5, p.y() + dy, kLineColor)
-                             && !Is(image, p.x() + dx + 8, p.y() + dy, kLineColor) ? 1 : 0;
-        EXPECT_GE(found, 1) << c.orientation << " " << p.x() << "," << p.y();
+        ExpectCross(image, p);
     }
 }
 
