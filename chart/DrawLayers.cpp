@@ -96,7 +96,9 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     if (doc.m_showStars)
         DrawStars(painter, cx, cy, chart);
 
-    // Object paths (round two).
+    // Object paths, over the stars and under the bodies that travel them.
+    if (!doc.m_paths.empty())
+        DrawPaths(painter, cx, cy, chart);
 
     // Solar-system draw list: built always, drawn when planets, asteroids or
     // comets are shown.

@@ -75,6 +75,30 @@ bool COrbeluneView::HitTestStars(int& type, int& index, int x, int y) const
     return true;
 }
 
+bool COrbeluneView::HitTestPaths(int& type, int& index, double& jd, int x, int y) const
+{
+    // Path points have no drawn size: one fixed reach for all of them.
+    constexpr double kPathReach = 6.0;
+    type = ObjectNone;
+    index = -1;
+    jd = 0.0;
+    const QPoint p = ClientToLogical(x, y);
+    double best = kNoHit;
+    for (const auto& path : m_doc->m_paths) {
+        const int n = std::min(path->numPositions, kMaxPathPositions);
+        for (int j = 0; j < n; ++j) {
+            const double d = Distance(p.x(), p.y(), path->posScreenX[j], path->posScreenY[j]);
+            if (kPathReach >= d && best >= d) {
+                best = d;
+                type = path->objectType;
+                index = path->objectIndex;
+                jd = path->posJd[j];
+            }
+        }
+    }
+    return type != ObjectNone;
+}
+
 bool COrbeluneView::HitTestDeepSky(int& type, int& index, int x, int y) const
 {
     const QPoint p = ClientToLogical(x, y);

@@ -131,6 +131,10 @@ public:
     bool HitTestAntisolarPoint(int& type, int& index, int x, int y) const;
     bool HitTestEarthShadow(int& type, int& index, int x, int y) const;
     bool HitTestMeteorShowers(int& type, int& index, int x, int y) const;
+    // The path position nearest the point within 6 units, from the screen
+    // points the paths layer stored: the path's object and the position's
+    // Julian date (universal time). Without one: false, type 0, index -1, 0.0.
+    bool HitTestPaths(int& type, int& index, double& jd, int x, int y) const;
     bool IsPointOnSky(int x, int y) const;
     bool PointToEquatorial(double& ra, double& dec, int x, int y);
     bool PointToHorizontal(double& azimuth, double& altitude, int x, int y);
@@ -169,6 +173,9 @@ public:
     void PrepareEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
+    // The document's object paths, in list order; stores the screen point of
+    // every position it projects in the path record for the hit test.
+    void DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart);
     // The solar-system layer: the draw list of the Sun, Moon, planets, their
     // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
     // the drawers it hands each entry to (the entry's position in the list).

@@ -49,7 +49,7 @@ void COrbeluneDoc::ResetForNewChart()
         LoadColors();
         LoadFonts();
     }
-    // Gap: the object paths are removed here once the document keeps them.
+    RemoveAllPaths();
 }
 
 bool COrbeluneDoc::OnNewDocument()
@@ -86,5 +86,5 @@ void COrbeluneDoc::OnCloseDocument()
     SavePreferences();
     SaveColors();
     SaveFonts();
-    // Gap: the object paths are removed here once the document keeps them.
+    RemoveAllPaths();
 }

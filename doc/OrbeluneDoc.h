@@ -14,6 +14,7 @@
 #include "MeteorShower.h"
 #include "MilkyWayLevel.h"
 #include "Moon.h"
+#include "ObjectPaths.h"
 #include "Planet.h"
 #include "Satellite.h"
 #include "Saturn.h"
@@ -24,6 +25,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The one document of the program: the shared state of the sky chart. It holds
@@ -231,6 +233,29 @@ public:
     // colours; false and null outside 0..9.
     bool IsBodyShown(int solarSystemIndex) const;
     const COLORREF* GetBodyColors(int solarSystemIndex) const;
+
+    // --- Object paths ------------------------------------------------------
+
+    // Creates the path of (objectType, objectIndex), or replaces the header
+    // and positions of the one it has in place, and computes its positions
+    // from the current time and place: numPositions instants one interval
+    // apart in universal time. Each position is computed as the chart computes
+    // the object; the document's time and bodies are as before afterwards. A
+    // count above kMaxPathPositions is held to it; a kind without paths, an
+    // index outside its class or a count of 0 or less stores the header only.
+    void AddPath(int objectType, int objectIndex, int numPositions, int intervalDays,
+                 int intervalHours, int intervalMinutes, int markEvery, int labelEvery,
+                 int labelAngle, int labelDate, int labelTime, int labelMag, int labelDist,
+                 int pathType);
+    // Frees that path and takes it out of m_paths; a pointer not in the list
+    // changes nothing.
+    void RemovePath(const SPath* path);
+    void RemoveAllPaths();
+    // The path of an object, or null.
+    SPath* FindPath(int objectType, int objectIndex);
+
+    // In the order they were added, which is the order they are drawn and stored.
+    std::vector<std::unique_ptr<SPath>> m_paths;
 
     // --- Sky cells: the equal-area sky grid with each sub-cell's visibility
     CSkyCellIndex m_skyCells;

@@ -1,0 +1,134 @@
+#include "ChartTestSupport.h"
+
+#include "PathLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ink of the red path: the painter smooths lines, so a one-pixel line may
+// cover a pixel only in part.
+bool IsPathInk(QRgb pixel)
+{
+    return qRed(pixel) >= 0x40 && qGreen(pixel) < 0x30 && qBlue(pixel) < 0x30;
+}
+
+// A three-position Mars path whose positions the test places on the chart.
+struct SPathChart : SChartFixture {
+    SPathChart()
+    {
+        doc.m_viewBelowHorizon = true;
+        doc.m_pathsPathColorMode = 0;
+        doc.m_pathsPathColor[0] = RGB(255, 0, 0);
+        doc.AddPath(PathObjectSolarSystem, 4, 3, 1, 0, 0, 2, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+        path = doc.m_paths.front().get();
+        Render(400, 300);
+    }
+    // Puts position i where pixel (x, y) shows the sky now.
+    void PlaceAt(int i, int x, int y)
+    {
+        ASSERT_TRUE(view.PointToEquatorial(path->posCoord1[i], path->posCoord2[i], x, y));
+    }
+    SPath* path = nullptr;
+};
+
+} // namespace
+
+TEST(PathLayer, DrawsTheLineAndMarksAndStoresEveryProjectedPoint)
+{
+    SPathChart f;
+    f.PlaceAt(0, 100, 150);
+    f.PlaceAt(1, 200, 150);
+    f.PlaceAt(2, 300, 150);
+    const QImage image = f.Render(400, 300);
+    const int xs[] = { 100, 200, 300 };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(f.path->posScreenX[i], xs[i], 1) << i;
+        EXPECT_NEAR(f.path->posScreenY[i], 150, 1) << i;
+    }
+    // The line joins the points; marks at positions 0 and 2 (every second).
+    EXPECT_TRUE(IsPathInk(image.pixel(150, f.path->posScreenY[0])));
+    EXPECT_TRUE(IsPathInk(image.pixel(250, f.path->posScreenY[1])));
+    EXPECT_TRUE(IsPathInk(image.pixel(f.path->posScreenX[0], f.path->posScreenY[0] - 3)));
+    EXPECT_TRUE(IsPathInk(image.pixel(f.path->posScreenX[2], f.path->posScreenY[2] + 3)));
+    EXPECT_FALSE(IsPathInk(image.pixel(f.path->posScreenX[1], f.path->posScreenY[1] - 3)));
+
+    // A position below the horizon is skipped: its stored point stays, and
+    // the line is broken there.
+    f.doc.m_viewBelowHorizon = false;
+    f.path->pathType = PathCoordsHorizontal;
+    f.path->posCoord2[0] = f.path->posCoord2[1] = f.path->posCoord2[2] = -0.5;
+    f.path->posScreenX[1] = -777;
+    f.Render(400, 300);
+    EXPECT_EQ(f.path->posScreenX[1], -777);
+}
+
+TEST(PathLayer, HitTestFindsTheNearestStoredPointWithinSix)
+{
+    SPathChart f;
+    int type = -5, index = -5;
+    double jd = -5.0;
+    f.doc.RemoveAllPaths();
+    EXPECT_FALSE(f.view.HitTestPaths(type, index, jd, 100, 100));
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(jd, 0.0);
+
+    f.doc.AddPath(PathObjectSolarSystem, 4, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    f.doc.AddPath(PathObjectSolarSystem, 3, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    SPath& mars = *f.doc.m_paths[0];
+    SPath& moon = *f.doc.m_paths[1];
+    mars.posScreenX[0] = 100, mars.posScreenY[0] = 100;
+    mars.posScreenX[1] = 110, mars.posScreenY[1] = 100;
+    moon.posScreenX[0] = 120, moon.posScreenY[0] = 100;
+    moon.posScreenX[1] = 300, moon.posScreenY[1] = 300;
+    struct SCase {
+        int x, y;
+        bool hit;
+        int index;
+        double jd;
+    };
+    const SCase cases[] = {
+        { 100, 106, true, 4, mars.posJd[0] },  // exactly 6 away
+        { 100, 107, false, 0, 0.0 },
+        { 105, 100, true, 4, mars.posJd[1] },  // a tie goes to the later position
+        { 115, 100, true, 3, moon.posJd[0] },  // ... and to the later path
+        { 200, 200, false, 0, 0.0 },
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(f.view.HitTestPaths(type, index, jd, c.x, c.y), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(type, c.hit ? PathObjectSolarSystem : 0);
+        EXPECT_EQ(index, c.hit ? c.index : -1);
+        EXPECT_EQ(jd, c.jd);
+    }
+}
+
+TEST(PathLayer, LabelText)
+{
+    SChartFixture f;
+    f.doc.AddPath(PathObjectSolarSystem, 3, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, PathCoordsEquatorial);
+    SPath& path = *f.doc.m_paths.front();
+    path.posMag[0] = -12.345;
+    path.posDist[0] = 60.0;
+    f.doc.m_prefsMeasureFormat = 0;
+    EXPECT_EQ(PathLabelText(f.doc, path, 0), QStringLiteral("-12.35, 382,688 km"));
+    f.doc.m_prefsMeasureFormat = 1;
+    EXPECT_EQ(PathLabelText(f.doc, path, 0), QStringLiteral("-12.35, 237,791 mi"));
+    path.objectIndex = 4;
+    path.labelMag = 0;
+    path.posDist[0] = 1.23456;
+    EXPECT_EQ(PathLabelText(f.doc, path, 0), QStringLiteral("1.2346 AU"));
+
+    // Date and time in local time: 2000-01-01 12:00 UT at zone +2.
+    path.labelDist = 0;
+    path.labelDate = path.labelTime = 1;
+    path.posJd[0] = 2451545.0;
+    f.doc.m_location.m_timeZone = 2.0;
+    f.doc.m_dst = false;
+    f.doc.m_prefsDayOfWeek = 0;
+    f.doc.m_prefsDateFormat = 2;
+    f.doc.m_prefsTimeFormat = 1;
+    f.doc.m_dateSeparator = QStringLiteral("-");
+    f.doc.m_timeSeparator = QStringLiteral(":");
+    EXPECT_EQ(PathLabelText(f.doc, path, 0).toStdString(), "2000-01-01 14:00:00");
+}
