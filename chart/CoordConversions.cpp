@@ -8,13 +8,15 @@
 
 namespace {
 
-// The galactic frame on the equator of B1950.0: the north galactic pole
-// (RA 193.0 deg, Dec 27.17 deg) and the galactic longitude of the ascending
-// node of the galactic plane on the equator (33 deg). The same frame as
-// EquatorialToGalactic, so that both directions agree.
-constexpr double kGalacticPoleRa = 3.368485456;
-constexpr double kGalacticPoleDec = 0.4742059578;
-constexpr double kGalacticNodeLongitude = 0.5759586532;
+// The galactic frame on the equator of B1950.0 (IAU 1958): the north galactic
+// pole at RA 12h 49m (192.25 deg), Dec +27.4 deg, and the galactic longitude of
+// the ascending node of the galactic plane on that equator, 33 deg. The chart
+// precesses these B1950 places to the date, so the pole must be the B1950 one:
+// the J2000 pole (192.86 deg, +27.13 deg) taken as B1950 would shift the whole
+// galactic frame by the half-century of precession, about 0.8 deg.
+constexpr double kGalacticPoleRa = 192.25 * kDegToRad;
+constexpr double kGalacticPoleDec = 27.4 * kDegToRad;
+constexpr double kGalacticNodeLongitude = 33.0 * kDegToRad;
 
 // The sine and cosine of the last obliquity given to EclipticToEquatorial.
 struct SObliquityCache {
@@ -52,6 +54,17 @@ void GalacticToEquatorial(double l, double b, double& ra, double& dec)
     const double e = cosPole * std::sin(b) - sinPole * std::cos(b) * std::sin(delta);
     ra = NormalizeAngle(std::atan2(a, e) + kGalacticPoleRa);
     dec = ClampedAsin(sinDec);
+}
+
+void EquatorialB1950ToGalactic(double ra, double dec, double& l, double& b)
+{
+    const double sinPole = std::sin(kGalacticPoleDec);
+    const double cosPole = std::cos(kGalacticPoleDec);
+    const double sinB = std::cos(dec) * cosPole * std::cos(ra - kGalacticPoleRa) + sinPole * std::sin(dec);
+    const double y = GuardNearZero(std::sin(dec) - sinB * sinPole);
+    const double x = std::sin(ra - kGalacticPoleRa) * std::cos(dec) * cosPole;
+    l = NormalizeAngle(std::atan2(y, x) + kGalacticNodeLongitude);
+    b = ClampedAsin(sinB);
 }
 
 void GalacticToEquatorialOfDate(const SRotation& b1950ToDate, double l, double b, double& ra,

@@ -16,8 +16,12 @@ inline constexpr double kB1950 = 2433282.42346;
 void EclipticToEquatorial(double lon, double lat, double obliquity, double& ra, double& dec);
 
 // Right ascension in [0, 2 pi) and declination, referred to B1950.0, of a
-// galactic direction, in the frame of EquatorialToGalactic.
+// galactic direction (the IAU 1958 frame, defined on the B1950 equator).
 void GalacticToEquatorial(double l, double b, double& ra, double& dec);
+
+// The inverse: galactic longitude in [0, 2 pi) and latitude of a direction on
+// the equator and equinox of B1950.0.
+void EquatorialB1950ToGalactic(double ra, double dec, double& l, double& b);
 
 // The same carried to the equator of date: the B1950 direction is turned by
 // `b1950ToDate`, a precession from B1950.0 to the date (PrecessionMatrix).

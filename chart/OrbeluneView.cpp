@@ -381,7 +381,7 @@ void COrbeluneView::SetupProjectionAndSpans()
     double ra1950 = 0.0;
     double dec1950 = 0.0;
     ApplyMatrixToRaDec(toB1950, ra1950, dec1950, m_equSpan.centerLon, m_equSpan.centerLat);
-    EquatorialToGalactic(m_galSpan.centerLon, m_galSpan.centerLat, ra1950, dec1950);
+    EquatorialB1950ToGalactic(ra1950, dec1950, m_galSpan.centerLon, m_galSpan.centerLat);
     ComputeGalacticSpan();
 
     SetupProjection();

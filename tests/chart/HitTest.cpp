@@ -191,7 +191,7 @@ TEST(HitTest, ObjectPositions)
     PrecessionMatrix(toB1950, f.doc.m_jde, kB1950);
     double ra1950 = 0.0, dec1950 = 0.0, l = 0.0, b = 0.0;
     ApplyMatrixToRaDec(toB1950, ra1950, dec1950, ra, dec);
-    EquatorialToGalactic(l, b, ra1950, dec1950);
+    EquatorialB1950ToGalactic(ra1950, dec1950, l, b);
     EXPECT_NEAR(l, Deg(30.0), 1e-9);
     EXPECT_NEAR(b, Deg(-10.0), 1e-9);
     EXPECT_GT(AngularDistance(ra, dec, ra1950, dec1950), Deg(1.0)); // a century of precession

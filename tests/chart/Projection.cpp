@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "CoordConversions.h"
 #include "Nutation.h"
+#include "Precession.h"
 #include "Projection.h"
 #include "Rotation.h"
 
@@ -111,7 +112,7 @@ TEST(Projection, ScreenOffsetsTruncateBeforeTheFlip)
         EXPECT_EQ(PlaneToChart(c.x, c.y, 400, 300, 601, c.flipX, c.flipY), c.expected);
 }
 
-TEST(CoordConversions, EclipticAndGalacticInvertTheEngine)
+TEST(CoordConversions, EclipticAndGalacticConversionsInvert)
 {
     const double obliquity = TrueObliquity(2451545.0);
     for (double lon : {0.0, 45.0, 179.0, 270.0, 359.5}) {
@@ -123,7 +124,7 @@ TEST(CoordConversions, EclipticAndGalacticInvertTheEngine)
             EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
 
             GalacticToEquatorial(Deg(lon), Deg(lat), ra, dec);
-            EquatorialToGalactic(backLon, backLat, ra, dec);
+            EquatorialB1950ToGalactic(ra, dec, backLon, backLat);
             EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
         }
     }
@@ -138,7 +139,28 @@ TEST(CoordConversions, PolesConvertWithoutDividingByZero)
     EXPECT_NEAR(dec, Deg(66.6), 1e-9);
     // The north galactic pole of the B1950 frame.
     GalacticToEquatorial(0.0, kPi / 2.0, ra, dec);
-    EXPECT_NEAR(ra, 3.368485456, 1e-9);
-    EXPECT_NEAR(dec, 0.4742059578, 1e-9);
+    EXPECT_NEAR(ra, Deg(192.25), 1e-9);
+    EXPECT_NEAR(dec, Deg(27.4), 1e-9);
     EXPECT_TRUE(std::isfinite(ra) && std::isfinite(dec));
+}
+
+TEST(CoordConversions, GalacticFrameMeetsItsJ2000Landmarks)
+{
+    // Carried from B1950 to J2000, the galactic centre and north pole land on
+    // their J2000 places (Sgr A* region 266.40 deg, -28.94 deg; pole 192.86 deg,
+    // +27.13 deg) to a few hundredths of a degree.
+    SRotation b1950ToJ2000;
+    PrecessionMatrix(b1950ToJ2000, kB1950, 2451545.0);
+    struct Case {
+        double l, b, ra, dec;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 266.405, -28.936},
+        {0.0, 90.0, 192.8595, 27.1283},
+    };
+    for (const Case& c : cases) {
+        double ra = 0.0, dec = 0.0;
+        GalacticToEquatorialOfDate(b1950ToJ2000, Deg(c.l), Deg(c.b), ra, dec);
+        EXPECT_LT(AngularDistance(ra, dec, Deg(c.ra), Deg(c.dec)), Deg(0.05)) << c.l << " " << c.b;
+    }
 }
