@@ -88,6 +88,19 @@ public:
     // does; needs no window.
     void RenderToImage(QImage& image);
 
+    // --- Image export and copy ------------------------------------------------
+
+    // The size of an exported image from the document's "Images" settings.
+    QSize ExportImageSize() const;
+    // Renders the chart once more at the export size into the export buffer
+    // and writes it to `path` in the format of its extension; on failure shows
+    // the write-failure message with the path. The render flag stays set, so
+    // the next paint renders the screen chart again. True when written.
+    bool SaveAsImage(const QString& path);
+    void ReleaseExportBuffer();
+    // Puts the chart shown on the screen (the back buffer) on the clipboard.
+    void OnMapCopy();
+
     // The direction of north on the chart at an equatorial position, and at a
     // horizontal one (always through the horizontal projection); 0 when the
     // point lies on the back side.
