@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,16 @@ TEST(ImageExport, SaveAsImageWritesTheChartAtTheChosenSize)
     f.doc.m_imageSizeMode = 0;
     ASSERT_TRUE(f.view.SaveAsImage(path));
     EXPECT_EQ(QImage(path).size(), QSize(150, 100));
+    f.doc.m_imageSizeMode = 1;
+    EXPECT_EQ(f.view.ExportImageSize(), QGuiApplication::primaryScreen()->size());
+
+    // Night vision exports in its own colours, never the printer's.
+    f.doc.m_imageSizeMode = 2;
+    f.view.SetNightVision(true);
+    ASSERT_TRUE(f.view.SaveAsImage(path));
+    const QImage night = QImage(path).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(night, f.Render(320, 200));
+    EXPECT_NE(night, written);
 }
 
 TEST(ImageExport, FailedSaveKeepsTheOldFileAndNamesThePath)
