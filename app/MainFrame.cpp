@@ -25,6 +25,11 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_view = new COrbeluneView(this);
     setCentralWidget(m_view);
     CreateStatusBar();
+    // The chart writes the place panes; pane numbers are the same on both sides.
+    static_assert(int(PaneName) == int(StatusPaneName) && int(PaneElevation) == int(StatusPaneElevation));
+    m_view->SetStatusPaneWriter([this](int pane, const QString& text) {
+        SetPaneText(static_cast<StatusPane>(pane), text);
+    });
     SetDocumentTitle(LoadString(1024).section(u'\n', 1, 1));
 }
 

@@ -153,7 +153,14 @@ void COrbeluneView::OnInitialUpdate()
     m_locked = m_doc->m_savedLocked;
     m_target = {m_doc->m_savedObjectType, m_doc->m_savedObjectIndex};
     m_marked = m_doc->m_savedMarked;
+    UpdateStatusPanes();
     RequestRender();
+}
+
+void COrbeluneView::UpdateStatusPanes()
+{
+    if (m_doc != nullptr)
+        WriteStatusPanes(m_statusPaneWriter, m_doc->m_location);
 }
 
 // --- Paint ---------------------------------------------------------------------

@@ -8,11 +8,13 @@
 #include "PlanetImages.h"
 #include "Rotation.h"
 #include "StarSprites.h"
+#include "StatusPanes.h"
 
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class COrbeluneDoc;
@@ -63,6 +65,12 @@ public:
     // Sets the render flag and asks for a repaint; the chart is drawn at the
     // next paint.
     void RequestRender();
+
+    // The status bar's place panes: the frame installs the writer; the view
+    // rewrites all four panes from the document's current place on every
+    // call, changed or not (at each initial update and each change of place).
+    void SetStatusPaneWriter(StatusPaneWriter writer) { m_statusPaneWriter = std::move(writer); }
+    void UpdateStatusPanes();
 
     // Mirrors the main frame's night-vision state: while set, the chart is
     // drawn in the night-vision colours.
@@ -371,6 +379,7 @@ private:
 
     COrbeluneDoc* m_doc = nullptr;
     SChartCatalogs m_catalogs;
+    StatusPaneWriter m_statusPaneWriter;
     bool m_nightVision = false;
     // The outlines were linked to their deep-sky objects.
     bool m_outlinesLinked = false;

@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 #include "OrbeluneApp.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 
@@ -99,10 +101,23 @@ TEST(MainFrame, StartsShowsAndClosesCleanly)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Map - Orbelune 5"));
-    EXPECT_EQ(frame->PaneText(CMainFrame::PaneName), QStringLiteral("Name"));
-    EXPECT_EQ(frame->PaneText(CMainFrame::PaneCoordinates), QStringLiteral("Coordinates"));
-    EXPECT_EQ(frame->PaneText(CMainFrame::PaneTimeZone), QStringLiteral("Time zone"));
-    EXPECT_EQ(frame->PaneText(CMainFrame::PaneElevation), QStringLiteral("Elevation"));
+    // The chart's initial update filled the place panes with the home place.
+    const auto texts = StatusPaneTexts(app->Document()->m_location);
+    const CMainFrame::StatusPane panes[] = {CMainFrame::PaneName, CMainFrame::PaneCoordinates,
+                                            CMainFrame::PaneTimeZone, CMainFrame::PaneElevation};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frame->PaneText(panes[i]), texts[i]) << "pane " << panes[i];
+    EXPECT_TRUE(frame->PaneText(CMainFrame::PaneCoordinates).startsWith(QStringLiteral("Lon: ")));
+    EXPECT_TRUE(frame->PaneText(CMainFrame::PaneElevation).endsWith(QStringLiteral(" above sea level")));
+
+    // A change of place reaches the panes through the view.
+    app->Document()->m_location.SetFromDms("Quito", -78, 30, 0, 0, -13, 0, -5.0, 2850.0, 0);
+    frame->GetActiveView()->UpdateStatusPanes();
+    EXPECT_EQ(frame->PaneText(CMainFrame::PaneName), QStringLiteral("Quito"));
+    EXPECT_EQ(frame->PaneText(CMainFrame::PaneCoordinates),
+              QStringLiteral("Lon: 078° 30′ 00″ W, Lat: 00° 13′ 00″ S"));
+    EXPECT_EQ(frame->PaneText(CMainFrame::PaneTimeZone), QStringLiteral("GMT-05:00"));
+    EXPECT_EQ(frame->PaneText(CMainFrame::PaneElevation), QStringLiteral("2850 meters above sea level"));
 
     // Closing through the event loop ends the application.
     QTimer::singleShot(0, frame, &QWidget::close);
