@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "Nutation.h"
 #include "Rotation.h"
 
 #include <cmath>
@@ -58,13 +59,7 @@ void GalacticToEquatorial(double l, double b, double& ra, double& dec)
 
 void EquatorialB1950ToGalactic(double ra, double dec, double& l, double& b)
 {
-    const double sinPole = std::sin(kGalacticPoleDec);
-    const double cosPole = std::cos(kGalacticPoleDec);
-    const double sinB = std::cos(dec) * cosPole * std::cos(ra - kGalacticPoleRa) + sinPole * std::sin(dec);
-    const double y = GuardNearZero(std::sin(dec) - sinB * sinPole);
-    const double x = std::sin(ra - kGalacticPoleRa) * std::cos(dec) * cosPole;
-    l = NormalizeAngle(std::atan2(y, x) + kGalacticNodeLongitude);
-    b = ClampedAsin(sinB);
+    EquatorialToGalacticFrame(l, b, ra, dec, kGalacticPoleRa, kGalacticPoleDec, kGalacticNodeLongitude);
 }
 
 void GalacticToEquatorialOfDate(const SRotation& b1950ToDate, double l, double b, double& ra,

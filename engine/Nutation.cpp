@@ -203,12 +203,18 @@ void EquatorialToGalactic(double& l, double& b, double ra, double dec)
     constexpr double kPoleRa = 3.368485456;      // 193.0 deg
     constexpr double kPoleDec = 0.4742059578;    // 27.17 deg
     constexpr double kNodeLongitude = 0.5759586532;  // 33.0 deg
-    const double sinPole = std::sin(kPoleDec);
-    const double cosPole = std::cos(kPoleDec);
-    const double sinB = std::cos(dec) * cosPole * std::cos(ra - kPoleRa) + sinPole * std::sin(dec);
+    EquatorialToGalacticFrame(l, b, ra, dec, kPoleRa, kPoleDec, kNodeLongitude);
+}
+
+void EquatorialToGalacticFrame(double& l, double& b, double ra, double dec, double poleRa,
+                               double poleDec, double nodeLongitude)
+{
+    const double sinPole = std::sin(poleDec);
+    const double cosPole = std::cos(poleDec);
+    const double sinB = std::cos(dec) * cosPole * std::cos(ra - poleRa) + sinPole * std::sin(dec);
     const double y = GuardNearZero(std::sin(dec) - sinB * sinPole);
-    const double x = std::sin(ra - kPoleRa) * std::cos(dec) * cosPole;
-    l = NormalizeAngle(std::atan2(y, x) + kNodeLongitude);
+    const double x = std::sin(ra - poleRa) * std::cos(dec) * cosPole;
+    l = NormalizeAngle(std::atan2(y, x) + nodeLongitude);
     b = ClampedAsin(sinB);
 }
 

@@ -50,6 +50,12 @@ void EquatorialToEclipticVector(const double v[3], double polar[3], int precessF
 // ascending node of the galactic plane at longitude 33.0 deg (about 0.1 deg).
 void EquatorialToGalactic(double& l, double& b, double ra, double dec);
 
+// The same for any galactic frame: its north pole's right ascension and
+// declination and the galactic longitude of the plane's ascending node, all in
+// the equatorial frame of ra and dec.
+void EquatorialToGalacticFrame(double& l, double& b, double ra, double dec, double poleRa,
+                               double poleDec, double nodeLongitude);
+
 // The change of longitude and latitude (radians) from the direction of vector a
 // to that of b: first-order formulas for small changes, exact ones otherwise;
 // the longitude change lies in [-pi, pi].

@@ -51,7 +51,7 @@ def seeds():
     yield "stars", "names", b"\3" + utf16(["00000002 Sirius", "       0 Alpheratz", "      -1 Nowhere"])
     yield "star_lookups", "tycho2", b"\0" + struct.pack("<i", 1) + struct.pack("<hhb", 1, 2, 1) * 3
     yield "star_lookups", "hipparcos", b"\1" + struct.pack("<i", 1) + struct.pack("<iii", 0, 32349, -1)
-    yield "star_lookups", "spectral", b"\4" + struct.pack("<i", 2) + struct.pack("<i", 2) + b"B2IV-V+B9.5V:k:ppppp"
+    yield "star_lookups", "stellar_class", b"\4" + struct.pack("<i", 2) + struct.pack("<i", 2) + b"B2IV-V+B9.5V:k:ppppp"
     yield "dsos", "objects", b"\0" + counted([dso("NGC 1952", 22), dso("IC 434", 3)])
     yield "dsos", "names", b"\1" + utf16(["00000000 Crab Nebula", "00000001 Horsehead Nebula"])
     yield "outlines", "two", (header(1) + header(3) + flagged(0, 5, -5) + flagged(1, 5, -6) + flagged(1, 6, -6)
