@@ -103,7 +103,8 @@ public:
     // --- The chart file (ChartFile.h) -----------------------------------
 
     // Hands a storing archive to StoreChart and a loading one to LoadChart;
-    // false when loading fails.
+    // false when loading fails. After a load the caller brings the chart view
+    // up to the document (its initial update), as after every Open.
     bool Serialize(CChartArchive& ar);
     // Writes the chart in the current layout, after CopyViewState.
     void StoreChart(CChartArchive& ar);
