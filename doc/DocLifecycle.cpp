@@ -4,6 +4,8 @@
 
 #include "OrbeluneDoc.h"
 
+#include "ChartFile.h"
+
 namespace {
 
 // How the document learns whether printing is possible: printing belongs to
@@ -52,29 +54,39 @@ void COrbeluneDoc::ResetForNewChart()
     RemoveAllPaths();
 }
 
-bool COrbeluneDoc::OnNewDocument()
+void COrbeluneDoc::SetTimeFromClock()
 {
-    ResetForNewChart();
-    m_hasDefaultPrinter = HasDefaultPrinter();
-
     CDateTime now { CDateTime::kLocal, 1, 1, 1, 0, 0, 0 };
     now.SetToClock();
     if (m_prefsClockMode == kClockKeepsUniversalTime)
         SetUniversalTime(now);
     else
         SetLocalTime(now);
+}
+
+bool COrbeluneDoc::OnNewDocument()
+{
+    ResetForNewChart();
+    m_hasDefaultPrinter = HasDefaultPrinter();
+    m_pathName.clear();
+    SetTimeFromClock();
     return true;
 }
 
 bool COrbeluneDoc::OnOpenDocument(const QString& path)
 {
+    // The file is read and checked before anything is reset: a chart that
+    // turns out short or damaged leaves the open chart as it was, instead of
+    // a mixture of the defaults and what was read before the failure.
+    SChartFile chart;
+    if (!ReadChartFile(path, chart))
+        return false;
+    CheckChart(chart, CatalogueCounts(*this));
     ResetForNewChart();
-    // Gap: the chart file reader goes here; it overrides the settings just
-    // loaded, sets the stored time and adds the stored paths. Until it
-    // exists no chart can be opened, and saying so is better than showing
-    // the defaults as if they were the chart.
-    (void)path;
-    return false;
+    ApplyChart(*this, chart);
+    m_hasDefaultPrinter = HasDefaultPrinter();
+    m_pathName = path;
+    return true;
 }
 
 void COrbeluneDoc::OnCloseDocument()

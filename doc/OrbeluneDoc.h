@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+class CChartArchive;
+
 // The one document of the program: the shared state of the sky chart. It holds
 // every display setting, the preferences, the colours and fonts, the five
 // observing places and the time; every other part reads and writes these
@@ -73,9 +75,16 @@ public:
     // place, loads the preferences, colours and fonts the first time, and sets
     // the time from the computer's clock. Always true.
     bool OnNewDocument();
-    // File > Open: the same reset as New, then the chart file over it. Not
-    // yet able to read a chart file: returns false after the reset.
+    // File > Open: reads the chart file whole and checks it first; a file
+    // that cannot be opened or is not a chart shows its message, returns
+    // false and leaves the open chart exactly as it was. Otherwise the same
+    // reset as New, then the chart's values over the settings, its time, and
+    // its paths computed for that time and place.
     bool OnOpenDocument(const QString& path);
+    // File > Save and Save as: the chart, with the view's current centre and
+    // centred object, written whole or not at all; a failed write shows why
+    // and leaves the old file as it was.
+    bool OnSaveDocument(const QString& path);
     // When the main window closes: the display settings when "SaveOnExit" is
     // on, and always the preferences, colours and fonts, go to the store.
     void OnCloseDocument();
@@ -88,6 +97,27 @@ public:
     // none is installed.
     static bool HasDefaultPrinter();
     static void SetDefaultPrinterProbe(std::function<bool()> probe);
+    // The file of the open chart; empty for a new one.
+    QString m_pathName;
+
+    // --- The chart file (ChartFile.h) -----------------------------------
+
+    // Hands a storing archive to StoreChart and a loading one to LoadChart;
+    // false when loading fails. After a load the caller brings the chart view
+    // up to the document (its initial update), as after every Open.
+    bool Serialize(CChartArchive& ar);
+    // Writes the chart in the current layout, after CopyViewState.
+    void StoreChart(CChartArchive& ar);
+    // Reads a chart of any version over the document's members as they are
+    // (Open resets them first). A chart that fails to read changes nothing.
+    bool LoadChart(CChartArchive& ar);
+    // Brings the chart view's current centre (m_viewRightAscCtr,
+    // m_viewDecCtr, m_viewAziCtr, m_viewAltCtr) and its centred, locked and
+    // marked object (m_saved...) into the document, through m_copyViewState.
+    // Without a view (tests, print preview) the members stay as they are.
+    void CopyViewState();
+    // Installed by the chart view; writes those members from the view.
+    std::function<void()> m_copyViewState;
 
     // The record of a PlanetNumber: 1 Mercury, 2 Venus, 4 Mars ... 9 Pluto;
     // null for the Earth (3) and numbers outside 1 to 9.
@@ -181,6 +211,9 @@ public:
     // which the local sidereal time equals `lst` (radians); nothing changes
     // when that date has no such instant.
     void SetSiderealTime(double lst);
+    // The computer's clock as local time, or as universal time when the
+    // preferences say the clock keeps universal time.
+    void SetTimeFromClock();
 
     // "%.5f" of m_jd; the sidereal time as "hh" "mm" "ss"; the current place's
     // longitude and latitude.

@@ -409,13 +409,43 @@ TEST_F(DocLifecycleTest, CloseSavesDisplaySettingsOnlyWhenAsked)
     }
 }
 
-// Open resets the chart as New does but cannot read a chart file yet, and
-// says so.
-TEST_F(DocLifecycleTest, OpenResetsButReportsThatNoChartWasRead)
+// Open reads the chart file first: a file that does not read changes
+// nothing. A chart that reads resets the document as New does (display
+// settings to built-in plus stored values, the preferences loaded by the
+// first New or Open only), then takes the chart's values and its time instead
+// of the clock's.
+TEST_F(DocLifecycleTest, OpenResetsOnlyForAChartThatReads)
 {
+    Plant(QStringLiteral("View"), QStringLiteral("FovFactor"), 2.5);
+    Plant(QStringLiteral("Preferences"), QStringLiteral("Tips"), 3);
+    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
+        local = {};
+        local.tm_year = 130;
+        local.tm_mday = 1;
+        return true;
+    });
+
     COrbeluneDoc doc;
     doc.m_mapDesc = QStringLiteral("Old");
-    EXPECT_FALSE(doc.OnOpenDocument(QStringLiteral("chart.orbelunemap")));
-    EXPECT_TRUE(doc.m_mapDesc.isEmpty());
-    EXPECT_TRUE(doc.m_showStars);
+    {
+        CMessageRecorder messages;
+        EXPECT_FALSE(doc.OnOpenDocument(QStringLiteral("no such chart.orbelunemap")));
+        EXPECT_EQ(messages.Ids().size(), 1u);
+    }
+    EXPECT_EQ(doc.m_mapDesc, QStringLiteral("Old"));
+    EXPECT_EQ(doc.m_viewFovFactor, 0.0);
+    EXPECT_EQ(doc.m_prefsTips, 0);
+
+    ASSERT_TRUE(doc.OnOpenDocument(FixturePath(QStringLiteral("charts/all_fields_v3.orbelunemap"))));
+    EXPECT_EQ(doc.m_viewFovFactor, 2.5) << "not kept by the chart: the stored value";
+    EXPECT_EQ(doc.m_prefsTips, 3);
+    EXPECT_TRUE(doc.m_mapDesc.startsWith(QStringLiteral("Orion")));
+    EXPECT_TRUE(doc.m_mapDescPending);
+    EXPECT_EQ(doc.m_universalTime.m_year, 2024) << "the chart's time, not the clock's";
+
+    doc.m_prefsTips = 7;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_prefsTips, 7) << "loaded by the first Open, not again by New";
+    EXPECT_EQ(doc.m_universalTime.m_year, 2030);
+    InstallLocalClockSource(previous);
 }
