@@ -25,6 +25,26 @@ constexpr int kMaxPackedDigit = 35;
 constexpr int kNameFirst = 167;
 constexpr int kNameLast = 194;
 
+// The columns the reader takes, in the order of the line.
+constexpr SColumnRange kAbsoluteMagnitude { 9, 13 };
+constexpr SColumnRange kSlope { 15, 19 };
+constexpr SColumnRange kEpoch { 21, 25 };
+constexpr SColumnRange kMeanAnomaly { 27, 35 };
+constexpr SColumnRange kPerihelionArg { 38, 46 };
+constexpr SColumnRange kNode { 49, 57 };
+constexpr SColumnRange kInclination { 60, 68 };
+constexpr SColumnRange kEccentricity { 71, 79 };
+constexpr SColumnRange kSemiMajorAxis { 93, 103 };
+constexpr SColumnRange kName { kNameFirst, kNameLast };
+constexpr SColumnRange kReadColumns[] = {
+    kAbsoluteMagnitude, kSlope,       kEpoch,        kMeanAnomaly,   kPerihelionArg,
+    kNode,              kInclination, kEccentricity, kSemiMajorAxis, kName,
+};
+// The orbital elements, which a line must hold as numbers.
+constexpr SColumnRange kElements[] = {
+    kMeanAnomaly, kPerihelionArg, kNode, kInclination, kEccentricity, kSemiMajorAxis,
+};
+
 // The phase angle up to which the H, G law holds, degrees.
 constexpr double kMaxHgPhaseAngle = 120.0;
 
@@ -50,6 +70,16 @@ char EncodePackedDigit(int value)
 double Field(const QByteArray& line, int first, int last)
 {
     return ToDouble(Columns(line, first, last));
+}
+
+QByteArray Field(const QByteArray& line, SColumnRange range)
+{
+    return Columns(line, range.first, range.last);
+}
+
+bool IsPackedDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
 }
 
 } // namespace
@@ -85,7 +115,20 @@ CAsteroidElems ParseAsteroidLine(const QByteArray& line)
     record.m_epoch = CDateTime{ CDateTime::kUniversal, record.m_epochYear, record.m_epochMonth,
                                 record.m_epochDay, 0, 0, 0 }
                          .GetJulianDate();
+    record.m_fileLine = line;
     return record;
+}
+
+bool IsAsteroidLine(const QByteArray& line)
+{
+    if (line.size() < kSemiMajorAxis.last)
+        return false;
+    const QByteArray epoch = Field(line, kEpoch);
+    return std::all_of(std::begin(kElements), std::end(kElements),
+                       [&line](SColumnRange range) { return IsNumberField(Field(line, range)); })
+        && IsNumberOrBlankField(Field(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(Field(line, kSlope)) && IsPackedDigit(epoch[0])
+        && IsIntegerField(epoch.mid(1, 2)) && IsPackedDigit(epoch[3]) && IsPackedDigit(epoch[4]);
 }
 
 QByteArray FormatAsteroidLine(const CAsteroidElems& record)
@@ -99,6 +142,13 @@ QByteArray FormatAsteroidLine(const CAsteroidElems& record)
                    FitFixed(record.m_node, 9, 5), FitFixed(record.m_inclination, 9, 5),
                    FitFixed(record.m_eccentricity, 9, 7), FitFixed(record.m_semiMajorAxis, 11, 7),
                    EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+QByteArray AsteroidLineToWrite(const CAsteroidElems& record)
+{
+    if (!record.m_fileLine.isEmpty() && ParseAsteroidLine(record.m_fileLine) == record)
+        return record.m_fileLine;
+    return KeepUnreadColumns(FormatAsteroidLine(record), record.m_fileLine, kReadColumns);
 }
 
 double AsteroidMagnitude(double h, double g, double r, double delta, double phaseAngle)
@@ -197,13 +247,21 @@ bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& re
                             int spare)
 {
     records.clear();
-    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+    std::vector<bool> held;
+    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
+        if (IsBlankLine(line))
+            return;
         records.push_back(ParseAsteroidLine(line));
+        held.push_back(IsAsteroidLine(line));
     });
     if (!opened) {
         ReportUnreadableFile(path);
         count = 0;
         return false;
+    }
+    if (IsMostlyUnreadable(held)) {
+        ReportDamagedFile(path);
+        KeepHeldRecords(records, held);
     }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -221,7 +279,7 @@ bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidEle
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
     QByteArray text;
     for (std::size_t i = 0; i < n; ++i)
-        text += FormatAsteroidLine(records[i]) + kTextLineEnd;
+        text += AsteroidLineToWrite(records[i]) + kTextLineEnd;
     return WriteUserFile(path, text);
 }
 

@@ -25,9 +25,36 @@ SEarthCache g_earth;
 constexpr int kNameFirst = 103;
 constexpr int kNameLast = 150;
 
+// The columns the reader takes, in the order of the line.
+constexpr SColumnRange kYear { 15, 18 };
+constexpr SColumnRange kMonth { 20, 21 };
+constexpr SColumnRange kDay { 23, 29 };
+constexpr SColumnRange kPerihelionDistance { 31, 39 };
+constexpr SColumnRange kEccentricity { 42, 49 };
+constexpr SColumnRange kPerihelionArg { 52, 59 };
+constexpr SColumnRange kNode { 62, 69 };
+constexpr SColumnRange kInclination { 72, 79 };
+constexpr SColumnRange kAbsoluteMagnitude { 92, 95 };
+constexpr SColumnRange kSlope { 97, 100 };
+constexpr SColumnRange kName { kNameFirst, kNameLast };
+constexpr SColumnRange kReadColumns[] = {
+    kYear, kMonth,       kDay,               kPerihelionDistance, kEccentricity, kPerihelionArg,
+    kNode, kInclination, kAbsoluteMagnitude, kSlope,              kName,
+};
+// The perihelion day and the orbital elements, which a line must hold as
+// numbers.
+constexpr SColumnRange kElements[] = {
+    kDay, kPerihelionDistance, kEccentricity, kPerihelionArg, kNode, kInclination,
+};
+
 double Field(const QByteArray& line, int first, int last)
 {
     return ToDouble(Columns(line, first, last));
+}
+
+QByteArray Field(const QByteArray& line, SColumnRange range)
+{
+    return Columns(line, range.first, range.last);
 }
 
 } // namespace
@@ -48,7 +75,18 @@ CCometElems ParseCometLine(const QByteArray& line)
     record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
     record.m_perihelionTime = PerihelionJulianDate(record.m_perihelionYear, record.m_perihelionMonth,
                                                    record.m_perihelionDay);
+    record.m_fileLine = line;
     return record;
+}
+
+bool IsCometLine(const QByteArray& line)
+{
+    return line.size() >= kInclination.last && IsIntegerField(Field(line, kYear))
+        && IsIntegerField(Field(line, kMonth))
+        && std::all_of(std::begin(kElements), std::end(kElements),
+                       [&line](SColumnRange range) { return IsNumberField(Field(line, range)); })
+        && IsNumberOrBlankField(Field(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(Field(line, kSlope));
 }
 
 QByteArray FormatCometLine(const CCometElems& record)
@@ -62,6 +100,13 @@ QByteArray FormatCometLine(const CCometElems& record)
                    FitFixed(record.m_node, 8, 4), FitFixed(record.m_inclination, 8, 4),
                    FitFixed(record.m_absoluteMagnitude, 4, 1), FitFixed(record.m_slope, 4, 1),
                    EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+QByteArray CometLineToWrite(const CCometElems& record)
+{
+    if (!record.m_fileLine.isEmpty() && ParseCometLine(record.m_fileLine) == record)
+        return record.m_fileLine;
+    return KeepUnreadColumns(FormatCometLine(record), record.m_fileLine, kReadColumns);
 }
 
 double PerihelionJulianDate(int year, int month, double day)
@@ -159,13 +204,21 @@ bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records,
                          int spare)
 {
     records.clear();
-    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+    std::vector<bool> held;
+    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
+        if (IsBlankLine(line))
+            return;
         records.push_back(ParseCometLine(line));
+        held.push_back(IsCometLine(line));
     });
     if (!opened) {
         ReportUnreadableFile(path);
         count = 0;
         return false;
+    }
+    if (IsMostlyUnreadable(held)) {
+        ReportDamagedFile(path);
+        KeepHeldRecords(records, held);
     }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -182,7 +235,7 @@ bool CCometCatalog::Write(const QString& path, const std::vector<CCometElems>& r
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
     QByteArray text;
     for (std::size_t i = 0; i < n; ++i)
-        text += FormatCometLine(records[i]) + kTextLineEnd;
+        text += CometLineToWrite(records[i]) + kTextLineEnd;
     return WriteUserFile(path, text);
 }
 
