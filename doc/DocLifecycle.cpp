@@ -4,6 +4,8 @@
 
 #include "OrbeluneDoc.h"
 
+#include "RegistryKey.h"
+
 namespace {
 
 // How the document learns whether printing is possible: printing belongs to
@@ -34,6 +36,7 @@ void COrbeluneDoc::SetDefaultPrinterProbe(std::function<bool()> probe)
 void COrbeluneDoc::ResetForNewChart()
 {
     PrepareCatalogues();
+    CSettingsBatch batch; // the settings file is read once for all of it
     m_mapDesc.clear();
     m_mapDescPending = true;
     SetDefaults();
@@ -81,6 +84,7 @@ void COrbeluneDoc::OnCloseDocument()
 {
     // The chart view closes its legend and orrery windows itself, before the
     // document: the document does not reach the view.
+    CSettingsBatch batch; // all of it goes to the settings file in one write
     if (m_prefsSaveOnExit)
         SaveSettings();
     SavePreferences();
