@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -67,14 +68,14 @@ char EncodePackedDigit(int value)
     return static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10);
 }
 
-double Field(const QByteArray& line, int first, int last)
-{
-    return ToDouble(Columns(line, first, last));
-}
-
-QByteArray Field(const QByteArray& line, SColumnRange range)
+QByteArray ColumnsOf(const QByteArray& line, SColumnRange range)
 {
     return Columns(line, range.first, range.last);
+}
+
+double Number(const QByteArray& line, SColumnRange range)
+{
+    return ToDouble(ColumnsOf(line, range));
 }
 
 bool IsPackedDigit(char c)
@@ -102,16 +103,16 @@ QByteArray PackEpoch(int year, int month, int day)
 CAsteroidElems ParseAsteroidLine(const QByteArray& line)
 {
     CAsteroidElems record;
-    record.m_absoluteMagnitude = Field(line, 9, 13);
-    record.m_slope = Field(line, 15, 19);
-    UnpackEpoch(Columns(line, 21, 25), record.m_epochYear, record.m_epochMonth, record.m_epochDay);
-    record.m_meanAnomaly = Field(line, 27, 35);
-    record.m_perihelionArg = Field(line, 38, 46);
-    record.m_node = Field(line, 49, 57);
-    record.m_inclination = Field(line, 60, 68);
-    record.m_eccentricity = std::clamp(Field(line, 71, 79), 0.0, kMaxEccentricity);
-    record.m_semiMajorAxis = std::max(Field(line, 93, 103), kMinSemiMajorAxis);
-    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_absoluteMagnitude = Number(line, kAbsoluteMagnitude);
+    record.m_slope = Number(line, kSlope);
+    UnpackEpoch(ColumnsOf(line, kEpoch), record.m_epochYear, record.m_epochMonth, record.m_epochDay);
+    record.m_meanAnomaly = Number(line, kMeanAnomaly);
+    record.m_perihelionArg = Number(line, kPerihelionArg);
+    record.m_node = Number(line, kNode);
+    record.m_inclination = Number(line, kInclination);
+    record.m_eccentricity = std::clamp(Number(line, kEccentricity), 0.0, kMaxEccentricity);
+    record.m_semiMajorAxis = std::max(Number(line, kSemiMajorAxis), kMinSemiMajorAxis);
+    record.m_name = DecodeAnsi(ColumnsOf(line, kName)).trimmed();
     record.m_epoch = CDateTime{ CDateTime::kUniversal, record.m_epochYear, record.m_epochMonth,
                                 record.m_epochDay, 0, 0, 0 }
                          .GetJulianDate();
@@ -123,11 +124,11 @@ bool IsAsteroidLine(const QByteArray& line)
 {
     if (line.size() < kSemiMajorAxis.last)
         return false;
-    const QByteArray epoch = Field(line, kEpoch);
+    const QByteArray epoch = ColumnsOf(line, kEpoch);
     return std::all_of(std::begin(kElements), std::end(kElements),
-                       [&line](SColumnRange range) { return IsNumberField(Field(line, range)); })
-        && IsNumberOrBlankField(Field(line, kAbsoluteMagnitude))
-        && IsNumberOrBlankField(Field(line, kSlope)) && IsPackedDigit(epoch[0])
+                       [&line](SColumnRange range) { return IsNumberField(ColumnsOf(line, range)); })
+        && IsNumberOrBlankField(ColumnsOf(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(ColumnsOf(line, kSlope)) && IsPackedDigit(epoch[0])
         && IsIntegerField(epoch.mid(1, 2)) && IsPackedDigit(epoch[3]) && IsPackedDigit(epoch[4]);
 }
 

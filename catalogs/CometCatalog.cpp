@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -47,14 +48,14 @@ constexpr SColumnRange kElements[] = {
     kDay, kPerihelionDistance, kEccentricity, kPerihelionArg, kNode, kInclination,
 };
 
-double Field(const QByteArray& line, int first, int last)
-{
-    return ToDouble(Columns(line, first, last));
-}
-
-QByteArray Field(const QByteArray& line, SColumnRange range)
+QByteArray ColumnsOf(const QByteArray& line, SColumnRange range)
 {
     return Columns(line, range.first, range.last);
+}
+
+double Number(const QByteArray& line, SColumnRange range)
+{
+    return ToDouble(ColumnsOf(line, range));
 }
 
 } // namespace
@@ -62,17 +63,17 @@ QByteArray Field(const QByteArray& line, SColumnRange range)
 CCometElems ParseCometLine(const QByteArray& line)
 {
     CCometElems record;
-    record.m_perihelionYear = ToInt(Columns(line, 15, 18));
-    record.m_perihelionMonth = ToInt(Columns(line, 20, 21));
-    record.m_perihelionDay = std::clamp(Field(line, 23, 29), 0.0, kMaxPerihelionDay);
-    record.m_perihelionDistance = std::max(Field(line, 31, 39), kMinPerihelionDistance);
-    record.m_eccentricity = std::max(Field(line, 42, 49), 0.0);
-    record.m_perihelionArg = Field(line, 52, 59);
-    record.m_node = Field(line, 62, 69);
-    record.m_inclination = Field(line, 72, 79);
-    record.m_absoluteMagnitude = Field(line, 92, 95);
-    record.m_slope = Field(line, 97, 100);
-    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_perihelionYear = ToInt(ColumnsOf(line, kYear));
+    record.m_perihelionMonth = ToInt(ColumnsOf(line, kMonth));
+    record.m_perihelionDay = std::clamp(Number(line, kDay), 0.0, kMaxPerihelionDay);
+    record.m_perihelionDistance = std::max(Number(line, kPerihelionDistance), kMinPerihelionDistance);
+    record.m_eccentricity = std::max(Number(line, kEccentricity), 0.0);
+    record.m_perihelionArg = Number(line, kPerihelionArg);
+    record.m_node = Number(line, kNode);
+    record.m_inclination = Number(line, kInclination);
+    record.m_absoluteMagnitude = Number(line, kAbsoluteMagnitude);
+    record.m_slope = Number(line, kSlope);
+    record.m_name = DecodeAnsi(ColumnsOf(line, kName)).trimmed();
     record.m_perihelionTime = PerihelionJulianDate(record.m_perihelionYear, record.m_perihelionMonth,
                                                    record.m_perihelionDay);
     record.m_fileLine = line;
@@ -81,12 +82,12 @@ CCometElems ParseCometLine(const QByteArray& line)
 
 bool IsCometLine(const QByteArray& line)
 {
-    return line.size() >= kInclination.last && IsIntegerField(Field(line, kYear))
-        && IsIntegerField(Field(line, kMonth))
+    return line.size() >= kInclination.last && IsIntegerField(ColumnsOf(line, kYear))
+        && IsIntegerField(ColumnsOf(line, kMonth))
         && std::all_of(std::begin(kElements), std::end(kElements),
-                       [&line](SColumnRange range) { return IsNumberField(Field(line, range)); })
-        && IsNumberOrBlankField(Field(line, kAbsoluteMagnitude))
-        && IsNumberOrBlankField(Field(line, kSlope));
+                       [&line](SColumnRange range) { return IsNumberField(ColumnsOf(line, range)); })
+        && IsNumberOrBlankField(ColumnsOf(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(ColumnsOf(line, kSlope));
 }
 
 QByteArray FormatCometLine(const CCometElems& record)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Helpers for the user's fixed-column text catalogues (asteroids, comets,
