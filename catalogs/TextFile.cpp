@@ -67,7 +67,12 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
     bool lineStarted = false; // bytes read since the last line end
     bool afterCr = false;     // the LF of a CR LF ends no second line
     for (;;) {
-        const QByteArray block = file.read(kReadBlock);
+        // No more than the file still holds: a small catalogue costs no
+        // block-sized buffer.
+        const qint64 want = file.isSequential()
+            ? kReadBlock
+            : std::clamp<qint64>(file.size() - file.pos(), 1, kReadBlock);
+        const QByteArray block = file.read(want);
         if (block.isEmpty())
             break;
         const char* p = block.constData();
