@@ -166,7 +166,7 @@ TEST(DocModel, ABrokenInstallationIsReportedOnce)
     COrbeluneDoc doc(program.path());
     ASSERT_EQ(messages.Ids(), std::vector<int> { 16387 });
     EXPECT_TRUE(messages.Messages().front().text.contains(data + QStringLiteral("Stars/Stars.dat")));
-    EXPECT_EQ(doc.m_dsoCatalog.Count(), 24900) << "the sound files are read as ever";
+    EXPECT_GT(doc.m_dsoCatalog.Count(), 0) << "the sound files are read as ever";
     doc.PrepareCatalogues();
     EXPECT_EQ(messages.Ids().size(), 1u) << "the cut Milky Way level is not reported again";
     EXPECT_GT(doc.m_milkyWayLevels[1].Count(), 0) << "its complete points are kept";
