@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -24,6 +25,26 @@ constexpr int kMaxPackedDigit = 35;
 // Name columns: the published layout's readable designation.
 constexpr int kNameFirst = 167;
 constexpr int kNameLast = 194;
+
+// The columns the reader takes, in the order of the line.
+constexpr SColumnRange kAbsoluteMagnitude { 9, 13 };
+constexpr SColumnRange kSlope { 15, 19 };
+constexpr SColumnRange kEpoch { 21, 25 };
+constexpr SColumnRange kMeanAnomaly { 27, 35 };
+constexpr SColumnRange kPerihelionArg { 38, 46 };
+constexpr SColumnRange kNode { 49, 57 };
+constexpr SColumnRange kInclination { 60, 68 };
+constexpr SColumnRange kEccentricity { 71, 79 };
+constexpr SColumnRange kSemiMajorAxis { 93, 103 };
+constexpr SColumnRange kName { kNameFirst, kNameLast };
+constexpr SColumnRange kReadColumns[] = {
+    kAbsoluteMagnitude, kSlope,       kEpoch,        kMeanAnomaly,   kPerihelionArg,
+    kNode,              kInclination, kEccentricity, kSemiMajorAxis, kName,
+};
+// The orbital elements, which a line must hold as numbers.
+constexpr SColumnRange kElements[] = {
+    kMeanAnomaly, kPerihelionArg, kNode, kInclination, kEccentricity, kSemiMajorAxis,
+};
 
 // The phase angle up to which the H, G law holds, degrees.
 constexpr double kMaxHgPhaseAngle = 120.0;
@@ -47,9 +68,19 @@ char EncodePackedDigit(int value)
     return static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10);
 }
 
-double Field(const QByteArray& line, int first, int last)
+QByteArray ColumnsOf(const QByteArray& line, SColumnRange range)
 {
-    return ToDouble(Columns(line, first, last));
+    return Columns(line, range.first, range.last);
+}
+
+double Number(const QByteArray& line, SColumnRange range)
+{
+    return ToDouble(ColumnsOf(line, range));
+}
+
+bool IsPackedDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
 }
 
 } // namespace
@@ -72,20 +103,33 @@ QByteArray PackEpoch(int year, int month, int day)
 CAsteroidElems ParseAsteroidLine(const QByteArray& line)
 {
     CAsteroidElems record;
-    record.m_absoluteMagnitude = Field(line, 9, 13);
-    record.m_slope = Field(line, 15, 19);
-    UnpackEpoch(Columns(line, 21, 25), record.m_epochYear, record.m_epochMonth, record.m_epochDay);
-    record.m_meanAnomaly = Field(line, 27, 35);
-    record.m_perihelionArg = Field(line, 38, 46);
-    record.m_node = Field(line, 49, 57);
-    record.m_inclination = Field(line, 60, 68);
-    record.m_eccentricity = std::clamp(Field(line, 71, 79), 0.0, kMaxEccentricity);
-    record.m_semiMajorAxis = std::max(Field(line, 93, 103), kMinSemiMajorAxis);
-    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_absoluteMagnitude = Number(line, kAbsoluteMagnitude);
+    record.m_slope = Number(line, kSlope);
+    UnpackEpoch(ColumnsOf(line, kEpoch), record.m_epochYear, record.m_epochMonth, record.m_epochDay);
+    record.m_meanAnomaly = Number(line, kMeanAnomaly);
+    record.m_perihelionArg = Number(line, kPerihelionArg);
+    record.m_node = Number(line, kNode);
+    record.m_inclination = Number(line, kInclination);
+    record.m_eccentricity = std::clamp(Number(line, kEccentricity), 0.0, kMaxEccentricity);
+    record.m_semiMajorAxis = std::max(Number(line, kSemiMajorAxis), kMinSemiMajorAxis);
+    record.m_name = DecodeAnsi(ColumnsOf(line, kName)).trimmed();
     record.m_epoch = CDateTime{ CDateTime::kUniversal, record.m_epochYear, record.m_epochMonth,
                                 record.m_epochDay, 0, 0, 0 }
                          .GetJulianDate();
+    record.m_fileLine = line;
     return record;
+}
+
+bool IsAsteroidLine(const QByteArray& line)
+{
+    if (line.size() < kSemiMajorAxis.last)
+        return false;
+    const QByteArray epoch = ColumnsOf(line, kEpoch);
+    return std::all_of(std::begin(kElements), std::end(kElements),
+                       [&line](SColumnRange range) { return IsNumberField(ColumnsOf(line, range)); })
+        && IsNumberOrBlankField(ColumnsOf(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(ColumnsOf(line, kSlope)) && IsPackedDigit(epoch[0])
+        && IsIntegerField(epoch.mid(1, 2)) && IsPackedDigit(epoch[3]) && IsPackedDigit(epoch[4]);
 }
 
 QByteArray FormatAsteroidLine(const CAsteroidElems& record)
@@ -99,6 +143,13 @@ QByteArray FormatAsteroidLine(const CAsteroidElems& record)
                    FitFixed(record.m_node, 9, 5), FitFixed(record.m_inclination, 9, 5),
                    FitFixed(record.m_eccentricity, 9, 7), FitFixed(record.m_semiMajorAxis, 11, 7),
                    EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+QByteArray AsteroidLineToWrite(const CAsteroidElems& record)
+{
+    if (!record.m_fileLine.isEmpty() && ParseAsteroidLine(record.m_fileLine) == record)
+        return record.m_fileLine;
+    return KeepUnreadColumns(FormatAsteroidLine(record), record.m_fileLine, kReadColumns);
 }
 
 double AsteroidMagnitude(double h, double g, double r, double delta, double phaseAngle)
@@ -197,13 +248,21 @@ bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& re
                             int spare)
 {
     records.clear();
-    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+    std::vector<bool> held;
+    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
+        if (IsBlankLine(line))
+            return;
         records.push_back(ParseAsteroidLine(line));
+        held.push_back(IsAsteroidLine(line));
     });
     if (!opened) {
         ReportUnreadableFile(path);
         count = 0;
         return false;
+    }
+    if (IsMostlyUnreadable(held)) {
+        ReportDamagedFile(path);
+        KeepHeldRecords(records, held);
     }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -221,7 +280,7 @@ bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidEle
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
     QByteArray text;
     for (std::size_t i = 0; i < n; ++i)
-        text += FormatAsteroidLine(records[i]) + kTextLineEnd;
+        text += AsteroidLineToWrite(records[i]) + kTextLineEnd;
     return WriteUserFile(path, text);
 }
 

@@ -27,6 +27,13 @@ public:
     double m_semiMajorAxis = 0.0; // AU
     double m_absoluteMagnitude = 0.0; // H
     double m_slope = 0.0;             // G
+    // The line the record was read from (empty for a new one). It goes back
+    // to the file as it was while the record is unchanged, and gives an
+    // edited record the columns the program does not read (the number, the
+    // daily motion, the orbit's reference and quality ...).
+    QByteArray m_fileLine;
+
+    bool operator==(const CAsteroidElems&) const = default;
 };
 
 // The user's asteroid catalogue, "Asteroids.txt", and what the per-date
@@ -72,17 +79,19 @@ public:
     // are created first.
     static QString GetPath(bool forWriting);
 
-    // Reads the file into `records`: one record per line, then `spare` new
-    // records for an editor to add to; `count` is the number of lines read.
-    // A file that cannot be opened shows message 16387 and gives no records,
-    // spare ones included.
+    // Reads the file into `records`: one record per line (blank lines
+    // skipped), then `spare` new records for an editor to add to; `count` is
+    // the number of records read. A file that cannot be opened shows message
+    // 16387 and gives no records, spare ones included. A file most of whose
+    // lines hold no asteroid shows message 16395 and gives the lines that do.
     static bool Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
                      int spare = 0);
     static bool Read(std::vector<CAsteroidElems>& records, int& count, int spare = 0);
 
     // Replaces the file by the first `count` records (all of them when count
-    // is larger). An empty catalogue gives an empty file. A failure shows its
-    // message and leaves the old file as it was.
+    // is larger): a record as it was read is written as the line it came
+    // from, byte for byte. An empty catalogue gives an empty file. A failure
+    // shows its message and leaves the old file as it was.
     static bool Write(const QString& path, const std::vector<CAsteroidElems>& records, int count);
     static bool Write(const std::vector<CAsteroidElems>& records, int count);
 
@@ -92,14 +101,24 @@ private:
     double m_siderealTime = 0.0;
 };
 
-// One line of the file -> one record. Missing columns read as blank, numbers
-// that do not convert as 0; an eccentricity outside [0, 1) or a semi-major
-// axis that is not positive is clamped to the nearest value that still
-// gives an ellipse. The epoch's Julian date is that of its day at 0h.
+// One line of the file -> one record, which keeps the line. Missing columns
+// read as blank, numbers that do not convert as 0; an eccentricity outside
+// [0, 1) or a semi-major axis that is not positive is clamped to the nearest
+// value that still gives an ellipse. The epoch's Julian date is that of its
+// day at 0h.
 CAsteroidElems ParseAsteroidLine(const QByteArray& line);
+// Whether a line holds an asteroid: long enough for the semi-major axis,
+// every orbital element a number, H and G numbers or blank, and a packed
+// epoch.
+bool IsAsteroidLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // values too wide for their columns are clamped so the line always reads back.
+// The columns the reader does not use are blank.
 QByteArray FormatAsteroidLine(const CAsteroidElems& record);
+// The line the writer puts in the file for a record: the line it was read
+// from while the record is unchanged, else the formatted line with the
+// unread columns of that line.
+QByteArray AsteroidLineToWrite(const CAsteroidElems& record);
 
 // The packed epoch of the orbit layout, "K249B" for 2024 September 11: the
 // century as a digit or a letter (I = 18, J = 19, K = 20), two digits of the

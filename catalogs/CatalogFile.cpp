@@ -72,6 +72,11 @@ void ReportUnreadableFile(const QString& fullPath)
     ShowMessage(16387, {fullPath});
 }
 
+void ReportDamagedFile(const QString& fullPath)
+{
+    ShowMessage(16395, {fullPath});
+}
+
 float GetF32(const char* p)
 {
     return std::bit_cast<float>(GetU32(p));

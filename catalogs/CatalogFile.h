@@ -36,6 +36,10 @@ bool OpenDataFile(QFile& file, const QString& dataFolder, const QString& relativ
 // Shows message 16387 ("Can't read the file %s ...") for `fullPath`.
 void ReportUnreadableFile(const QString& fullPath);
 
+// Shows message 16395 ("The file %s is damaged ...") for a user's file that
+// could be opened but most of which holds nothing the program can read.
+void ReportDamagedFile(const QString& fullPath);
+
 
 // Little-endian fields of the record layouts. The readers decode from a
 // record's bytes, the writers append to a byte array.

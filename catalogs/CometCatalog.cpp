@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -25,9 +26,36 @@ SEarthCache g_earth;
 constexpr int kNameFirst = 103;
 constexpr int kNameLast = 150;
 
-double Field(const QByteArray& line, int first, int last)
+// The columns the reader takes, in the order of the line.
+constexpr SColumnRange kYear { 15, 18 };
+constexpr SColumnRange kMonth { 20, 21 };
+constexpr SColumnRange kDay { 23, 29 };
+constexpr SColumnRange kPerihelionDistance { 31, 39 };
+constexpr SColumnRange kEccentricity { 42, 49 };
+constexpr SColumnRange kPerihelionArg { 52, 59 };
+constexpr SColumnRange kNode { 62, 69 };
+constexpr SColumnRange kInclination { 72, 79 };
+constexpr SColumnRange kAbsoluteMagnitude { 92, 95 };
+constexpr SColumnRange kSlope { 97, 100 };
+constexpr SColumnRange kName { kNameFirst, kNameLast };
+constexpr SColumnRange kReadColumns[] = {
+    kYear, kMonth,       kDay,               kPerihelionDistance, kEccentricity, kPerihelionArg,
+    kNode, kInclination, kAbsoluteMagnitude, kSlope,              kName,
+};
+// The perihelion day and the orbital elements, which a line must hold as
+// numbers.
+constexpr SColumnRange kElements[] = {
+    kDay, kPerihelionDistance, kEccentricity, kPerihelionArg, kNode, kInclination,
+};
+
+QByteArray ColumnsOf(const QByteArray& line, SColumnRange range)
 {
-    return ToDouble(Columns(line, first, last));
+    return Columns(line, range.first, range.last);
+}
+
+double Number(const QByteArray& line, SColumnRange range)
+{
+    return ToDouble(ColumnsOf(line, range));
 }
 
 } // namespace
@@ -35,20 +63,31 @@ double Field(const QByteArray& line, int first, int last)
 CCometElems ParseCometLine(const QByteArray& line)
 {
     CCometElems record;
-    record.m_perihelionYear = ToInt(Columns(line, 15, 18));
-    record.m_perihelionMonth = ToInt(Columns(line, 20, 21));
-    record.m_perihelionDay = std::clamp(Field(line, 23, 29), 0.0, kMaxPerihelionDay);
-    record.m_perihelionDistance = std::max(Field(line, 31, 39), kMinPerihelionDistance);
-    record.m_eccentricity = std::max(Field(line, 42, 49), 0.0);
-    record.m_perihelionArg = Field(line, 52, 59);
-    record.m_node = Field(line, 62, 69);
-    record.m_inclination = Field(line, 72, 79);
-    record.m_absoluteMagnitude = Field(line, 92, 95);
-    record.m_slope = Field(line, 97, 100);
-    record.m_name = DecodeAnsi(Columns(line, kNameFirst, kNameLast)).trimmed();
+    record.m_perihelionYear = ToInt(ColumnsOf(line, kYear));
+    record.m_perihelionMonth = ToInt(ColumnsOf(line, kMonth));
+    record.m_perihelionDay = std::clamp(Number(line, kDay), 0.0, kMaxPerihelionDay);
+    record.m_perihelionDistance = std::max(Number(line, kPerihelionDistance), kMinPerihelionDistance);
+    record.m_eccentricity = std::max(Number(line, kEccentricity), 0.0);
+    record.m_perihelionArg = Number(line, kPerihelionArg);
+    record.m_node = Number(line, kNode);
+    record.m_inclination = Number(line, kInclination);
+    record.m_absoluteMagnitude = Number(line, kAbsoluteMagnitude);
+    record.m_slope = Number(line, kSlope);
+    record.m_name = DecodeAnsi(ColumnsOf(line, kName)).trimmed();
     record.m_perihelionTime = PerihelionJulianDate(record.m_perihelionYear, record.m_perihelionMonth,
                                                    record.m_perihelionDay);
+    record.m_fileLine = line;
     return record;
+}
+
+bool IsCometLine(const QByteArray& line)
+{
+    return line.size() >= kInclination.last && IsIntegerField(ColumnsOf(line, kYear))
+        && IsIntegerField(ColumnsOf(line, kMonth))
+        && std::all_of(std::begin(kElements), std::end(kElements),
+                       [&line](SColumnRange range) { return IsNumberField(ColumnsOf(line, range)); })
+        && IsNumberOrBlankField(ColumnsOf(line, kAbsoluteMagnitude))
+        && IsNumberOrBlankField(ColumnsOf(line, kSlope));
 }
 
 QByteArray FormatCometLine(const CCometElems& record)
@@ -62,6 +101,13 @@ QByteArray FormatCometLine(const CCometElems& record)
                    FitFixed(record.m_node, 8, 4), FitFixed(record.m_inclination, 8, 4),
                    FitFixed(record.m_absoluteMagnitude, 4, 1), FitFixed(record.m_slope, 4, 1),
                    EncodeAnsi(record.m_name, kNameLast - kNameFirst + 1).constData());
+}
+
+QByteArray CometLineToWrite(const CCometElems& record)
+{
+    if (!record.m_fileLine.isEmpty() && ParseCometLine(record.m_fileLine) == record)
+        return record.m_fileLine;
+    return KeepUnreadColumns(FormatCometLine(record), record.m_fileLine, kReadColumns);
 }
 
 double PerihelionJulianDate(int year, int month, double day)
@@ -159,13 +205,21 @@ bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records,
                          int spare)
 {
     records.clear();
-    const bool opened = ForEachTextLine(path, [&records](const QByteArray& line) {
+    std::vector<bool> held;
+    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
+        if (IsBlankLine(line))
+            return;
         records.push_back(ParseCometLine(line));
+        held.push_back(IsCometLine(line));
     });
     if (!opened) {
         ReportUnreadableFile(path);
         count = 0;
         return false;
+    }
+    if (IsMostlyUnreadable(held)) {
+        ReportDamagedFile(path);
+        KeepHeldRecords(records, held);
     }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -182,7 +236,7 @@ bool CCometCatalog::Write(const QString& path, const std::vector<CCometElems>& r
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
     QByteArray text;
     for (std::size_t i = 0; i < n; ++i)
-        text += FormatCometLine(records[i]) + kTextLineEnd;
+        text += CometLineToWrite(records[i]) + kTextLineEnd;
     return WriteUserFile(path, text);
 }
 

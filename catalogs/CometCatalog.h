@@ -26,6 +26,13 @@ public:
     double m_inclination = 0.0;   // degrees
     double m_absoluteMagnitude = 0.0; // H
     double m_slope = 0.0;             // G: 2.5 G is the coefficient of log r
+    // The line the record was read from (empty for a new one): written back
+    // as it was while the record is unchanged, and the source of the columns
+    // the program does not read (the comet number, orbit type, packed
+    // designation, element epoch, reference) when it was edited.
+    QByteArray m_fileLine;
+
+    bool operator==(const CCometElems&) const = default;
 };
 
 // The user's comet catalogue, "Comets.txt", and what the per-date update
@@ -63,7 +70,8 @@ public:
     // created first.
     static QString GetPath(bool forWriting);
 
-    // As CAsteroidCatalog::Read and CAsteroidCatalog::Write.
+    // As CAsteroidCatalog::Read and CAsteroidCatalog::Write (a file most of
+    // whose lines hold no comet is reported as damaged).
     static bool Read(const QString& path, std::vector<CCometElems>& records, int& count,
                      int spare = 0);
     static bool Read(std::vector<CCometElems>& records, int& count, int spare = 0);
@@ -76,15 +84,25 @@ private:
     double m_siderealTime = 0.0;
 };
 
-// One line of the file -> one record. Missing columns read as blank, numbers
+// One line of the file -> one record, which keeps the line. Missing columns
+// read as blank, numbers
 // that do not convert as 0. A perihelion distance that is not positive or a
 // negative eccentricity has no orbit and is clamped to the nearest value the
 // columns can hold; e = 1 stays 1 (a parabola). The perihelion day is kept
 // within [0, 32) so that its whole days and fraction make a time. T is the
 // Julian date of the year, month and day.
 CCometElems ParseCometLine(const QByteArray& line);
-// One record -> one line (without its line end), every field in its columns.
+// Whether a line holds a comet: long enough for the inclination, the
+// perihelion year and month whole numbers, the day and the orbital elements
+// numbers, H and G numbers or blank.
+bool IsCometLine(const QByteArray& line);
+// One record -> one line (without its line end), every field in its columns;
+// the columns the reader does not use are blank.
 QByteArray FormatCometLine(const CCometElems& record);
+// The line the writer puts in the file for a record: the line it was read
+// from while the record is unchanged, else the formatted line with the
+// unread columns of that line.
+QByteArray CometLineToWrite(const CCometElems& record);
 
 // Julian date of a perihelion day with its fraction: the whole day at the
 // time of day of the fraction, rounded to the second (15.5 is noon).

@@ -125,11 +125,18 @@ bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& record
     // Only as many bytes as the declared count asks for, so that a file
     // padded with junk after its records costs nothing.
     const QByteArray header = file.read(kCountSize);
+    bool whole = false;
     if (header.size() == kCountSize) {
-        const qint64 declared = std::max<qint32>(qFromLittleEndian<qint32>(header.constData()), 0);
+        const qint32 declared = qFromLittleEndian<qint32>(header.constData());
         const qint64 present = (file.size() - kCountSize) / kLocationRecordSize;
-        records = DecodeLocations(header + file.read(std::min(declared, present) * kLocationRecordSize));
+        const qint64 wanted = std::max<qint32>(declared, 0);
+        records = DecodeLocations(header + file.read(std::min(wanted, present) * kLocationRecordSize));
+        whole = declared >= 0 && file.size() == kCountSize + wanted * kLocationRecordSize;
     }
+    // A file whose size does not fit its count lost or gained bytes: the
+    // complete records are kept, and the user is told.
+    if (!whole)
+        ReportDamagedFile(path);
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
     return true;

@@ -48,7 +48,8 @@ QString GetLocationsFilePath(bool forWriting);
 // records are kept: a count that is negative or larger than the file holds
 // is cut to the records present, a name without terminator ends at its 48th
 // unit and an elevation that is not a finite number reads as 0. A file that
-// cannot be opened shows message 16387 and gives no places, spare ones included.
+// cannot be opened shows message 16387 and gives no places, spare ones
+// included; one whose size does not fit its count shows message 16395.
 bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& records, int& count,
                        int spare = 0);
 bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare = 0);

@@ -31,6 +31,18 @@ int Integer(const QByteArray& line, int first, int width)
     return ToInt(Field(line, first, width));
 }
 
+// The layout's columns, counted from 0: the writer fills all of them, so an
+// edited shower keeps only what lies past them.
+constexpr int kLineLength = 85;
+constexpr SColumnRange kLayoutColumns[] = { { 1, kLineLength } };
+// The whole-number fields (dates, radiant, velocity) and the decimal ones
+// (solar longitude, population index) as first column and width.
+constexpr int kIntegerFields[][2] = { { 37, 2 }, { 40, 2 }, { 43, 2 }, { 46, 2 }, { 49, 2 },
+                                      { 52, 2 }, { 62, 3 }, { 66, 3 }, { 70, 2 } };
+constexpr int kDecimalFields[][2] = { { 55, 6 }, { 73, 3 } };
+// Where the last number of a line ends.
+constexpr int kLastNumberEnd = 76;
+
 } // namespace
 
 CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
@@ -50,7 +62,23 @@ CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
     shower.m_velocity = Integer(line, 70, 2);
     shower.m_populationIndex = ToDouble(Field(line, 73, 3));
     shower.m_zhr = Text(line, 77, 8);
+    shower.m_fileLine = line;
     return shower;
+}
+
+bool IsMeteorShowerLine(const QByteArray& line)
+{
+    if (line.size() < kLastNumberEnd)
+        return false;
+    for (const auto& field : kIntegerFields) {
+        if (!IsIntegerField(Field(line, field[0], field[1])))
+            return false;
+    }
+    for (const auto& field : kDecimalFields) {
+        if (!IsNumberField(Field(line, field[0], field[1])))
+            return false;
+    }
+    return true;
 }
 
 QByteArray FormatMeteorShowerLine(const CMeteorShower& shower)
@@ -67,6 +95,19 @@ QByteArray FormatMeteorShowerLine(const CMeteorShower& shower)
                    EncodeAnsi(shower.m_zhr, 8).constData());
 }
 
+QByteArray MeteorShowerLineToWrite(const CMeteorShower& shower)
+{
+    if (!shower.m_fileLine.isEmpty()) {
+        // The radiant of date is the document's, not the file's.
+        CMeteorShower read = ParseMeteorShowerLine(shower.m_fileLine);
+        read.m_raOfDate = shower.m_raOfDate;
+        read.m_decOfDate = shower.m_decOfDate;
+        if (read == shower)
+            return shower.m_fileLine;
+    }
+    return KeepUnreadColumns(FormatMeteorShowerLine(shower), shower.m_fileLine, kLayoutColumns);
+}
+
 QString GetMeteorShowerFilePath(bool forWriting)
 {
     return UserDataPath(QStringLiteral("Meteor Showers/Meteor Showers.txt"), forWriting);
@@ -76,17 +117,26 @@ bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& recor
                           int spare)
 {
     records.clear();
+    std::vector<bool> held;
     bool header = true;
-    const bool opened = ForEachTextLine(path, [&records, &header](const QByteArray& line) {
-        if (header)
+    const bool opened = ForEachTextLine(path, [&records, &held, &header](const QByteArray& line) {
+        if (header) {
             header = false;
-        else
-            records.push_back(ParseMeteorShowerLine(line));
+            return;
+        }
+        if (IsBlankLine(line))
+            return;
+        records.push_back(ParseMeteorShowerLine(line));
+        held.push_back(IsMeteorShowerLine(line));
     });
     if (!opened) {
         ReportUnreadableFile(path);
         count = 0;
         return false;
+    }
+    if (IsMostlyUnreadable(held)) {
+        ReportDamagedFile(path);
+        KeepHeldRecords(records, held);
     }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -104,7 +154,7 @@ bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
     QByteArray text = QByteArray(kHeader) + kTextLineEnd;
     for (std::size_t i = 0; i < n; ++i)
-        text += FormatMeteorShowerLine(records[i]) + kTextLineEnd;
+        text += MeteorShowerLineToWrite(records[i]) + kTextLineEnd;
     return WriteUserFile(path, text);
 }
 

@@ -26,6 +26,12 @@ public:
     int m_velocity = 0;        // km/s, 0 to 99
     double m_populationIndex = 0.0; // r, 0.0 to 9.9
     QString m_zhr;             // zenithal hourly rate as free text, at most 8 characters
+    // The line the shower was read from (empty for a new one): written back
+    // as it was while the shower is unchanged, and the source of anything
+    // past the layout's columns when it was edited.
+    QByteArray m_fileLine;
+
+    bool operator==(const CMeteorShower&) const = default;
 };
 
 // Full path of the user's "Meteor Showers.txt"; with `forWriting` its
@@ -33,28 +39,39 @@ public:
 QString GetMeteorShowerFilePath(bool forWriting);
 
 // Reads the catalogue: the first line is a header and skipped, every further
-// line is one shower (a blank line too, with an empty name). `records` gets
-// the showers followed by `spare` default records for an editor to add to;
-// `count` is the number of showers. A file that cannot be opened shows
-// message 16387 and gives no showers, spare ones included.
+// line is one shower (blank lines are skipped). `records` gets the showers
+// followed by `spare` default records for an editor to add to; `count` is the
+// number of showers. A file that cannot be opened shows message 16387 and
+// gives no showers, spare ones included. A file most of whose lines hold no
+// shower shows message 16395 and gives the lines that do.
 bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& records, int& count,
                           int spare = 0);
 bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare = 0);
 
 // Replaces the catalogue by the header line and the first `count` records
-// (all of them when count is larger); an emptied catalogue is written as the
-// header alone. A failure shows its message and leaves the old file as it was.
+// (all of them when count is larger); a shower as it was read is written as
+// the line it came from, byte for byte. An emptied catalogue is written as
+// the header alone. A failure shows its message and leaves the old file as
+// it was.
 bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>& records,
                            int count);
 bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count);
 
-// One line of the file -> one shower; missing columns read as blank (empty
-// texts, zero numbers).
+// One line of the file -> one shower, which keeps the line; missing columns
+// read as blank (empty texts, zero numbers).
 CMeteorShower ParseMeteorShowerLine(const QByteArray& line);
+// Whether a line holds a shower: long enough for the population index, the
+// dates, radiant and velocity whole numbers, the solar longitude and the
+// population index numbers.
+bool IsMeteorShowerLine(const QByteArray& line);
 // One shower -> one line of 85 characters (without its line end). Texts too
 // long for their columns are cut and numbers too wide are clamped, so that
 // every line reads back.
 QByteArray FormatMeteorShowerLine(const CMeteorShower& shower);
+// The line the writer puts in the file for a shower: the line it was read
+// from while the shower is unchanged (its radiant of date aside), else the
+// formatted line followed by whatever that line held past the layout.
+QByteArray MeteorShowerLineToWrite(const CMeteorShower& shower);
 
 // Brings the radiants of the first `count` showers (all of them when count
 // is larger) from their J2000.0 whole degrees to the mean equator and

@@ -62,24 +62,140 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
     if (!file.open(QIODevice::ReadOnly))
         return false;
 
-    char buffer[kMaxTextLine + 1];
+    constexpr qint64 kReadBlock = 64 * 1024;
     QByteArray line;
-    bool discarding = false; // inside the rest of an overlong line
+    bool lineStarted = false; // bytes read since the last line end
+    bool afterCr = false;     // the LF of a CR LF ends no second line
     for (;;) {
-        const qint64 length = file.readLine(buffer, sizeof buffer);
-        if (length <= 0)
+        // No more than the file still holds: a small catalogue costs no
+        // block-sized buffer.
+        const qint64 want = file.isSequential()
+            ? kReadBlock
+            : std::clamp<qint64>(file.size() - file.pos(), 1, kReadBlock);
+        const QByteArray block = file.read(want);
+        if (block.isEmpty())
             break;
-        const bool complete = buffer[length - 1] == '\n';
-        if (!discarding) {
-            line = QByteArray(buffer, complete ? length - 1 : length);
-            if (line.endsWith('\r'))
-                line.chop(1);
+        const char* p = block.constData();
+        const char* const end = p + block.size();
+        while (p < end) {
+            if (*p == '\n' && afterCr) {
+                afterCr = false;
+                ++p;
+                continue;
+            }
+            afterCr = false;
+            const char* const stop = std::find_if(p, end, [](char c) { return c == '\n' || c == '\r'; });
+            // The rest of an overlong line is dropped, not read as lines.
+            const qsizetype room = kMaxTextLine - line.size();
+            line.append(p, std::min<qsizetype>(stop - p, std::max<qsizetype>(room, 0)));
+            lineStarted = lineStarted || stop > p;
+            p = stop;
+            if (p == end)
+                break;
+            afterCr = *p == '\r';
+            ++p;
             line.replace('\0', ' ');
             handle(line);
+            line.clear();
+            lineStarted = false;
         }
-        discarding = !complete;
+    }
+    if (lineStarted) {
+        line.replace('\0', ' ');
+        handle(line);
     }
     return true;
+}
+
+bool IsBlankLine(const QByteArray& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Blanks, a number, blanks: the whole field, or false. With `integer` no
+// point or exponent is allowed.
+bool IsNumberText(const QByteArray& field, bool integer)
+{
+    qsizetype i = 0;
+    const qsizetype n = field.size();
+    const auto skipBlanks = [&] {
+        while (i < n && field[i] == ' ')
+            ++i;
+    };
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && IsDigit(field[i]))
+            ++i;
+        return i - start;
+    };
+    skipBlanks();
+    if (i < n && (field[i] == '+' || field[i] == '-'))
+        ++i;
+    qsizetype count = digits();
+    if (!integer && i < n && field[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (!integer && i < n && (field[i] == 'e' || field[i] == 'E')) {
+        ++i;
+        if (i < n && (field[i] == '+' || field[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    skipBlanks();
+    return i == n;
+}
+
+} // namespace
+
+bool IsNumberField(const QByteArray& field)
+{
+    return IsNumberText(field, false);
+}
+
+bool IsNumberOrBlankField(const QByteArray& field)
+{
+    return IsBlankLine(field) || IsNumberText(field, false);
+}
+
+bool IsIntegerField(const QByteArray& field)
+{
+    return IsNumberText(field, true);
+}
+
+bool IsMostlyUnreadable(const std::vector<bool>& lineHeldRecord)
+{
+    const auto records = std::count(lineHeldRecord.begin(), lineHeldRecord.end(), true);
+    return static_cast<std::size_t>(records) * 2 < lineHeldRecord.size();
+}
+
+QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& original,
+                             std::span<const SColumnRange> fields)
+{
+    QByteArray line = formatted;
+    if (line.size() < original.size())
+        line.append(original.size() - line.size(), ' ');
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        const bool read = std::any_of(fields.begin(), fields.end(), [column](const SColumnRange& field) {
+            return column >= field.first && column <= field.last;
+        });
+        if (!read)
+            line[i] = original[i];
+    }
+    while (line.size() > formatted.size() && line.endsWith(' '))
+        line.chop(1);
+    return line;
 }
 
 QByteArray Columns(const QByteArray& line, int first, int last)

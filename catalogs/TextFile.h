@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+#include <utility>
+#include <vector>
 
 // Helpers for the user's fixed-column text catalogues (asteroids, comets,
 // meteor showers). The files are 8-bit text in the Western Windows code page
@@ -18,11 +21,61 @@ inline constexpr int kMaxTextLine = 255;
 // The line end the writers use (the files were always CR LF text files).
 inline constexpr char kTextLineEnd[] = "\r\n";
 
-// Calls `handle` with each line of the file, without its line end (LF or
-// CR LF), cut to kMaxTextLine bytes, NUL bytes turned to blanks. A last line
-// without a line end counts; an empty file has no lines. Returns false when
-// the file cannot be opened.
+// Calls `handle` with each line of the file, without its line end, cut to
+// kMaxTextLine bytes, NUL bytes turned to blanks. A line ends at CR LF, LF or
+// a lone CR (as old Mac editors save), so that no kind of text file reads as
+// one huge line. A last line without a line end counts; an empty file has no
+// lines. Returns false when the file cannot be opened.
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
+
+// A line of nothing but blanks and tabs, which the readers skip: it holds no
+// record, and a file of millions of them must not become millions of objects.
+bool IsBlankLine(const QByteArray& line);
+
+// Whether a field's columns hold a decimal number as the layouts write them:
+// blanks, an optional sign, digits with an optional point and fraction, an
+// optional exponent, blanks. "OrBlank" fields may also be all blank.
+bool IsNumberField(const QByteArray& field);
+bool IsNumberOrBlankField(const QByteArray& field);
+// The same for whole numbers (no point, no exponent).
+bool IsIntegerField(const QByteArray& field);
+
+// A catalogue most of whose lines hold no record is not what it claims to be
+// (a binary or UTF-16 file, a file overwritten with something else): given,
+// for each non-blank line in file order, whether it held a record, returns
+// true when more than half did not. The reader then says so once and keeps
+// only the records.
+bool IsMostlyUnreadable(const std::vector<bool>& lineHeldRecord);
+
+// Keeps, in order, the records whose line held one (flags as above).
+template <typename Record>
+void KeepHeldRecords(std::vector<Record>& records, const std::vector<bool>& lineHeldRecord)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!lineHeldRecord[i])
+            continue;
+        if (kept != i)
+            records[kept] = std::move(records[i]);
+        ++kept;
+    }
+    records.resize(kept);
+}
+
+// Columns `first` to `last` (1-based, inclusive) of one field of a
+// fixed-column layout.
+struct SColumnRange {
+    int first;
+    int last;
+};
+
+// The line for a record the program changed: `formatted` (the record in the
+// layout) with every column of `original` (the line it was read from) that
+// lies outside `fields` put back, past the end of `formatted` too, so that
+// the columns the program does not read survive an edit. Blanks added only
+// to reach those columns are not left at the end of the line.
+QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& original,
+                             std::span<const SColumnRange> fields);
 
 // Columns `first` to `last` (1-based, inclusive) of a line; the part past the
 // end of a short line is left out, so missing columns read as blank.

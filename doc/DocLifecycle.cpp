@@ -5,6 +5,7 @@
 #include "OrbeluneDoc.h"
 
 #include "ChartFile.h"
+#include "RegistryKey.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void COrbeluneDoc::SetDefaultPrinterProbe(std::function<bool()> probe)
 void COrbeluneDoc::ResetForNewChart()
 {
     PrepareCatalogues();
+    CSettingsBatch batch; // the settings file is read once for all of it
     m_mapDesc.clear();
     m_mapDescPending = true;
     SetDefaults();
@@ -93,6 +95,7 @@ void COrbeluneDoc::OnCloseDocument()
 {
     // The chart view closes its legend and orrery windows itself, before the
     // document: the document does not reach the view.
+    CSettingsBatch batch; // all of it goes to the settings file in one write
     if (m_prefsSaveOnExit)
         SaveSettings();
     SavePreferences();

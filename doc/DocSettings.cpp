@@ -263,6 +263,7 @@ void COrbeluneDoc::SetDefaultLocations()
 
 void COrbeluneDoc::LoadSettings()
 {
+    CSettingsBatch batch; // one read of the file for all the sections
     ForEachDisplaySection([this](const SSettingsSection& section) {
         // A section that cannot be opened reads as empty: its members keep
         // their defaults, and the places are still derived and copied.
@@ -276,6 +277,7 @@ void COrbeluneDoc::LoadSettings()
 
 void COrbeluneDoc::SaveSettings()
 {
+    CSettingsBatch batch; // one write of the file for all the sections
     ForEachDisplaySection([this](const SSettingsSection& section) {
         CRegistryKey key;
         if (!CreateRegistryKey(key, QString::fromLatin1(section.name)))

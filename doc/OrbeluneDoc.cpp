@@ -1,5 +1,8 @@
 #include "OrbeluneDoc.h"
 
+#include "InstalledData.h"
+#include "RegistryKey.h"
+
 #include <QProcess>
 
 #include <array>
@@ -83,6 +86,9 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
     m_starCatalog.Load(m_dataFolder);
     m_dsoCatalog.Load(m_dataFolder);
     m_dsoOutlines.Load(m_dataFolder);
+    // The readers keep whatever a damaged file holds; one message says the
+    // installation is broken rather than leaving a sparse sky unexplained.
+    CheckInstalledDataFiles(m_dataFolder);
     m_asteroidCatalog.Reload();
     m_cometCatalog.Reload();
     ReadMeteorShowerFile(m_meteorShowers, m_meteorShowerCount);
@@ -144,6 +150,7 @@ double COrbeluneDoc::GetDstCorrection() const
 
 void COrbeluneDoc::RestoreDefaultSettings(const std::function<void()>& recentre)
 {
+    CSettingsBatch batch; // all of it goes to the settings file in one write
     SetDefaults();
     if (recentre)
         recentre();

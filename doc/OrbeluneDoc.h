@@ -60,7 +60,9 @@ public:
     // programFolder + "Data/" (constellations, asterisms, stars, deep-sky
     // objects and their outlines), then the user's asteroid, comet and
     // meteor-shower catalogues. A file that cannot be read is reported by its
-    // reader and leaves its catalogue empty; construction goes on. The Milky
+    // reader and leaves its catalogue empty; construction goes on. A broken
+    // installation (a binary data file whose size does not fit its records)
+    // is reported once, naming the first such file. The Milky
     // Way is read later, by the first New (PrepareCatalogues).
     explicit COrbeluneDoc(const QString& programFolder);
     ~COrbeluneDoc();

@@ -13,6 +13,9 @@ MessageSink& Sink()
     return sink;
 }
 
+// A user's file that is mostly unreadable.
+constexpr int kDamagedFileMessage = 16395;
+
 // The three restore questions ask before they throw away the user's settings.
 bool IsRestoreQuestion(int id)
 {
@@ -31,6 +34,9 @@ SMessage DescribeMessage(int id, const QStringList& args)
         message.buttons = MessageButtons::YesNoDefaultNo;
     } else if (id == 16386) {
         message.icon = MessageIcon::Information;
+    } else if (id == kDamagedFileMessage) {
+        // The program goes on with what it could read.
+        message.icon = MessageIcon::Warning;
     }
     return message;
 }

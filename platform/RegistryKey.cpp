@@ -1,10 +1,44 @@
 #include "RegistryKey.h"
 
 #include "LogFont.h"
+#include "MessageBox.h"
+#include "SaveFile.h"
+#include "SettingsFile.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <limits>
+
+// One copy of the settings file in memory, shared by every key and batch
+// open at the same time; written back when the last of them lets go.
+class CSettingsStore {
+public:
+    explicit CSettingsStore(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    ~CSettingsStore() { Save(); }
+    CSettingsStore(const CSettingsStore&) = delete;
+    CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    const QString& Path() const { return m_path; }
+    CSettingsFile& File() { return m_file; }
+
+    // False when the file exists but cannot be read; a missing file is an
+    // empty one.
+    bool Load();
+    // Writes the whole file when anything changed. A failure leaves the old
+    // file whole and is reported (see CRegistryKey); the changes are then
+    // given up, so that the same failure is not tried again.
+    bool Save();
+
+private:
+    QString m_path;
+    CSettingsFile m_file;
+};
 
 namespace {
 
@@ -14,15 +48,71 @@ QString& SettingsPathOverride()
     return path;
 }
 
-std::unique_ptr<QSettings> OpenStore()
+// Where QSettings keeps an INI file for organisation "Vantrell" and
+// application "Orbelune 5" in the user's scope, which is where the settings
+// have always been.
+QString DefaultSettingsPath()
 {
-    if (!SettingsPathOverride().isEmpty())
-        return std::make_unique<QSettings>(SettingsPathOverride(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Vantrell"), QStringLiteral("Orbelune 5"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Vantrell/Orbelune 5.ini");
+}
+
+// The store that keys opened now join (single UI thread).
+std::weak_ptr<CSettingsStore>& SharedStore()
+{
+    static std::weak_ptr<CSettingsStore> store;
+    return store;
+}
+
+// Set once a failed write has been reported, until a write succeeds.
+bool& FailureReported()
+{
+    static bool reported = false;
+    return reported;
+}
+
+std::shared_ptr<CSettingsStore> AcquireStore()
+{
+    const QString path = SettingsFile();
+    if (std::shared_ptr<CSettingsStore> store = SharedStore().lock(); store && store->Path() == path)
+        return store;
+    auto store = std::make_shared<CSettingsStore>(path);
+    if (!store->Load())
+        return nullptr;
+    SharedStore() = store;
+    return store;
 }
 
 } // namespace
+
+bool CSettingsStore::Load()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_file = CSettingsFile::Parse(file.readAll());
+    return true;
+}
+
+bool CSettingsStore::Save()
+{
+    if (!m_file.IsModified())
+        return true;
+    m_file.MarkSaved();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    int message = 0;
+    if (WriteFileAtomically(m_path, m_file.Serialize(), &message)) {
+        FailureReported() = false;
+        return true;
+    }
+    if (!FailureReported()) {
+        FailureReported() = true;
+        ShowMessage(message, { QDir::toNativeSeparators(m_path) });
+    }
+    return false;
+}
 
 CRegistryKey::CRegistryKey() = default;
 CRegistryKey::~CRegistryKey() = default;
@@ -31,14 +121,20 @@ CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept = default;
 
 bool CreateRegistryKey(CRegistryKey& key, const QString& section)
 {
-    auto settings = OpenStore();
-    if (settings->status() == QSettings::AccessError)
+    std::shared_ptr<CSettingsStore> store = AcquireStore();
+    if (!store)
         return false;
-    settings->beginGroup(section);
-    key.m_settings = std::move(settings);
+    key.m_store = std::move(store);
     key.m_section = section;
     return true;
 }
+
+CSettingsBatch::CSettingsBatch()
+    : m_store(AcquireStore())
+{
+}
+
+CSettingsBatch::~CSettingsBatch() = default;
 
 void SetSettingsFile(const QString& path)
 {
@@ -47,21 +143,15 @@ void SetSettingsFile(const QString& path)
 
 QString SettingsFile()
 {
-    return OpenStore()->fileName();
+    return SettingsPathOverride().isEmpty() ? DefaultSettingsPath() : SettingsPathOverride();
 }
 
 QString CRegistryKey::Raw(const QString& name, bool& found) const
 {
-    found = false;
-    if (!m_settings)
-        return {};
-    const QVariant stored = m_settings->value(name);
-    // A value the store cannot give back as one text (a list, a binary blob)
-    // is not one of ours.
-    if (!stored.isValid() || stored.typeId() != QMetaType::QString)
-        return {};
-    found = true;
-    return stored.toString();
+    // A value that is not one text (a list, a typed value) is not one of ours.
+    QString text;
+    found = m_store && m_store->File().Text(m_section, name, text);
+    return text;
 }
 
 bool CRegistryKey::Read(const QString& name, int& value) const
@@ -156,14 +246,12 @@ bool CRegistryKey::Read(const QString& name, SLogFont& value) const
 
 void CRegistryKey::Write(const QString& name, int value)
 {
-    if (m_settings)
-        m_settings->setValue(name, QString::number(value));
+    Write(name, QString::number(value));
 }
 
 void CRegistryKey::Write(const QString& name, unsigned value)
 {
-    if (m_settings)
-        m_settings->setValue(name, QString::number(value));
+    Write(name, QString::number(value));
 }
 
 void CRegistryKey::Write(const QString& name, bool value)
@@ -174,40 +262,36 @@ void CRegistryKey::Write(const QString& name, bool value)
 void CRegistryKey::Write(const QString& name, double value)
 {
     // 17 significant digits give the same double back.
-    if (m_settings)
-        m_settings->setValue(name, QString::number(value, 'g', 17));
+    Write(name, QString::number(value, 'g', 17));
 }
 
 void CRegistryKey::Write(const QString& name, const QString& value)
 {
-    if (m_settings)
-        m_settings->setValue(name, value);
+    if (m_store)
+        m_store->File().SetText(m_section, name, value);
 }
 
 void CRegistryKey::Write(const QString& name, const SLogFont& value)
 {
-    if (!m_settings)
-        return;
     QString text;
     for (int number : { value.lfHeight, value.lfWeight, value.lfItalic ? 1 : 0,
                         value.lfUnderline ? 1 : 0, value.lfStrikeOut ? 1 : 0 })
         text += QString::number(number) + u',';
-    m_settings->setValue(name, text + value.lfFaceName);
+    Write(name, text + value.lfFaceName);
 }
 
 bool CRegistryKey::Contains(const QString& name) const
 {
-    return m_settings && m_settings->contains(name);
+    return m_store && m_store->File().Contains(m_section, name);
 }
 
 void CRegistryKey::Remove(const QString& name)
 {
-    if (m_settings)
-        m_settings->remove(name);
+    if (m_store)
+        m_store->File().Remove(m_section, name);
 }
 
-void CRegistryKey::Flush()
+bool CRegistryKey::Flush()
 {
-    if (m_settings)
-        m_settings->sync();
+    return !m_store || m_store->Save();
 }

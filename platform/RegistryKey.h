@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QSettings;
+class CSettingsStore;
 struct SLogFont;
 
 // The settings store. Every setting of the program lives in one section
@@ -12,6 +12,16 @@ struct SLogFont;
 // CRegistryKey opened on that section. A value that is missing, or that holds
 // something other than the kind asked for, is not taken: the caller's
 // variable keeps the built-in default it held before the read.
+//
+// Keys open at the same time share one copy of the file in memory. The file
+// is read when the first of them opens and, when anything changed, written
+// back as a whole when the last one closes, through the atomic writer: a
+// write that fails (a full disk, no permission) leaves the old file as it
+// was and says so (16390, 16389 or 16388 with the file's path). Such a
+// failure is reported once; later ones stay quiet until a write succeeds
+// again, so that closing the program, which writes more than once, shows
+// one message. A CSettingsBatch keeps the copy open across many keys, so
+// that a load reads the file once and a save writes it once.
 class CRegistryKey {
 public:
     CRegistryKey();
@@ -21,7 +31,7 @@ public:
     CRegistryKey(const CRegistryKey&) = delete;
     CRegistryKey& operator=(const CRegistryKey&) = delete;
 
-    bool IsOpen() const { return m_settings != nullptr; }
+    bool IsOpen() const { return m_store != nullptr; }
     const QString& Section() const { return m_section; }
 
     // Each read returns true and replaces `value` only when the stored value
@@ -47,19 +57,34 @@ public:
     bool Contains(const QString& name) const;
     void Remove(const QString& name);
 
-    // Writes pending values to the store now (closing the key does it too).
-    void Flush();
+    // Writes the file now when anything changed; false when that failed.
+    bool Flush();
 
 private:
     friend bool CreateRegistryKey(CRegistryKey& key, const QString& section);
     QString Raw(const QString& name, bool& found) const;
 
-    std::unique_ptr<QSettings> m_settings;
+    std::shared_ptr<CSettingsStore> m_store;
     QString m_section;
 };
 
+// Keeps the settings file open in memory while it lives: every key opened
+// meanwhile shares one copy, read once, and the file is written once, when
+// the batch and the last key are gone. Batches may nest.
+class CSettingsBatch {
+public:
+    CSettingsBatch();
+    ~CSettingsBatch();
+    CSettingsBatch(const CSettingsBatch&) = delete;
+    CSettingsBatch& operator=(const CSettingsBatch&) = delete;
+
+private:
+    std::shared_ptr<CSettingsStore> m_store;
+};
+
 // Opens the key of one section, creating the section when it is missing.
-// Returns false (and leaves `key` closed) when the store cannot be opened.
+// Returns false (and leaves `key` closed) when the settings file exists but
+// cannot be read.
 bool CreateRegistryKey(CRegistryKey& key, const QString& section);
 
 // The file that holds the settings. By default the user's configuration

@@ -10,7 +10,20 @@ constexpr int kMessageWriteFailed = 16388;
 constexpr int kMessageWriteDenied = 16389;
 constexpr int kMessageDiskFull = 16390;
 
+DeviceWriter& Writer()
+{
+    static DeviceWriter writer;
+    return writer;
+}
+
 } // namespace
+
+DeviceWriter SetDeviceWriter(DeviceWriter writer)
+{
+    DeviceWriter previous = std::move(Writer());
+    Writer() = std::move(writer);
+    return previous;
+}
 
 int WriteFailureMessageId(int error)
 {
@@ -38,7 +51,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* fail
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     int error = errno;
     if (written) {
-        written = file.write(bytes) == bytes.size() && file.flush()
+        const qint64 count = Writer() ? Writer()(file, bytes) : file.write(bytes);
+        written = count == bytes.size() && file.flush()
             && file.error() == QFileDevice::NoError;
         error = errno;
         if (written) {

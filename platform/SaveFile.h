@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 // Every file the program writes goes through here, so that no write can
 // leave a half-written file behind.
 
@@ -17,3 +21,11 @@ int WriteFailureMessageId(int error);
 // on failure, with the id of the message that describes it in
 // `failureMessage` when that is given. Shows nothing.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* failureMessage = nullptr);
+
+// How WriteFileAtomically puts the bytes on its file: one write of them all,
+// returning the count written or -1, with errno telling why it stopped short.
+// Tests put in a writer that stops part way with ENOSPC, the way a full disk
+// does, since no small filesystem is at hand. An empty function restores the
+// plain write; the writer that was in place is returned.
+using DeviceWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
+DeviceWriter SetDeviceWriter(DeviceWriter writer);

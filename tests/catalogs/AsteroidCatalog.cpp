@@ -95,8 +95,12 @@ TEST(AsteroidCatalog, SpareRecordsFollowTheReadOnesEmpty)
 
 TEST(AsteroidCatalog, DamagedLinesGiveClampedRecords)
 {
+    // Four of the six lines hold an asteroid, so the file is not taken for
+    // damaged: every line but the blank one is a record, as it reads.
+    CMessageRecorder recorder;
     const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids faults.txt"));
-    ASSERT_EQ(records.size(), 7u) << "one record per line, the blank and the overlong ones too";
+    EXPECT_TRUE(recorder.Ids().empty());
+    ASSERT_EQ(records.size(), 6u) << "one record per line, the overlong one too; the blank one skipped";
 
     const CAsteroidElems& shortLine = records[0];
     EXPECT_EQ(shortLine.m_absoluteMagnitude, 12.34);
@@ -113,14 +117,12 @@ TEST(AsteroidCatalog, DamagedLinesGiveClampedRecords)
 
     EXPECT_EQ(records[2].m_name, QStringLiteral("(4) Vesta"));
     EXPECT_EQ(records[2].m_semiMajorAxis, 2.36);
-    EXPECT_TRUE(records[3].m_name.isEmpty());
-    EXPECT_GT(records[3].m_semiMajorAxis, 0.0) << "a blank line still has an orbit";
 
-    EXPECT_EQ(records[4].m_eccentricity, 0.0);
-    EXPECT_GT(records[4].m_semiMajorAxis, 0.0);
-    EXPECT_EQ(records[4].m_name, QStringLiteral(u"(5) Asträa"));
-    EXPECT_EQ(records[5].m_name, QStringLiteral(u"(6) Hébé"));
-    EXPECT_EQ(records[6].m_name, QStringLiteral(u"(7) Irís")) << "UTF-8 read as such";
+    EXPECT_EQ(records[3].m_eccentricity, 0.0);
+    EXPECT_GT(records[3].m_semiMajorAxis, 0.0);
+    EXPECT_EQ(records[3].m_name, QStringLiteral(u"(5) Asträa"));
+    EXPECT_EQ(records[4].m_name, QStringLiteral(u"(6) Hébé"));
+    EXPECT_EQ(records[5].m_name, QStringLiteral(u"(7) Irís")) << "UTF-8 read as such";
 }
 
 TEST(AsteroidCatalog, PackedEpochsReadAndWriteBack)
@@ -160,6 +162,13 @@ TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
     ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 3));
     EXPECT_EQ(ReadAll(path), expected);
 
+    // Without the lines they were read from (as new records), the records
+    // are formatted into the same lines.
+    QByteArray formatted;
+    for (const CAsteroidElems& record : records)
+        formatted += FormatAsteroidLine(record) + "\r\n";
+    EXPECT_EQ(formatted, expected);
+
     // The published layout comes back in the columns the program keeps.
     const std::vector<CAsteroidElems> published = ReadRecords(Fixture("Asteroids published.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, published, 99));
@@ -167,6 +176,41 @@ TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
     ASSERT_EQ(again.size(), published.size());
     for (std::size_t i = 0; i < again.size(); ++i)
         ExpectSame(again[i], published[i]);
+}
+
+// The published orbit lines hold far more than the program reads: the
+// number, the daily motion, the orbit's reference, observations and flags,
+// the date of the last observation. A record left alone goes back as its
+// line; an edited one gets its fields in their columns and every other
+// column of its line back.
+TEST(AsteroidCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
+{
+    std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids published.txt"));
+    ASSERT_GE(records.size(), 2u);
+    const QByteArray original = records[0].m_fileLine;
+    ASSERT_TRUE(original.startsWith("00001    3.34"));
+    records[0].m_name = QStringLiteral("(1) Ceres, renamed");
+    records[0].m_meanAnomaly = 1.5;
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, static_cast<int>(records.size())));
+    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    const QByteArray edited = lines[0].chopped(1); // without its CR
+    ASSERT_EQ(edited.size(), original.size());
+    for (int column = 1; column <= original.size(); ++column) {
+        const bool changed = (column >= 27 && column <= 35) || (column >= 167 && column <= 194);
+        if (!changed) {
+            EXPECT_EQ(edited[column - 1], original[column - 1]) << "column " << column;
+        }
+    }
+    EXPECT_EQ(edited.mid(26, 9), "  1.50000");
+    EXPECT_EQ(edited.mid(166, 28), QByteArray("(1) Ceres, renamed").leftJustified(28, ' '));
+    EXPECT_EQ(lines[1].chopped(1), records[1].m_fileLine) << "an unchanged record is its line";
+
+    const std::vector<CAsteroidElems> back = ReadRecords(path);
+    EXPECT_EQ(back[0].m_name, records[0].m_name);
+    EXPECT_EQ(back[0].m_meanAnomaly, 1.5);
 }
 
 TEST(AsteroidCatalog, WildValuesStayInTheirColumns)
@@ -255,10 +299,10 @@ TEST(AsteroidCatalog, AFolderInPlaceOfTheFileIsUnreadable)
 
 TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
 {
-    // Blank, junk and clamped orbits (a of 1e-7 AU, e just below 1, epochs of
-    // day 0) are computed like any other record.
+    // Junk and clamped orbits (a of 1e-7 AU, e just below 1, epochs of day 0)
+    // are computed like any other record.
     CAsteroidCatalog catalog(Fixture("Asteroids faults.txt"));
-    ASSERT_EQ(catalog.Count(), 7);
+    ASSERT_EQ(catalog.Count(), 6);
     CLocation place;
     place.Set("Pole", 0.0, M_PI / 2.0, 0.0, 0.0, 0);
     for (const double jde : {2460564.5, 2451545.0, 2488069.5}) {

@@ -2,6 +2,7 @@
 
 #include "Location.h"
 #include "TestSupport.h"
+#include "TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,8 +63,14 @@ TEST(CometCatalog, ReadsThePublishedLayout)
 
 TEST(CometCatalog, DamagedLinesGiveClampedRecords)
 {
-    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets faults.txt"));
+    std::vector<CCometElems> records;
+    std::vector<bool> comets;
+    ASSERT_TRUE(ForEachTextLine(Fixture("Comets faults.txt"), [&](const QByteArray& line) {
+        records.push_back(ParseCometLine(line));
+        comets.push_back(IsCometLine(line));
+    }));
     ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(comets, (std::vector<bool> { false, false, true })) << "a short line and junk hold no comet";
 
     EXPECT_EQ(records[0].m_perihelionYear, 2024);
     EXPECT_EQ(records[0].m_perihelionDistance, 0.39141);
@@ -78,6 +85,15 @@ TEST(CometCatalog, DamagedLinesGiveClampedRecords)
 
     EXPECT_EQ(records[2].m_perihelionDay, 31.9999);
     EXPECT_EQ(records[2].m_name, QStringLiteral("C/2024 Z1 (A day past any month)"));
+
+    // Read as a catalogue, the file is mostly not comets: it is reported as
+    // damaged, once, and only its comet is kept.
+    CMessageRecorder recorder;
+    const std::vector<CCometElems> read = ReadRecords(Fixture("Comets faults.txt"));
+    ASSERT_EQ(recorder.Ids(), std::vector<int> { 16395 });
+    EXPECT_TRUE(recorder.Messages().front().text.contains(Fixture("Comets faults.txt")));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], records[2]);
 }
 
 TEST(CometCatalog, WritesTheColumnsByteForByte)
@@ -92,11 +108,42 @@ TEST(CometCatalog, WritesTheColumnsByteForByte)
     ASSERT_TRUE(CCometCatalog::Write(path, records, 2));
     EXPECT_EQ(ReadAll(path), expected);
 
+    // Without the lines they were read from (as new records), the records
+    // are formatted into the same lines.
+    QByteArray formatted;
+    for (const CCometElems& record : records)
+        formatted += FormatCometLine(record) + "\r\n";
+    EXPECT_EQ(formatted, expected);
+
     // A day of 3.25 goes right-aligned into columns 23-29, column 23 blank.
     const QByteArray line = FormatCometLine(records[1]);
     EXPECT_EQ(line.mid(22, 7), " 3.2500");
     EXPECT_EQ(line.mid(14, 4), "2024");
     EXPECT_EQ(line.mid(19, 2), " 3");
+}
+
+// A published comet line holds the comet's number, orbit type and packed
+// designation (columns 1-14), the epoch of the elements (82-89) and the
+// reference (160-168), none of which the program reads. An edited comet
+// keeps them; an unchanged one is written as its line.
+TEST(CometCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
+{
+    std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    ASSERT_GE(records.size(), 2u);
+    const QByteArray original = records[0].m_fileLine;
+    ASSERT_TRUE(original.startsWith("0001P"));
+    records[0].m_absoluteMagnitude = 5.5;
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Comets.txt"));
+    ASSERT_TRUE(CCometCatalog::Write(path, records, static_cast<int>(records.size())));
+    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    QByteArray expected = original;
+    expected.replace(91, 4, " 5.5");
+    expected.replace(19, 2, " 7"); // the month as the layout writes it
+    EXPECT_EQ(lines[0].chopped(1), expected);
+    EXPECT_EQ(lines[1].chopped(1), records[1].m_fileLine);
+    EXPECT_EQ(ReadRecords(path)[0].m_absoluteMagnitude, 5.5);
 }
 
 TEST(CometCatalog, ReloadSizesTheResultArraysAndReportsAMissingFile)

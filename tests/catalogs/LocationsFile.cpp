@@ -140,30 +140,38 @@ TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
     std::memcpy(badElevation.data() + 4 + 109, &nan, sizeof nan);
 
     QTemporaryDir folder;
+    // A file whose size does not fit its count is said to be damaged; one
+    // whose records are only odd inside is not.
     const struct {
         const char* what;
         QByteArray bytes;
         int count;
+        bool damaged;
     } cases[] = {
-        {"empty file", QByteArray(), 0},
-        {"count cut short", QByteArray("\3\0", 2), 0},
-        {"negative count", Int32(-5) + records, 0},
-        {"count beyond the records", ReadAll(Fixture("Locations truncated.dat")), 2},
-        {"huge count", Int32(0x7FFFFFFF) + records, 3},
-        {"fewer than the records", Int32(1) + records, 1},
-        {"no terminator", unterminated, 1},
-        {"elevation not a number", badElevation, 1},
+        {"empty file", QByteArray(), 0, true},
+        {"count cut short", QByteArray("\3\0", 2), 0, true},
+        {"negative count", Int32(-5) + records, 0, true},
+        {"count beyond the records", ReadAll(Fixture("Locations truncated.dat")), 2, true},
+        {"huge count", Int32(0x7FFFFFFF) + records, 3, true},
+        {"fewer than the records", Int32(1) + records, 1, true},
+        {"no terminator", unterminated, 1, false},
+        {"elevation not a number", badElevation, 1, false},
     };
     CMessageRecorder recorder;
     for (const auto& c : cases) {
-        const std::vector<SLocationRecord> places = ReadPlaces(WriteFile(folder, c.bytes));
+        recorder.Clear();
+        const QString path = WriteFile(folder, c.bytes);
+        const std::vector<SLocationRecord> places = ReadPlaces(path);
         ASSERT_EQ(static_cast<int>(places.size()), c.count) << c.what;
         for (const SLocationRecord& place : places) {
             EXPECT_LE(place.Name().size(), 48) << c.what;
             EXPECT_TRUE(std::isfinite(place.m_elevation)) << c.what;
         }
+        EXPECT_EQ(recorder.Ids(), c.damaged ? std::vector<int> { 16395 } : std::vector<int> {}) << c.what;
+        if (c.damaged)
+            EXPECT_TRUE(recorder.Messages().front().text.contains(path)) << c.what;
     }
-    EXPECT_TRUE(recorder.Ids().empty());
+    recorder.Clear();
     EXPECT_EQ(ReadPlaces(WriteFile(folder, unterminated))[0].Name(), QString(48, u'A'));
 }
 

@@ -78,6 +78,32 @@ TEST(MeteorShower, ReadsTheFixtureAndWritesItBackByteForByte)
     const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
     ASSERT_TRUE(WriteMeteorShowerFile(path, showers, count));
     EXPECT_EQ(ReadAll(path), ReadAll(Fixture("Meteor Showers.txt")));
+
+    // Without the lines they were read from (as new showers), the records are
+    // formatted into the same lines.
+    for (CMeteorShower& shower : showers)
+        shower.m_fileLine.clear();
+    ASSERT_TRUE(WriteMeteorShowerFile(path, showers, count));
+    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("Meteor Showers.txt")));
+}
+
+// An unchanged shower goes back as the line it came from, whatever the
+// document did to its radiant of date; an edited one is written in the
+// layout's columns and keeps what its line held beyond them.
+TEST(MeteorShower, EditsKeepWhatTheLayoutDoesNotHold)
+{
+    const QByteArray beyond = "   # seen 2023 from the garden";
+    const QByteArray line = QByteArray("Perseids").leftJustified(32, ' ')
+        + " PER  7/17-08/24 08/12 140.00 048 +58 59 2.2 100     " + beyond;
+    std::vector<CMeteorShower> showers { ParseMeteorShowerLine(line), ParseMeteorShowerLine(line) };
+    ASSERT_TRUE(IsMeteorShowerLine(line));
+    PrecessMeteorRadiants(showers, 2, 2460500.5);
+    EXPECT_EQ(MeteorShowerLineToWrite(showers[0]), line) << "\" 7/17\" stays as the user wrote it";
+
+    showers[1].m_zhr = QStringLiteral("120");
+    const QByteArray edited = MeteorShowerLineToWrite(showers[1]);
+    EXPECT_EQ(edited, FormatMeteorShowerLine(showers[1]) + beyond);
+    EXPECT_EQ(ParseMeteorShowerLine(edited).m_zhr, QStringLiteral("120"));
 }
 
 TEST(MeteorShower, LinesHoldTheirFixedColumns)
@@ -144,6 +170,8 @@ TEST(MeteorShower, WriteThenReadGivesTheSameShowersRounded)
 TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
 {
     QTemporaryDir folder;
+    const QByteArray geminids =
+        QByteArray("Geminids").leftJustified(32, ' ') + " GEM 12/04-12/17 12/14 262.20 112 +33 35 2.6 150";
     const struct {
         QByteArray bytes;
         int count;
@@ -151,7 +179,8 @@ TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
         {"", 0},
         {"----\r\n", 0},
         {"anything at all", 0},
-        {"----\r\n\r\nGeminids\r\n", 2}, // a blank line is a shower too
+        {"----\r\n\r\n" + geminids + "\r\n \t\r\n", 1}, // blank lines are no showers
+        {"\r\n" + geminids, 1}, // the first line is the header, even when blank
     };
     CMessageRecorder recorder;
     for (const auto& c : cases) {
@@ -162,11 +191,21 @@ TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
     }
     EXPECT_TRUE(recorder.Ids().empty());
 
+    const CMeteorShower shortLine = ParseMeteorShowerLine("Short  GEM 12/0");
+    EXPECT_EQ(shortLine.m_name, QStringLiteral("Short  GEM 12/0")) << "the name takes 32 columns";
+    EXPECT_EQ(shortLine.m_beginMonth, 0);
+    EXPECT_FALSE(IsMeteorShowerLine("Short  GEM 12/0"));
+    EXPECT_TRUE(IsMeteorShowerLine(geminids));
+
+    // A catalogue of nothing but such lines is damaged: said once, no shower.
     std::vector<CMeteorShower> showers;
     int count = -1;
-    ASSERT_TRUE(ReadMeteorShowerFile(WriteFile(folder, "----\nShort  GEM 12/0"), showers, count));
-    EXPECT_EQ(showers[0].m_name, QStringLiteral("Short  GEM 12/0")) << "the name takes 32 columns";
-    EXPECT_EQ(showers[0].m_beginMonth, 0);
+    const QString shortFile = WriteFile(folder, "----\nShort  GEM 12/0");
+    ASSERT_TRUE(ReadMeteorShowerFile(shortFile, showers, count));
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(recorder.Ids(), std::vector<int>{16395});
+    EXPECT_TRUE(recorder.Messages().front().text.contains(shortFile));
+    recorder.Clear();
 
     const QString missing = folder.filePath(QStringLiteral("missing.txt"));
     EXPECT_FALSE(ReadMeteorShowerFile(missing, showers, count));

@@ -4,9 +4,14 @@
 #include "MeteorShower.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 
 // The default user catalogues shipped in the program folder, read by the
 // program's own readers.
@@ -15,6 +20,12 @@ namespace {
 QString Shipped(const QString& relative)
 {
     return QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/") + relative;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 template <typename Record>
@@ -57,4 +68,146 @@ TEST(ShippedUserFiles, ReadWithoutAMessage)
     EXPECT_GT(locationCount, 3000);
 
     EXPECT_TRUE(messages.Ids().empty());
+}
+
+// Each shipped catalogue read and written back unchanged is the same file,
+// byte for byte: nothing the program does not read is lost on the way (the
+// asteroids' numbers and daily motions, the comets' designations, element
+// epochs and references). Whatever the shipped files hold, their sizes are
+// not assumed.
+TEST(ShippedUserFiles, WriteBackByteForByte)
+{
+    QTemporaryDir folder;
+    CMessageRecorder messages;
+
+    const QString asteroidFile = Shipped(QStringLiteral("Asteroids/Asteroids.txt"));
+    std::vector<CAsteroidElems> asteroids;
+    int asteroidCount = 0;
+    ASSERT_TRUE(CAsteroidCatalog::Read(asteroidFile, asteroids, asteroidCount));
+    const QString asteroidCopy = folder.filePath(QStringLiteral("Asteroids.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(asteroidCopy, asteroids, asteroidCount));
+    EXPECT_TRUE(ReadAll(asteroidCopy) == ReadAll(asteroidFile)) << "Asteroids.txt";
+
+    const QString cometFile = Shipped(QStringLiteral("Comets/Comets.txt"));
+    std::vector<CCometElems> comets;
+    int cometCount = 0;
+    ASSERT_TRUE(CCometCatalog::Read(cometFile, comets, cometCount));
+    const QString cometCopy = folder.filePath(QStringLiteral("Comets.txt"));
+    ASSERT_TRUE(CCometCatalog::Write(cometCopy, comets, cometCount));
+    EXPECT_TRUE(ReadAll(cometCopy) == ReadAll(cometFile)) << "Comets.txt";
+
+    const QString showerFile = Shipped(QStringLiteral("Meteor Showers/Meteor Showers.txt"));
+    std::vector<CMeteorShower> showers;
+    int showerCount = 0;
+    ASSERT_TRUE(ReadMeteorShowerFile(showerFile, showers, showerCount));
+    const QString showerCopy = folder.filePath(QStringLiteral("Meteor Showers.txt"));
+    ASSERT_TRUE(WriteMeteorShowerFile(showerCopy, showers, showerCount));
+    EXPECT_TRUE(ReadAll(showerCopy) == ReadAll(showerFile)) << "Meteor Showers.txt";
+
+    const QString locationFile = Shipped(QStringLiteral("Locations/Locations.dat"));
+    std::vector<SLocationRecord> locations;
+    int locationCount = 0;
+    ASSERT_TRUE(ReadLocationsFile(locationFile, locations, locationCount));
+    const QString locationCopy = folder.filePath(QStringLiteral("Locations.dat"));
+    ASSERT_TRUE(WriteLocationsFile(locationCopy, locations, locationCount));
+    EXPECT_TRUE(ReadAll(locationCopy) == ReadAll(locationFile)) << "Locations.dat";
+
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// The shipped text catalogues in the shapes a user's copy may take. Line
+// ends of any kind and blank lines give the same catalogue without a word; a
+// file that is mostly not the catalogue (UTF-16, random bytes, lines of
+// something else) is said to be damaged, once, and gives what it holds of the
+// catalogue.
+TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
+{
+    struct SCatalogue {
+        const char* file;
+        std::function<int(const QString&)> read; // the number of records
+    };
+    const SCatalogue catalogues[] = {
+        { "Asteroids/Asteroids.txt",
+          [](const QString& path) {
+              std::vector<CAsteroidElems> records;
+              int count = -1;
+              CAsteroidCatalog::Read(path, records, count);
+              return count;
+          } },
+        { "Comets/Comets.txt",
+          [](const QString& path) {
+              std::vector<CCometElems> records;
+              int count = -1;
+              CCometCatalog::Read(path, records, count);
+              return count;
+          } },
+        { "Meteor Showers/Meteor Showers.txt",
+          [](const QString& path) {
+              std::vector<CMeteorShower> records;
+              int count = -1;
+              ReadMeteorShowerFile(path, records, count);
+              return count;
+          } },
+    };
+    std::mt19937 random(15);
+    QByteArray noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("catalogue.txt"));
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    for (const SCatalogue& catalogue : catalogues) {
+        const QByteArray shipped = ReadAll(Shipped(QString::fromLatin1(catalogue.file)));
+        const bool header = QByteArray(catalogue.file).startsWith("Meteor");
+        CMessageRecorder messages;
+        const int count = catalogue.read(write(shipped));
+        ASSERT_GT(count, 10) << catalogue.file;
+        ASSERT_TRUE(messages.Ids().empty());
+
+        QList<QByteArray> lines = shipped.split('\n');
+        for (QByteArray& line : lines) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
+        if (lines.back().isEmpty())
+            lines.removeLast();
+        QByteArray blankLines;
+        QByteArray mixedEnds;
+        QByteArray mostlyForeign;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            blankLines += lines[i] + "\r\n\r\n  \t \n";
+            mixedEnds += lines[i] + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
+            mostlyForeign += lines[i] + "\r\n";
+            if (i > 0 || !header)
+                mostlyForeign += "Not an orbit.\r\nNor this.\r\n";
+        }
+        const struct {
+            const char* what;
+            QByteArray bytes;
+            int count;
+            bool damaged;
+        } cases[] = {
+            { "CR line ends", lines.join('\r'), count, false },
+            { "LF line ends", lines.join('\n'), count, false },
+            { "CR, LF and CR LF mixed", mixedEnds, count, false },
+            { "blank lines between the lines", blankLines, count, false },
+            { "a million blank lines", lines.join("\r\n") + QByteArray(1000000, '\n'), count, false },
+            { "UTF-16", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(
+                            QString::fromLatin1(shipped).utf16()), shipped.size() * 2), 0, true },
+            { "random bytes", (header ? QByteArray("----\r\n") : QByteArray()) + noise, 0, true },
+            { "two lines of text to each record", mostlyForeign, count, true },
+        };
+        for (const auto& c : cases) {
+            messages.Clear();
+            EXPECT_EQ(catalogue.read(write(c.bytes)), c.count) << catalogue.file << ": " << c.what;
+            EXPECT_EQ(messages.Ids(), c.damaged ? std::vector<int> { 16395 } : std::vector<int> {})
+                << catalogue.file << ": " << c.what;
+        }
+    }
 }

@@ -37,6 +37,16 @@ TEST(TextFile, SplitsLinesOfEitherEndAndCutsOverlongOnes)
         "one", "two", "", "N L", QByteArray(kMaxTextLine, 'x'), exact, nearly, "last"};
     EXPECT_EQ(LinesOf(content), expected);
     EXPECT_TRUE(LinesOf(QByteArray()).empty());
+
+    // A lone CR ends a line too; CR LF is one line end even when a read
+    // block ends between the two.
+    EXPECT_EQ(LinesOf("one\rtwo\r\rthree\n\rfour\r"),
+              (std::vector<QByteArray> { "one", "two", "", "three", "", "four" }));
+    const QByteArray first(64 * 1024 - 1, 'a');
+    EXPECT_EQ(LinesOf(first + "\r\nb"), (std::vector<QByteArray> { first.left(kMaxTextLine), "b" }));
+    EXPECT_TRUE(IsBlankLine(""));
+    EXPECT_TRUE(IsBlankLine(" \t "));
+    EXPECT_FALSE(IsBlankLine(" x "));
     EXPECT_FALSE(ForEachTextLine(QStringLiteral("/nonexistent/file.txt"), [](const QByteArray&) {}));
 }
 
@@ -113,4 +123,47 @@ TEST(TextFile, CodePageTextDecodesAndEncodesBothWays)
         const QByteArray one(1, static_cast<char>(byte));
         EXPECT_EQ(EncodeAnsi(DecodeAnsi(one)), one) << byte;
     }
+}
+
+TEST(TextFile, NumberFieldsHoldNothingButANumber)
+{
+    const struct {
+        const char* field;
+        bool number;
+        bool integer;
+    } cases[] = {
+        { "  3.25", true, false },  { "-0.5 ", true, false },  { "+12", true, true },
+        { "007", true, true },      { "1.5e-3", true, false }, { "1E+10", true, false },
+        { ".5", true, false },      { "5.", true, false },     { "", false, false },
+        { "   ", false, false },    { "1.2.3", false, false }, { "12a", false, false },
+        { "nan", false, false },    { "inf", false, false },   { "0x10", false, false },
+        { "1 2", false, false },    { "-", false, false },     { "1e", false, false },
+        { "\t1", false, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNumberField(c.field), c.number) << '"' << c.field << '"';
+        EXPECT_EQ(IsIntegerField(c.field), c.integer) << '"' << c.field << '"';
+        EXPECT_EQ(IsNumberOrBlankField(c.field), c.number || IsBlankLine(c.field)) << c.field;
+    }
+    EXPECT_FALSE(IsMostlyUnreadable({}));
+    EXPECT_FALSE(IsMostlyUnreadable({ true, false }));
+    EXPECT_TRUE(IsMostlyUnreadable({ true, false, false }));
+}
+
+TEST(TextFile, EditedLinesKeepTheColumnsNotRead)
+{
+    const SColumnRange fields[] = { { 3, 4 }, { 8, 9 } };
+    const struct {
+        const char* formatted;
+        const char* original;
+        const char* line;
+    } cases[] = {
+        { "  AB   CD", "xx12yyy34zz", "xxAByyyCDzz" },
+        { "  AB   CD", "", "  AB   CD" },           // a new record
+        { "  AB   CD", "xx12", "xxAB   CD" },
+        { "  AB   C", "xx12yyy34", "xxAByyyC" },      // blanks added only to reach nothing
+        { "  AB   C", "xx12yyy34 z", "xxAByyyC  z" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepUnreadColumns(c.formatted, c.original, fields), QByteArray(c.line)) << c.original;
 }

@@ -8,11 +8,15 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -119,6 +123,57 @@ TEST(DocModel, MissingFilesAreReportedAndLeaveEmptyCatalogues)
     doc.UpdateMeteorShowers();
     EXPECT_EQ(doc.m_universalTime.m_year, 2000);
 }
+
+// Shipped data overwritten or cut short: the readers keep what the files
+// hold, and one message (not one per file, and not silence) says that the
+// installation is broken, naming the first damaged file.
+TEST(DocModel, ABrokenInstallationIsReportedOnce)
+{
+    InstallUserCatalogue(QStringLiteral("Asteroids/Asteroids.txt"), CAsteroidCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Comets/Comets.txt"), CCometCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Meteor Showers/Meteor Showers.txt"), GetMeteorShowerFilePath(true));
+
+    // The shipped files, linked, except the damaged ones, copied.
+    QTemporaryDir program;
+    const QString data = program.filePath(QStringLiteral("Data/"));
+    const QString shipped = kSourceFolder + QStringLiteral("Data/");
+    QDirIterator files(shipped, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString relative = files.next().mid(shipped.size());
+        QDir().mkpath(QFileInfo(data + relative).absolutePath());
+        ASSERT_TRUE(QFile::link(shipped + relative, data + relative));
+    }
+    std::mt19937 random(15);
+    const auto overwrite = [&](const QString& relative, qint64 size) {
+        QFile::remove(data + relative);
+        QFile file(data + relative);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(size, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        file.write(bytes);
+    };
+    overwrite(QStringLiteral("Stars/Stars.dat"), QFileInfo(shipped + QStringLiteral("Stars/Stars.dat")).size());
+    const QByteArray level = ReadFileBytes(shipped + QStringLiteral("Milky Way/Level 2.dat"));
+    overwrite(QStringLiteral("Milky Way/Level 2.dat"), 0);
+    {
+        QFile cut(data + QStringLiteral("Milky Way/Level 2.dat"));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(level.left(level.size() / 2));
+    }
+
+    CMessageRecorder messages;
+    COrbeluneDoc doc(program.path());
+    ASSERT_EQ(messages.Ids(), std::vector<int> { 16387 });
+    EXPECT_TRUE(messages.Messages().front().text.contains(data + QStringLiteral("Stars/Stars.dat")));
+    EXPECT_GT(doc.m_dsoCatalog.Count(), 0) << "the sound files are read as ever";
+    doc.PrepareCatalogues();
+    EXPECT_EQ(messages.Ids().size(), 1u) << "the cut Milky Way level is not reported again";
+    EXPECT_GT(doc.m_milkyWayLevels[1].Count(), 0) << "its complete points are kept";
+
+    RemoveUserCatalogues();
+}
+
 
 // The document without catalogues reads and reports nothing, even when it is
 // prepared, yet its planets answer by number from the start.
@@ -407,6 +462,62 @@ TEST_F(DocLifecycleTest, CloseSavesDisplaySettingsOnlyWhenAsked)
         EXPECT_TRUE(Stored(QStringLiteral("Stars"), QStringLiteral("LabelColor0")).isValid());
         EXPECT_TRUE(Stored(QStringLiteral("Stars"), QStringLiteral("LabelFont0")).isValid());
     }
+}
+
+// Closing on a disk that fills up part way through the write: the settings
+// file is replaced whole or not at all. The write stops after 4096 bytes, the
+// old file stays as it was (so the next start loads every setting it held),
+// and the user is told once that there was not enough space.
+TEST_F(DocLifecycleTest, ACloseOnAFullDiskKeepsTheOldSettingsFile)
+{
+    COrbeluneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_prefsSaveOnExit = 1;
+    doc.OnCloseDocument();
+    const std::map<QString, QString> saved = Snapshot(doc);
+    const QByteArray before = ReadFileBytes(SettingsFile());
+    ASSERT_GT(before.size(), 4096) << "the write stops part way through the file";
+
+    ChangeEverything(doc);
+    doc.m_prefsSaveOnExit = 1;
+    CMessageRecorder recorder;
+    {
+        CWriteProbe fullDisk(4096, ENOSPC);
+        doc.OnCloseDocument();
+        EXPECT_EQ(fullDisk.Writes(), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), before);
+    ASSERT_EQ(recorder.Ids(), std::vector<int> { 16390 });
+    EXPECT_TRUE(recorder.Messages().front().text.contains(QDir::toNativeSeparators(SettingsFile())));
+
+    COrbeluneDoc next;
+    ASSERT_TRUE(next.OnNewDocument());
+    EXPECT_EQ(Snapshot(next), saved) << DescribeDifferences(saved, Snapshot(next)).toStdString();
+}
+
+// However many sections there are, a close reads the settings file once and
+// writes it once; so do Save settings now and Restore default settings. A
+// large value of someone else's in the file is carried along unchanged.
+TEST_F(DocLifecycleTest, TheSettingsFileIsWrittenOncePerSave)
+{
+    const QString large(1 << 20, u'x');
+    Plant(QStringLiteral("Elsewhere"), QStringLiteral("Large"), large);
+
+    COrbeluneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ChangeEverything(doc);
+    doc.m_prefsSaveOnExit = 1;
+    CWriteProbe probe;
+    doc.OnCloseDocument();
+    EXPECT_EQ(probe.Writes(), 1);
+
+    doc.RestoreDefaultSettings({});
+    EXPECT_EQ(probe.Writes(), 2);
+
+    ChangeEverything(doc);
+    SaveAll(doc);
+    EXPECT_EQ(probe.Writes(), 6) << "each of the four saves alone writes once";
+    EXPECT_EQ(Stored(QStringLiteral("Elsewhere"), QStringLiteral("Large")).toString(), large);
 }
 
 // Open reads the chart file first: a file that does not read changes

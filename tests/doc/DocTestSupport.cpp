@@ -3,7 +3,11 @@
 #include "RegistryKey.h"
 #include "SettingsTable.h"
 
+#include <QFile>
+#include <QIODevice>
 #include <QSettings>
+
+#include <cerrno>
 
 namespace {
 
@@ -290,4 +294,27 @@ QString DescribeDifferences(const std::map<QString, QString>& expected,
                 + other.left(60) + u'\n';
     }
     return text;
+}
+
+CWriteProbe::CWriteProbe(qint64 limit, int error)
+{
+    m_previous = SetDeviceWriter([this, limit, error](QIODevice& device, const QByteArray& bytes) {
+        ++m_writes;
+        if (limit < 0 || limit >= bytes.size())
+            return device.write(bytes);
+        const qint64 written = device.write(bytes.left(limit));
+        errno = error;
+        return written;
+    });
+}
+
+CWriteProbe::~CWriteProbe()
+{
+    SetDeviceWriter(std::move(m_previous));
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -2,6 +2,7 @@
 
 #include "OrbeluneDoc.h"
 #include "RegistryKey.h"
+#include "SaveFile.h"
 
 #include <QLocale>
 #include <QString>
@@ -37,6 +38,26 @@ protected:
     QString m_previousFile;
     QLocale m_previousLocale;
 };
+
+// Stands in for the atomic writer's plain write while it lives: counts the
+// writes and, when given a limit, stops after that many bytes with `error`
+// (ENOSPC: a full disk), as no small filesystem is at hand in a test.
+class CWriteProbe {
+public:
+    explicit CWriteProbe(qint64 limit = -1, int error = 0);
+    ~CWriteProbe();
+    CWriteProbe(const CWriteProbe&) = delete;
+    CWriteProbe& operator=(const CWriteProbe&) = delete;
+
+    int Writes() const { return m_writes; }
+
+private:
+    DeviceWriter m_previous;
+    int m_writes = 0;
+};
+
+// The bytes of a file, empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& path);
 
 // Every setting, preference, colour and font of the document and the five
 // places, each as "Section/Value" (or "Place/…") with its value as text: two

@@ -65,6 +65,22 @@ def seeds():
     yield "asterisms", "figures", b"\0" + counted([packed(5, 36, 0, -1, 12, 0) + packed(5, 40, 0, -1, -56, 0)])
     yield "asterisms", "names", b"\1" + utf16(["Orion's Belt", "Big Dipper"])
     yield "asterisms", "coordinates", b"\2" + utf16(["05h 36m -01\u00b0 12\u2032"])
+    # The user's files: the test fixtures, and a few shapes of their own.
+    user = Path(__file__).resolve().parent.parent / "fixtures" / "user"
+    for selector, name in enumerate(["Asteroids", "Comets"]):
+        for kind in ["published", "faults"]:
+            data = (user / f"{name} {kind}.txt").read_bytes()
+            yield "user_catalogs", f"{name.lower()}_{kind}", bytes([selector]) + data
+            yield "user_catalogs", f"{name.lower()}_{kind}_cr", bytes([selector]) + data.replace(b"\n", b"\r")
+    showers = (user / "Meteor Showers.txt").read_bytes()
+    yield "user_catalogs", "meteor_showers", b"\2" + showers
+    yield "user_catalogs", "meteor_showers_blank_lines", b"\2" + showers.replace(b"\r\n", b"\r\n\r\n \t\n")
+    locations = (user / "Locations.dat").read_bytes()
+    yield "locations", "file", b"\0" + locations
+    yield "locations", "memory", b"\1" + locations
+    yield "locations", "truncated", b"\0" + (user / "Locations truncated.dat").read_bytes()
+    yield "settings", "sections", (b"[General]\nTheme=Blue\n\n[Deep-Sky%20Objects]\nLabelFont0=\"8,400,0,0,0,Arial, Narrow\"\n"
+                                   b"Title=@@at \\x1f\\\"q\\\"\n[View]\nList=a, b\nRect=@Rect(1 2 3 4)\n; comment\n")
 
 
 def main():

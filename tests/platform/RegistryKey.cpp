@@ -1,10 +1,54 @@
 #include "RegistryKey.h"
 
+#include "SaveFile.h"
+#include "TestSupport.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// Stands in for the atomic writer's plain write while it lives: counts the
+// writes and, when given a limit, stops after that many bytes with `error`,
+// the way a full disk stops a write.
+class CWriteProbe {
+public:
+    explicit CWriteProbe(qint64 limit = -1, int error = 0)
+    {
+        m_previous = SetDeviceWriter([this, limit, error](QIODevice& device, const QByteArray& bytes) {
+            ++m_writes;
+            if (limit < 0 || limit >= bytes.size())
+                return device.write(bytes);
+            const qint64 written = device.write(bytes.left(limit));
+            errno = error;
+            return written;
+        });
+    }
+    ~CWriteProbe() { SetDeviceWriter(std::move(m_previous)); }
+    CWriteProbe(const CWriteProbe&) = delete;
+    CWriteProbe& operator=(const CWriteProbe&) = delete;
+
+    int Writes() const { return m_writes; }
+
+private:
+    DeviceWriter m_previous;
+    int m_writes = 0;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class RegistryKeyTest : public ::testing::Test {
 protected:
@@ -105,4 +149,139 @@ TEST(RegistryKey, ClosedKeyReadsAndWritesNothing)
     EXPECT_FALSE(key.IsOpen());
     EXPECT_FALSE(key.Read(QStringLiteral("A"), value));
     EXPECT_EQ(value, 3);
+}
+
+// Many sections, as a close writes them: with a batch the file is read once
+// and written once; keys open at the same time share one copy, so that
+// neither loses the other's values.
+TEST_F(RegistryKeyTest, ABatchWritesTheFileOnce)
+{
+    CWriteProbe probe;
+    {
+        CSettingsBatch batch;
+        for (int section = 0; section < 21; ++section) {
+            CRegistryKey key;
+            ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Section %1").arg(section)));
+            for (int value = 0; value < 20; ++value)
+                key.Write(QStringLiteral("Value%1").arg(value), section * 100 + value);
+        }
+        EXPECT_EQ(probe.Writes(), 0) << "nothing is written while the batch is open";
+    }
+    EXPECT_EQ(probe.Writes(), 1);
+
+    {
+        CRegistryKey stars;
+        CRegistryKey planets;
+        ASSERT_TRUE(CreateRegistryKey(stars, QStringLiteral("Stars")));
+        ASSERT_TRUE(CreateRegistryKey(planets, QStringLiteral("Planets")));
+        stars.Write(QStringLiteral("Show"), 1);
+        planets.Write(QStringLiteral("Show"), 2);
+    }
+    EXPECT_EQ(probe.Writes(), 2);
+    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("Stars/Show")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(raw.value(QStringLiteral("Planets/Show")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(raw.value(QStringLiteral("Section 20/Value19")).toString(), QStringLiteral("2019"));
+
+    // Writing what the file already holds is no change and writes nothing.
+    {
+        CRegistryKey stars;
+        ASSERT_TRUE(CreateRegistryKey(stars, QStringLiteral("Stars")));
+        stars.Write(QStringLiteral("Show"), 1);
+    }
+    EXPECT_EQ(probe.Writes(), 2);
+}
+
+// A write that stops part way (a full disk) or is refused leaves the old
+// file byte for byte and says so once, with the kind of failure and the
+// file's path; the next failure after a good write is reported again.
+TEST_F(RegistryKeyTest, AFailedWriteKeepsTheOldFileAndSaysSoOnce)
+{
+    {
+        CSettingsBatch batch;
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+        for (int value = 0; value < 400; ++value)
+            key.Write(QStringLiteral("Value%1").arg(value), value);
+    }
+    QByteArray before = ReadAll(SettingsFile());
+    ASSERT_GT(before.size(), 4096);
+
+    const struct {
+        qint64 limit;
+        int error;
+        int message; // 0: the write succeeds
+        bool reported;
+    } cases[] = {
+        { 4096, ENOSPC, 16390, true },
+        { 0, EDQUOT, 16390, false }, // still reported from the failure before
+        { -1, 0, 0, false },         // a good write re-arms the report
+        { 100, EACCES, 16389, true },
+        { -1, 0, 0, false },
+        { 1000, EIO, 16388, true },
+    };
+    CMessageRecorder recorder;
+    int round = 0;
+    for (const auto& c : cases) {
+        recorder.Clear();
+        ++round; // every round changes the values
+        {
+            CWriteProbe probe(c.limit, c.error);
+            CSettingsBatch batch;
+            for (const char* section : { "View", "Stars", "Preferences" }) {
+                CRegistryKey key;
+                ASSERT_TRUE(CreateRegistryKey(key, QString::fromLatin1(section)));
+                key.Write(QStringLiteral("Changed"), round);
+            }
+            CRegistryKey alone;
+            ASSERT_TRUE(CreateRegistryKey(alone, QStringLiteral("Pages")));
+            alone.Write(QStringLiteral("Title"), QStringLiteral("round %1").arg(round));
+            EXPECT_EQ(alone.Flush(), c.message == 0);
+        }
+        if (c.message == 0) {
+            EXPECT_TRUE(recorder.Ids().empty());
+            const QByteArray now = ReadAll(SettingsFile());
+            EXPECT_NE(now, before);
+            before = now; // the later failures must leave this file as it is
+            continue;
+        }
+        EXPECT_EQ(ReadAll(SettingsFile()), before) << c.limit << " bytes, error " << c.error;
+        if (!c.reported) {
+            EXPECT_TRUE(recorder.Ids().empty()) << c.error;
+            continue;
+        }
+        ASSERT_EQ(recorder.Ids(), std::vector<int> { c.message }) << c.error;
+        EXPECT_TRUE(recorder.Messages().front().text.contains(QDir::toNativeSeparators(SettingsFile())));
+        // A later failure stays quiet until a write succeeds.
+        {
+            CWriteProbe probe(c.limit, c.error);
+            CRegistryKey key;
+            ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+            key.Write(QStringLiteral("Again"), 1);
+        }
+        EXPECT_EQ(recorder.Ids().size(), 1u);
+    }
+    EXPECT_EQ(QDir(QFileInfo(SettingsFile()).absolutePath()).entryList(QDir::Files),
+              QStringList { QFileInfo(SettingsFile()).fileName() })
+        << "no temporary file is left behind";
+}
+
+// With no file set by a test, the settings live where QSettings keeps them
+// for the organisation and application, as in every earlier run.
+TEST_F(RegistryKeyTest, TheDefaultFileIsWhereItAlwaysWas)
+{
+    SetSettingsFile(QString());
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrell"),
+                             QStringLiteral("Orbelune 5"));
+    EXPECT_EQ(SettingsFile(), settings.fileName());
+}
+
+// A settings file that exists but cannot be read opens no key: nothing is
+// read, and nothing overwrites it.
+TEST_F(RegistryKeyTest, AnUnreadableFileOpensNoKey)
+{
+    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    CRegistryKey key;
+    EXPECT_FALSE(CreateRegistryKey(key, QStringLiteral("View")));
+    EXPECT_FALSE(key.IsOpen());
 }

@@ -1,0 +1,179 @@
+#include "SettingsFile.h"
+
+#include <QFile>
+#include <QRect>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Texts that need every kind of care in the file: quoting, escapes, the
+// '@' of typed values, characters beyond ASCII and beyond the BMP.
+const QString kAwkwardTexts[] = {
+    QString(),
+    QStringLiteral("plain"),
+    QStringLiteral(" leading and trailing "),
+    QStringLiteral("a, b; c = d"),
+    QStringLiteral("\"quoted\" and back\\slash"),
+    QStringLiteral("@ByteArray(looks typed)"),
+    QStringLiteral("@@two"),
+    QStringLiteral("line\nbreak\ttab\r\a\b\f\v"),
+    QString::fromUtf16(u"nul \0 1 \x1f" u"A then 0"),
+    QStringLiteral("\x7f delete"),
+    QStringLiteral("Sky “tonight” – Hébé, 日本 😀"),
+    QStringLiteral("trailing tab\t"),
+    QStringLiteral("#not a comment ;nor this"),
+    QStringLiteral("[not a section]"),
+    QString::fromUtf16(u"\n\uFEFF byte-order mark after an escape"),
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+// The file must stay readable by QSettings, which wrote it in earlier runs,
+// and what QSettings wrote must read back the same through ours.
+TEST(SettingsFile, TextsReadTheSameByQSettingsAndBack)
+{
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.ini"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.ini"));
+
+    CSettingsFile file;
+    {
+        QSettings settings(theirs, QSettings::IniFormat);
+        int i = 0;
+        for (const QString& text : kAwkwardTexts) {
+            const QString name = QStringLiteral("Value%1").arg(i++);
+            file.SetText(QStringLiteral("Deep-Sky Objects"), name, text);
+            settings.setValue(QStringLiteral("Deep-Sky Objects/") + name, text);
+        }
+    }
+    WriteAll(ours, file.Serialize());
+
+    QSettings readByQt(ours, QSettings::IniFormat);
+    const CSettingsFile readByUs = CSettingsFile::Parse(ReadAll(theirs));
+    int i = 0;
+    for (const QString& text : kAwkwardTexts) {
+        const QString name = QStringLiteral("Value%1").arg(i++);
+        const QVariant qt = readByQt.value(QStringLiteral("Deep-Sky Objects/") + name);
+        EXPECT_EQ(qt.typeId(), QMetaType::QString) << name.toStdString();
+        EXPECT_EQ(qt.toString(), text) << name.toStdString();
+        QString back;
+        EXPECT_TRUE(readByUs.Text(QStringLiteral("Deep-Sky Objects"), name, back)) << name.toStdString();
+        EXPECT_EQ(back, text) << name.toStdString();
+    }
+}
+
+// Values of other software (lists, typed values) and the values outside any
+// section are not texts, but a rewrite keeps them for QSettings to read.
+TEST(SettingsFile, ValuesItDoesNotUnderstandSurviveARewrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Top"), QStringLiteral("level"));
+        settings.setValue(QStringLiteral("View/List"), QStringList { QStringLiteral("a"), QStringLiteral("b, c") });
+        settings.setValue(QStringLiteral("View/Bytes"), QByteArray("\x01\xff raw", 6));
+        settings.setValue(QStringLiteral("View/Rect"), QRect(1, 2, 3, 4));
+        settings.setValue(QStringLiteral("General/Named"), QStringLiteral("general"));
+    }
+    CSettingsFile file = CSettingsFile::Parse(ReadAll(path));
+    QString text;
+    EXPECT_FALSE(file.Text(QStringLiteral("View"), QStringLiteral("List"), text));
+    EXPECT_FALSE(file.Text(QStringLiteral("View"), QStringLiteral("Bytes"), text));
+    EXPECT_FALSE(file.Text(QStringLiteral("View"), QStringLiteral("Rect"), text));
+    EXPECT_TRUE(file.Contains(QStringLiteral("View"), QStringLiteral("Rect")));
+    EXPECT_TRUE(file.Text(QString(), QStringLiteral("Top"), text));
+    EXPECT_EQ(text, QStringLiteral("level"));
+    EXPECT_TRUE(file.Text(QStringLiteral("General"), QStringLiteral("Named"), text));
+    EXPECT_EQ(text, QStringLiteral("general"));
+
+    file.SetText(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("1.5"));
+    WriteAll(path, file.Serialize());
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Top")).toString(), QStringLiteral("level"));
+    EXPECT_EQ(settings.value(QStringLiteral("View/List")).toStringList(),
+              (QStringList { QStringLiteral("a"), QStringLiteral("b, c") }));
+    EXPECT_EQ(settings.value(QStringLiteral("View/Bytes")).toByteArray(), QByteArray("\x01\xff raw", 6));
+    EXPECT_EQ(settings.value(QStringLiteral("View/Rect")).toRect(), QRect(1, 2, 3, 4));
+    EXPECT_EQ(settings.value(QStringLiteral("General/Named")).toString(), QStringLiteral("general"));
+    EXPECT_EQ(settings.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("1.5"));
+}
+
+// Hand-edited files: comments, blanks around '=', continued lines, line ends
+// of every kind, a byte-order mark, a value given twice.
+TEST(SettingsFile, ReadsHandEditedFiles)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF; a comment\r\n[View]\rFov = 1.5 ; why\n"
+                             "Title=\"a; b\"\r\n  Notes=one \\\ntwo\n\n[Deep-Sky%20Objects]\n"
+                             "Fov=2\nFov=3\nno equals sign\n=empty name\n";
+    const CSettingsFile file = CSettingsFile::Parse(bytes);
+    const struct {
+        const char* section;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        { "View", "Fov", "1.5" },
+        { "View", "Title", "a; b" },
+        { "View", "Notes", "one two" },
+        { "Deep-Sky Objects", "Fov", "3" },
+    };
+    for (const auto& c : cases) {
+        QString text;
+        EXPECT_TRUE(file.Text(QString::fromLatin1(c.section), QString::fromLatin1(c.name), text)) << c.name;
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.name;
+    }
+    EXPECT_FALSE(file.IsModified());
+}
+
+// Setting a value to what it holds changes nothing, so that a save with no
+// change writes no file.
+TEST(SettingsFile, OnlyRealChangesCount)
+{
+    CSettingsFile file = CSettingsFile::Parse("[View]\nFov=1.5\n");
+    file.SetText(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("1.5"));
+    EXPECT_FALSE(file.IsModified());
+    file.SetText(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("2"));
+    EXPECT_TRUE(file.IsModified());
+    file.MarkSaved();
+    file.Remove(QStringLiteral("View"), QStringLiteral("Missing"));
+    EXPECT_FALSE(file.IsModified());
+    file.Remove(QStringLiteral("View"), QStringLiteral("Fov"));
+    EXPECT_TRUE(file.IsModified());
+    EXPECT_EQ(file.Serialize(), QByteArray());
+}
+
+// Garbage reads as whatever it holds, and what it gives is stable: writing
+// it and reading it back gives the same file again.
+TEST(SettingsFile, GarbageParsesAndRewritesStably)
+{
+    std::mt19937 random(15);
+    for (int run = 0; run < 200; ++run) {
+        QByteArray bytes(static_cast<qsizetype>(random() % 400), '\0');
+        for (char& c : bytes) {
+            // Mostly the characters that matter to the layout.
+            static const char kAlphabet[] = "[]=;\"\\,@% \t\r\nab%U0041\xC3\xA9";
+            c = random() % 4 == 0 ? static_cast<char>(random())
+                                  : kAlphabet[random() % (sizeof kAlphabet - 1)];
+        }
+        const QByteArray once = CSettingsFile::Parse(bytes).Serialize();
+        EXPECT_EQ(CSettingsFile::Parse(once).Serialize(), once) << bytes.toHex().constData();
+    }
+}
