@@ -168,8 +168,9 @@ TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
             EXPECT_TRUE(std::isfinite(place.m_elevation)) << c.what;
         }
         EXPECT_EQ(recorder.Ids(), c.damaged ? std::vector<int> { 16395 } : std::vector<int> {}) << c.what;
-        if (c.damaged)
+        if (c.damaged) {
             EXPECT_TRUE(recorder.Messages().front().text.contains(path)) << c.what;
+        }
     }
     recorder.Clear();
     EXPECT_EQ(ReadPlaces(WriteFile(folder, unterminated))[0].Name(), QString(48, u'A'));
