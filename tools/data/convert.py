@@ -47,14 +47,14 @@ def main():
              for a, b, s1, s2 in constellations.read_boundaries(stellarium + '/data/constellation_boundaries.dat')]
     print('constellations written', flush=True)
 
-    places, star_files = stars.build(stellarium, kstars, d3, sides, report)
+    places, star_files = stars.build(stellarium, kstars, d3, sides, os.path.join(HERE, 'iau_star_names.txt'), report)
     write_files(out, 'Stars', star_files)
     del star_files
     print('stars written', flush=True)
 
     write_files(out, 'Asterisms', asterisms.build(stellarium, d3, places, report))
     del places
-    write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, report))
+    write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, kstars, report))
     write_files(out, 'Milky Way', milkyway.build(d3, report))
     write_files(out, '', usercatalogs.build(kstars, os.path.join(HERE, 'meteor_showers.txt'), report))
     print('deep sky, Milky Way, asterisms and user catalogues written', flush=True)

@@ -87,7 +87,7 @@ def check_stars(c, boundaries):
                 'Bayer record %d out of range' % k)
         bayer[i] = (chr(letter) + (chr(index) if index else ''), const)
     names = read_name_list(c.read('Stars/Names.txt'))
-    c.check(len(names) == stars.NAME_SLOTS, 'star Names.txt: %d names' % len(names))
+    c.check(400 <= len(names) <= stars.NAME_SLOTS, 'star Names.txt: %d names' % len(names))
     c.check(len({i for i, _ in names}) == len(names) and all(0 <= i < count for i, _ in names),
             'star Names.txt: indices not unique or out of range')
     name_of = dict(names)
