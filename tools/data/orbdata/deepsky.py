@@ -1,10 +1,12 @@
-"""The deep-sky catalogue, its common names and outlines, from the stellarium DSO catalogue.
+"""The deep-sky catalogue, its common names and outlines, from the stellarium DSO catalogue,
+with the NGC and IC identifications of OpenNGC (the KStars copy).
 
 The source holds 94,663 objects with numbers in 29 catalogues; every object with a designation
 other than PGC, UGC or ESO (NGC, IC, Messier, Caldwell, Barnard, Sharpless, ...), with a common
-name or with an outline is kept. No source has star counts, brightest-star magnitudes,
-descriptions or notes: those fields stay empty. The surface brightness follows from the
-magnitude spread over the object's elliptical area.
+name or with an outline is kept, and OpenNGC supplies the NGC and IC numbers the source lacks.
+No source has star counts, brightest-star magnitudes or notes: those fields stay empty, and the
+description serves only duplicate entries. The surface brightness follows from the magnitude
+spread over the object's elliptical area.
 """
 import collections
 import gzip
@@ -19,7 +21,7 @@ from .formats import FLAGGED_POINT, fixed_text, name_list, pack_flagged, pack_ra
 RECORD = struct.Struct('<8shhhchchb12shh56s87s19s19s')
 assert RECORD.size == 218
 NAME_SLOTS = 255
-NICKNAME_SOURCES = frozenset(('SD', 'HT', 'SG', 'MO', 'B500'))
+NICKNAME_SOURCES = frozenset(('SD', 'HT', 'SG', 'MO'))
 BINOCULAR_MAGNITUDE = 7.0
 OUTLINE_SLOTS = 127
 NO_MAGNITUDE = 1000
@@ -153,10 +155,10 @@ def lookup_keys(o):
 def read_names(path):
     """(key, name, popularity, well known) for each name line.
 
-    Popularity is the count of the sources listed, leaving out the observing guides that coin
-    nicknames of their own (the Deep-Sky Companions books and the 500-best list: "Cheeseburger
-    Nebula", "Bruce Lee Cluster"); "well known" is whether the list marks the name WK, common
-    knowledge among amateurs."""
+    Popularity is the count of the sources listed, leaving out the Deep-Sky Companions books,
+    which coin nicknames of their own ("Cheeseburger Nebula", "Bruce Lee Cluster"); a name that
+    no source besides them and the 500-best list uses gets popularity 0. "Well known" is whether
+    the list marks the name WK, common knowledge among amateurs."""
     out = []
     for line in open(path, encoding='utf-8'):
         if line.startswith('#') or len(line) < 21:
@@ -168,6 +170,8 @@ def read_names(path):
         sources = [s.strip() for s in (m.group(2) or '').split(',') if s.strip()]
         key = _key(prefix, ident) if prefix else ident
         cited = [s for s in sources if s not in NICKNAME_SOURCES]
+        if not any(s != 'B500' for s in cited):
+            cited = []
         out.append((key, m.group(1), len(cited), 'WK' in sources))
     return out
 
@@ -404,12 +408,12 @@ def _valid(mag):
 
 
 def _magnitude(o):
-    """V, else B. A galaxy's V that is fainter than its B by more than half a magnitude is a
+    """V, else B. A galaxy's V that is fainter than its B is a
     fault of the source (galaxies have B-V of 0.5 to 1.2), so its B serves instead. Dark nebulae
     have no magnitude: the source's number for them is an opacity class."""
     if o.kind in (12, 23, 103) or program_type(o) == DARK_NEBULA:
         return None
-    if o.kind in GALAXY_KINDS and _valid(o.vmag) and _valid(o.bmag) and o.vmag - o.bmag > 0.5:
+    if o.kind in GALAXY_KINDS and _valid(o.vmag) and _valid(o.bmag) and o.vmag > o.bmag:
         return o.bmag
     for mag in (o.vmag, o.bmag):
         if _valid(mag):
