@@ -254,15 +254,18 @@ class _SkyGrid:
                 math.floor(math.degrees(ra) * max(math.cos(dec), 1e-3) / self.cell))
 
     def near(self, ra, dec, radius_arcsec):
-        k0, k1 = self._key(ra, dec)
         span = int(math.ceil(radius_arcsec / 3600.0 / self.cell)) + 1
+        keys = set()
+        for turn in (-2.0 * math.pi, 0.0, 2.0 * math.pi):     # across 0h as well
+            k0, k1 = self._key(ra + turn, dec)
+            keys.update((k0 + a, k1 + b) for a in range(-span, span + 1) for b in range(-span - 1, span + 2))
         out = []
-        for a in range(-span, span + 1):
-            for b in range(-span - 1, span + 2):
-                for r in self.buckets.get((k0 + a, k1 + b), ()):
-                    d = math.degrees(astro.angular_distance(ra, dec, r.ra, r.dec)) * 3600.0
-                    if d <= radius_arcsec:
-                        out.append((d, r))
+        for key in keys:
+            for r in self.buckets.get(key, ()):
+                d = math.degrees(astro.angular_distance(ra, dec, r.ra, r.dec)) * 3600.0
+                if d <= radius_arcsec:
+                    out.append((d, r))
+        out.sort(key=lambda dr: dr[0])
         return out
 
 
@@ -299,7 +302,7 @@ def merge_motionless_duplicates(records, motions, report):
     rebuilt = set()
     for found in parts.values():
         z = found[0][0]
-        components = sorted((r for _, r in found), key=lambda r: r.vmag)
+        components = sorted((r for _, r in found), key=lambda r: (r.vmag, r.ra, r.dec))
         for k, r in enumerate(components):
             r.hip, r.component, r.spectral, r.parallax = z.hip, k + 1, z.spectral, z.parallax
         z.dropped = True
