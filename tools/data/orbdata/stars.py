@@ -230,6 +230,25 @@ def _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference):
 EPOCH_MATCH_MAS = 1000.0
 
 
+def hipparcos_epoch_entries(records, motions, reference):
+    """The Hipparcos numbers whose records the source holds at J1991.25.
+
+    The records of one entry (the components of a multiple star) share one epoch, decided by the
+    brightest of them: d3 gives an entry one place, the light centre, which the brightest
+    component dominates, while a fainter component lies off it by its separation.
+    """
+    primary = {}
+    for r in records:
+        if r.hip and not r.dropped and (r.hip not in primary or (r.vmag, r.component) < (primary[r.hip].vmag, primary[r.hip].component)):
+            primary[r.hip] = r
+    out = set()
+    for hip, r in primary.items():
+        pm = motions.get(hip, (r.pm_ra_cosdec, r.pm_dec))
+        if _epoch_is_hipparcos(r, pm[0], pm[1], reference.get(hip)):
+            out.add(hip)
+    return out
+
+
 def read_wds_hips(path):
     """The Hipparcos numbers that the Washington Double Star catalogue lists as doubles."""
     hips = set()
@@ -552,8 +571,10 @@ def _choose_designations(entries, home):
     return chosen, flamsteed, bayer
 
 
-def _convert(s, motions, reference, single, report):
-    """A program star from a source star: photometry, proper motion and the J1991.25 place."""
+def _convert(s, motions, reference, single, at_hipparcos_epoch, report):
+    """A program star from a source star: photometry, proper motion and the J1991.25 place.
+
+    `at_hipparcos_epoch` holds the Hipparcos numbers whose records the source keeps at J1991.25."""
     vmag, bv = s.vmag, s.bv
     if s.photometry is not None:
         vmag, bv = s.photometry
@@ -570,7 +591,7 @@ def _convert(s, motions, reference, single, report):
         report['stars with proper motion from hip_pm'] += 1
     pm_ra = pm_ra_cosdec / max(math.cos(s.dec), 1e-9)       # mas of right ascension per year
     years = YEARS_BACK
-    if s.hip and _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference.get(s.hip)):
+    if s.hip in at_hipparcos_epoch:
         years = 0.0
         report['Hipparcos-level stars found at epoch J1991.25'] += 1
     ra = astro.normalize(s.ra - pm_ra * MAS * years)
@@ -599,6 +620,7 @@ def _read_stars(folder, d3, supplement, report):
     close_pair_photometry(records, reference, read_wds_hips(folder + 'wds_hip_part.dat') | rebuilt, report)
     supplement.apply(records, report)
     records_per_hip = collections.Counter(s.hip for s in records if not s.dropped)
+    at_hipparcos_epoch = hipparcos_epoch_entries(records, motions, reference)
     for key in ('stars with photometry from d3', 'stars with proper motion from hip_pm',
                 'Hipparcos-level stars found at epoch J1991.25'):
         report[key] = 0
@@ -606,7 +628,7 @@ def _read_stars(folder, d3, supplement, report):
     for s in records:
         if s.dropped:
             continue
-        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, report)
+        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, at_hipparcos_epoch, report)
         star.spectral = spectral_names[s.spectral] if s.hip and s.spectral < len(spectral_names) else ''
         star.extra = supplement.designation_of(s)
         stars.append(star)
