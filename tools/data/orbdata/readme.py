@@ -52,7 +52,8 @@ hardly any more stars. The faintest star has V
 - Stars are at the epoch J1991.25 (equinox J2000), the epoch of the proper motions: each J2000
   position was moved back along the stored motion. {hipparcos_epoch} high-motion stars that the
   source already holds at J1991.25 (their XHIP J2000 places lie 8.75 years of motion ahead, within
-  1" or a tenth of the shift) are kept where they are. The motion in right ascension is
+  1" or a tenth of the shift) are kept where they are; the components of one Hipparcos entry
+  share the epoch its brightest component shows. The motion in right ascension is
   pmRA*cos(dec) divided by cos(dec); the motions stored in the source levels are decoded with the
   scale of their sky zone. B = V + (B-V). V and B-V of single Hipparcos stars come from XHIP (0.01
   and 0.001 mag), others from stellarium (0.05 and 0.03 mag). Stars are sorted by V, then by the
