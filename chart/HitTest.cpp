@@ -194,6 +194,18 @@ bool COrbeluneView::PointToEquatorial(double& ra, double& dec, int x, int y)
     return true;
 }
 
+bool COrbeluneView::PointToGalactic(double& l, double& b, int x, int y)
+{
+    double ra = 0.0, dec = 0.0;
+    const bool onSky = PointToEquatorial(ra, dec, x, y);
+    l = 0.0;
+    b = 0.0;
+    if (!onSky)
+        return false;
+    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), ra, dec, l, b);
+    return true;
+}
+
 bool COrbeluneView::PointToHorizontal(double& azimuth, double& altitude, int x, int y)
 {
     azimuth = 0.0;
@@ -274,7 +286,7 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         EclipticToEquatorial(m_fixedEcl[0], m_fixedEcl[1], m_doc->m_obliquity, ra, dec);
         return true;
     case ObjectFixedGalactic:
-        GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].B1950ToDate(m_doc->m_jde), m_fixedGal[0],
+        GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_fixedGal[0],
                                    m_fixedGal[1], ra, dec);
         return true;
     case ObjectSolarSystem:

@@ -382,13 +382,10 @@ void COrbeluneView::SetupProjectionAndSpans()
                          m_equSpan.centerLat);
     ComputeEclipticSpan();
 
-    // The galactic centre: the chart centre carried back to B1950.0.
-    SRotation toB1950;
-    PrecessionMatrix(toB1950, m_doc->m_jde, kB1950);
-    double ra1950 = 0.0;
-    double dec1950 = 0.0;
-    ApplyMatrixToRaDec(toB1950, ra1950, dec1950, m_equSpan.centerLon, m_equSpan.centerLat);
-    EquatorialB1950ToGalactic(ra1950, dec1950, m_galSpan.centerLon, m_galSpan.centerLat);
+    // The galactic centre: the chart centre carried back to J2000.0, through
+    // the matrix the galactic grid draws with.
+    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_equSpan.centerLon,
+                               m_equSpan.centerLat, m_galSpan.centerLon, m_galSpan.centerLat);
     ComputeGalacticSpan();
 
     SetupProjection();

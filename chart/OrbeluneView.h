@@ -159,6 +159,10 @@ public:
     bool IsPointOnSky(int x, int y) const;
     bool PointToEquatorial(double& ra, double& dec, int x, int y);
     bool PointToHorizontal(double& azimuth, double& altitude, int x, int y);
+    // The galactic longitude and latitude under a client point: the pointer's
+    // galactic read-out. Through the galactic grid's own precession, so that
+    // a point on a drawn grid line reads that line's value.
+    bool PointToGalactic(double& l, double& b, int x, int y);
     bool GetObjectPosition(int type, int index, double& ra, double& dec);
 
     // --- Layers --------------------------------------------------------------
