@@ -70,7 +70,7 @@ COrbeluneView::COrbeluneView(QWidget* parent)
     m_invProjHor.m_scale = 0.0;
     m_antisolarHit.resize(1);
     m_earthShadowHit.resize(1);
-    AllocateSolarSystemHitList(0, 0);
+    AllocateSolarSystemHitList();
 }
 
 COrbeluneView::~COrbeluneView() = default;
@@ -111,16 +111,41 @@ void COrbeluneView::RequestRender()
     update();
 }
 
-void COrbeluneView::AllocateSolarSystemHitList(int asteroidCount, int cometCount)
+namespace {
+
+int SolarSystemHitCapacity(const COrbeluneDoc* doc)
 {
-    m_solarHits.assign(kSolarSystemFixedEntries + std::max(0, asteroidCount) + std::max(0, cometCount), {});
+    if (doc == nullptr)
+        return kSolarSystemFixedEntries;
+    return kSolarSystemFixedEntries + std::max(0, doc->m_asteroidCatalog.Count())
+        + std::max(0, doc->m_cometCatalog.Count());
+}
+
+int MeteorShowerHitCapacity(const COrbeluneDoc* doc)
+{
+    return doc == nullptr ? 0 : std::max(0, doc->m_meteorShowerCount);
+}
+
+} // namespace
+
+void COrbeluneView::AllocateSolarSystemHitList()
+{
+    m_solarHits.assign(static_cast<std::size_t>(SolarSystemHitCapacity(m_doc)), {});
     m_solarHitCount = 0;
 }
 
-void COrbeluneView::AllocateMeteorShowerHitList(int showerCount)
+void COrbeluneView::AllocateMeteorShowerHitList()
 {
-    m_showerHits.assign(std::max(0, showerCount), {});
+    m_showerHits.assign(static_cast<std::size_t>(MeteorShowerHitCapacity(m_doc)), {});
     m_showerHitCount = 0;
+}
+
+void COrbeluneView::SizeUserCatalogueHitLists()
+{
+    if (static_cast<int>(m_solarHits.size()) != SolarSystemHitCapacity(m_doc))
+        AllocateSolarSystemHitList();
+    if (static_cast<int>(m_showerHits.size()) != MeteorShowerHitCapacity(m_doc))
+        AllocateMeteorShowerHitList();
 }
 
 void COrbeluneView::OnInitialUpdate()
@@ -140,6 +165,8 @@ void COrbeluneView::OnInitialUpdate()
         m_catalogs.outlines->LinkObjects(*m_catalogs.dsos);
     }
     AllocateCatalogHitLists();
+    AllocateSolarSystemHitList();
+    AllocateMeteorShowerHitList();
     m_doc->m_timeUseClock = false;
     m_animating = false;
 
@@ -223,6 +250,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     LayOutChartArea(painter, width, height);
+    SizeUserCatalogueHitLists();
     SetAutomaticMagnitudeLimit();
     SetupProjection();
     ComputeChartSpan();

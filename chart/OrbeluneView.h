@@ -76,9 +76,14 @@ public:
     // drawn in the night-vision colours.
     void SetNightVision(bool on) { m_nightVision = on; }
 
-    // The hit lists of the classes whose sizes follow the user's catalogues.
-    void AllocateSolarSystemHitList(int asteroidCount, int cometCount);
-    void AllocateMeteorShowerHitList(int showerCount);
+    // The hit lists of the classes whose sizes follow the user's catalogues,
+    // sized for the document's current counts: the solar-system draw list for
+    // every asteroid and comet besides the fixed bodies, the radiant list for
+    // every shower. The initial update sizes them, and every render sizes
+    // them again when a catalogue was read anew with another count, so no
+    // body of a reloaded catalogue is left off the chart.
+    void AllocateSolarSystemHitList();
+    void AllocateMeteorShowerHitList();
     // The star and deep-sky hit lists, one entry per catalogue record.
     void AllocateCatalogHitLists();
 
@@ -358,6 +363,7 @@ private:
     void LayOutChartArea(QPainter& painter, int width, int height);
     void LayOutPage(QPainter& painter);
     void SetAutomaticMagnitudeLimit();
+    void SizeUserCatalogueHitLists();
     void UpdateClassPositions();
     void CenterOnTarget();
     void SetupProjectionAndSpans();

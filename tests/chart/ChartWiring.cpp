@@ -36,6 +36,51 @@ bool InkNear(const QImage& image, QPoint p, QRgb sky)
 
 } // namespace
 
+// The solar-system and meteor-shower hit lists are sized from the user's
+// catalogues at start-up, so a whole-sky chart lists every asteroid and comet
+// it shows and the radiants are drawn and can be pointed at.
+TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
+{
+    SStartedChart c;
+    const int asteroids = c.doc.m_asteroidCatalog.Count();
+    const int comets = c.doc.m_cometCatalog.Count();
+    ASSERT_EQ(asteroids, 7098);
+    ASSERT_EQ(comets, 952);
+    ASSERT_EQ(c.doc.m_meteorShowerCount, 42);
+    EXPECT_EQ(c.view.m_solarHits.size(), static_cast<std::size_t>(36 + asteroids + comets));
+    EXPECT_EQ(c.view.m_showerHits.size(), 42u);
+
+    c.SetUniversalTime(2024, 8, 12, 2, 0);
+    c.HideEverything();
+    c.doc.m_showAsteroids = c.doc.m_showComets = c.doc.m_showMeteorShowers = true;
+    c.doc.m_asteroidsMagLimMode = c.doc.m_cometsMagLimMode = 0;
+    c.doc.m_meteorShowersShowerSel = 0;
+    c.doc.m_viewOrientation = 1;
+    c.doc.m_viewFov = c.doc.m_viewFovMax;
+    c.view.m_horSpan.centerLon = kPi;
+    c.view.m_horSpan.centerLat = kHalfPi;
+    c.Render(1000, 1000);
+    int listed[2] = {};
+    for (int i = 0; i < c.view.m_solarHitCount; ++i)
+        ++listed[c.view.m_solarHits[static_cast<std::size_t>(i)].kind == ObjectAsteroid ? 0 : 1];
+    // Looking below the horizon, a 200 degree chart shows about two thirds of
+    // the sky; far more than the 36 entries of the fixed bodies.
+    EXPECT_GT(listed[0], asteroids / 3);
+    EXPECT_GT(listed[1], comets / 3);
+    ASSERT_GT(c.view.m_showerHitCount, 10);
+    const SHitEntry radiant = c.view.m_showerHits[0];
+    int type = 0, index = -1;
+    ASSERT_TRUE(c.view.HitTestMeteorShowers(type, index, radiant.x + 1, radiant.y));
+    EXPECT_EQ(type, ObjectMeteorShower);
+    EXPECT_EQ(index, radiant.index);
+
+    // A catalogue read anew with another count: the next render sizes the
+    // list for it.
+    c.doc.m_asteroidCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/user/Asteroids published.txt"));
+    c.Render(1000, 1000);
+    EXPECT_EQ(c.view.m_solarHits.size(), static_cast<std::size_t>(36 + c.doc.m_asteroidCatalog.Count() + comets));
+}
+
 // The pointer's galactic read-out and the galactic grid agree: a grid
 // crossing, placed on the chart as the grid places it, reads back as the
 // crossing's longitude and latitude, through the read-out's routine and

@@ -19,7 +19,7 @@ struct SMinorBodyChart : SChartFixture {
     {
         doc.m_asteroidCatalog.Reload(FixturePath(QStringLiteral("user/Asteroids published.txt")));
         doc.m_cometCatalog.Reload(FixturePath(QStringLiteral("user/Comets published.txt")));
-        view.AllocateSolarSystemHitList(doc.m_asteroidCatalog.Count(), doc.m_cometCatalog.Count());
+        view.AllocateSolarSystemHitList();
         doc.m_showAsteroids = kind == ObjectAsteroid;
         doc.m_showComets = kind == ObjectComet;
         doc.m_viewBelowHorizon = true;
