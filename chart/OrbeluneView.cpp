@@ -328,8 +328,10 @@ void COrbeluneView::UpdateClassPositions()
     doc.UpdateSun();
     if (doc.m_showPlanets)
         doc.UpdatePlanets();
-    // The Earth's shadow stands where the Moon would be in mid-eclipse.
-    if (doc.m_showPlanets || doc.m_planetsEarthShadow)
+    // The Earth's shadow stands where the Moon would be in mid-eclipse, and a
+    // varying sky follows the Moon's altitude, phase and place against the
+    // Sun: those need the Moon of this time even with the planets hidden.
+    if (doc.m_showPlanets || doc.m_planetsEarthShadow || doc.m_backgroundVary)
         doc.UpdateMoon();
     if (doc.m_showAsteroids)
         doc.UpdateAsteroids();

@@ -9,6 +9,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "CoordConversions.h"
+#include "InterpolateColor.h"
 #include "Nutation.h"
 #include "Precession.h"
 
@@ -32,6 +33,26 @@ bool InkNear(const QImage& image, QPoint p, QRgb sky)
                 return true;
         }
     return false;
+}
+
+// The altitude of a place of date at the document's place and time, by the
+// spherical triangle (no refraction).
+double AltitudeOf(const COrbeluneDoc& doc, double ra, double dec)
+{
+    const double phi = doc.m_location.m_latitude;
+    const double hourAngle = doc.m_siderealTime - ra;
+    return std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(hourAngle));
+}
+
+// Whether each channel of c lies between those of a and b.
+bool Between(COLORREF c, COLORREF a, COLORREF b)
+{
+    for (int shift : {0, 8, 16}) {
+        const int v = (c >> shift) & 0xFF, x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+        if (v < std::min(x, y) || v > std::max(x, y))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -134,4 +155,68 @@ TEST(ChartWiring, GalacticReadOutAndGridAgreeToAnArcsecond)
         }
         EXPECT_GE(checked, 4) << centre.ra;
     }
+}
+
+// With "Vary" on (the default) the sky follows the Sun and the Moon, brought
+// to the chart's time by the render even while the planets are hidden: day,
+// twilight, night, a night lit by the full Moon, and a total solar eclipse.
+TEST(ChartWiring, TheSkyColourVariesWithTheSunAndTheMoon)
+{
+    SStartedChart c;
+    ASSERT_TRUE(c.doc.m_backgroundVary); // the built-in setting
+    c.HideEverything();
+    c.doc.m_backgroundVary = true;
+    c.doc.m_viewAtmRef = false;
+    const COLORREF night = c.doc.m_backgroundNightColor[ColorSchemeScreen];
+    const COLORREF day = c.doc.m_backgroundDayColor[ColorSchemeScreen];
+    ASSERT_NE(night, day);
+    auto skyAt = [&c](int year, int month, int day, int hour, int minute) {
+        c.SetUniversalTime(year, month, day, hour, minute);
+        const QImage image = c.Render(200, 150);
+        EXPECT_EQ(image.pixel(100, 75), ToQColor(c.view.m_skyColor).rgb());
+        return c.view.m_skyColor;
+    };
+    const double deg = kDeg;
+    c.doc.m_location.Set("Greenwich", 0.0, 51.4769 * deg, 0.0, 0.0, 0);
+
+    // Noon at midsummer: the Sun 62 degrees up.
+    EXPECT_EQ(skyAt(2024, 6, 21, 12, 0), day);
+    EXPECT_GT(AltitudeOf(c.doc, c.doc.m_sun.m_topocentricRa, c.doc.m_sun.m_topocentricDec), 60.0 * deg);
+
+    // Midnight at a new moon: the Sun and the Moon far below the horizon.
+    EXPECT_EQ(skyAt(2024, 12, 1, 0, 0), night);
+    EXPECT_LT(AltitudeOf(c.doc, c.doc.m_moon.m_topocentricRa, c.doc.m_moon.m_topocentricDec), 0.0);
+
+    // Midnight after the full moon of 2024 December 15: the Moon high, nearly
+    // fully lit, brightens the sky towards a quarter of the day colour.
+    const COLORREF moonlit = skyAt(2024, 12, 16, 0, 0);
+    EXPECT_GT(AltitudeOf(c.doc, c.doc.m_moon.m_topocentricRa, c.doc.m_moon.m_topocentricDec), 50.0 * deg);
+    EXPECT_GT(c.doc.m_moon.m_illumination, 95.0);
+    const COLORREF quarter = InterpolateColor(night, day, 0.25, 1.0);
+    EXPECT_EQ(moonlit, InterpolateColor(night, quarter, c.doc.m_moon.m_illumination, 100.0));
+    EXPECT_NE(moonlit, night);
+
+    // An hour after sunset at the equinox: the Sun about 9 degrees down, the
+    // sky between day and night.
+    const COLORREF dusk = skyAt(2024, 3, 20, 19, 10);
+    const double sunAltitude = AltitudeOf(c.doc, c.doc.m_sun.m_topocentricRa, c.doc.m_sun.m_topocentricDec);
+    EXPECT_LT(sunAltitude, -5.0 * deg);
+    EXPECT_GT(sunAltitude, -13.0 * deg);
+    EXPECT_NE(dusk, day);
+    EXPECT_NE(dusk, night);
+    EXPECT_TRUE(Between(dusk, day, night));
+
+    // Totality at Dallas, 2024 April 8, 18:42 UT: the Moon on the Sun, the sky
+    // halfway between day and night.
+    c.doc.m_location.Set("Dallas", -96.797 * deg, 32.777 * deg, -6.0, 0.0, 0);
+    const COLORREF eclipse = skyAt(2024, 4, 8, 18, 42);
+    const double apart = AngularDistance(c.doc.m_sun.m_topocentricRa, c.doc.m_sun.m_topocentricDec,
+                                         c.doc.m_moon.m_topocentricRa, c.doc.m_moon.m_topocentricDec);
+    EXPECT_LT(Arcsec(apart), 60.0);
+    const COLORREF half = InterpolateColor(day, night, 0.5, 1.0);
+    EXPECT_TRUE(Between(eclipse, day, half));
+    for (int shift : {0, 8, 16})
+        EXPECT_NEAR((eclipse >> shift) & 0xFF, (half >> shift) & 0xFF, 13) << shift;
+    // Three hours later the Moon has moved off: plain day.
+    EXPECT_EQ(skyAt(2024, 4, 8, 21, 42), day);
 }
