@@ -84,16 +84,13 @@ bool COrbeluneView::HitTestPaths(int& type, int& index, double& jd, int x, int y
     jd = 0.0;
     const QPoint p = ClientToLogical(x, y);
     double best = kNoHit;
-    for (const auto& path : m_doc->m_paths) {
-        const int n = std::min(path->numPositions, kMaxPathPositions);
-        for (int j = 0; j < n; ++j) {
-            const double d = Distance(p.x(), p.y(), path->posScreenX[j], path->posScreenY[j]);
-            if (kPathReach >= d && best >= d) {
-                best = d;
-                type = path->objectType;
-                index = path->objectIndex;
-                jd = path->posJd[j];
-            }
+    for (const SPathHitEntry& e : m_pathHits) {
+        const double d = Distance(p.x(), p.y(), e.x, e.y);
+        if (kPathReach >= d && best >= d) {
+            best = d;
+            type = e.type;
+            index = e.index;
+            jd = e.jd;
         }
     }
     return type != ObjectNone;

@@ -157,9 +157,10 @@ public:
     bool HitTestAntisolarPoint(int& type, int& index, int x, int y) const;
     bool HitTestEarthShadow(int& type, int& index, int x, int y) const;
     bool HitTestMeteorShowers(int& type, int& index, int x, int y) const;
-    // The path position nearest the point within 6 units, from the screen
-    // points the paths layer stored: the path's object and the position's
-    // Julian date (universal time). Without one: false, type 0, index -1, 0.0.
+    // The path position nearest the point within 6 units, among the positions
+    // the paths layer drew in the last render: the path's object and the
+    // position's Julian date (universal time). Without one: false, type 0,
+    // index -1, 0.0.
     bool HitTestPaths(int& type, int& index, double& jd, int x, int y) const;
     bool IsPointOnSky(int x, int y) const;
     bool PointToEquatorial(double& ra, double& dec, int x, int y);
@@ -204,7 +205,8 @@ public:
     void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
     // The document's object paths, in list order; stores the screen point of
-    // every position it projects in the path record for the hit test.
+    // every position it projects in the path record, and lists the positions
+    // it draws (m_pathHits) for the hit test.
     void DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart);
     // The solar-system layer: the draw list of the Sun, Moon, planets, their
     // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
@@ -300,6 +302,8 @@ public:
     int m_earthShadowHitCount = 0;
     std::vector<SHitEntry> m_showerHits;
     int m_showerHitCount = 0;
+    // The path positions drawn, in path and position order.
+    std::vector<SPathHitEntry> m_pathHits;
 
     // Star images, tinted with the document's star colours at the first
     // initial update (and again when the star colours change).

@@ -220,3 +220,58 @@ TEST(ChartWiring, TheSkyColourVariesWithTheSunAndTheMoon)
     // Three hours later the Moon has moved off: plain day.
     EXPECT_EQ(skyAt(2024, 4, 8, 21, 42), day);
 }
+
+// The path hit test answers only where the last render drew a position: not
+// at (0, 0) for positions never drawn, not at the old points of positions
+// that a later render no longer draws.
+TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
+{
+    SStartedChart c;
+    c.doc.m_location.Set("Greenwich", 0.0, 51.4769 * kDeg, 0.0, 0.0, 0);
+    c.SetUniversalTime(2024, 12, 1, 0, 0);
+    c.HideEverything();
+    c.doc.m_viewBelowHorizon = false;
+    c.doc.m_viewOrientation = 1;
+    c.doc.m_viewFov = c.doc.m_viewFovMax;
+    c.view.m_horSpan.centerLon = kPi;
+    c.view.m_horSpan.centerLat = kHalfPi;
+    c.view.m_centerPending = c.view.m_locked = false;
+
+    // The Sun at midnight on ten December nights, as seen from the place:
+    // always far below the horizon, so never drawn.
+    c.doc.AddPath(PathObjectSolarSystem, 0, 10, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsHorizontal);
+    ASSERT_EQ(c.doc.m_paths.size(), 1u);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_LT(c.doc.m_paths[0]->posCoord2[i], -0.5);
+    c.Render(600, 600);
+    int type = 0, index = -1;
+    double jd = 0.0;
+    for (QPoint p : {QPoint(0, 0), QPoint(2, 2), QPoint(5, 0)})
+        EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, p.x(), p.y())) << p.x() << ", " << p.y();
+
+    // The Moon every two hours, looking at it: every position is drawn (about
+    // 11 pixels apart) and found.
+    c.doc.RemoveAllPaths();
+    c.doc.m_viewBelowHorizon = true;
+    c.doc.AddPath(PathObjectSolarSystem, 3, 10, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    const SPath& moon = *c.doc.m_paths[0];
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewFov = 60.0 * kDeg;
+    c.view.m_equSpan.centerLon = moon.posCoord1[5];
+    c.view.m_equSpan.centerLat = moon.posCoord2[5];
+    c.Render(600, 600);
+    ASSERT_EQ(c.view.m_pathHits.size(), 10u);
+    const QPoint drawn(moon.posScreenX[5], moon.posScreenY[5]);
+    ASSERT_TRUE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
+    EXPECT_EQ(type, PathObjectSolarSystem);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(jd, moon.posJd[5]);
+
+    // Turned to the opposite sky, the path is on the back side and not drawn:
+    // where it stood before, nothing is found.
+    c.view.m_equSpan.centerLon = NormalizeAngle(moon.posCoord1[5] + kPi);
+    c.view.m_equSpan.centerLat = -moon.posCoord2[5];
+    c.Render(600, 600);
+    EXPECT_TRUE(c.view.m_pathHits.empty());
+    EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
+}
