@@ -35,6 +35,52 @@ bool InkNear(const QImage& image, QPoint p, QRgb sky)
     return false;
 }
 
+// The ink of the image at a point between pixel centres (bilinear), 0 on
+// the sky.
+double InkAt(const QImage& image, double x, double y, QRgb sky)
+{
+    const double fx = x - 0.5, fy = y - 0.5;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    double ink = 0.0;
+    for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= 1; ++i) {
+            const QPoint q(x0 + i, y0 + j);
+            if (!image.rect().contains(q) || image.pixel(q) == sky)
+                continue;
+            const QColor c(image.pixel(q));
+            const double w = (i ? fx - x0 : 1.0 - (fx - x0)) * (j ? fy - y0 : 1.0 - (fy - y0));
+            ink += w * (c.red() + c.green() + c.blue());
+        }
+    return ink;
+}
+
+// The direction (radians, atan2 of the screen's y down and x right) in which
+// a comet's tail figure of head radius 2 leaves p: the turn of the figure
+// (three lines symmetric about the middle one) that covers the most ink,
+// tried in steps of half a degree.
+double TailDirection(const QImage& image, QPoint p, QRgb sky)
+{
+    // The figure unturned, its middle line at -45 degrees (up and right).
+    const double lines[3][4] = {{0, -2, 5, -13}, {2, -2, 11, -11}, {2, 0, 13, -5}};
+    double best = -1.0, bestDirection = 0.0;
+    for (int step = -360; step < 360; ++step) {
+        const double direction = step * 0.5 * kDeg;
+        const double turn = direction + 0.25 * kPi;
+        const double c = std::cos(turn), s = std::sin(turn);
+        double score = 0.0;
+        for (const auto& l : lines)
+            for (int k = 0; k <= 20; ++k) {
+                const double u = l[0] + (l[2] - l[0]) * k / 20.0, v = l[1] + (l[3] - l[1]) * k / 20.0;
+                score += InkAt(image, p.x() + u * c - v * s, p.y() + u * s + v * c, sky);
+            }
+        if (score > best) {
+            best = score;
+            bestDirection = direction;
+        }
+    }
+    return bestDirection;
+}
+
 // The altitude of a place of date at the document's place and time, by the
 // spherical triangle (no refraction).
 double AltitudeOf(const COrbeluneDoc& doc, double ra, double dec)
@@ -274,4 +320,73 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     c.Render(600, 600);
     EXPECT_TRUE(c.view.m_pathHits.empty());
     EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
+}
+
+// With tails pointing away from the Sun, a comet's tail on the chart runs
+// along the great circle from the Sun through the comet, also near the pole.
+// Comet C/2020 V2 (ZTF) of the shipped catalogue stands at declination +81
+// degrees on 2023 January 1, the Sun at -23 degrees, 115 degrees of right
+// ascension away: the plain coordinate differences would turn the tail by
+// about 60 degrees.
+TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
+{
+    SStartedChart c;
+    c.SetUniversalTime(2023, 1, 1, 0, 0);
+    c.HideEverything();
+    c.doc.m_showComets = true;
+    c.doc.m_cometsMagLimMode = 0;
+    c.doc.m_cometsLabels = false;
+    c.doc.m_cometsTailsPointingAway = true;
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewFov = 5.0 * kDeg;
+
+    int comet = -1;
+    for (int i = 0; i < c.doc.m_cometCatalog.Count(); ++i)
+        if (c.doc.m_cometCatalog.Records()[static_cast<std::size_t>(i)].m_name == QStringLiteral("C/2020 V2 (ZTF)"))
+            comet = i;
+    ASSERT_GE(comet, 0);
+    // Centred on the comet, as the centre command does.
+    c.view.m_target = {ObjectComet, comet};
+    c.view.m_centerPending = true;
+    // Also on mirrored charts, where the tail must follow the sky.
+    for (auto [flipX, flipY] : {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
+        c.doc.m_viewFlipX = flipX;
+        c.doc.m_viewFlipY = flipY;
+        c.view.m_centerPending = true;
+        const QImage image = c.Render(400, 300);
+        const QRgb sky = image.pixel(0, 0);
+        const SDrawEntry* entry = nullptr;
+        for (int i = 0; i < c.view.m_solarHitCount; ++i)
+            if (c.view.m_solarHits[static_cast<std::size_t>(i)].index == comet)
+                entry = &c.view.m_solarHits[static_cast<std::size_t>(i)];
+        ASSERT_NE(entry, nullptr);
+        for (int i = 0; i < c.view.m_solarHitCount; ++i) {
+            const SDrawEntry& other = c.view.m_solarHits[static_cast<std::size_t>(i)];
+            if (&other != entry) {
+                ASSERT_GT(std::hypot(other.x - entry->x, other.y - entry->y), 40.0) << "another body beside it";
+            }
+        }
+        double ra = 0.0, dec = 0.0;
+        ASSERT_TRUE(c.view.GetObjectPosition(ObjectComet, comet, ra, dec));
+        EXPECT_GT(dec, 80.0 * kDeg);
+
+        // Two degrees on from the comet along the great circle away from the
+        // Sun, worked with vectors, and where the chart puts that point.
+        const double sunRa = c.doc.m_sun.m_topocentricRa, sunDec = c.doc.m_sun.m_topocentricDec;
+        const double v[3] = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+        const double s[3] = {std::cos(sunDec) * std::cos(sunRa), std::cos(sunDec) * std::sin(sunRa), std::sin(sunDec)};
+        const double cs = v[0] * s[0] + v[1] * s[1] + v[2] * s[2];
+        double t[3] = {v[0] * cs - s[0], v[1] * cs - s[1], v[2] * cs - s[2]};
+        const double tn = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+        const double e = 2.0 * kDeg;
+        double q[3];
+        for (int k = 0; k < 3; ++k)
+            q[k] = v[k] * std::cos(e) + t[k] / tn * std::sin(e);
+        QPoint away;
+        ASSERT_TRUE(c.view.ProjectToChart(std::atan2(q[1], q[0]), std::asin(q[2]), c.view.m_chartCenterX,
+                                          c.view.m_chartCenterY, 300, away));
+        const double expected = std::atan2(away.y() - entry->y, away.x() - entry->x);
+        const double drawn = TailDirection(image, QPoint(entry->x, entry->y), sky);
+        EXPECT_LT(std::fabs(std::remainder(drawn - expected, kTwoPi)) * kRadToDeg, 5.0) << flipX << flipY;
+    }
 }
