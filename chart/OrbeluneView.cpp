@@ -18,6 +18,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -77,11 +78,24 @@ COrbeluneView::~COrbeluneView() = default;
 
 void COrbeluneView::SetDocument(COrbeluneDoc* doc)
 {
+    if (m_doc != nullptr)
+        m_doc->SetViewCenterSource({});
     m_doc = doc;
     if (doc == nullptr) {
         SetCatalogs({});
         return;
     }
+    // The document saves the centre this view shows. The source watches the
+    // view, so a document that outlives it keeps its own values.
+    doc->SetViewCenterSource([view = QPointer<COrbeluneView>(this)](double& ra, double& dec, double& azimuth,
+                                                                     double& altitude) {
+        if (view.isNull())
+            return;
+        ra = view->m_equSpan.centerLon;
+        dec = view->m_equSpan.centerLat;
+        azimuth = view->m_horSpan.centerLon;
+        altitude = view->m_horSpan.centerLat;
+    });
     SetCatalogs({&doc->m_starCatalog, &doc->m_dsoCatalog, &doc->m_dsoOutlines, doc->m_milkyWayLevels,
                  &doc->m_constellations, &doc->m_asterisms, &doc->m_skyCells});
 }

@@ -44,7 +44,9 @@ public:
     // --- Lifecycle ---------------------------------------------------------
 
     // The document whose sky this view draws; called once, before the first
-    // OnInitialUpdate.
+    // OnInitialUpdate. The view becomes the source of the centre that the
+    // document saves with its settings, until it is destroyed or shows
+    // another document.
     void SetDocument(COrbeluneDoc* doc);
     COrbeluneDoc* GetDocument() const { return m_doc; }
 

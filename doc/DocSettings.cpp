@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -274,8 +275,16 @@ void COrbeluneDoc::LoadSettings()
     });
 }
 
+void COrbeluneDoc::SetViewCenterSource(ViewCenterSource source)
+{
+    m_viewCenterSource = std::move(source);
+}
+
 void COrbeluneDoc::SaveSettings()
 {
+    // The centre on the screen, not the one the chart started from.
+    if (m_viewCenterSource)
+        m_viewCenterSource(m_viewRightAscCtr, m_viewDecCtr, m_viewAziCtr, m_viewAltCtr);
     ForEachDisplaySection([this](const SSettingsSection& section) {
         CRegistryKey key;
         if (!CreateRegistryKey(key, QString::fromLatin1(section.name)))

@@ -135,8 +135,16 @@ public:
     // missing, of the wrong kind or out of range keeps the member's value.
     // Ends with the current place set to the home place.
     void LoadSettings();
-    // Writes the 21 display sections.
+    // Writes the 21 display sections; first the chart view's current centre
+    // is copied into the "View" values (see SetViewCenterSource).
     void SaveSettings();
+    // Where SaveSettings finds the chart's centre: the chart view that shows
+    // this document installs a source that reports its centre's right
+    // ascension, declination, azimuth and altitude (radians), so that the
+    // stored centre is the one on the screen. An empty source (no chart view)
+    // leaves the "View" values as they are.
+    using ViewCenterSource = std::function<void(double& ra, double& dec, double& azimuth, double& altitude)>;
+    void SetViewCenterSource(ViewCenterSource source);
     // Writes the section "Location" (home and sites) alone.
     void SaveLocations();
 
@@ -158,7 +166,8 @@ public:
     // Everything back to the built-in values and written to the store: the
     // display settings, then the preferences, colours and fonts. `recentre`,
     // when given, runs between the reset and the first save, so that the
-    // chart view can move its centre to the restored one before it is saved.
+    // chart view can move its centre to the restored one before it is saved
+    // (the save takes the centre from the view).
     void RestoreDefaultSettings(const std::function<void()>& recentre = {});
     void RestoreDefaultColors();
     void RestoreDefaultFonts();
@@ -655,6 +664,8 @@ private:
     void InitialiseModel();
     // What New and Open share before the chart's own settings and time.
     void ResetForNewChart();
+
+    ViewCenterSource m_viewCenterSource;
 
     // The folder the fixed catalogues were read from ("<program>/Data/");
     // empty for a document without catalogues, which reads no Milky Way.

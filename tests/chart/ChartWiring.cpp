@@ -390,3 +390,44 @@ TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
         EXPECT_LT(std::fabs(std::remainder(drawn - expected, kTwoPi)) * kRadToDeg, 5.0) << flipX << flipY;
     }
 }
+
+// Closing with "SaveOnExit" on stores the centre on the screen, and the next
+// start opens there: the document saves the view's centre, not the one the
+// chart started from.
+TEST(ChartWiring, TheChartCentreIsSavedAndRestored)
+{
+    double ra = 0.0, dec = 0.0;
+    {
+        SStartedChart c;
+        c.HideEverything();
+        c.doc.m_viewOrientation = 1;
+        // Where a drag or a scroll would have left the chart.
+        c.view.m_horSpan.centerLon = 1.25;
+        c.view.m_horSpan.centerLat = 0.4;
+        c.view.m_centerPending = c.view.m_locked = false;
+        c.Render(300, 200);
+        ra = c.view.m_equSpan.centerLon;
+        dec = c.view.m_equSpan.centerLat;
+        c.doc.m_prefsSaveOnExit = 1;
+        c.doc.OnCloseDocument();
+    }
+    COrbeluneDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.m_viewAziCtr, 1.25);
+    EXPECT_EQ(doc.m_viewAltCtr, 0.4);
+    EXPECT_EQ(doc.m_viewRightAscCtr, ra);
+    EXPECT_EQ(doc.m_viewDecCtr, dec);
+    COrbeluneView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.m_horSpan.centerLon, 1.25);
+    EXPECT_EQ(view.m_horSpan.centerLat, 0.4);
+
+    // Without a view the values are saved as they stand.
+    view.SetDocument(nullptr);
+    doc.m_viewAziCtr = 2.5;
+    doc.SaveSettings();
+    COrbeluneDoc later;
+    later.OnNewDocument();
+    EXPECT_EQ(later.m_viewAziCtr, 2.5);
+}
