@@ -9,6 +9,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "CoordConversions.h"
+#include "DeltaT.h"
 #include "InterpolateColor.h"
 #include "Nutation.h"
 #include "Precession.h"
@@ -16,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -430,4 +435,58 @@ TEST(ChartWiring, TheChartCentreIsSavedAndRestored)
     COrbeluneDoc later;
     later.OnNewDocument();
     EXPECT_EQ(later.m_viewAziCtr, 2.5);
+}
+
+// Saturn's moons where the chart puts them, against the JPL satellite
+// ephemerides: a chart of Saturn with its moons at each instant of the
+// reference (1950 to 2047). Offsets from Saturn, so that Saturn's own place
+// does not count; each moon's offsets must have the reference's scale.
+TEST(ChartWiring, SaturnsMoonsStandWhereTheJplEphemeridesPutThem)
+{
+    std::map<double, std::map<std::string, std::pair<double, double>>> reference;
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/saturn_moons.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        double jde = 0.0, ra = 0.0, dec = 0.0;
+        std::string body;
+        if (line[0] != '#' && fields >> jde >> body >> ra >> dec)
+            reference[jde][body] = {ra * kDeg, dec * kDeg};
+    }
+    ASSERT_EQ(reference.size(), 61u);
+    const char* names[8] = {"Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus"};
+    const double largest[8] = {0.3, 0.3, 0.3, 0.3, 0.3, 0.5, 4.0, 1.2};
+    constexpr int kSaturn = 6;           // SolarSystemIndex of Saturn
+    constexpr int kFirstSaturnMoon = 18; // ... and of Mimas
+
+    SStartedChart c;
+    c.HideEverything();
+    c.doc.m_showPlanets = true;
+    c.doc.m_planetsMagLimMode = 0;
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewFov = 0.5 * kDeg;
+    double dot[8] = {}, norm[8] = {};
+    for (const auto& [jde, bodies] : reference) {
+        c.doc.SetJulianDate(jde - DeltaT(jde));
+        c.view.m_target = {ObjectSolarSystem, kSaturn};
+        c.view.m_centerPending = true;
+        c.Render(400, 400);
+        double saturnRa = 0.0, saturnDec = 0.0;
+        ASSERT_TRUE(c.view.GetObjectPosition(ObjectSolarSystem, kSaturn, saturnRa, saturnDec));
+        const auto& [refSaturnRa, refSaturnDec] = bodies.at("Saturn");
+        for (int j = 0; j < 8; ++j) {
+            double ra = 0.0, dec = 0.0;
+            ASSERT_TRUE(c.view.GetObjectPosition(ObjectPlanetMoon, kFirstSaturnMoon + j, ra, dec));
+            const auto& [refRa, refDec] = bodies.at(names[j]);
+            const double east = Arcsec(std::remainder(ra - saturnRa, kTwoPi) * std::cos(saturnDec));
+            const double north = Arcsec(dec - saturnDec);
+            const double refEast = Arcsec(std::remainder(refRa - refSaturnRa, kTwoPi) * std::cos(refSaturnDec));
+            const double refNorth = Arcsec(refDec - refSaturnDec);
+            EXPECT_LT(std::hypot(east - refEast, north - refNorth), largest[j]) << names[j] << " " << jde;
+            dot[j] += east * refEast + north * refNorth;
+            norm[j] += refEast * refEast + refNorth * refNorth;
+        }
+    }
+    for (int j = 0; j < 8; ++j)
+        EXPECT_NEAR(dot[j] / norm[j], 1.0, 0.0015) << names[j];
 }
