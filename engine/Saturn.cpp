@@ -26,12 +26,13 @@ constexpr double kMagnitude[CSaturn::kMoonCount] = { 3.3, 2.2, 0.7, 0.8, 0.1, -1
 constexpr double kRadius[CSaturn::kMoonCount] = {
     198.8, 252.3, 536.3, 562.5, 764.5, 2575.5, 133.0, 734.5 };
 
-// The unit of the theory's distances (km): Saturn's equatorial radius as the
-// classical satellite theories reduced their measured distances with it, a
-// semi-diameter of 83.33" at 1 AU. The modern 1-bar radius, 60268 km, is 0.28%
-// smaller and puts every moon that much too close to Saturn (Titan 0.5",
-// Iapetus 1.6"); with this unit the offsets agree in scale with the JPL
-// satellite ephemerides to 0.1% for every moon.
+// The unit of the theory's distances (km): Saturn's equatorial radius of the
+// older standard semi-diameter, 83.33" at 1 AU, in which the theory's mean
+// distances are given (Titan's 20.216 radii are its 1.2219 million km). The
+// modern 1-bar radius, 60268 km, is 0.28% smaller and puts every moon that
+// much too close to Saturn (Titan 0.5", Iapetus 1.6"); with this unit the
+// offsets agree in scale with the JPL satellite ephemerides to 0.1% for every
+// moon (Titan and Iapetus to 0.03%).
 constexpr double kTheoryRadiusKm = 60436.83;
 // Saturn's polar over equatorial radius, for the disk test.
 constexpr double kSaturnFlattening = 0.90204;
