@@ -28,7 +28,7 @@ constexpr double kRadius[CSaturn::kMoonCount] = {
 
 // The unit of the theory's distances (km): Saturn's equatorial radius of the
 // older standard semi-diameter, 83.33" at 1 AU, in which the theory's mean
-// distances are given (Titan's 20.216 radii are its 1.2219 million km). The
+// distances are given (Titan's 20.216 radii are its 1.2218 million km). The
 // modern 1-bar radius, 60268 km, is 0.28% smaller and puts every moon that
 // much too close to Saturn (Titan 0.5", Iapetus 1.6"); with this unit the
 // offsets agree in scale with the JPL satellite ephemerides to 0.1% for every
