@@ -12,7 +12,7 @@
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "MilkyWayLevel.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "SiderealTime.h"

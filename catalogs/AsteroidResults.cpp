@@ -5,6 +5,9 @@
 #include "Corrections.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
+#include "Rotation.h"
 #include "Orbit.h"
 #include "Precession.h"
 #include "Sun.h"
@@ -44,8 +47,6 @@ constexpr std::array<Member, SAsteroidResults::kArrayCount> kArrays = {
     &SAsteroidResults::m_brightLimb,
 };
 
-// Julian date of the equinox B1950.0, for the astrometric place of old charts.
-constexpr double kB1950 = 2433282.42346;
 // 2 G M / c^2 of the Sun in AU: the scale of the gravitational light deflection.
 constexpr double kSunDeflection = 1.974e-8;
 
@@ -54,27 +55,10 @@ double Length(const double v[3])
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
-
 // A length used as a divisor; a body at the Sun or at the Earth has none.
 double SafeLength(const double v[3])
 {
     return std::max(Length(v), kNearZero);
-}
-
-// Right ascension in [0, 2 pi) and declination of a vector.
-void VectorToRaDec(const double v[3], double& ra, double& dec)
-{
-    ra = NormalizeAngle(std::atan2(v[1], v[0]));
-    dec = ClampedAsin(v[2] / SafeLength(v));
 }
 
 } // namespace
@@ -122,7 +106,7 @@ double ComputeMinorBody(SAsteroidResults& results, std::size_t i, SOrbit& orbit,
 
     VectorToRaDec(p, results.m_raJ2000[i], results.m_decJ2000[i]);
     double old[3] = { p[0], p[1], p[2] };
-    PrecessVector(old, kToDate, kB1950);
+    PrecessVector(old, kToDate, kJdB1950);
     VectorToRaDec(old, results.m_raB1950[i], results.m_decB1950[i]);
 
     // Deflection of the light by the Sun's gravity; it vanishes as the body

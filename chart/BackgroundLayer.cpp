@@ -8,6 +8,7 @@
 #include "InterpolateColor.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "Refraction.h"
 
 #include <QPainter>
 

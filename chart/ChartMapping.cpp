@@ -5,9 +5,9 @@
 #include "OrbeluneView.h"
 
 #include "Angles.h"
-#include "ChartRefraction.h"
+#include "Refraction.h"
 #include "Constants.h"
-#include "CoordConversions.h"
+#include "CoordinateConversions.h"
 #include "Corrections.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
@@ -21,9 +21,6 @@
 #include <cstdint>
 
 namespace {
-
-// Inches of mercury to millibars.
-constexpr double kMillibarsPerInchHg = 33.8653;
 
 // M becomes X(a) M, X(a) the frame rotation about the x axis.
 void RotateAboutXMatrix(SProjection& projection, double a)
@@ -43,14 +40,12 @@ void RotateAboutXMatrix(SProjection& projection, double a)
 
 double COrbeluneView::WeatherCelsius() const
 {
-    const double t = m_doc->m_weatherTemp;
-    return m_doc->m_weatherTempUnits == 1 ? (t - 32.0) * 5.0 / 9.0 : t;
+    return m_doc->WeatherCelsius();
 }
 
 double COrbeluneView::WeatherMillibars() const
 {
-    const double p = m_doc->m_weatherPressure;
-    return m_doc->m_weatherPressureUnits == 1 ? p * kMillibarsPerInchHg : p;
+    return m_doc->WeatherMillibars();
 }
 
 double COrbeluneView::ComputeHorizonAltitude() const
@@ -253,9 +248,9 @@ void COrbeluneView::ComputeEclipticSpan()
 {
     double north[3], south[3];
     double ra = 0.0, dec = 0.0;
-    EclipticToEquatorial(0.0, kHalfPi, m_doc->m_obliquity, ra, dec);
+    EclipticToEquatorial(ra, dec, m_doc->m_obliquity, 0.0, kHalfPi);
     DirectionToVector(ra, dec, north);
-    EclipticToEquatorial(0.0, -kHalfPi, m_doc->m_obliquity, ra, dec);
+    EclipticToEquatorial(ra, dec, m_doc->m_obliquity, 0.0, -kHalfPi);
     DirectionToVector(ra, dec, south);
     FillSpan(m_eclSpan, north, south, false, false);
 }
@@ -265,9 +260,9 @@ void COrbeluneView::ComputeGalacticSpan()
     const SRotation& j2000ToDate = m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde);
     double north[3], south[3];
     double ra = 0.0, dec = 0.0;
-    GalacticToEquatorialOfDate(j2000ToDate, 0.0, kHalfPi, ra, dec);
+    GalacticToEquatorialOfDate(ra, dec, j2000ToDate, 0.0, kHalfPi);
     DirectionToVector(ra, dec, north);
-    GalacticToEquatorialOfDate(j2000ToDate, 0.0, -kHalfPi, ra, dec);
+    GalacticToEquatorialOfDate(ra, dec, j2000ToDate, 0.0, -kHalfPi);
     DirectionToVector(ra, dec, south);
     FillSpan(m_galSpan, north, south, false, false);
 }

@@ -2,10 +2,10 @@
 
 #include "Angles.h"
 #include "AngleText.h"
-#include "ChartRefraction.h"
+#include "Refraction.h"
 #include "ClippedLine.h"
 #include "Constants.h"
-#include "CoordConversions.h"
+#include "CoordinateConversions.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "Precession.h"
@@ -93,12 +93,12 @@ public:
             return m_view.ProjectHorizontal(lon, lat, m_cx, m_cy, height, point);
         case CoordEcliptic: {
             double ra = 0.0, dec = 0.0;
-            EclipticToEquatorial(lon, lat, m_doc.m_obliquity, ra, dec);
+            EclipticToEquatorial(ra, dec, m_doc.m_obliquity, lon, lat);
             return m_view.ProjectToChart(ra, dec, m_cx, m_cy, height, point);
         }
         case CoordGalactic: {
             double ra = 0.0, dec = 0.0;
-            GalacticToEquatorialOfDate(m_grid.m_j2000ToDate, lon, lat, ra, dec);
+            GalacticToEquatorialOfDate(ra, dec, m_grid.m_j2000ToDate, lon, lat);
             return m_view.ProjectToChart(ra, dec, m_cx, m_cy, height, point);
         }
         default:

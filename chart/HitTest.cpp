@@ -5,9 +5,9 @@
 #include "OrbeluneView.h"
 
 #include "Angles.h"
-#include "ChartRefraction.h"
+#include "Refraction.h"
 #include "Constants.h"
-#include "CoordConversions.h"
+#include "CoordinateConversions.h"
 #include "Asterisms.h"
 #include "Constellations.h"
 #include "Corrections.h"
@@ -199,7 +199,7 @@ bool COrbeluneView::PointToGalactic(double& l, double& b, int x, int y)
     b = 0.0;
     if (!onSky)
         return false;
-    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), ra, dec, l, b);
+    EquatorialOfDateToGalactic(l, b, m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), ra, dec);
     return true;
 }
 
@@ -280,11 +280,10 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         return true;
     }
     case ObjectFixedEcliptic:
-        EclipticToEquatorial(m_fixedEcl[0], m_fixedEcl[1], m_doc->m_obliquity, ra, dec);
+        EclipticToEquatorial(ra, dec, m_doc->m_obliquity, m_fixedEcl[0], m_fixedEcl[1]);
         return true;
     case ObjectFixedGalactic:
-        GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_fixedGal[0],
-                                   m_fixedGal[1], ra, dec);
+        GalacticToEquatorialOfDate(ra, dec, m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_fixedGal[0], m_fixedGal[1]);
         return true;
     case ObjectSolarSystem:
     case ObjectPlanetMoon:

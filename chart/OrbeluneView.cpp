@@ -4,11 +4,10 @@
 #include "Constants.h"
 #include "Asterisms.h"
 #include "Constellations.h"
-#include "CoordConversions.h"
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "MilkyWayLevel.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
 #include "Projection.h"
@@ -431,8 +430,7 @@ void COrbeluneView::SetupProjectionAndSpans()
 
     // The galactic centre: the chart centre carried back to J2000.0, through
     // the matrix the galactic grid draws with.
-    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_equSpan.centerLon,
-                               m_equSpan.centerLat, m_galSpan.centerLon, m_galSpan.centerLat);
+    EquatorialOfDateToGalactic(m_galSpan.centerLon, m_galSpan.centerLat, m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_equSpan.centerLon, m_equSpan.centerLat);
     ComputeGalacticSpan();
 
     SetupProjection();

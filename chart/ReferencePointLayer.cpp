@@ -1,9 +1,9 @@
 #include "ReferencePointLayer.h"
 
 #include "Angles.h"
-#include "ChartRefraction.h"
+#include "Refraction.h"
 #include "Constants.h"
-#include "CoordConversions.h"
+#include "CoordinateConversions.h"
 #include "GridLayer.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -84,10 +84,10 @@ bool ProjectPoint(CCoordGrid& grid, COrbeluneView& view, double lon, double lat,
             return false;
         return view.ProjectHorizontal(lon, lat, cx, cy, height, point);
     case CoordEcliptic:
-        EclipticToEquatorial(lon, lat, doc.m_obliquity, ra, dec);
+        EclipticToEquatorial(ra, dec, doc.m_obliquity, lon, lat);
         break;
     case CoordGalactic:
-        GalacticToEquatorialOfDate(grid.m_j2000ToDate, lon, lat, ra, dec);
+        GalacticToEquatorialOfDate(ra, dec, grid.m_j2000ToDate, lon, lat);
         break;
     default:
         break;

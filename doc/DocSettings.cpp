@@ -6,6 +6,7 @@
 
 #include "Constants.h"
 #include "LocaleFormats.h"
+#include "Refraction.h"
 #include "RegistryKey.h"
 #include "SettingsTable.h"
 
@@ -178,7 +179,7 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
     int tempUnits = doc.m_weatherTempUnits;
     key.Read(QStringLiteral("Temp"), temp);
     key.Read(QStringLiteral("TempUnits"), tempUnits);
-    const double celsius = tempUnits == 1 ? (temp - 32.0) * 5.0 / 9.0 : temp;
+    const double celsius = tempUnits == 1 ? FahrenheitToCelsius(temp) : temp;
     if ((tempUnits == 0 || tempUnits == 1) && std::isfinite(celsius) && celsius > kLowestTemperatureC) {
         doc.m_weatherTemp = temp;
         doc.m_weatherTempUnits = tempUnits;

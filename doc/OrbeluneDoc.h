@@ -374,6 +374,10 @@ public:
     int m_weatherTempUnits = 0;      // 0 degrees Celsius, 1 degrees Fahrenheit
     double m_weatherPressure = 0.0;  // in m_weatherPressureUnits
     int m_weatherPressureUnits = 0;  // 0 millibars, 1 inches of mercury
+    // The temperature in degrees Celsius and the pressure in millibars,
+    // whatever units they are kept in: what refraction takes.
+    double WeatherCelsius() const;
+    double WeatherMillibars() const;
 
     // --- Time --------------------------------------------------------------
     CDateTime m_localTime;       // the instant as local clock time

@@ -63,6 +63,11 @@ double ClampedAsin(double x)
     return std::asin(std::clamp(x, -1.0, 1.0));
 }
 
+double ClampedAcos(double x)
+{
+    return std::acos(std::clamp(x, -1.0, 1.0));
+}
+
 int TruncToInt(double x)
 {
     if (std::isnan(x))

@@ -36,6 +36,8 @@ double GuardNearZero(double x);
 // asin of x clamped to [-1, 1]: a ratio that rounding pushed just beyond 1 still
 // gives the pole instead of NaN.
 double ClampedAsin(double x);
+// acos of x clamped to [-1, 1], for the same reason.
+double ClampedAcos(double x);
 
 // x truncated toward zero to an int. Values beyond the int range give the nearest
 // bound and NaN gives 0, so absurd inputs never reach an undefined conversion.

@@ -10,6 +10,7 @@ inline constexpr double kDegToRad = kPi / 180.0;
 inline constexpr double kRadToDeg = 180.0 / kPi;
 inline constexpr double kHourToRad = kPi / 12.0;
 inline constexpr double kRadToHour = 12.0 / kPi;
+inline constexpr double kArcminToRad = kPi / (180.0 * 60.0);
 inline constexpr double kArcsecToRad = kPi / (180.0 * 3600.0);
 
 // Julian date of the standard epoch J2000.0 (2000 January 1.5 TT).
@@ -52,8 +53,8 @@ inline constexpr double kMoonMassShare = 0.012150581918706896;
 // Kilometres in an astronomical unit: the scale between a planet's place (AU)
 // and its moons' orbits (km).
 inline constexpr double kKilometresPerAu = kMetresPerAu / 1000.0;
-// Julian ephemeris date of the equinox B1950.0, the frame of the older moon
-// theories.
+// Julian ephemeris date of the equinox B1950.0: the frame of the older moon
+// theories and of the astrometric places that old charts are drawn for.
 inline constexpr double kJdB1950 = 2433282.42346;
 // Julian ephemeris date of the equinox B1875.0, along whose meridians and
 // parallels the constellation boundaries run.

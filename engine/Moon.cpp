@@ -5,6 +5,8 @@
 #include "Corrections.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
 #include "Series.h"
 #include "Sun.h"
@@ -45,11 +47,6 @@ constexpr const char* kQuarterWords[4] = { "Waning gibbous", "Waning crescent", 
                                            "Waxing gibbous" };
 constexpr const char* kPhaseNames[4] = { "full moon", "last quarter", "new moon", "first quarter" };
 constexpr const char* kPhaseTitles[4] = { "Full moon", "Last quarter", "New moon", "First quarter" };
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
 
 std::string PhaseOffsetText(int quarter, double days, const char* relation, int phase)
 {

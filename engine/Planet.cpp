@@ -5,6 +5,9 @@
 #include "Corrections.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
+#include "Rotation.h"
 #include "Orbit.h"
 #include "Precession.h"
 #include "Sun.h"
@@ -15,8 +18,6 @@
 namespace {
 
 constexpr double kMinutesPerDay = 1440.0;
-// Julian date of the equinox B1950.0, for the astrometric place of old charts.
-constexpr double kB1950 = 2433282.42346;
 // 2 G M / c^2 of the Sun in AU: the scale of the gravitational light deflection.
 constexpr double kSunDeflection = 1.974e-8;
 
@@ -32,28 +33,6 @@ constexpr double kRingLatitudeShift = 1.3334315485236678e-05;
 constexpr double kRingShiftNode[2] = { 113.6655, 0.8771 };
 
 SEarthCache g_earth;
-
-double Length(const double v[3])
-{
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
-
-// Right ascension in [0, 2 pi) and declination of a vector.
-void VectorToRaDec(const double v[3], double& ra, double& dec)
-{
-    ra = NormalizeAngle(std::atan2(v[1], v[0]));
-    dec = ClampedAsin(v[2] / Length(v));
-}
 
 // The phase law of a planet's magnitude, magnitudes, for the phase angle in
 // degrees (Saturn's ring term is added apart).
@@ -125,7 +104,7 @@ void ComputePlanet(SPlanet& planet, double jd, double jde, const CLocation& plac
     planet.m_heliocentricLatitude = heliocentric[1];
     planet.m_radiusVector = heliocentric[2];
     const double geometric[3] = { body[0] - earth[0], body[1] - earth[1], body[2] - earth[2] };
-    planet.m_geometricDistance = Length(geometric);
+    planet.m_geometricDistance = VectorLength(geometric);
 
     const HeliocentricPosition bodyAt = [orbit](double t, double position[3]) {
         double unused[3];
@@ -136,9 +115,9 @@ void ComputePlanet(SPlanet& planet, double jd, double jde, const CLocation& plac
 
     for (int k = 0; k < 3; ++k)
         planet.m_geocentric[k] = body[k] - earth[k];
-    const double distance = Length(planet.m_geocentric);
-    const double bodyLength = Length(body);
-    const double earthLength = Length(earth);
+    const double distance = VectorLength(planet.m_geocentric);
+    const double bodyLength = VectorLength(body);
+    const double earthLength = VectorLength(earth);
     double p[3];
     double q[3];
     double e[3];
@@ -153,7 +132,7 @@ void ComputePlanet(SPlanet& planet, double jd, double jde, const CLocation& plac
 
     VectorToRaDec(p, planet.m_astrometricRa, planet.m_astrometricDec);
     double old[3] = { p[0], p[1], p[2] };
-    PrecessVector(old, kToDate, kB1950);
+    PrecessVector(old, kToDate, kJdB1950);
     VectorToRaDec(old, planet.m_astrometricRa1950, planet.m_astrometricDec1950);
 
     // Deflection of the light by the Sun's gravity; it vanishes as the planet
@@ -174,7 +153,7 @@ void ComputePlanet(SPlanet& planet, double jd, double jde, const CLocation& plac
     // through the true obliquity; the mean one would tilt the latitude by up to
     // the nutation in obliquity (9").
     const double eps = MeanObliquity(jde) + planet.m_nutationObliquity;
-    const double length = Length(apparent);
+    const double length = VectorLength(apparent);
     planet.m_longitude = NormalizeAngle(
         std::atan2(apparent[1] * std::cos(eps) + apparent[2] * std::sin(eps), apparent[0]));
     planet.m_latitude = ClampedAsin((apparent[2] * std::cos(eps) - apparent[1] * std::sin(eps)) / length);

@@ -5,6 +5,9 @@
 #include "Corrections.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
+#include "Rotation.h"
 #include "Orbit.h"
 #include "Precession.h"
 
@@ -26,11 +29,6 @@ constexpr double kSunMagnitudeOffset = 0.16999999999999993;
 constexpr double kSunDiameterAt1Au = 0.009304835152;
 
 SEarthCache g_earth;
-
-double Length(const double v[3])
-{
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
 
 } // namespace
 
@@ -76,7 +74,7 @@ void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& plac
     double retarded[3];
     double tau = g_earth.m_polar[2] / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
-    tau = Length(retarded) / kSpeedOfLightAuPerDay;
+    tau = VectorLength(retarded) / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
     double apparent[3] = { -retarded[0], -retarded[1], -retarded[2] };
     sun.m_lightTime = tau * kMinutesPerDay;
@@ -94,7 +92,7 @@ void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& plac
     const double mean[3] = { apparent[0], apparent[1], apparent[2] };
     ApplyNutation(apparent, sun.m_nutationLongitude, sun.m_nutationObliquity, sun.m_nutationRa,
                   sun.m_nutationDec, jde);
-    const double r = Length(apparent);
+    const double r = VectorLength(apparent);
     sun.m_distance = r;
     sun.m_ra = NormalizeAngle(std::atan2(apparent[1], apparent[0]));
     sun.m_dec = ClampedAsin(apparent[2] / r);

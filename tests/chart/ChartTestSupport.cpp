@@ -1,7 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "DeltaT.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "SiderealTime.h"
 
 SChartFixture::SChartFixture()

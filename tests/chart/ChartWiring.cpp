@@ -8,10 +8,9 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "CoordConversions.h"
 #include "DeltaT.h"
 #include "InterpolateColor.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +186,7 @@ TEST(ChartWiring, GalacticReadOutAndGridAgreeToAnArcsecond)
                 const double l = NormalizeAngle(span.firstLon + i * span.lonStep);
                 const double b = span.firstLat + j * span.latStep;
                 double ra = 0.0, dec = 0.0;
-                GalacticToEquatorialOfDate(grid.m_j2000ToDate, l, b, ra, dec);
+                GalacticToEquatorialOfDate(ra, dec, grid.m_j2000ToDate, l, b);
                 QPoint p;
                 if (!c.view.ProjectToChart(ra, dec, c.view.m_chartCenterX, c.view.m_chartCenterY, 600, p)
                     || !image.rect().contains(p))

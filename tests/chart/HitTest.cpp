@@ -2,8 +2,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "CoordConversions.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
 
 #include <gtest/gtest.h>
