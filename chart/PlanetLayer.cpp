@@ -246,16 +246,6 @@ int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistanc
     return polar + TruncToInt((1.0 - std::sin(poleDistance)) * (a - polar));
 }
 
-double SaturnRingTilt(double jde, double longitude, double latitude)
-{
-    // The ring plane's inclination and ascending node on the ecliptic and
-    // equinox of date (Meeus, Saturn's ring), degrees.
-    const double t = (jde - kJ2000) / kDaysPerCentury;
-    const double incl = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kDegToRad;
-    const double node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kDegToRad;
-    return std::sin(incl) * std::cos(latitude) * std::sin(longitude - node) - std::cos(incl) * std::sin(latitude);
-}
-
 // --- The drawer ---------------------------------------------------------------------
 
 void COrbeluneView::DrawPlanet(QPainter& painter, int entry)

@@ -81,6 +81,3 @@ int PlanetSizeClass(double magLimit, double magnitude);
 // angle poleDistance from its pole, for planet number 5 to 8; a flattened disk
 // only above the threshold radius.
 int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistance);
-// Sine of the Earth's latitude above Saturn's ring plane, from Saturn's
-// geocentric ecliptic longitude and latitude at jde.
-double SaturnRingTilt(double jde, double longitude, double latitude);

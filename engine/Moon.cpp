@@ -3,11 +3,13 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "Corrections.h"
+#include "Earth.h"
 #include "Location.h"
 #include "Nutation.h"
 #include "Obliquity.h"
 #include "CoordinateConversions.h"
 #include "Precession.h"
+#include "Rotation.h"
 #include "Series.h"
 #include "Sun.h"
 
@@ -39,8 +41,6 @@ constexpr double kPhaseTextDays = 0.1;
 // The earlier instant of the daily motion, days before the given one.
 constexpr double kMotionStep = 0.001;
 
-SEarthCache g_earth;
-
 // By quarter k of the elongation from full moon (0 full to last quarter, 1 last
 // quarter to new, 2 new to first quarter, 3 first quarter to full).
 constexpr const char* kQuarterWords[4] = { "Waning gibbous", "Waning crescent", "Waxing crescent",
@@ -60,15 +60,15 @@ std::string PhaseOffsetText(int quarter, double days, const char* relation, int 
 
 void LengthsAndCosines(double out[6], const double a[3], const double b[3], const double c[3])
 {
-    const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    const double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
-    const double lc = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    const double la = VectorLength(a);
+    const double lb = VectorLength(b);
+    const double lc = VectorLength(c);
     out[0] = la;
     out[1] = lb;
     out[2] = lc;
-    out[3] = (b[0] * c[0] + b[1] * c[1] + b[2] * c[2]) / (lb * lc);
-    out[4] = (a[0] * c[0] + a[1] * c[1] + a[2] * c[2]) / (la * lc);
-    out[5] = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb);
+    out[3] = Dot(b, c) / (lb * lc);
+    out[4] = Dot(a, c) / (la * lc);
+    out[5] = Dot(a, b) / (la * lb);
 }
 
 std::string MoonPhaseText(double elongationFromFull, double distance)
@@ -122,8 +122,7 @@ void MoonApparentPlace(SMoon& moon, double jde, double geometric[3], double work
 void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, double sunRa, double sunDec,
                  double sunDistance, double sunLongitude)
 {
-    g_earth.Update(jde);
-    const double* earth = g_earth.m_position;
+    const double* earth = EarthAtDate(jde).m_position;
 
     double geometric[3];
     double work[3];
@@ -147,7 +146,7 @@ void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, dou
 
     // The Earth's apparent heliocentric direction, on the true equator of date
     // like the Moon's: its longitude is that of the antisolar point.
-    const double earthLength = std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]);
+    const double earthLength = VectorLength(earth);
     double sunward[3] = { earth[0] / earthLength, earth[1] / earthLength, earth[2] / earthLength };
     ApplyAberration(EarthPosition, earth, sunward, moon.m_aberrationRa, moon.m_aberrationDec, jde);
     PrecessVector(sunward, kToDate, jde);

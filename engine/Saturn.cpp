@@ -252,11 +252,26 @@ SEclipticOrbit Iapetus(const STimeArguments& a)
 
 } // namespace
 
+void SaturnRingPlane(double jde, double& inclination, double& node)
+{
+    const double t = (jde - kJ2000) / kDaysPerCentury;
+    inclination = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kDegToRad;
+    node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kDegToRad;
+}
+
+double SaturnRingTilt(double jde, double longitude, double latitude)
+{
+    double incl = 0.0;
+    double node = 0.0;
+    SaturnRingPlane(jde, incl, node);
+    return std::sin(incl) * std::cos(latitude) * std::sin(longitude - node) - std::cos(incl) * std::sin(latitude);
+}
+
 void SaturnRingGeometry(double& poleDistance, double& positionAngle, double jde, double ra, double dec)
 {
-    const double T = (jde - kJ2000) / kDaysPerCentury;
-    const double incl = (28.075216 - 0.012998 * T + 0.000004 * T * T) * kDegToRad;
-    const double node = (169.50847 + 1.394681 * T + 0.000412 * T * T) * kDegToRad;
+    double incl = 0.0;
+    double node = 0.0;
+    SaturnRingPlane(jde, incl, node);
     // The ring plane's pole on the ecliptic of date, then on the true equator.
     double ra0 = 0.0;
     double dec0 = 0.0;

@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "Corrections.h"
+#include "Earth.h"
 #include "Location.h"
 #include "Nutation.h"
 #include "Obliquity.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// PlanetNumber of the Earth, whose orbit record carries the barycentre series.
-constexpr int kEarthNumber = 3;
-
 constexpr double kMinutesPerDay = 1440.0;
 
 // Metres in a parsec: the Sun's absolute magnitude refers to 10 pc.
@@ -28,23 +26,7 @@ constexpr double kSunMagnitudeOffset = 0.16999999999999993;
 // The Sun's angular diameter at 1 AU, radians (31' 59.3").
 constexpr double kSunDiameterAt1Au = 0.009304835152;
 
-SEarthCache g_earth;
-
 } // namespace
-
-void EarthPosition(double jde, double position[3])
-{
-    double polar[3];
-    OrbitPosition(*PlanetOrbit(kEarthNumber), position, jde, polar);
-}
-
-void SEarthCache::Update(double jde)
-{
-    if (jde == m_date)
-        return;
-    m_date = jde;
-    OrbitPosition(*PlanetOrbit(kEarthNumber), m_position, jde, m_polar);
-}
 
 double BrightLimbAngle(double sunRa, double sunDec, double ra, double dec)
 {
@@ -57,8 +39,8 @@ double BrightLimbAngle(double sunRa, double sunDec, double ra, double dec)
 
 void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& place)
 {
-    g_earth.Update(jde);
-    const double* earth = g_earth.m_position;
+    const SEarthAtDate& earthAtDate = EarthAtDate(jde);
+    const double* earth = earthAtDate.m_position;
 
     // The geometric Sun of the instant, on the mean ecliptic of date.
     const double geometric[3] = { -earth[0], -earth[1], -earth[2] };
@@ -72,7 +54,7 @@ void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& plac
     // is the Sun's direction with light time and annual aberration together:
     // the Earth moves by v tau meanwhile, which shifts the direction by v / c.
     double retarded[3];
-    double tau = g_earth.m_polar[2] / kSpeedOfLightAuPerDay;
+    double tau = earthAtDate.m_polar[2] / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
     tau = VectorLength(retarded) / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
