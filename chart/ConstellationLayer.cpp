@@ -7,6 +7,7 @@
 #include "Constants.h"
 #include "ConstellationNames.h"
 #include "Constellations.h"
+#include "LabelText.h"
 #include "LineLayerSupport.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -54,17 +55,12 @@ std::array<std::array<double, 2>, kBoundarySteps + 1> BoundaryStepPoints(const S
 QString ConstellationLabelText(const COrbeluneDoc& doc, const CConstellations& constellations, int index)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (doc.m_constelsLabelName)
         text = GetConstellationName(index);
     if (doc.m_constelsLabelAbbrev)
-        append(GetConstellationAbbrev(index));
+        AppendLabelPart(text, GetConstellationAbbrev(index));
     if (doc.m_constelsLabelEnglishName && index >= 0 && index < kConstellationCount)
-        append(constellations.m_names[static_cast<std::size_t>(index)]);
+        AppendLabelPart(text, constellations.m_names[static_cast<std::size_t>(index)], EmptyLabelPart::KeepSeparator);
     if (doc.m_constelsUppercaseLabels)
         text = text.toUpper();
     return text;

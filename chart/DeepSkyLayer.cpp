@@ -7,6 +7,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "DsoCatalog.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "OutlineLayer.h"
@@ -61,15 +62,6 @@ SClassStyle ClassStyle(const COrbeluneDoc& doc, int symbolClass)
     case kSymbolSupernovaRemnant: return {doc.m_dsosSupernovaRemnantColor, doc.m_dsosSupernovaRemnants};
     default: return {doc.m_dsosOpenClusterColor, doc.m_dsosOpenClusters};
     }
-}
-
-void AppendPart(QString& text, const QString& part)
-{
-    if (part.isEmpty())
-        return;
-    if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += part;
 }
 
 // The box of a symbol of semi-axes a, b around (x, y), edges included.
@@ -131,9 +123,9 @@ QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const 
     if (doc.m_dsosLabelName)
         text = catalog.GetCommonName(object.m_commonName);
     if (doc.m_dsosLabelCatNum)
-        AppendPart(text, object.m_catalogNumber);
+        AppendLabelPart(text, object.m_catalogNumber);
     if (doc.m_dsosLabelMag && object.m_magnitude < kNoDsoMagnitude)
-        AppendPart(text, QString::asprintf("%.1f", object.m_magnitude / 10.0));
+        AppendLabelPart(text, QString::asprintf("%.1f", object.m_magnitude / 10.0));
     return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Angles.h"
 #include "DateTime.h"
+#include "LabelText.h"
 #include "MeteorShower.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -46,23 +47,18 @@ QString MeteorShowerLabel(const CMeteorShower& shower, bool withName, bool withA
                           bool dayFirst)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (withName)
-        append(shower.m_name);
+        AppendLabelPart(text, shower.m_name);
     if (withAbbrev)
-        append(shower.m_abbrev);
+        AppendLabelPart(text, shower.m_abbrev);
     if (withDates) {
         // Always "/" and "-", whatever the locale's separators.
         const char* format = "%02d/%02d-%02d/%02d, %02d/%02d";
         if (dayFirst)
-            append(QString::asprintf(format, shower.m_beginDay, shower.m_beginMonth, shower.m_endDay,
+            AppendLabelPart(text, QString::asprintf(format, shower.m_beginDay, shower.m_beginMonth, shower.m_endDay,
                                      shower.m_endMonth, shower.m_maxDay, shower.m_maxMonth));
         else
-            append(QString::asprintf(format, shower.m_beginMonth, shower.m_beginDay, shower.m_endMonth,
+            AppendLabelPart(text, QString::asprintf(format, shower.m_beginMonth, shower.m_beginDay, shower.m_endMonth,
                                      shower.m_endDay, shower.m_maxMonth, shower.m_maxDay));
     }
     return text;

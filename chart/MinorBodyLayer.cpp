@@ -7,6 +7,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 
@@ -77,17 +78,12 @@ QString MinorBodyLabel(const QString& name, double magnitude, double distance, b
                        bool withDistance)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (withName)
-        append(name);
+        AppendLabelPart(text, name);
     if (withMagnitude)
-        append(QString::asprintf("%.1f", magnitude));
+        AppendLabelPart(text, QString::asprintf("%.1f", magnitude));
     if (withDistance)
-        append(QString::asprintf("%.4f AU", distance));
+        AppendLabelPart(text, QString::asprintf("%.4f AU", distance));
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "DateTimeText.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr double kKmPerEarthRadius = 6378.137;
-constexpr double kMilesPerKm = 0.621371;
 // Line width and half-size of a mark on paper, millimetres; on the screen 1
 // and 4 pixels.
 constexpr double kPaperLineMm = 0.2;
@@ -30,19 +29,6 @@ constexpr int kScreenMarkHalfSize = 4;
 // line to them would only be clipped away, and far enough out the
 // projection's numbers grow without bound.
 constexpr long long kAcceptedChartSizes = 10;
-
-SDateTimePrefs DateTimePrefs(const COrbeluneDoc& doc)
-{
-    SDateTimePrefs prefs;
-    prefs.m_prefsDateFormat = doc.m_prefsDateFormat;
-    prefs.m_prefsDayOfWeek = doc.m_prefsDayOfWeek;
-    prefs.m_prefsDayOfWeekFormat = doc.m_prefsDayOfWeekFormat;
-    prefs.m_prefsEraAbbrevs = doc.m_prefsEraAbbrevs;
-    prefs.m_prefsTimeFormat = doc.m_prefsTimeFormat;
-    prefs.m_dateSeparator = doc.m_dateSeparator.toStdString();
-    prefs.m_timeSeparator = doc.m_timeSeparator.toStdString();
-    return prefs;
-}
 
 // The object's own colour in a scheme, or null for a kind without one.
 const COLORREF* ObjectColors(const COrbeluneDoc& doc, const SPath& path)
@@ -72,7 +58,7 @@ QString PathLabelText(const COrbeluneDoc& doc, const SPath& path, int i)
     local.m_kind = CDateTime::kUniversal;
     local.SetJulianDate(path.posJd[i]);
     local.ToLocal(doc.m_location.m_timeZone, doc.GetDstCorrection());
-    const SDateTimePrefs prefs = DateTimePrefs(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
 
     QString text;
     if (path.labelDate)
@@ -82,23 +68,13 @@ QString PathLabelText(const COrbeluneDoc& doc, const SPath& path, int i)
             text += QLatin1Char(' ');
         text += QString::fromStdString(local.FormatTime(prefs));
     }
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (path.labelMag)
-        append(QString::asprintf("%.2f", path.posMag[i]));
+        AppendLabelPart(text, QString::asprintf("%.2f", path.posMag[i]));
     if (path.labelDist) {
         if (path.objectType == PathObjectSolarSystem && path.objectIndex == kPathMoonIndex) {
-            const double km = path.posDist[i] * kKmPerEarthRadius;
-            if (doc.m_prefsMeasureFormat == 0)
-                append(QString::fromStdString(FormatThousands(TruncToInt(km + 0.5))) + QStringLiteral(" km"));
-            else
-                append(QString::fromStdString(FormatThousands(TruncToInt(km * kMilesPerKm + 0.5)))
-                       + QStringLiteral(" mi"));
+            AppendLabelPart(text, MoonDistanceText(doc, path.posDist[i]));
         } else {
-            append(QString::asprintf("%.4f AU", path.posDist[i]));
+            AppendLabelPart(text, QString::asprintf("%.4f AU", path.posDist[i]));
         }
     }
     return text;

@@ -5,6 +5,7 @@
 
 #include "AngleText.h"
 #include "Angles.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "Satellite.h"
@@ -12,7 +13,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kPaperOutlineMm = 0.1;
 constexpr double kPaperSmallestMm = 0.25;
-constexpr double kKmPerEarthRadius = 6378.137;
-constexpr double kMilesPerKm = 0.621371;
 
 void DrawDot(QPainter& painter, int x, int y, int r)
 {
@@ -56,37 +54,32 @@ QString PlanetLabelText(const COrbeluneDoc& doc, const SSun* sun, const SMoon* m
     } else if (moon != nullptr) {
         name = QString::fromStdString(moon->m_name);
         magnitude = QString::asprintf("%.2f", moon->m_magnitude);
-        const double km = moon->m_distanceEarthRadii * kKmPerEarthRadius;
-        if (doc.m_prefsMeasureFormat == 0)
-            distance = QString::fromStdString(FormatThousands(TruncToInt(km + 0.5))) + QStringLiteral(" km");
-        else
-            distance = QString::fromStdString(FormatThousands(TruncToInt(km * kMilesPerKm + 0.5)))
-                       + QStringLiteral(" mi");
+        distance = MoonDistanceText(doc, moon->m_distanceEarthRadii);
     } else if (planet != nullptr) {
         name = QString::fromStdString(planet->m_name);
         magnitude = QString::asprintf("%.1f", planet->m_magnitude);
         distance = QString::asprintf("%.4f AU", planet->m_distance);
     }
-    QStringList parts;
+    QString text;
     if (doc.m_planetsLabelName)
-        parts << name;
+        AppendLabelPart(text, name);
     if (doc.m_planetsLabelMag)
-        parts << magnitude;
+        AppendLabelPart(text, magnitude);
     if (doc.m_planetsLabelDist)
-        parts << distance;
-    return parts.join(QStringLiteral(", "));
+        AppendLabelPart(text, distance);
+    return text;
 }
 
 QString PlanetMoonLabelText(const COrbeluneDoc& doc, const SSatellite& moon)
 {
-    QStringList parts;
+    QString text;
     if (doc.m_planetsMoonLabelName)
-        parts << QString::fromStdString(moon.m_name);
+        AppendLabelPart(text, QString::fromStdString(moon.m_name));
     if (doc.m_planetsMoonLabelNum)
-        parts << QString::fromStdString(moon.m_numeral);
+        AppendLabelPart(text, QString::fromStdString(moon.m_numeral));
     if (doc.m_planetsMoonLabelMag)
-        parts << QString::asprintf("%.1f", moon.m_magnitude);
-    return parts.join(QStringLiteral(", "));
+        AppendLabelPart(text, QString::asprintf("%.1f", moon.m_magnitude));
+    return text;
 }
 
 void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatellite& moon, const SSatellite* fromSun,

@@ -9,6 +9,7 @@
 #include "BayerLetter.h"
 #include "ClippedLine.h"
 #include "Constants.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "Precession.h"
@@ -41,15 +42,6 @@ constexpr double kPaperOutlineMm = 0.1;
 // Star colour indices of the sprite set for the screen and night-vision tints.
 constexpr int kScreenSprites = -2;
 constexpr int kNightSprites = -1;
-
-void AppendPart(QString& text, const QString& part)
-{
-    if (part.isEmpty())
-        return;
-    if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += part;
-}
 
 } // namespace
 
@@ -94,14 +86,14 @@ QString StarLabelText(const COrbeluneDoc& doc, const CStarCatalog& catalog, cons
     if (doc.m_starsLabelBayer) {
         const QString bayer = star.BayerText().trimmed();
         if (!bayer.isEmpty())
-            AppendPart(text, FormatBayerLetter(bayer, doc.m_prefsBayerType));
+            AppendLabelPart(text, FormatBayerLetter(bayer, doc.m_prefsBayerType));
     }
     if (doc.m_starsLabelFlamsteed && star.flamsteed != 0)
-        AppendPart(text, QString::number(star.flamsteed));
+        AppendLabelPart(text, QString::number(star.flamsteed));
     if (doc.m_starsLabelMag)
-        AppendPart(text, QString::asprintf("%.3f", star.v / 1000.0));
+        AppendLabelPart(text, QString::asprintf("%.3f", star.v / 1000.0));
     if (doc.m_starsLabelDist && star.parallax > 0.0f)
-        AppendPart(text, QString::fromStdString(FormatLightYears(kLightYearsPerParsec / star.parallax)));
+        AppendLabelPart(text, QString::fromStdString(FormatLightYears(kLightYearsPerParsec / star.parallax)));
     return text;
 }
 

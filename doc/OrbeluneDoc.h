@@ -6,6 +6,7 @@
 #include "CometCatalog.h"
 #include "Constellations.h"
 #include "DateTime.h"
+#include "DateTimeText.h"
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "EventSearch.h"
@@ -179,6 +180,9 @@ public:
     void SetDefaultPreferences();
     void LoadPreferences();
     void SavePreferences();
+    // The date and time formats of the preferences, as the text formats of
+    // the engine take them.
+    SDateTimePrefs DateTimePrefs() const;
 
     // --- Colour and font schemes -----------------------------------------
     void SetDefaultColors();

@@ -52,6 +52,9 @@ void SplitDms(double degrees, int& d, int& m, int& s);
 void SplitDmsf(double degrees, int& d, int& m, double& s);
 // Hours into hours, minutes and rounded seconds; a carry to 24 h gives 0.
 void SplitHms(double hours, int& h, int& m, int& s);
+// The same without reducing the hours: a time that rounds up to 24:00:00
+// keeps its 24 h, for a caller that moves the date instead.
+void SplitHmsCarried(double hours, int& h, int& m, int& s);
 // Hours without rounding the seconds; 59.995 s and more (60.00 in a two-decimal
 // display) carry into the minute.
 void SplitHmsf(double hours, int& h, int& m, double& s);
