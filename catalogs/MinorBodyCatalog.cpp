@@ -41,12 +41,26 @@ void CMinorBodyCatalog::ComputePositions(const CLocation& place, double sunRa, d
     if (m_results.m_magnitude.size() != count)
         m_results.Resize(Count());
 
-    for (std::size_t i = 0; i < count; ++i) {
-        SOrbit orbit = RecordOrbit(i);
-        SApparentPlace body;
-        ComputeApparentPlace(body, orbit, seen);
-        m_results.Store(i, body);
-        m_results.m_magnitude[i] = RecordMagnitude(i, body);
-        m_siderealTime = body.m_siderealTime;
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        ComputeRecord(i, seen);
+}
+
+void CMinorBodyCatalog::ComputePosition(int index, const CLocation& place, double sunRa, double sunDec,
+                                        double sunDistance, double jd, double jde)
+{
+    if (index < 0 || index >= Count())
+        return;
+    if (m_results.m_magnitude.size() != RecordCount())
+        m_results.Resize(Count());
+    ComputeRecord(static_cast<std::size_t>(index), { jd, jde, &place, sunRa, sunDec, sunDistance });
+}
+
+void CMinorBodyCatalog::ComputeRecord(std::size_t i, const SObservation& seen)
+{
+    SOrbit orbit = RecordOrbit(i);
+    SApparentPlace body;
+    ComputeApparentPlace(body, orbit, seen);
+    m_results.Store(i, body);
+    m_results.m_magnitude[i] = RecordMagnitude(i, body);
+    m_siderealTime = body.m_siderealTime;
 }

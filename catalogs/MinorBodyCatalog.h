@@ -8,6 +8,7 @@
 
 class CLocation;
 struct SApparentPlace;
+struct SObservation;
 struct SOrbit;
 
 // What the asteroid and the comet catalogues share: reading their records
@@ -45,6 +46,10 @@ public:
     // sidereal time.
     void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
                           double jd, double jde);
+    // The same for record `index` alone (the body a chart is centred on); an
+    // index outside the catalogue changes nothing.
+    void ComputePosition(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                         double jd, double jde);
 
 protected:
     CMinorBodyCatalog() = default;
@@ -60,6 +65,9 @@ protected:
     virtual double RecordMagnitude(std::size_t i, const SApparentPlace& place) const = 0;
 
 private:
+    // Brings record i to the instant; the arrays are sized to the records.
+    void ComputeRecord(std::size_t i, const SObservation& seen);
+
     SAsteroidResults m_results;
     double m_siderealTime = 0.0;
 };

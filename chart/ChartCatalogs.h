@@ -21,6 +21,3 @@ struct SChartCatalogs {
     CAsterisms* asterisms = nullptr;
     CSkyCellIndex* skyCells = nullptr;
 };
-
-// Number of Milky Way levels, from the faint outer boundary to the brightest parts.
-inline constexpr int kMilkyWayLevelCount = 5;

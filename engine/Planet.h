@@ -20,6 +20,12 @@ enum PlanetNumber : int {
     kPlanetPluto = 9,
 };
 
+// The SolarSystemIndex of an object on the chart numbers the Sun 0 and the
+// Moon 3 in the Earth's place; the planets keep their PlanetNumber, and the
+// planetary moons follow from 12 (Satellite.h).
+inline constexpr int kSolarSystemSun = 0;
+inline constexpr int kSolarSystemMoon = 3;
+
 // One major planet's computed state for an instant and an observing place:
 // the apparent place of its orbit (ApparentPlace.h) with its number, name and
 // magnitude.
