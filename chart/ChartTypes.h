@@ -6,6 +6,8 @@
 
 #include "ObjectRef.h"
 
+#include <vector>
+
 // The four coordinate systems, in the order of every four-entry array of them.
 enum CoordSystem : int {
     CoordEquatorial = 0,
@@ -76,4 +78,43 @@ struct SMarkerHitEntry {
     int x = 0;
     int y = 0;
     int radius = 0;
+};
+
+// A hit list of the last render: storage sized before the render (so no
+// drawing pass allocates) and the number of valid entries.
+template <typename Entry>
+struct SHitList {
+    std::vector<Entry> entries;
+    int count = 0;
+
+    // Keeps `capacity` entries of storage and empties the list.
+    void Allocate(int capacity)
+    {
+        entries.assign(static_cast<std::size_t>(capacity > 0 ? capacity : 0), Entry{});
+        count = 0;
+    }
+    // Adds an entry; false when the storage is full (the entry is left out).
+    bool Add(const Entry& entry)
+    {
+        if (count >= static_cast<int>(entries.size()))
+            return false;
+        entries[static_cast<std::size_t>(count++)] = entry;
+        return true;
+    }
+    Entry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
+    const Entry& operator[](int i) const { return entries[static_cast<std::size_t>(i)]; }
+};
+
+// Every hit list a render leaves for the hit tests, each filled by its layer.
+struct SChartHits {
+    SHitList<SHitEntry> m_starHits;
+    SHitList<SDsoHitEntry> m_dsoHits;
+    // The solar-system draw list: the Sun, Moon, planets, their moons, the
+    // shadows on Jupiter, asteroids and comets, farthest first.
+    SHitList<SDrawEntry> m_solarHits;
+    SHitList<SMarkerHitEntry> m_antisolarHit;
+    SHitList<SMarkerHitEntry> m_earthShadowHit;
+    SHitList<SHitEntry> m_showerHits;
+    // The path positions drawn, in path and position order.
+    std::vector<SPathHitEntry> m_pathHits;
 };

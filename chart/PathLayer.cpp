@@ -11,7 +11,8 @@
 #include "DateTimeText.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -80,21 +81,21 @@ QString PathLabelText(const COrbeluneDoc& doc, const SPath& path, int i)
     return text;
 }
 
-void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawPaths(QPainter& painter, const SChartContext& chart, std::vector<SPathHitEntry>& hits)
 {
-    COrbeluneDoc& doc = *m_doc;
-    const bool printing = IsPrinting(painter);
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const int lineWidth = printing ? TruncToInt(kPaperLineMm * m_pixelsPerMm + 0.5) : 1;
-    const int s = printing ? TruncToInt(kPaperMarkMm * m_pixelsPerMm) : kScreenMarkHalfSize;
-    const long long w = chart.width();
-    const long long h = chart.height();
+    const COrbeluneDoc& doc = chart.doc;
+    const bool printing = chart.schemes.printing;
+    const bool blackAndWhite = chart.schemes.blackAndWhite;
+    const ColorScheme scheme = chart.schemes.color;
+    const int lineWidth = chart.PenWidth(kPaperLineMm);
+    const int s = printing ? TruncToInt(kPaperMarkMm * chart.geometry.m_pixelsPerMm) : kScreenMarkHalfSize;
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const long long w = chart.Chart().width();
+    const long long h = chart.Chart().height();
     const long long minX = cx - kAcceptedChartSizes * w, maxX = cx + kAcceptedChartSizes * w;
     const long long minY = cy - kAcceptedChartSizes * h, maxY = cy + kAcceptedChartSizes * h;
-    // A private copy: the rotation keeps the last direction it turned.
-    SRotation equToHor = m_equToHor;
-    m_pathHits.clear();
+    hits.clear();
 
     for (const auto& held : doc.m_paths) {
         SPath& path = *held;
@@ -111,7 +112,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
         int eWidth = 0;
         int halfEq = 0;
         if (path.labelEvery > 0) {
-            const QFont font = ToQFont(doc.m_pathsLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY());
+            const QFont font = chart.Font(doc.m_pathsLabelFont);
             painter.setFont(font);
             const QFontMetrics metrics(font, painter.device());
             eWidth = metrics.horizontalAdvance(QLatin1Char('e'));
@@ -134,15 +135,15 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
             double azimuth = path.posCoord1[i];
             double altitude = path.posCoord2[i];
             if (path.pathType == PathCoordsEquatorial)
-                RotateDirection(equToHor, azimuth, altitude, path.posCoord1[i], path.posCoord2[i]);
-            if (altitude < m_horizonAltitude && !doc.m_viewBelowHorizon) {
+                chart.projector.EquatorialToHorizontal(path.posCoord1[i], path.posCoord2[i], azimuth, altitude);
+            if (altitude < chart.geometry.m_horizonAltitude && !doc.m_viewBelowHorizon) {
                 penDown = false;
                 continue;
             }
             QPoint p;
             const bool projected = path.pathType == PathCoordsEquatorial
-                ? ProjectEquatorial(path.posCoord1[i], path.posCoord2[i], cx, cy, chart.height(), p)
-                : ProjectHorizontal(path.posCoord1[i], path.posCoord2[i], cx, cy, chart.height(), p);
+                ? chart.projector.EquatorialToChart(path.posCoord1[i], path.posCoord2[i], p)
+                : chart.projector.HorizontalToChart(path.posCoord1[i], path.posCoord2[i], p);
             if (!projected) {
                 penDown = false;
                 continue;
@@ -157,7 +158,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
                 painter.drawLine(previous, p);
             penDown = true;
             previous = p;
-            m_pathHits.push_back({path.objectType, path.objectIndex, path.posJd[i], p.x(), p.y()});
+            hits.push_back({path.objectType, path.objectIndex, path.posJd[i], p.x(), p.y()});
 
             if (!IsMultiple(i, path.markEvery))
                 continue;

@@ -8,7 +8,9 @@
 #include "Constants.h"
 #include "GalileanMoons.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "PlanetImages.h"
+#include "PlanetMoonLayer.h"
 #include "SaturnRings.h"
 #include "Saturn.h"
 #include "SolarSystemLayer.h"
@@ -23,8 +25,8 @@ namespace {
 
 // At most this many outline points per quadrant of a disk.
 constexpr int kMaxQuarter = 32;
-// Below this field of view (1 degree) the planets are drawn at their true size.
-constexpr double kTrueSizeFieldOfView = 0.017453292519943295;
+// Below this field of view the planets are drawn at their true size.
+constexpr double kTrueSizeFieldOfView = 1.0 * kDegToRad;
 // Sizes on paper, millimetres.
 constexpr double kPaperOutlineMm = 0.1;
 constexpr double kPaperSmallestMm = 0.25;
@@ -165,7 +167,7 @@ void CCircDisk::Draw(QPainter& painter, bool flipX, bool flipY, int x, int y, do
     if (m_quarter == 0)
         return;
     ComputePolygons(flipX, flipY, x, y, percent, brightLimb, north);
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const bool printing = IsPrinting(painter);
     const int paperWidth = TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5);
     const int count = 4 * m_quarter;
     painter.save();
@@ -211,7 +213,7 @@ void COvalDisk::Draw(QPainter& painter, bool flipX, bool flipY, int x, int y, do
     if (m_quarter == 0)
         return;
     ComputePolygon(flipX, flipY, x, y);
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const bool printing = IsPrinting(painter);
     painter.save();
     painter.setPen(printing ? QPen(Qt::black, TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5))
                             : QPen(ToQColor(m_color), 1));
@@ -248,10 +250,9 @@ int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistanc
 
 // --- The drawer ---------------------------------------------------------------------
 
-void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
+void DrawPlanet(QPainter& painter, const SChartContext& chart, SDrawEntry& e)
 {
-    COrbeluneDoc& doc = *m_doc;
-    SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    const COrbeluneDoc& doc = chart.doc;
     const int s = e.index;
     SBodyPlace body;
     if (!GetBodyPlace(doc, s, body))
@@ -266,27 +267,27 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
                                   doc.m_planetsSaturnColor,  doc.m_planetsUranusColor,  doc.m_planetsNeptuneColor,
                                   doc.m_planetsPlutoColor};
 
-    const bool printing = IsPrinting(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
+    const bool printing = chart.schemes.printing;
+    const ColorScheme scheme = chart.schemes.color;
     COLORREF bodyColor = colors[s][scheme];
     COLORREF darkColor = doc.m_planetsPlanetDarkSideColor[scheme];
     COLORREF ringColor = doc.m_planetsPlanetRingColor[scheme];
     COLORREF labelColor = doc.m_planetsLabelColor[scheme];
     if (!printing && doc.m_planetsLabelColorMode == 1)
         labelColor = bodyColor;
-    if (IsBlackAndWhite(painter)) {
+    if (chart.schemes.blackAndWhite) {
         bodyColor = RGB(255, 255, 255);
         ringColor = RGB(255, 255, 255);
         darkColor = RGB(0, 0, 0);
         labelColor = RGB(0, 0, 0);
     }
-    const double p = m_pixelsPerMm;
+    const double p = chart.geometry.m_pixelsPerMm;
     const int outlineWidth = printing ? TruncToInt(kPaperOutlineMm * p + 0.5) : 1;
     const int smallest = printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : kScreenSmallest;
     const int smallestPhased = printing ? TruncToInt(kPaperSmallestPhasedMm * p + 0.5) : kScreenSmallestPhased;
     const bool sunOrMoon = s == 0 || s == 3;
-    const int threshold = printing ? TruncToInt((sunOrMoon ? m_sunMoonDiskThresholdMm : m_diskThresholdMm) * p)
-                                   : (sunOrMoon ? m_sunMoonDiskThresholdPx : m_diskThresholdPx);
+    const int threshold = printing ? TruncToInt((sunOrMoon ? kSunMoonDiskThresholdMm : kDiskThresholdMm) * p)
+                                   : (sunOrMoon ? kSunMoonDiskThresholdPx : kDiskThresholdPx);
 
     painter.save();
     painter.setPen(printing ? QPen(Qt::black, outlineWidth) : QPen(ToQColor(bodyColor), 1));
@@ -312,11 +313,11 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     e.radius = radius;
 
     int labelRadius = radius;
-    const double north = m_bodyNorthAngle[s];
+    const double north = chart.geometry.m_bodyNorthAngle[s];
     if (form == Form::Circle) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (form == Form::Sprite) {
-        m_planetSprites.DrawSprite(painter, e.x, e.y, s, sizeClass, scheme == ColorSchemeNightVision);
+        chart.planetSprites.DrawSprite(painter, e.x, e.y, s, sizeClass, scheme == ColorSchemeNightVision);
     } else if (radius < smallestPhased) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (s == 0) {
@@ -383,7 +384,8 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     painter.restore();
 
     if (doc.m_planetsLabels && !(doc.m_planetsLabelMagLimMode == 1 && body.magnitude > doc.m_planetsLabelMagLim)) {
-        DrawPlanetLabel(painter, s == 0 ? &doc.m_sun : nullptr, s == 3 ? &doc.m_moon : nullptr,
-                        sunOrMoon ? nullptr : doc.GetPlanet(s), labelColor, e.x, e.y, labelRadius);
+        DrawPlanetLabel(painter, chart, s == kSolarSystemSun ? &doc.m_sun : nullptr,
+                        s == kSolarSystemMoon ? &doc.m_moon : nullptr, sunOrMoon ? nullptr : doc.GetPlanet(s),
+                        labelColor, e.x, e.y, labelRadius);
     }
 }

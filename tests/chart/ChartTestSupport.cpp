@@ -34,3 +34,9 @@ QImage SChartFixture::Render(int width, int height)
     view.RenderToImage(image);
     return image;
 }
+
+SChartContext SLayerBench::Context(const QPainter& painter, bool nightVision) const
+{
+    return {doc, projector, geometry, ChartSchemes(painter, doc.m_pageOutputSel, nightVision), starSprites,
+            planetSprites};
+}

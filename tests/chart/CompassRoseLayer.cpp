@@ -76,8 +76,7 @@ TEST(CompassRose, DrawnWithNorthUpOnAnEquatorialChart)
         d.m_compassRoseCardinalArrowColor[ColorSchemeScreen] = RGB(255, 0, 0);
         d.m_compassRoseOrdinalArrowColor[ColorSchemeScreen] = RGB(0, 255, 0);
         d.m_compassRoseLabelColor[ColorSchemeScreen] = RGB(0, 0, 255);
-        f.view.m_equSpan.centerLon = Deg(100.0);
-        f.view.m_equSpan.centerLat = 0.0; // north straight up (down when flipped)
+        f.view.SetEquatorialCenter(Deg(100.0), 0.0); // north straight up (down when flipped)
         const QImage image = f.Render(400, 300);
 
         const QFontMetrics metrics(ToQFont(d.m_compassRoseLabelFont[0], image.logicalDpiY()), &image);

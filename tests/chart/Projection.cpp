@@ -5,6 +5,7 @@
 #include "Obliquity.h"
 #include "CoordinateConversions.h"
 #include "Precession.h"
+#include "ChartProjector.h"
 #include "Projection.h"
 #include "Rotation.h"
 
@@ -24,14 +25,13 @@ struct SRecords {
 
 SRecords EquatorialRecords(double ra0, double dec0, double fov)
 {
-    SChartFixture f;
-    f.doc.m_viewOrientation = 0;
-    f.doc.m_viewFov = fov;
-    f.view.m_equSpan.centerLon = ra0;
-    f.view.m_equSpan.centerLat = dec0;
-    f.view.m_projScale = 0.5 / std::tan(fov / 4.0);
-    f.view.SetupProjection();
-    return {f.view.m_projEqu, f.view.m_invProjEqu};
+    SProjectorSetup setup;
+    setup.scale = 0.5 / std::tan(fov / 4.0);
+    setup.centerRa = ra0;
+    setup.centerDec = dec0;
+    CChartProjector projector;
+    projector.SetUp(setup);
+    return {projector.ProjEqu(), projector.InvProjEqu()};
 }
 
 } // namespace

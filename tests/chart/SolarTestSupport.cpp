@@ -26,15 +26,15 @@ void PrepareSolarChart(SChartFixture& f, double fov)
 
 void CenterOn(SChartFixture& f, int type, int index)
 {
-    f.view.m_target = {type, index};
-    f.view.m_centerPending = true;
+    f.view.Target().m_target = {type, index};
+    f.view.Target().m_centerPending = true;
 }
 
 int FindEntry(const COrbeluneView& view, int kind, int index)
 {
-    for (int i = 0; i < view.m_solarHitCount; ++i) {
-        if (view.m_solarHits[static_cast<std::size_t>(i)].kind == kind
-            && view.m_solarHits[static_cast<std::size_t>(i)].index == index)
+    for (int i = 0; i < view.Hits().m_solarHits.count; ++i) {
+        if (view.Hits().m_solarHits[static_cast<std::size_t>(i)].kind == kind
+            && view.Hits().m_solarHits[static_cast<std::size_t>(i)].index == index)
             return i;
     }
     return -1;

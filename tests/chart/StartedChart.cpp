@@ -63,7 +63,7 @@ void SStartedChart::HideEverything()
     doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
     doc.m_linesCompassPoints = doc.m_linesLabels = false;
     doc.m_showFinderCircles = doc.m_showCompassRose = false;
-    view.m_marked = false;
+    view.Target().m_marked = false;
 }
 
 QImage SStartedChart::Render(int width, int height)
