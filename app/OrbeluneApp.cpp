@@ -1,5 +1,7 @@
 #include "OrbeluneApp.h"
 
+#include "MessageBoxes.h"
+
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -30,6 +32,7 @@ COrbeluneApp::COrbeluneApp(int& argc, char** argv)
 {
     setOrganizationName(QStringLiteral("Vantrell"));
     setApplicationName(LoadString(57344));
+    InstallMessageBoxes();
 }
 
 COrbeluneApp::~COrbeluneApp()

@@ -1,6 +1,7 @@
 #include "ChartContext.h"
 
 #include "Angles.h"
+#include "QtFont.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -13,6 +13,7 @@
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "Precession.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

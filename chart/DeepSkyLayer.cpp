@@ -14,6 +14,7 @@
 #include "ChartProjector.h"
 #include "OutlineLayer.h"
 #include "Precession.h"
+#include "QtColor.h"
 #include "SkyCellIndex.h"
 #include "StarLayer.h"
 

@@ -12,6 +12,7 @@
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
 #include "PathLayer.h"
+#include "QtColor.h"
 #include "ReferencePointLayer.h"
 #include "SolarSystemLayer.h"
 #include "StarLayer.h"

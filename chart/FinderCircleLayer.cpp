@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

@@ -4,6 +4,7 @@
 #include "AngleText.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "QtColor.h"
 #include "Refraction.h"
 #include "ClippedLine.h"
 #include "Constants.h"

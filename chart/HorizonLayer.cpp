@@ -16,6 +16,7 @@
 #include "ClippedLine.h"
 #include "Constants.h"
 #include "OrbeluneDoc.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,6 +4,7 @@
 #include "ChartProjector.h"
 #include "ClippedLine.h"
 #include "FigureSet.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

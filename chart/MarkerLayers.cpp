@@ -10,6 +10,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

@@ -11,6 +11,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

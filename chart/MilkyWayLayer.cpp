@@ -7,6 +7,7 @@
 #include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

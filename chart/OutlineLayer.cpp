@@ -8,6 +8,7 @@
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "OrbeluneDoc.h"
+#include "QtColor.h"
 #include "SkyCellIndex.h"
 
 #include <QPainter>

@@ -13,6 +13,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -11,6 +11,7 @@
 #include "ChartContext.h"
 #include "PlanetImages.h"
 #include "PlanetMoonLayer.h"
+#include "QtColor.h"
 #include "SaturnRings.h"
 #include "Saturn.h"
 #include "SolarSystemLayer.h"

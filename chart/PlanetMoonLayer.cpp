@@ -9,6 +9,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartTypes.h"
+#include "QtColor.h"
 #include "Satellite.h"
 
 #include <QFontMetrics>

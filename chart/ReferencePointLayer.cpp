@@ -1,6 +1,7 @@
 #include "ReferencePointLayer.h"
 
 #include "Angles.h"
+#include "QtColor.h"
 #include "Refraction.h"
 #include "Constants.h"
 #include "ChartContext.h"

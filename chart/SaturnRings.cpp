@@ -5,6 +5,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "ChartContext.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPen>

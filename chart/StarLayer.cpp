@@ -13,6 +13,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "QtColor.h"
 #include "StarSprites.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"

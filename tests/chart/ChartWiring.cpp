@@ -12,6 +12,7 @@
 #include "InterpolateColor.h"
 #include "CoordinateConversions.h"
 #include "Precession.h"
+#include "QtColor.h"
 
 #include <gtest/gtest.h>
 

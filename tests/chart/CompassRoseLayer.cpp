@@ -5,6 +5,7 @@
 #include "InkProbe.h"
 #include "Constants.h"
 #include "LogFont.h"
+#include "QtFont.h"
 
 #include <QFontMetrics>
 

@@ -8,6 +8,7 @@
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "Precession.h"
+#include "QtColor.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
 

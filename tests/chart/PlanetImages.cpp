@@ -2,6 +2,7 @@
 
 #include "PlanetImages.h"
 #include "PlanetLayer.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

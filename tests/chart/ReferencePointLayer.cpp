@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "Constants.h"
 #include "InkProbe.h"
+#include "QtColor.h"
 #include "ReferencePointLayer.h"
 
 #include <gtest/gtest.h>
