@@ -40,3 +40,9 @@ SChartContext SLayerBench::Context(const QPainter& painter, bool nightVision) co
     return {doc, projector, geometry, ChartSchemes(painter, doc.m_pageOutputSel, nightVision), starSprites,
             planetSprites};
 }
+
+void HideAllLines(COrbeluneDoc& doc)
+{
+    doc.m_linesEquGrid = doc.m_linesCelEqu = doc.m_linesHorGrid = doc.m_linesHor = false;
+    doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
+}

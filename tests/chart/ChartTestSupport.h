@@ -35,5 +35,9 @@ struct SLayerBench {
     CPlanetSpriteSet planetSprites;
 };
 
+// Every grid and great circle of the four coordinate systems off, so that a
+// chart test sees only the lines it turns on.
+void HideAllLines(COrbeluneDoc& doc);
+
 // Degrees to radians.
 constexpr double Deg(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }

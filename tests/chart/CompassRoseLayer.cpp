@@ -70,8 +70,7 @@ TEST(CompassRose, DrawnWithNorthUpOnAnEquatorialChart)
         d.m_viewFlipX = false;
         d.m_viewFlipY = c.flipY;
         d.m_backgroundHorFill = false;
-        d.m_linesEquGrid = d.m_linesCelEqu = d.m_linesHorGrid = d.m_linesHor = false;
-        d.m_linesEclGrid = d.m_linesEcl = d.m_linesGalGrid = d.m_linesGalEqu = false;
+        HideAllLines(d);
         d.m_showCompassRose = true;
         d.m_compassRosePosition = c.position;
         d.m_compassRoseCardinalArrowColor[ColorSchemeScreen] = RGB(255, 0, 0);

@@ -67,8 +67,7 @@ protected:
         f.doc.m_viewMagLimMode = 0;
         f.doc.m_backgroundVary = false;
         f.doc.m_backgroundHorFill = false;
-        f.doc.m_linesEquGrid = f.doc.m_linesCelEqu = f.doc.m_linesHorGrid = f.doc.m_linesHor = false;
-        f.doc.m_linesEclGrid = f.doc.m_linesEcl = f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
+        HideAllLines(f.doc);
         f.doc.m_showStars = true;
         f.doc.m_starsSymbolMode = 0;
         f.doc.m_starsStarColorMode = 0;

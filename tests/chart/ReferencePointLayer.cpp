@@ -27,8 +27,7 @@ void PrepareLinesOnly(SChartFixture& f, int orientation, double centerLon, doubl
     d.m_backgroundVary = false;
     for (COLORREF* c : {d.m_backgroundNightColor, d.m_backgroundDayColor})
         c[ColorSchemeScreen] = RGB(0, 0, 0);
-    d.m_linesEquGrid = d.m_linesCelEqu = d.m_linesHorGrid = d.m_linesHor = false;
-    d.m_linesEclGrid = d.m_linesEcl = d.m_linesGalGrid = d.m_linesGalEqu = false;
+    HideAllLines(d);
     d.m_linesCompassPoints = d.m_linesLabels = false;
     d.m_linesLabelColorMode = 0;
     d.m_showFinderCircles = d.m_showCompassRose = false;

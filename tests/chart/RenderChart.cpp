@@ -18,8 +18,7 @@ void PrepareGroundChart(SChartFixture& f, double centerAz, double centerAlt, dou
     f.doc.m_viewFov = fov;
     f.doc.m_backgroundHorFill = true;
     f.doc.m_backgroundVary = false;
-    f.doc.m_linesEquGrid = f.doc.m_linesCelEqu = f.doc.m_linesHorGrid = f.doc.m_linesHor = false;
-    f.doc.m_linesEclGrid = f.doc.m_linesEcl = f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
+    HideAllLines(f.doc);
     f.view.SetHorizontalCenter(centerAz, centerAlt);
 }
 
