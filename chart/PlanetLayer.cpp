@@ -42,15 +42,17 @@ constexpr double kSizeClassMagLimit = 12.0;
 // Lifts a limit such as 5.9999999 (a binary rounding of 6) to its whole number.
 constexpr double kMagLimitGuard = 0.0001;
 // Bright-limb angle that turns the lit side (+x before turning) into place.
-constexpr double kLimbOffset = 4.71238898038469;
-// Poles of Uranus and Neptune: right ascension and declination, radians.
-constexpr double kUranusPole[2] = {1.3370385623111227, 0.26236177166923647};
+constexpr double kLimbOffset = 3.0 * kHalfPi;
+// Poles of Uranus (76 deg 36' 24", +15 deg 01' 56") and Neptune (298.0254 deg,
+// +40.6611 deg): right ascension and declination, radians.
+constexpr double kUranusPole[2] = {(76.0 + 36.0 / 60.0 + 24.0 / 3600.0) * kDegToRad,
+                                   (15.0 + 1.0 / 60.0 + 56.0 / 3600.0) * kDegToRad};
 constexpr double kNeptunePole[2] = {5.201524810065103, 0.7096699671996394};
 // Flattening of Jupiter, Saturn, Uranus and Neptune.
 constexpr double kFlattening[4] = {0.06487, 0.09796, 0.0229, 0.0171};
 // The outer edge of the rings (375.35" at 1 AU) over 1 AU, in radians x AU:
 // divided by Saturn's distance and angular diameter it gives the ring scale.
-constexpr double kRingEdgeAuRadians = 0.0018197481520446433;
+constexpr double kRingEdgeAuRadians = 375.35 * kArcsecToRad;
 // Ring edges as fractions of the outer edge: the outer ring, then the inner.
 constexpr double kOuterRing[2] = {1.0, 0.8933};
 constexpr double kInnerRing[2] = {0.8589, 0.6725};

@@ -50,8 +50,8 @@ double Distance(const double a[3], const double b[3])
 
 void AnnualAberration(double& dRa, double& dDec, double ra, double dec, double jde, double sunLongitude)
 {
-    // The constant of aberration, 20.49552".
-    constexpr double kKappa = 9.936508497e-5;
+    // The constant of aberration.
+    constexpr double kKappa = 20.49552 * kArcsecToRad;
     const double t = (jde - kJ2000) / kDaysPerCentury;
     const double e = 0.016708617 - 0.000042037 * t - 0.0000001236 * t * t;
     const double perihelion = (102.93735 + 1.71953 * t + 0.00046 * t * t) * kDegToRad;

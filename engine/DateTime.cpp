@@ -13,8 +13,6 @@ constexpr double kDaysPerHour = 1.0 / 24.0;
 constexpr double kDaysPerMinute = 1.0 / 1440.0;
 constexpr double kDaysPerSecond = 1.0 / kSecondsPerDay;
 constexpr double kSiderealMonthDays = 27.321661547;
-constexpr double kSynodicMonthDays = 29.530588853;
-constexpr double kSiderealDayDays = 0.997269569;
 constexpr double kSarosDays = 6585.321314219;
 
 // The first Julian date of the Gregorian calendar, 1582-10-15 00:00.

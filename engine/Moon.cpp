@@ -22,14 +22,12 @@ namespace {
 // The Moon's motion in longitude during the light time, as an angle times its
 // distance: about 0.70" at the mean distance (radians x AU).
 constexpr double kLightTimeLongitude = 8.780673048975783e-09;
-// The Earth's equatorial radius, 6378.137 km, in AU.
-constexpr double kEarthRadiusAu = 4.2635212456828884e-05;
+// The Earth's equatorial radius in AU.
+constexpr double kEarthRadiusAu = kEarthRadiusMetres / kMetresPerAu;
 // The Moon's radius in equatorial radii of the Earth.
 constexpr double kMoonRadiusEarthRadii = 0.272453;
 // Added to the Moon's angular semi-diameter, radians (0.08").
 constexpr double kMoonSemiDiameterExcess = 3.8736613120651923e-07;
-// The mean synodic month, days.
-constexpr double kSynodicMonth = 29.530588853;
 // The Moon's magnitude at phase angle 0 and its phase law (phase angle in
 // degrees): m = -12.73 + 0.026 i + 4e-9 i^4.
 constexpr double kMoonFullMagnitude = -12.73;
@@ -177,7 +175,7 @@ void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, dou
     moon.m_magnitude = kMoonFullMagnitude + 0.026 * i + 4e-9 * i * i * i * i;
     moon.m_illumination = 50.0 * std::cos(moon.m_phaseAngle) + 50.0;
 
-    moon.m_age = NormalizeAngle(moon.m_longitude - sunLongitude) * kSynodicMonth / kTwoPi;
+    moon.m_age = NormalizeAngle(moon.m_longitude - sunLongitude) * kSynodicMonthDays / kTwoPi;
     moon.m_brightLimb = BrightLimbAngle(sunRa, sunDec, ra, dec);
     moon.m_phaseText = MoonPhaseText(NormalizeAngle(moon.m_longitude - antisolar[0]), distance);
 

@@ -11,9 +11,9 @@
 namespace {
 
 // Saturn's equator on the ecliptic of B1950.0, radians and degrees.
-constexpr double kEquatorInclination = 0.49011812455729165;   // 28.0817 deg
-constexpr double kEquatorNode = 2.9463112542426515;           // 168.8112 deg
 constexpr double kEquatorNodeDeg = 168.8112;
+constexpr double kEquatorInclination = 28.0817 * kDegToRad;
+constexpr double kEquatorNode = kEquatorNodeDeg * kDegToRad;
 
 constexpr const char* kNames[CSaturn::kMoonCount] = {
     "Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus" };

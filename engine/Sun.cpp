@@ -20,9 +20,9 @@ constexpr double kMinutesPerDay = 1440.0;
 
 // Metres in a parsec: the Sun's absolute magnitude refers to 10 pc.
 constexpr double kMetresPerParsec = 30856777923072524.0;
-// Apparent magnitude at 1 AU minus 5 log10 of that distance in parsecs, i.e.
-// 5 - 4.83 with the Sun's absolute magnitude 4.83, as rounded in storage.
-constexpr double kSunMagnitudeOffset = 0.16999999999999993;
+// Apparent magnitude at 1 AU minus 5 log10 of that distance in parsecs: 5
+// less the Sun's absolute magnitude 4.83.
+constexpr double kSunMagnitudeOffset = 5.0 - 4.83;
 // The Sun's angular diameter at 1 AU, radians (31' 59.3").
 constexpr double kSunDiameterAt1Au = 0.009304835152;
 
