@@ -8,7 +8,8 @@
 // Nutation in longitude and in obliquity by the 106-term IAU 1980 series
 // (Wahr 1981, as in the Astronomical Almanac), good to about 0.001". Keeps the
 // last date and its result (a one-entry cache, relying on the single UI thread),
-// so every star and body of one date shares one evaluation.
+// so every star and body of one date shares one evaluation; the cache keeps the
+// mean obliquity's sine and cosine and the nutation rotation of that date too.
 void ComputeNutation(double& dpsi, double& deps, double jde);
 
 // First-order nutation corrections of a right ascension and declination of date
