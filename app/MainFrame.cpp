@@ -131,6 +131,9 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     });
     m_view->setMouseTracking(true);
     m_view->installEventFilter(this);
+    // The chart takes the keys at start: typing N shows the north horizon,
+    // not an N in the search box.
+    m_view->setFocusPolicy(Qt::StrongFocus);
     m_view->SetDocument(&m_doc);
     setAcceptDrops(true);
     SetDocumentTitle(LoadString(1024).section(u'\n', 1, 1));
@@ -424,7 +427,6 @@ void CMainFrame::SetTheme(int theme)
         // the one remembered when it began.
         if (!m_nightVision)
             ApplyThemePalette(ThemePalette(theme));
-        setStyleSheet(m_nightVision ? QString() : ThemeStyleSheet(theme));
     }
     update();
 }
@@ -443,7 +445,6 @@ void CMainFrame::ToggleNightVision()
         // Only the program's own colours turn red: the desktop and every other
         // program keep theirs, so nothing is left to undo outside.
         m_nightVision = true;
-        setStyleSheet(QString());
         ApplyThemePalette(NightVisionPalette());
         m_commands.SetIconTint(NightVisionPalette().color(QPalette::ButtonText));
     } else {
@@ -536,11 +537,11 @@ void CMainFrame::RestoreWindowPosition()
     const QByteArray stored = ReadBytes(kSettingsSection, kWindowPositionValue);
     // A placement of no size, or one on a screen that is no longer there,
     // would leave the window where nobody can see or reach it.
-    if (!stored.isEmpty() && restoreGeometry(stored) && IsPlacementUsable()) {
+    if (!stored.isEmpty() && restoreGeometry(stored) && IsPlacementUsable())
         show();
-        return;
-    }
-    ShowDefaultPlacement();
+    else
+        ShowDefaultPlacement();
+    m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::SaveWindowPosition()

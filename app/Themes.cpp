@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-
 namespace {
 
 // The colours of one look, as people write them (0xRRGGBB).
@@ -18,34 +17,20 @@ struct SThemeColors {
     unsigned buttonText;
     unsigned highlight;       // the current item of a list or menu
     unsigned highlightedText;
-    unsigned barTop;          // the bars' gradient, top to bottom
-    unsigned barBottom;
-    bool gradientBars;
 };
 
 constexpr SThemeColors kThemes[kThemeCount] = {
-    {"Office 2000", 0xD4D0C8, 0x000000, 0xFFFFFF, 0x000000, 0xD4D0C8, 0x000000, 0x0A246A, 0xFFFFFF,
-     0xD4D0C8, 0xD4D0C8, false},
-    {"Office 2003", 0xECF3FC, 0x000000, 0xFFFFFF, 0x000000, 0xDCE9FA, 0x000000, 0xFFC68B, 0x000000,
-     0xE3EFFF, 0xA6C5EE, true},
-    {"Office 2007 Aqua", 0xE1EEF4, 0x0C2C3C, 0xFFFFFF, 0x000000, 0xCFE4EE, 0x0C2C3C, 0xFFD97A, 0x000000,
-     0xE8F4F9, 0xB5D7E6, true},
-    {"Office 2007 Black", 0x3A3A3A, 0xF0F0F0, 0x2B2B2B, 0xF0F0F0, 0x4A4A4A, 0xF0F0F0, 0xFFC75A, 0x000000,
-     0x5C5C5C, 0x2E2E2E, true},
-    {"Office 2007 Blue", 0xDAE6F4, 0x15428B, 0xFFFFFF, 0x000000, 0xC9DCF3, 0x15428B, 0xFFD97A, 0x000000,
-     0xE3EDFB, 0xADC9EC, true},
-    {"Office 2007 Silver", 0xE9ECF0, 0x2B2B2B, 0xFFFFFF, 0x000000, 0xDDE1E7, 0x2B2B2B, 0xFFD97A, 0x000000,
-     0xF3F4F6, 0xC8CDD5, true},
+    {"Office 2000", 0xD4D0C8, 0x000000, 0xFFFFFF, 0x000000, 0xD4D0C8, 0x000000, 0x0A246A, 0xFFFFFF},
+    {"Office 2003", 0xECF3FC, 0x000000, 0xFFFFFF, 0x000000, 0xDCE9FA, 0x000000, 0xFFC68B, 0x000000},
+    {"Office 2007 Aqua", 0xE1EEF4, 0x0C2C3C, 0xFFFFFF, 0x000000, 0xCFE4EE, 0x0C2C3C, 0xFFD97A, 0x000000},
+    {"Office 2007 Black", 0x3A3A3A, 0xF0F0F0, 0x2B2B2B, 0xF0F0F0, 0x4A4A4A, 0xF0F0F0, 0xFFC75A, 0x000000},
+    {"Office 2007 Blue", 0xDAE6F4, 0x15428B, 0xFFFFFF, 0x000000, 0xC9DCF3, 0x15428B, 0xFFD97A, 0x000000},
+    {"Office 2007 Silver", 0xE9ECF0, 0x2B2B2B, 0xFFFFFF, 0x000000, 0xDDE1E7, 0x2B2B2B, 0xFFD97A, 0x000000},
 };
 
 QColor Color(unsigned rrggbb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rrggbb));
-}
-
-QString Hex(unsigned rrggbb)
-{
-    return Color(rrggbb).name();
 }
 
 // The night-vision colours (red, green, blue) of the desktop elements a
@@ -111,22 +96,6 @@ QPalette ThemePalette(int theme)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, grey);
     return palette;
-}
-
-QString ThemeStyleSheet(int theme)
-{
-    if (!IsValidTheme(theme) || !kThemes[theme].gradientBars)
-        return QString();
-    const SThemeColors& c = kThemes[theme];
-    const QString gradient = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-                                 .arg(Hex(c.barTop), Hex(c.barBottom));
-    return QStringLiteral("QMenuBar { background: %1; color: %2; }\n"
-                          "QMenuBar::item { background: transparent; padding: 3px 8px; }\n"
-                          "QMenuBar::item:selected { background: %3; color: %4; border-radius: 2px; }\n"
-                          "QToolBar { background: %1; border: none; spacing: 1px; padding: 1px; }\n"
-                          "QStatusBar { background: %1; color: %2; }\n"
-                          "QDockWidget::title { background: %1; padding: 3px; }\n")
-        .arg(gradient, Hex(c.windowText), Hex(c.highlight), Hex(c.highlightedText));
 }
 
 QPalette NightVisionPalette()

@@ -4,8 +4,11 @@
 #include <QString>
 
 // The program's six looks and the night-vision colours. Each look is the Fusion
-// style with a palette of its own and a little style sheet for the main
-// window's bars; none of them touches anything outside the program.
+// style with a palette of its own (Fusion shades the bars from the palette);
+// none of them touches anything outside the program. Palettes only, no style
+// sheets: a widget once styled by a sheet keeps that sheet's colours when the
+// application's palette changes, which would leave dark text on night vision's
+// black.
 
 enum Theme : int {
     ThemeOffice2000 = 0,
@@ -24,10 +27,6 @@ QString ThemeName(int theme);
 
 // The palette of a look (valid themes only).
 QPalette ThemePalette(int theme);
-// The style sheet of a look for the main window's menu bar, toolbars and
-// status bar; empty for the plain looks.
-QString ThemeStyleSheet(int theme);
-
 // Dim red on black, to keep the eyes dark-adapted: every role of the palette
 // in the program's night-vision colours.
 QPalette NightVisionPalette();

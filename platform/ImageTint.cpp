@@ -5,8 +5,9 @@
 
 namespace {
 
-// Dark ink would vanish on a dark ground: the darkest pixels keep this much.
-constexpr int kMinimumBrightness = 64;
+// The pictures are drawn dark on light; tinted for a dark ground, their ink
+// becomes the brightest part and their light fills the dimmest, no darker than this.
+constexpr int kMinimumBrightness = 96;
 
 } // namespace
 
@@ -19,7 +20,7 @@ QImage TintImage(const QImage& image, const QColor& tint, int dimming)
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
-            const int brightness = qMax(qGray(in[x]), kMinimumBrightness);
+            const int brightness = qMax(255 - qGray(in[x]) / 2, kMinimumBrightness);
             out[x] = qRgba(tint.red() * brightness / scale, tint.green() * brightness / scale,
                            tint.blue() * brightness / scale, qAlpha(in[x]));
         }

@@ -243,6 +243,10 @@ TEST_F(MainFrameTest, NightVisionIsTheProgramsOwnAndUndoneOnLeaving)
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(204, 0, 0));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(frame->Commands().State(32777).checked);
+    // Every text of the window turns red, the panels' labels too.
+    QCoreApplication::processEvents();
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(204, 0, 0)) << qPrintable(label->text());
     QImage chart(64, 48, QImage::Format_RGB32);
     QPainter painter(&chart);
     EXPECT_EQ(frame->GetActiveView()->GetColorScheme(painter), ColorSchemeNightVision);
