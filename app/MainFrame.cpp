@@ -142,11 +142,20 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
-    // The children that call back into the frame's members (the view's
-    // listeners, the panels' buttons) go before those members do.
+    // The children that call back into the frame (the view's listeners, the
+    // panels' buttons, the search box's filter and signals, the status panes)
+    // go while the frame is whole.
+    if (m_searchBox != nullptr) {
+        m_searchBox->removeEventFilter(this);
+        m_searchBox->lineEdit()->removeEventFilter(this);
+        m_searchBox = nullptr;
+    }
+    m_view->removeEventFilter(this);
     delete takeCentralWidget();
     delete m_controlBar;
     delete m_pointerBar;
+    qDeleteAll(m_toolBars);
+    delete m_statusBar;
 }
 
 // --- The bars ----------------------------------------------------------------------
@@ -280,7 +289,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::Leave) {
             m_readouts->ShowPointerCoordinates(0, 0);
         }
-    } else if (m_searchBox != nullptr && watched == m_searchBox->lineEdit()
+    } else if (m_searchBox != nullptr && (watched == m_searchBox || watched == m_searchBox->lineEdit())
                && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         // Keys that confirm the search text or walk its list stay with the box
         // instead of running the chart's single-key commands (Enter plays the
@@ -341,8 +350,9 @@ QWidget* CMainFrame::CreateSearchBox(QToolBar* bar)
     m_searchBox->setFixedWidth(kSearchBoxWidth);
     m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("Search"));
     m_searchBox->setToolTip(m_commands.Info(kSearchCommand) ? m_commands.Info(kSearchCommand)->tip : QString());
-    // Enter is taken in the box's entry field (eventFilter): left to the
-    // field, it would reach the box, which hands it back to the field.
+    // Enter is taken before the box or its entry field sees it (eventFilter):
+    // the key may come to either, and each hands it on to the other.
+    m_searchBox->installEventFilter(this);
     m_searchBox->lineEdit()->installEventFilter(this);
     // The box also reports an "activation" when it loses the focus holding a
     // text of its list; only a choice made in the list is a search. The list

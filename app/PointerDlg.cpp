@@ -7,7 +7,6 @@
 #include "OrbeluneView.h"
 #include "Readouts.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>

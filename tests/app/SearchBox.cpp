@@ -69,12 +69,13 @@ TEST(SearchBox, AConfirmedTextGoesToTheHistoryAndToTheFindRoutine)
     QComboBox* box = frame.SearchBox();
     ASSERT_TRUE(box->lineEdit()->hasFocus());
     // Typed letters stay in the box (N is North horizon on the chart), and
-    // Enter confirms the text instead of playing the animation.
+    // Enter confirms the text instead of playing the animation, whether the
+    // keys come to the box or to its entry field.
     int plays = 0;
     frame.Commands().SetHandler(32842, [&plays] { ++plays; });
     frame.Commands().SetHandler(32780, [&plays] { ++plays; });
-    QTest::keyClicks(box->lineEdit(), QStringLiteral("Deneb"));
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("Deneb"));
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(found, QStringList({"Deneb"}));
     box->lineEdit()->clear();
