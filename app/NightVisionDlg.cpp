@@ -44,12 +44,15 @@ CNightVisionDlg::CNightVisionDlg(QWidget* parent)
     // The box keeps its width in dialog units; the paragraphs take the height
     // their text needs in the font at hand.
     const QRect margin = MapDialogRect(this, kMarginDlu);
+    const int width = MapDialogRect(this, kDialogDlu).width();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
     for (const QString& paragraph : Paragraphs()) {
         auto* text = new QLabel(paragraph, this);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Every line of the paragraph, at the box's width.
+        text->setMinimumHeight(text->heightForWidth(width - 2 * margin.width()));
         layout->addWidget(text);
     }
     layout->addSpacing(margin.height());
@@ -66,7 +69,7 @@ CNightVisionDlg::CNightVisionDlg(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    setFixedWidth(MapDialogRect(this, kDialogDlu).width());
+    setFixedWidth(width);
 }
 
 bool CNightVisionDlg::DontShowAgain() const
