@@ -81,6 +81,9 @@ CMapDescDlg::CMapDescDlg(QWidget* parent)
     layout->addWidget(label);
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("control4564"));
+    // Long lines wrap at the edge; the text scrolls up and down only.
+    m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Return starts a new line of the text; Tab moves on to the next control.
     m_edit->setTabChangesFocus(true);
