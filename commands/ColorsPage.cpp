@@ -115,20 +115,6 @@ bool CColorsPage::UpdateData(bool saveAndValidate)
     return true;
 }
 
-COLORREF CColorsPage::PageColor(int item, int scheme) const
-{
-    if (item < 0 || item >= m_itemCount || scheme < 0 || scheme >= kColorSchemeCount)
-        return 0;
-    return m_colors[Index(item, scheme)];
-}
-
-void CColorsPage::SetPageColor(int item, int scheme, COLORREF color)
-{
-    if (item < 0 || item >= m_itemCount || scheme < 0 || scheme >= kColorSchemeCount)
-        return;
-    m_colors[Index(item, scheme)] = color;
-}
-
 CColorPreviewCtrl* CColorsPage::Preview(int item) const
 {
     if (item < 0 || item >= m_itemCount)

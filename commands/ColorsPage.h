@@ -44,9 +44,6 @@ public:
     int Scheme() const { return m_scheme; }
     void SetScheme(int scheme) { m_scheme = scheme; }
 
-    // The page's colour of an item (in the document's order) and scheme.
-    COLORREF PageColor(int item, int scheme) const;
-    void SetPageColor(int item, int scheme, COLORREF color);
     // The swatch of an item.
     CColorPreviewCtrl* Preview(int item) const;
 

@@ -158,15 +158,6 @@ QWidget* CFixedPropertyPage::Control(int id) const
     return nullptr;
 }
 
-int CFixedPropertyPage::FieldIndex(int id) const
-{
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].id == id && m_fields[i].kind != EPageField::Label)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 void CFixedPropertyPage::LoadFrom(const COrbeluneDoc& doc)
 {
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -269,31 +260,6 @@ bool CFixedPropertyPage::ExchangeField(size_t index, bool saveAndValidate)
         return true;
     }
     return true;
-}
-
-bool CFixedPropertyPage::FlagValue(int id) const
-{
-    const int index = FieldIndex(id);
-    return index >= 0 && m_values[static_cast<size_t>(index)].flag;
-}
-
-int CFixedPropertyPage::IntegerValue(int id) const
-{
-    const int index = FieldIndex(id);
-    return index >= 0 ? m_values[static_cast<size_t>(index)].integer : 0;
-}
-
-double CFixedPropertyPage::NumberValue(int id) const
-{
-    const int index = FieldIndex(id);
-    return index >= 0 ? m_values[static_cast<size_t>(index)].number : 0.0;
-}
-
-void CFixedPropertyPage::SetIntegerValue(int id, int value)
-{
-    const int index = FieldIndex(id);
-    if (index >= 0)
-        m_values[static_cast<size_t>(index)].integer = value;
 }
 
 void CFixedPropertyPage::SetFieldText(int id, const QString& text)

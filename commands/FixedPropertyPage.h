@@ -53,13 +53,6 @@ public:
     // The control with an id, or null (ids are unique within a page).
     QWidget* Control(int id) const;
 
-    // The page's value of the field with control id `id` (the first radio
-    // button of a group holds the group's index; -1 while none is chosen).
-    bool FlagValue(int id) const;
-    int IntegerValue(int id) const;
-    double NumberValue(int id) const;
-    void SetIntegerValue(int id, int value);
-
     // Writes a text into an edit box, as if typed, leaving the page's values
     // alone until the next check.
     void SetFieldText(int id, const QString& text);
@@ -85,7 +78,6 @@ private:
 
     void BuildControls();
     QHBoxLayout* NewRow(const SPageField& field);
-    int FieldIndex(int id) const;
     bool ExchangeField(size_t index, bool saveAndValidate);
 
     QString m_caption;

@@ -153,13 +153,6 @@ SLogFont CFontsPage::PageFont(int item, int scheme) const
     return m_fonts[Index(item, scheme)];
 }
 
-void CFontsPage::SetPageFont(int item, int scheme, const SLogFont& font)
-{
-    if (item < 0 || item >= m_itemCount || !IsScheme(scheme))
-        return;
-    m_fonts[Index(item, scheme)] = font;
-}
-
 CFontPreviewCtrl* CFontsPage::Preview(int item) const
 {
     if (item < 0 || item >= m_itemCount)

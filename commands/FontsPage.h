@@ -59,7 +59,6 @@ public:
 
     // The page's font of an item and scheme (height in device units).
     SLogFont PageFont(int item, int scheme) const;
-    void SetPageFont(int item, int scheme, const SLogFont& font);
     CFontPreviewCtrl* Preview(int item) const;
 
     void ShowFonts();

@@ -66,21 +66,6 @@ int& NextPage()
 
 } // namespace
 
-std::span<const SPageField> PreferencesGeneralFields()
-{
-    return kGeneral;
-}
-
-std::span<const SPageField> PreferencesFormatFields()
-{
-    return kFormat;
-}
-
-std::span<const SPageField> PreferencesMouseFields()
-{
-    return kMouse;
-}
-
 bool RunPreferencesSheet(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent)
 {
     CFixedPropertySheet sheet(QStringLiteral("Preferences"), parent);
@@ -105,11 +90,6 @@ bool RunPreferencesSheet(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent
     if (view != nullptr)
         view->RequestRender();
     return true;
-}
-
-int NextPreferencesPage()
-{
-    return NextPage();
 }
 
 void ForgetPreferencesPage()

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "PageFields.h"
-
-#include <span>
-
 class COrbeluneDoc;
 class COrbeluneView;
 class QWidget;
@@ -19,14 +15,8 @@ class QWidget;
 
 inline constexpr int kPreferencesCommand = 32870;
 
-// The pages' fields.
-std::span<const SPageField> PreferencesGeneralFields();
-std::span<const SPageField> PreferencesFormatFields();
-std::span<const SPageField> PreferencesMouseFields();
-
 // True when the sheet closed with OK.
 bool RunPreferencesSheet(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent);
 
-// The page the sheet opens on next (0 General).
-int NextPreferencesPage();
+// Forgets the page the sheet opens on next: General again, as at the start.
 void ForgetPreferencesPage();

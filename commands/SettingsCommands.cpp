@@ -1,10 +1,14 @@
 #include "SettingsCommands.h"
 
+#include "CommandTable.h"
+#include "FrameServices.h"
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "RegistryKey.h"
 #include "Rotation.h"
+#include "PreferencesSheet.h"
 #include "SettingsSheets.h"
 
 namespace {
@@ -107,4 +111,49 @@ bool OnPreferencesRestoreDefaultFonts(COrbeluneDoc& doc, COrbeluneView* view, QW
     if (view != nullptr)
         view->RequestRender();
     return true;
+}
+
+void RegisterSettingsCommands(CCommandTable& table, CFrameServices& frame)
+{
+    for (const SSettingsSheet& sheet : SettingsSheets()) {
+        const int id = sheet.commandId;
+        table.SetHandler(id, [&frame, id] {
+            RunSettingsSheet(id, frame.Document(), &frame.View(), frame.Window(), frame.IsNightVision());
+        });
+    }
+    table.SetHandler(kPreferencesCommand,
+                     [&frame] { RunPreferencesSheet(frame.Document(), &frame.View(), frame.Window()); });
+
+    table.SetHandler(SettingsCommand::kSaveOnExit, [&frame] { OnPreferencesSaveSettingsOnExit(frame.Document()); });
+    table.SetUpdate(SettingsCommand::kSaveOnExit,
+                    [&frame](SCommandState& state) { state.checked = IsSaveSettingsOnExit(frame.Document()); });
+    table.SetHandler(SettingsCommand::kSaveNow, [&frame] { OnPreferencesSaveSettingsNow(frame.Document()); });
+    table.SetHandler(SettingsCommand::kRestoreDefaultSettings, [&frame] {
+        // The built-in settings take the daylight-saving state from the
+        // computer again; the control panel's button shows it.
+        if (OnPreferencesRestoreDefaultSettings(frame.Document(), &frame.View(), frame.Window()))
+            frame.SetDaylightSavingButton(frame.Document().m_dst);
+    });
+    table.SetHandler(SettingsCommand::kRestoreDefaultColors, [&frame] {
+        OnPreferencesRestoreDefaultColors(frame.Document(), &frame.View(), frame.Window());
+    });
+    table.SetHandler(SettingsCommand::kRestoreDefaultFonts, [&frame] {
+        OnPreferencesRestoreDefaultFonts(frame.Document(), &frame.View(), frame.Window());
+    });
+
+    const struct {
+        int command;
+        int topic;
+    } topics[] = {
+        {HelpCommand::kHelp, HelpTopic::kContents},
+        {HelpCommand::kFrequentlyAskedQuestions, HelpTopic::kFrequentlyAskedQuestions},
+        {HelpCommand::kGettingHelp, HelpTopic::kGettingHelp},
+        {HelpCommand::kKeyboardShortcuts, HelpTopic::kKeyboardShortcuts},
+        {HelpCommand::kGlossary, HelpTopic::kGlossary},
+    };
+    for (const auto& entry : topics) {
+        const int topic = entry.topic;
+        table.SetHandler(entry.command, [&frame, topic] { ShowHelpTopic(topic, frame.Window()); });
+    }
+    table.SetHandler(HelpCommand::kWebsite, [] { OpenWebsite(); });
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+class CCommandTable;
+class CFrameServices;
 class COrbeluneDoc;
 class COrbeluneView;
 class QWidget;
+
+// Gives the command table the handlers of the settings sheets (the Objects
+// menu and Map > Background), Preferences > Preferences..., Save settings on
+// exit and now, the three restores, and the Help menu (F1, the four topics
+// and the website). The main frame calls it once while it sets itself up.
+void RegisterSettingsCommands(CCommandTable& table, CFrameServices& frame);
 
 // The Preferences menu's commands on the settings as a whole: save on exit,
 // save now, and the three restores. Each restore asks first (No is the

@@ -3,15 +3,13 @@
 #include "FixedPropertySheet.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "WindowUtilities.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 
-#include <map>
 #include <cmath>
-#include <memory>
+#include <map>
 
 namespace {
 
@@ -80,15 +78,9 @@ SFontDevices CurrentFontDevices(const COrbeluneDoc& doc)
     devices.screenDpi = screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : kFallbackDpi;
     if (devices.screenDpi <= 0)
         devices.screenDpi = kFallbackDpi;
-    devices.printerDpi = devices.screenDpi;
-    if (doc.m_hasDefaultPrinter) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) {
-            const QPrinter printer(info, QPrinter::HighResolution);
-            if (printer.logicalDpiY() > 0)
-                devices.printerDpi = printer.logicalDpiY();
-        }
-    }
+    // Without a printer the printer's fonts are converted as the screen's.
+    const int printerDpi = doc.m_hasDefaultPrinter ? DefaultPrinterDotsPerInch() : 0;
+    devices.printerDpi = printerDpi > 0 ? printerDpi : devices.screenDpi;
     return devices;
 }
 
