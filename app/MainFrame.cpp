@@ -8,6 +8,7 @@
 #include "OrbeluneView.h"
 #include "PointerDlg.h"
 #include "RegistryKey.h"
+#include "SettingsCommands.h"
 #include "ShellCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
@@ -228,6 +229,7 @@ void CMainFrame::RegisterCommands()
     RegisterShellCommands(m_commands, *this);
     RegisterControlPanelCommands(m_commands, *this);
     RegisterFileCommands(m_commands, *this);
+    RegisterSettingsCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
