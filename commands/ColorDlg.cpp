@@ -1,19 +1,6 @@
 #include "ColorDlg.h"
 
-#include "RegistryKey.h"
-
-namespace {
-
-const QString kColorSection = QStringLiteral("Color");
-// The colour of a custom entry the settings do not hold.
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-QString CustomName(int index)
-{
-    return QStringLiteral("Custom%1").arg(index);
-}
-
-} // namespace
+#include "WindowUtilities.h"
 
 CColorDlg::CColorDlg(COLORREF initial, QWidget* parent)
     : QColorDialog(ToQColor(initial), parent)
@@ -21,13 +8,13 @@ CColorDlg::CColorDlg(COLORREF initial, QWidget* parent)
     // The program's own dialog, so that it looks and behaves the same on every
     // desktop and keeps its custom colours where the program keeps them.
     setOption(QColorDialog::DontUseNativeDialog);
-    LoadCustomColors();
+    ::LoadCustomColors();
 }
 
 int CColorDlg::exec()
 {
     const int result = QColorDialog::exec();
-    SaveCustomColors();
+    ::SaveCustomColors();
     return result;
 }
 
@@ -43,25 +30,4 @@ bool CColorDlg::Pick(COLORREF& color, QWidget* parent)
         return false;
     color = dialog.SelectedColor();
     return true;
-}
-
-void CColorDlg::LoadCustomColors()
-{
-    CRegistryKey key;
-    const bool open = CreateRegistryKey(key, kColorSection);
-    for (int i = 0; i < kCustomColorCount && i < QColorDialog::customCount(); ++i) {
-        COLORREF color = kWhite;
-        if (!open || !key.Read(CustomName(i), color) || color > kMaxColor)
-            color = kWhite;
-        QColorDialog::setCustomColor(i, ToQColor(color));
-    }
-}
-
-void CColorDlg::SaveCustomColors()
-{
-    CRegistryKey key;
-    if (!CreateRegistryKey(key, kColorSection))
-        return;
-    for (int i = 0; i < kCustomColorCount && i < QColorDialog::customCount(); ++i)
-        key.Write(CustomName(i), FromQColor(QColorDialog::customColor(i)));
 }

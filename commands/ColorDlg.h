@@ -23,10 +23,4 @@ public:
     // The chooser as the Colors pages use it: starts from `color`; on OK
     // stores the chosen colour there and returns true; on Cancel leaves it.
     static bool Pick(COLORREF& color, QWidget* parent = nullptr);
-
-    // The custom colours in the settings.
-    static void LoadCustomColors();
-    static void SaveCustomColors();
-
-    static constexpr int kCustomColorCount = 16;
 };

@@ -19,6 +19,13 @@ const QString kColorSection = QStringLiteral("Color");
 const QString kCustomColorValue = QStringLiteral("Custom%1");
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+QFont DeviceFont(const QPaintDevice* device, const SLogFont& font)
+{
+    return ToQFont(font, device ? device->logicalDpiY() : 96);
+}
+
+} // namespace
+
 void LoadCustomColors()
 {
     CRegistryKey key;
@@ -40,13 +47,6 @@ void SaveCustomColors()
         key.Write(kCustomColorValue.arg(i), FromQColor(QColorDialog::customColor(i)));
 }
 
-QFont DeviceFont(const QPaintDevice* device, const SLogFont& font)
-{
-    return ToQFont(font, device ? device->logicalDpiY() : 96);
-}
-
-} // namespace
-
 bool CopyWindowToClipboard(QWidget* window)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -60,6 +60,9 @@ bool PickColor(COLORREF* color, QWidget* parent)
 {
     LoadCustomColors();
     QColorDialog dialog(ToQColor(*color), parent);
+    // The program's own dialog, so that it looks and behaves the same on every
+    // desktop and keeps its custom colours where the program keeps them.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     SaveCustomColors();
     if (accepted)

@@ -25,6 +25,10 @@ bool CopyWindowToClipboard(QWidget* window);
 // before Cancel is there the next time.
 bool PickColor(COLORREF* color, QWidget* parent = nullptr);
 
+// The colour choosers' 16 custom colours to and from the settings.
+void LoadCustomColors();
+void SaveCustomColors();
+
 // The font chooser, on a copy of *font; on OK the chosen face, size in points
 // and style replace *font and the result is true. `screen` says which scheme
 // the font belongs to; since sizes are points for the screen and the printer

@@ -17,6 +17,7 @@
 #include "SettingsSheets.h"
 #include "StringTable.h"
 #include "UpDownEdit.h"
+#include "WindowUtilities.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -337,7 +338,7 @@ TEST_F(CSheetTest, ColorsOfAllThreeSchemesGoBackOnOkAndNoneOnCancel)
 
 TEST_F(CSheetTest, CustomColorsAreKeptInTheSettingsAlsoAfterCancel)
 {
-    CColorDlg::LoadCustomColors();
+    LoadCustomColors();
     EXPECT_EQ(QColorDialog::customColor(5), QColor(Qt::white));
     WhenDialogOpens([](QDialog& dialog) {
         QColorDialog::setCustomColor(5, QColor(0x11, 0x22, 0x33));
