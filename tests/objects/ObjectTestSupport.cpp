@@ -78,9 +78,29 @@ SStartedChart::SStartedChart()
     view.OnInitialUpdate();
 }
 
-SStartedChart& StartedChart()
+namespace {
+
+std::unique_ptr<SStartedChart>& SharedChart()
 {
     static std::unique_ptr<SStartedChart> chart;
+    return chart;
+}
+
+// Ends the shared chart when the tests end, while the application object
+// still lives: the view is a widget and must go before it.
+class CSharedChartEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { SharedChart().reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kSharedChartEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CSharedChartEnvironment);
+
+} // namespace
+
+SStartedChart& StartedChart()
+{
+    std::unique_ptr<SStartedChart>& chart = SharedChart();
     if (!chart)
         chart = std::make_unique<SStartedChart>();
     return *chart;
