@@ -2,6 +2,7 @@
 
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
+#include "ChartTooltip.h"
 #include "OrbeluneView.h"
 #include "ProgramFolder.h"
 #include "StringTable.h"
@@ -49,6 +50,7 @@ bool COrbeluneApp::InitInstance()
     m_doc->OnNewDocument();
     COrbeluneView* view = m_mainFrame->GetActiveView();
     view->SetDocument(m_doc.get());
+    InstallChartTooltips(*view);
     view->OnInitialUpdate();
     m_mainFrame->RestoreWindowPosition();
     // The main window's close ends the run: the document saves what it keeps

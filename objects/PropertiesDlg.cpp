@@ -105,7 +105,6 @@ void CPropertiesDlg::BuildRows()
             button->setFixedSize(charWidth * kGoToWidthDlu / 4, charHeight * kGoToHeightDlu / 8);
             button->setAutoDefault(false);
             button->setEnabled(!row.value.isEmpty());
-            button->setToolTip(tr("Go to this time"));
             label->setBuddy(button);
             const int result = kGoToRise + row.event;
             connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -134,11 +133,11 @@ void CPropertiesDlg::BuildButtons(bool canCenter, bool canLock)
         row->addWidget(button);
         return button;
     };
-    QPushButton* ok = addButton(tr("OK"), "okButton");
+    QPushButton* ok = addButton(QStringLiteral("OK"), "okButton");
     ok->setDefault(true);
-    m_copyButton = addButton(tr("&Copy"), "copyButton");
-    m_centerButton = addButton(tr("Ce&nter"), "centerButton");
-    m_lockButton = addButton(tr("&Lock"), "lockButton");
+    m_copyButton = addButton(QStringLiteral("&Copy"), "copyButton");
+    m_centerButton = addButton(QStringLiteral("Ce&nter"), "centerButton");
+    m_lockButton = addButton(QStringLiteral("&Lock"), "lockButton");
     row->addStretch();
     m_centerButton->setEnabled(canCenter);
     m_lockButton->setEnabled(canLock);
