@@ -18,16 +18,10 @@
 
 namespace {
 
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
 // Mercury, Venus and Mars show phases worth a line.
 constexpr int kMercury = 1;
 constexpr int kVenus = 2;
 constexpr int kMars = 4;
-
-// Light years per parsec.
-constexpr double kLightYearsPerParsec = 3.2616;
-constexpr double kRadToArcmin = 10800.0 / kPi;
 
 QString Line(const char* format, double value)
 {
@@ -37,8 +31,8 @@ QString Line(const char* format, double value)
 QStringList SunLines(const SSun& sun)
 {
     return {Utf8(sun.m_name), Line("Magnitude: %.2f", sun.m_magnitude),
-            Line("Angular diameter: %.1f", sun.m_diameter * kRadToArcmin) + QStringLiteral("′"),
-            Line("Distance from the Earth: %.4f AU", sun.m_distance)};
+            QStringLiteral("Angular diameter: ") + ArcminutesText(sun.m_diameter),
+            QStringLiteral("Distance from the Earth: ") + AstronomicalUnitsText(sun.m_distance)};
 }
 
 QStringList MoonLines(const COrbeluneDoc& doc)
@@ -46,19 +40,19 @@ QStringList MoonLines(const COrbeluneDoc& doc)
     const SMoon& moon = doc.m_moon;
     const double kilometres = moon.m_distanceEarthRadii * kEarthRadiusMetres / 1000.0;
     return {Utf8(moon.m_name), Line("Magnitude: %.2f", moon.m_magnitude),
-            Line("Angular diameter: %.1f", moon.m_diameter * kRadToArcmin) + QStringLiteral("′"),
-            Line("Illuminated fraction: %.1f%%", moon.m_illumination),
+            QStringLiteral("Angular diameter: ") + ArcminutesText(moon.m_diameter),
+            QStringLiteral("Illuminated fraction: ") + PercentText(moon.m_illumination),
             QStringLiteral("Distance from the Earth: ") + DistanceText(kilometres, doc.m_prefsMeasureFormat)};
 }
 
 QStringList PlanetLines(const SPlanet& planet)
 {
     QStringList lines{Utf8(planet.m_name), Line("Magnitude: %.1f", planet.m_magnitude),
-                      Line("Angular diameter: %.2f", planet.m_diameter * kRadToArcsec) + QStringLiteral("″")};
+                      QStringLiteral("Angular diameter: ") + ArcsecondsText(planet.m_diameter)};
     if (planet.m_number == kMercury || planet.m_number == kVenus || planet.m_number == kMars)
-        lines << Line("Illuminated fraction: %.1f%%", planet.m_illumination);
-    lines << Line("Distance from the Sun: %.4f AU", planet.m_radiusVector)
-          << Line("Distance from the Earth: %.4f AU", planet.m_distance);
+        lines << QStringLiteral("Illuminated fraction: ") + PercentText(planet.m_illumination);
+    lines << QStringLiteral("Distance from the Sun: ") + AstronomicalUnitsText(planet.m_radiusVector)
+          << QStringLiteral("Distance from the Earth: ") + AstronomicalUnitsText(planet.m_distance);
     return lines;
 }
 
@@ -67,7 +61,7 @@ QStringList PlanetMoonLines(const COrbeluneDoc& doc, const SPlanetMoon& found)
     const SSatellite& moon = *found.moon;
     const double kilometres = moon.m_distance * found.parentRadiusMetres / 1000.0;
     return {Utf8(moon.m_name), Line("Magnitude: %.1f", moon.m_magnitude),
-            Line("Angular diameter: %.2f", 2.0 * moon.m_angularRadius * kRadToArcsec) + QStringLiteral("″"),
+            QStringLiteral("Angular diameter: ") + ArcsecondsText(2.0 * moon.m_angularRadius),
             QStringLiteral("Distance from ") + Utf8(found.parent->m_name) + QStringLiteral(": ")
                 + DistanceText(kilometres, doc.m_prefsMeasureFormat)};
 }
@@ -76,8 +70,8 @@ QStringList MinorBodyLines(const QString& name, const SAsteroidResults& results,
 {
     const auto i = static_cast<std::size_t>(index);
     return {name, Line("Magnitude: %.1f", results.m_magnitude[i]),
-            Line("Distance from the Sun: %.4f AU", results.m_radiusVector[i]),
-            Line("Distance from the Earth: %.4f AU", results.m_distance[i])};
+            QStringLiteral("Distance from the Sun: ") + AstronomicalUnitsText(results.m_radiusVector[i]),
+            QStringLiteral("Distance from the Earth: ") + AstronomicalUnitsText(results.m_distance[i])};
 }
 
 QStringList StarLines(const COrbeluneDoc& doc, int index)
@@ -216,9 +210,9 @@ QStringList TooltipLines(const COrbeluneDoc& doc, const SObjectRef& object)
     SPlanetMoon moon;
     switch (object.type) {
     case ObjectSolarSystem:
-        if (i == kSunIndex)
+        if (i == kSolarSystemSun)
             return SunLines(doc.m_sun);
-        if (i == kMoonIndex)
+        if (i == kSolarSystemMoon)
             return MoonLines(doc);
         return PlanetLines(*doc.GetPlanet(i));
     case ObjectPlanetMoon:

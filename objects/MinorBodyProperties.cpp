@@ -4,7 +4,6 @@
 #include "ObjectProperties.h"
 
 #include "AngleText.h"
-#include "Constants.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"
 #include "PropertyRows.h"
@@ -45,11 +44,10 @@ SObjectProperties MinorBodyProperties(const COrbeluneDoc& doc, const SMinorBodyK
     rows.HourAngle(ra);
     rows.EndBlock();
     rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.1f", results.m_magnitude[i]));
-    rows.Row(QStringLiteral("Elongation:"),
-             QString::asprintf("%.1f", results.m_elongation[i] * kRadToDeg) + QStringLiteral("°"));
+    rows.Row(QStringLiteral("Elongation:"), DegreesText(results.m_elongation[i]));
     rows.EndBlock();
-    rows.Row(QStringLiteral("Distance from the Sun:"), QString::asprintf("%.4f AU", sunDistance));
-    rows.Row(QStringLiteral("Distance from the Earth:"), QString::asprintf("%.4f AU", earthDistance));
+    rows.Row(QStringLiteral("Distance from the Sun:"), AstronomicalUnitsText(sunDistance));
+    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnitsText(earthDistance));
     rows.EndBlock();
     rows.Row(QLatin1String(kind.sunLightTime), Utf8(FormatLightTime(sunDistance)));
     rows.Row(QLatin1String(kind.earthLightTime), Utf8(FormatLightTime(earthDistance)));

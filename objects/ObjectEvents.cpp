@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
-
 bool IsEvent(int event)
 {
     return event >= 0 && event <= 2;
@@ -26,9 +23,9 @@ bool FindObjectEvent(const COrbeluneDoc& doc, CDateTime& date, const SObjectRef&
     case ObjectDeepSky:
         return doc.FindDsoRiseTransitSet(date, i, event, angle);
     case ObjectSolarSystem:
-        if (i == kSunIndex)
+        if (i == kSolarSystemSun)
             return doc.FindSunRiseTransitSet(date, event, angle);
-        if (i == kMoonIndex)
+        if (i == kSolarSystemMoon)
             return doc.FindMoonRiseTransitSet(date, event, angle);
         return doc.FindPlanetRiseTransitSet(date, i, event, angle);
     case ObjectPlanetMoon:

@@ -9,14 +9,11 @@
 
 namespace {
 
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
-
 QString SolarSystemName(const COrbeluneDoc& doc, int index)
 {
-    if (index == kSunIndex)
+    if (index == kSolarSystemSun)
         return Utf8(doc.m_sun.m_name);
-    if (index == kMoonIndex)
+    if (index == kSolarSystemMoon)
         return Utf8(doc.m_moon.m_name);
     const SPlanet* planet = doc.GetPlanet(index);
     return planet != nullptr ? Utf8(planet->m_name) : QString();

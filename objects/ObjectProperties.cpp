@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
-
 // The report's label column, and the length after which a wrapped catalogue
 // text may break.
 constexpr int kReportLabelWidth = 30;
@@ -52,8 +49,8 @@ bool FillObjectProperties(const COrbeluneDoc& doc, const SObjectRef& object, SOb
         properties = DeepSkyProperties(doc, object.index);
         return true;
     case ObjectSolarSystem:
-        properties = object.index == kSunIndex    ? SunProperties(doc)
-                     : object.index == kMoonIndex ? MoonProperties(doc)
+        properties = object.index == kSolarSystemSun    ? SunProperties(doc)
+                     : object.index == kSolarSystemMoon ? MoonProperties(doc)
                                                   : PlanetProperties(doc, object.index);
         return true;
     case ObjectPlanetMoon:

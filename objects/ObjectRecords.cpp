@@ -5,10 +5,7 @@
 
 namespace {
 
-// SolarSystemIndex of the Sun and the Moon; the other indexes 1 to 9 are
-// PlanetNumbers.
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
+// The last PlanetNumber among the SolarSystemIndexes of kind 5 (Pluto).
 constexpr int kLastPlanetIndex = 9;
 
 // Equatorial radii, metres, by PlanetNumber 4 (Mars) to 8 (Neptune).
@@ -73,7 +70,8 @@ bool IsKnownObject(const COrbeluneDoc& doc, const SObjectRef& object)
     case ObjectDeepSky:
         return i >= 0 && i < doc.m_dsoCatalog.Count();
     case ObjectSolarSystem:
-        return i == kSunIndex || i == kMoonIndex || (i >= 1 && i <= kLastPlanetIndex && doc.GetPlanet(i) != nullptr);
+        return i == kSolarSystemSun || i == kSolarSystemMoon
+               || (i >= 1 && i <= kLastPlanetIndex && doc.GetPlanet(i) != nullptr);
     case ObjectPlanetMoon:
         return i >= kSolarSystemPhobos && i < kSolarSystemIoShadow && FindPlanetMoon(doc, i, moon);
     case ObjectMoonShadow:

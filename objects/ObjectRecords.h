@@ -6,6 +6,11 @@ class COrbeluneDoc;
 struct SPlanet;
 struct SSatellite;
 
+// The SolarSystemIndex of the Sun and of the Moon; the other indexes 1 to 9
+// of kind 5 are PlanetNumbers.
+inline constexpr int kSolarSystemSun = 0;
+inline constexpr int kSolarSystemMoon = 3;
+
 // Which record of the document an object reference names. Every reference
 // that comes from a hit, a search, a chart file or a saved target is checked
 // here before any record is read: catalogues can be read anew with another

@@ -42,6 +42,31 @@ SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc)
     return prefs;
 }
 
+QString ArcminutesText(double radians)
+{
+    return QString::asprintf("%.1f", radians * kRadToDeg * 60.0) + QStringLiteral("′");
+}
+
+QString ArcsecondsText(double radians)
+{
+    return QString::asprintf("%.2f", radians * kRadToArcsec) + QStringLiteral("″");
+}
+
+QString DegreesText(double radians)
+{
+    return QString::asprintf("%.1f", radians * kRadToDeg) + QStringLiteral("°");
+}
+
+QString PercentText(double percent)
+{
+    return QString::asprintf("%.1f%%", percent);
+}
+
+QString AstronomicalUnitsText(double au)
+{
+    return QString::asprintf("%.4f AU", au);
+}
+
 QString DistanceText(double kilometres, int measureFormat)
 {
     if (measureFormat == 0)

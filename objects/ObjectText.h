@@ -22,6 +22,17 @@ SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc);
 
 // Miles per kilometre.
 inline constexpr double kMilesPerKilometre = 0.621371;
+// Light years per parsec: the distance of a star of parallax p is this / p.
+inline constexpr double kLightYearsPerParsec = 3.2616;
+
+// Angles and quantities as the forms and tooltips write them: "31.6′"
+// (arcminutes, one decimal), "36.52″" (arcseconds, two decimals), "96.4°"
+// (degrees, one decimal), "55.7%" (one decimal), "1.0131 AU" (four decimals).
+QString ArcminutesText(double radians);
+QString ArcsecondsText(double radians);
+QString DegreesText(double radians);
+QString PercentText(double percent);
+QString AstronomicalUnitsText(double au);
 
 // A distance in whole kilometres (metric, measureFormat 0) or whole miles
 // (any other measureFormat), rounded half up, with "," between groups of

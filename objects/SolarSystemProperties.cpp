@@ -13,38 +13,8 @@
 
 namespace {
 
-constexpr int kSunIndex = 0;
-constexpr int kMoonIndex = 3;
-
 // The speed of light, metres per second.
 constexpr double kSpeedOfLight = 299792458.0;
-// Radians to arcminutes.
-constexpr double kRadToArcmin = 10800.0 / kPi;
-
-QString Arcminutes(double radians)
-{
-    return QString::asprintf("%.1f", radians * kRadToArcmin) + QStringLiteral("′");
-}
-
-QString Arcseconds(double radians)
-{
-    return QString::asprintf("%.2f", radians * kRadToArcsec) + QStringLiteral("″");
-}
-
-QString Degrees(double radians)
-{
-    return QString::asprintf("%.1f", radians * kRadToDeg) + QStringLiteral("°");
-}
-
-QString Percent(double percent)
-{
-    return QString::asprintf("%.1f%%", percent);
-}
-
-QString AstronomicalUnits(double au)
-{
-    return QString::asprintf("%.4f AU", au);
-}
 
 // The Moon's age, "%02dd %02dh %02dm", the minutes rounded half up and
 // carried into the hours and the days.
@@ -71,7 +41,7 @@ SObjectProperties SunProperties(const COrbeluneDoc& doc)
 {
     const SSun& sun = doc.m_sun;
     SObjectProperties p;
-    p.object = {ObjectSolarSystem, kSunIndex};
+    p.object = {ObjectSolarSystem, kSolarSystemSun};
     p.caption = QStringLiteral("Sun Properties");
     CPropertyRows rows(doc, p);
     rows.Row(QStringLiteral("Name:"), Utf8(sun.m_name));
@@ -86,9 +56,9 @@ SObjectProperties SunProperties(const COrbeluneDoc& doc)
     rows.HourAngle(sun.m_topocentricRa);
     rows.EndBlock();
     rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.2f", sun.m_magnitude));
-    rows.Row(QStringLiteral("Angular diameter:"), Arcminutes(sun.m_diameter));
+    rows.Row(QStringLiteral("Angular diameter:"), ArcminutesText(sun.m_diameter));
     rows.EndBlock();
-    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnits(sun.m_distance));
+    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnitsText(sun.m_distance));
     rows.EndBlock();
     rows.Row(QStringLiteral("Sun-Earth light time:"), Utf8(FormatLightTime(sun.m_distance)));
     rows.EndBlock();
@@ -101,7 +71,7 @@ SObjectProperties MoonProperties(const COrbeluneDoc& doc)
     const SMoon& moon = doc.m_moon;
     const double kilometres = moon.m_distanceEarthRadii * kEarthRadiusMetres / 1000.0;
     SObjectProperties p;
-    p.object = {ObjectSolarSystem, kMoonIndex};
+    p.object = {ObjectSolarSystem, kSolarSystemMoon};
     p.caption = QStringLiteral("Moon Properties");
     CPropertyRows rows(doc, p);
     rows.Row(QStringLiteral("Name:"), Utf8(moon.m_name));
@@ -114,11 +84,11 @@ SObjectProperties MoonProperties(const COrbeluneDoc& doc)
     rows.HourAngle(moon.m_topocentricRa);
     rows.EndBlock();
     rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.2f", moon.m_magnitude));
-    rows.Row(QStringLiteral("Angular diameter:"), Arcminutes(moon.m_diameter));
-    rows.Row(QStringLiteral("Elongation:"), Degrees(moon.m_elongation));
-    rows.Row(QStringLiteral("Phase angle:"), Degrees(moon.m_phaseAngle));
+    rows.Row(QStringLiteral("Angular diameter:"), ArcminutesText(moon.m_diameter));
+    rows.Row(QStringLiteral("Elongation:"), DegreesText(moon.m_elongation));
+    rows.Row(QStringLiteral("Phase angle:"), DegreesText(moon.m_phaseAngle));
     rows.Row(QStringLiteral("Phase:"), Utf8(moon.m_phaseText));
-    rows.Row(QStringLiteral("Illuminated fraction:"), Percent(moon.m_illumination));
+    rows.Row(QStringLiteral("Illuminated fraction:"), PercentText(moon.m_illumination));
     rows.Row(QStringLiteral("Age:"), MoonAgeText(moon.m_age));
     rows.EndBlock();
     rows.Row(QStringLiteral("Distance from the Earth:"), DistanceText(kilometres, doc.m_prefsMeasureFormat));
@@ -148,13 +118,13 @@ SObjectProperties PlanetProperties(const COrbeluneDoc& doc, int number)
     rows.HourAngle(planet.m_topocentricRa);
     rows.EndBlock();
     rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.1f", planet.m_magnitude));
-    rows.Row(QStringLiteral("Angular diameter:"), Arcseconds(planet.m_diameter));
-    rows.Row(QStringLiteral("Elongation:"), Degrees(planet.m_elongation));
-    rows.Row(QStringLiteral("Phase angle:"), Degrees(planet.m_phaseAngle));
-    rows.Row(QStringLiteral("Illuminated fraction:"), Percent(planet.m_illumination));
+    rows.Row(QStringLiteral("Angular diameter:"), ArcsecondsText(planet.m_diameter));
+    rows.Row(QStringLiteral("Elongation:"), DegreesText(planet.m_elongation));
+    rows.Row(QStringLiteral("Phase angle:"), DegreesText(planet.m_phaseAngle));
+    rows.Row(QStringLiteral("Illuminated fraction:"), PercentText(planet.m_illumination));
     rows.EndBlock();
-    rows.Row(QStringLiteral("Distance from the Sun:"), AstronomicalUnits(planet.m_radiusVector));
-    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnits(planet.m_distance));
+    rows.Row(QStringLiteral("Distance from the Sun:"), AstronomicalUnitsText(planet.m_radiusVector));
+    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnitsText(planet.m_distance));
     rows.EndBlock();
     rows.Row(QStringLiteral("Sun-") + name + QStringLiteral(" light time:"), Utf8(FormatLightTime(planet.m_radiusVector)));
     rows.Row(name + QStringLiteral("-Earth light time:"), Utf8(FormatLightTime(planet.m_distance)));
@@ -192,14 +162,14 @@ SObjectProperties PlanetMoonProperties(const COrbeluneDoc& doc, int index)
     rows.HourAngle(moon.m_ra);
     rows.EndBlock();
     rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.1f", moon.m_magnitude));
-    rows.Row(QStringLiteral("Angular diameter:"), Arcseconds(2.0 * moon.m_angularRadius));
+    rows.Row(QStringLiteral("Angular diameter:"), ArcsecondsText(2.0 * moon.m_angularRadius));
     rows.EndBlock();
     rows.Row(QStringLiteral("Distance from the planet:"), DistanceText(kilometres, doc.m_prefsMeasureFormat));
     rows.EndBlock();
     rows.Row(QStringLiteral("X, Y, Z:"),
              QString::asprintf("%.4f, %.4f, %.4f ", moon.m_x, moon.m_y, moon.m_z) + parent + QStringLiteral(" radii"));
     rows.EndBlock();
-    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnits(fromEarth));
+    rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnitsText(fromEarth));
     rows.EndBlock();
     rows.Row(name + QStringLiteral("-Earth light time:"), Utf8(FormatLightTime(fromEarth)));
     rows.EndBlock();

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Light years per parsec.
-constexpr double kLightYearsPerParsec = 3.2616;
-
 QString Thousandths(int value)
 {
     return QString::asprintf("%.3f", value / 1000.0);
