@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "ChartTooltip.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
 #include "FileCommands.h"
@@ -137,6 +138,7 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     // not an N in the search box.
     m_view->setFocusPolicy(Qt::StrongFocus);
     m_view->SetDocument(&m_doc);
+    InstallChartTooltips(*m_view);
     setAcceptDrops(true);
     SetDocumentTitle(LoadString(1024).section(u'\n', 1, 1));
     m_commands.StartUpdatePass(kUpdatePassInterval);
