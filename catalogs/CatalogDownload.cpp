@@ -73,6 +73,16 @@ int StatusMessage(int status)
     }
 }
 
+// Errors of the connection itself, as opposed to the HTTP answers that Qt
+// also reports as errors (401 as AuthenticationRequiredError and so on).
+bool IsTransportError(QNetworkReply::NetworkError error)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    return error < QNetworkReply::ContentAccessDenied
+        || (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError);
+}
+
 // The first line of a network error's text, without a closing full stop (the
 // message adds its own).
 QString FirstLine(const QString& text)
@@ -134,6 +144,12 @@ QString DownloadFilePath(DownloadCatalog catalog, bool forWriting)
     case DownloadCatalog::MeteorShowers: return GetMeteorShowerFilePath(forWriting);
     }
     return {};
+}
+
+bool IsRedirectAllowed(const QUrl& from, const QUrl& to)
+{
+    return IsWebScheme(to.scheme()) && !to.host().isEmpty()
+        && !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
 }
 
 // --- CCatalogTextCheck ----------------------------------------------------------
@@ -289,11 +305,7 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
 
 void CCatalogDownload::OnRedirected(const QUrl& target)
 {
-    const QUrl from = m_reply->url();
-    // Only on to another web address, and never from HTTPS down to plain HTTP.
-    const bool allowed = IsWebScheme(target.scheme()) && !target.host().isEmpty()
-        && !(from.scheme() == QLatin1String("https") && target.scheme() == QLatin1String("http"));
-    if (!allowed) {
+    if (!IsRedirectAllowed(m_reply->url(), target)) {
         Fail(kMessageBadRedirect, {target.toDisplayString()});
         return;
     }
@@ -311,7 +323,7 @@ void CCatalogDownload::OnTimeout()
 
 void CCatalogDownload::OnReadyRead()
 {
-    if (m_reply == nullptr)
+    if (m_reply == nullptr || !m_reply->isOpen())
         return;
     m_timer->start();
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -322,7 +334,7 @@ void CCatalogDownload::OnReadyRead()
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const qint64 total = length.isValid() ? length.toLongLong() : -1;
     char piece[kPieceSize];
-    for (;;) {
+    while (m_reply != nullptr && m_reply->isOpen()) { // Progress may have cancelled it
         const qint64 count = m_reply->read(piece, kPieceSize);
         if (count <= 0)
             break;
@@ -376,16 +388,28 @@ CCatalogDownload::Outcome CCatalogDownload::Finish(DownloadCatalog catalog)
         return fail(kMessageTimedOut, {QString::number(DownloadTimeoutSeconds(), 'g', 6)});
 
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != kHttpOk)
-        return fail(StatusMessage(status.toInt()));
+    const bool ok = status.isValid() && status.toInt() == kHttpOk;
     const QNetworkReply::NetworkError error = m_reply->error();
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const bool cutShort = length.isValid() && m_received != length.toLongLong();
-    if (error != QNetworkReply::NoError) {
-        if (status.isValid() && (cutShort || error == QNetworkReply::RemoteHostClosedError))
+    // Qt refuses a redirect to a scheme it cannot fetch before asking us;
+    // the answer's Location still says where it pointed.
+    const QByteArray location = m_reply->rawHeader("Location");
+    if ((error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::InsecureRedirectError)
+        && !location.isEmpty())
+        return fail(kMessageBadRedirect,
+                    {m_reply->url().resolved(QUrl::fromEncoded(location)).toDisplayString()});
+    if (IsTransportError(error)) {
+        // The connection failed: before an answer, on the way to a redirect's
+        // target, or in the middle of the body.
+        if (ok && (cutShort || error == QNetworkReply::RemoteHostClosedError))
             return fail(kMessageCutShort);
         return fail(kMessageNetworkError, {FirstLine(m_reply->errorString())});
     }
+    if (status.isValid() && !ok)
+        return fail(StatusMessage(status.toInt()));
+    if (error != QNetworkReply::NoError)
+        return fail(kMessageNetworkError, {FirstLine(m_reply->errorString())});
     if (!status.isValid())
         return fail(kMessageNoStatus, {FirstLine(m_reply->errorString())});
     if (cutShort)

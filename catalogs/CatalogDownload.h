@@ -52,6 +52,10 @@ inline constexpr double kDefaultDownloadTimeout = 30.0;
 // The user's file of a catalogue; with `forWriting` its folders are made.
 QString DownloadFilePath(DownloadCatalog catalog, bool forWriting);
 
+// Whether a download may follow a redirect from `from` to `to`: only to an
+// http or https address with a host, and never from HTTPS down to plain HTTP.
+bool IsRedirectAllowed(const QUrl& from, const QUrl& to);
+
 // Whether bytes are a catalogue of a kind, checked line by line as they
 // arrive, with the readers' own line rules: at least one record, and most of
 // the non-blank lines records (the meteor showers' first line is a header).
