@@ -2,6 +2,9 @@
 
 #include "BackgroundLayer.h"
 
+#include "Angles.h"
+#include "Constants.h"
+#include "Corrections.h"
 #include "InterpolateColor.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -43,9 +46,27 @@ COLORREF COrbeluneView::ComputeSkyColor(QPainter& painter)
 {
     if (IsBlackAndWhite(painter))
         return RGB(255, 255, 255);
+    const COrbeluneDoc& doc = *m_doc;
     const int scheme = GetColorScheme(painter);
-    // Round two: with "Vary" on, VaryingSkyColor of the Sun's and the Moon's
-    // places of this render; until the Sun and Moon records exist the sky
-    // keeps its night colour.
-    return m_doc->m_backgroundNightColor[scheme];
+    if (!doc.m_backgroundVary)
+        return doc.m_backgroundNightColor[scheme];
+
+    // The Sun and the Moon where the chart shows them: topocentric places of
+    // this render's time (the render driver brought both to it), seen from the
+    // place, apparent altitudes when the chart refracts.
+    SSkyLight light;
+    double azimuth = 0.0;
+    RotateDirection(m_equToHor, azimuth, light.sunAltitude, doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec);
+    RotateDirection(m_equToHor, azimuth, light.moonAltitude, doc.m_moon.m_topocentricRa,
+                    doc.m_moon.m_topocentricDec);
+    if (doc.m_viewAtmRef) {
+        Refraction(light.sunAltitude, WeatherCelsius(), WeatherMillibars());
+        Refraction(light.moonAltitude, WeatherCelsius(), WeatherMillibars());
+    }
+    light.sunSemidiameter = doc.m_sun.m_diameter / 2.0;
+    light.sunMoonArcmin = AngularDistance(doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec,
+                                          doc.m_moon.m_topocentricRa, doc.m_moon.m_topocentricDec)
+        * kRadToArcsec / 60.0;
+    light.moonIlluminated = doc.m_moon.m_illumination;
+    return VaryingSkyColor(doc.m_backgroundNightColor[scheme], doc.m_backgroundDayColor[scheme], light);
 }

@@ -262,12 +262,12 @@ void COrbeluneView::ComputeEclipticSpan()
 
 void COrbeluneView::ComputeGalacticSpan()
 {
-    const SRotation& b1950ToDate = m_coordGrids[CoordGalactic].B1950ToDate(m_doc->m_jde);
+    const SRotation& j2000ToDate = m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde);
     double north[3], south[3];
     double ra = 0.0, dec = 0.0;
-    GalacticToEquatorialOfDate(b1950ToDate, 0.0, kHalfPi, ra, dec);
+    GalacticToEquatorialOfDate(j2000ToDate, 0.0, kHalfPi, ra, dec);
     DirectionToVector(ra, dec, north);
-    GalacticToEquatorialOfDate(b1950ToDate, 0.0, -kHalfPi, ra, dec);
+    GalacticToEquatorialOfDate(j2000ToDate, 0.0, -kHalfPi, ra, dec);
     DirectionToVector(ra, dec, south);
     FillSpan(m_galSpan, north, south, false, false);
 }

@@ -88,6 +88,18 @@ struct SDrawEntry {
     double distance = 0.0;
 };
 
+// One position of an object path drawn in the last render: the path's object,
+// the position's instant (Julian date, universal time) and where it was drawn.
+// Positions that were not drawn have no entry, so the pointer cannot find a
+// path where none is shown.
+struct SPathHitEntry {
+    int type = 0;
+    int index = 0;
+    double jd = 0.0;
+    int x = 0;
+    int y = 0;
+};
+
 // A single marker (the antisolar point, the Earth's shadow).
 struct SMarkerHitEntry {
     int x = 0;

@@ -9,16 +9,6 @@
 
 namespace {
 
-// The galactic frame on the equator of B1950.0 (IAU 1958): the north galactic
-// pole at RA 12h 49m (192.25 deg), Dec +27.4 deg, and the galactic longitude of
-// the ascending node of the galactic plane on that equator, 33 deg. The chart
-// precesses these B1950 places to the date, so the pole must be the B1950 one:
-// the J2000 pole (192.86 deg, +27.13 deg) taken as B1950 would shift the whole
-// galactic frame by the half-century of precession, about 0.8 deg.
-constexpr double kGalacticPoleRa = 192.25 * kDegToRad;
-constexpr double kGalacticPoleDec = 27.4 * kDegToRad;
-constexpr double kGalacticNodeLongitude = 33.0 * kDegToRad;
-
 // The sine and cosine of the last obliquity given to EclipticToEquatorial.
 struct SObliquityCache {
     double m_obliquity = kEmptyCacheKey;
@@ -26,6 +16,16 @@ struct SObliquityCache {
     double m_cos = 1.0;
 };
 SObliquityCache g_obliquityCache;
+
+double RightAscensionOf(const double v[3])
+{
+    return NormalizeAngle(std::atan2(v[1], v[0]));
+}
+
+double DeclinationOf(const double v[3])
+{
+    return std::atan2(v[2], std::sqrt(v[0] * v[0] + v[1] * v[1]));
+}
 
 } // namespace
 
@@ -45,33 +45,27 @@ void EclipticToEquatorial(double lon, double lat, double obliquity, double& ra, 
     dec = ClampedAsin(sinLat * cache.m_cos + cosLat * cache.m_sin * sinLon);
 }
 
-void GalacticToEquatorial(double l, double b, double& ra, double& dec)
+void GalacticToEquatorialOfDate(const SRotation& j2000ToDate, double l, double b, double& ra, double& dec)
 {
-    const double delta = l - kGalacticNodeLongitude;
-    const double sinPole = std::sin(kGalacticPoleDec);
-    const double cosPole = std::cos(kGalacticPoleDec);
-    const double sinDec = cosPole * std::cos(b) * std::sin(delta) + sinPole * std::sin(b);
-    const double a = GuardNearZero(std::cos(delta) * std::cos(b));
-    const double e = cosPole * std::sin(b) - sinPole * std::cos(b) * std::sin(delta);
-    ra = NormalizeAngle(std::atan2(a, e) + kGalacticPoleRa);
-    dec = ClampedAsin(sinDec);
-}
-
-void EquatorialB1950ToGalactic(double ra, double dec, double& l, double& b)
-{
-    EquatorialToGalacticFrame(l, b, ra, dec, kGalacticPoleRa, kGalacticPoleDec, kGalacticNodeLongitude);
-}
-
-void GalacticToEquatorialOfDate(const SRotation& b1950ToDate, double l, double b, double& ra,
-                                double& dec)
-{
-    double ra1950 = 0.0;
-    double dec1950 = 0.0;
-    GalacticToEquatorial(l, b, ra1950, dec1950);
+    double ra2000 = 0.0;
+    double dec2000 = 0.0;
+    GalacticToEquatorial(ra2000, dec2000, l, b);
     double v[3];
-    DirectionToVector(ra1950, dec1950, v);
+    DirectionToVector(ra2000, dec2000, v);
     double turned[3];
-    MultiplyMatrixVector(b1950ToDate.m_matrix, v, turned);
-    ra = NormalizeAngle(std::atan2(turned[1], turned[0]));
-    dec = std::atan2(turned[2], std::sqrt(turned[0] * turned[0] + turned[1] * turned[1]));
+    MultiplyMatrixVector(j2000ToDate.m_matrix, v, turned);
+    ra = RightAscensionOf(turned);
+    dec = DeclinationOf(turned);
+}
+
+void EquatorialOfDateToGalactic(const SRotation& j2000ToDate, double ra, double dec, double& l, double& b)
+{
+    // A precession is a rotation: its transpose turns the date back to J2000.0.
+    const double* m = j2000ToDate.m_matrix;
+    const double back[9] = {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
+    double v[3];
+    DirectionToVector(ra, dec, v);
+    double turned[3];
+    MultiplyMatrixVector(back, v, turned);
+    EquatorialToGalactic(l, b, RightAscensionOf(turned), DeclinationOf(turned));
 }

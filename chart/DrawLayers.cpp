@@ -96,7 +96,9 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
     if (doc.m_showStars)
         DrawStars(painter, cx, cy, chart);
 
-    // Object paths, over the stars and under the bodies that travel them.
+    // Object paths, over the stars and under the bodies that travel them;
+    // without paths nothing is drawn and nothing can be pointed at.
+    m_pathHits.clear();
     if (!doc.m_paths.empty())
         DrawPaths(painter, cx, cy, chart);
 

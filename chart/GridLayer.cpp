@@ -98,7 +98,7 @@ public:
         }
         case CoordGalactic: {
             double ra = 0.0, dec = 0.0;
-            GalacticToEquatorialOfDate(m_grid.m_b1950ToDate, lon, lat, ra, dec);
+            GalacticToEquatorialOfDate(m_grid.m_j2000ToDate, lon, lat, ra, dec);
             return m_view.ProjectToChart(ra, dec, m_cx, m_cy, height, point);
         }
         default:
@@ -253,19 +253,19 @@ QString GridLatitudeLabel(double lat, double latStep)
     return QString::fromStdString(FormatDms(1, lat));
 }
 
-const SRotation& CCoordGrid::B1950ToDate(double jde)
+const SRotation& CCoordGrid::J2000ToDate(double jde)
 {
     if (jde != m_cachedJde) {
         m_cachedJde = jde;
-        PrecessionMatrix(m_b1950ToDate, kB1950, jde);
+        PrecessionMatrix(m_j2000ToDate, kJ2000, jde);
     }
-    return m_b1950ToDate;
+    return m_j2000ToDate;
 }
 
 void CCoordGrid::DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart)
 {
     COrbeluneDoc& doc = *view.GetDocument();
-    B1950ToDate(doc.m_jde);
+    J2000ToDate(doc.m_jde);
     const SSystemSettings settings = SettingsOf(doc, m_system);
     if (!settings.grid && !settings.circle)
         return;

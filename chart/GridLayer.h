@@ -20,13 +20,15 @@ public:
     // is the chart centre and `chart` the chart rectangle, in logical units.
     void DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart);
 
-    // The precession from B1950.0 to the date, rebuilt when the date changed:
-    // galactic points are referred to B1950.0.
-    const SRotation& B1950ToDate(double jde);
+    // The precession from J2000.0 to the date, rebuilt when the date changed:
+    // galactic points are referred to the equator of J2000.0. The galactic
+    // grid's matrix also serves the chart's galactic centre, the fixed galactic
+    // points and the pointer's galactic read-out, so that all of them agree.
+    const SRotation& J2000ToDate(double jde);
 
     int m_system = 0;
     double m_cachedJde = 1000000000.0; // no date yet: the first use builds the matrix
-    SRotation m_b1950ToDate;
+    SRotation m_j2000ToDate;
 };
 
 // The grid step (radians) and line count for an angular span: the smallest

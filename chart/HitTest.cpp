@@ -84,16 +84,13 @@ bool COrbeluneView::HitTestPaths(int& type, int& index, double& jd, int x, int y
     jd = 0.0;
     const QPoint p = ClientToLogical(x, y);
     double best = kNoHit;
-    for (const auto& path : m_doc->m_paths) {
-        const int n = std::min(path->numPositions, kMaxPathPositions);
-        for (int j = 0; j < n; ++j) {
-            const double d = Distance(p.x(), p.y(), path->posScreenX[j], path->posScreenY[j]);
-            if (kPathReach >= d && best >= d) {
-                best = d;
-                type = path->objectType;
-                index = path->objectIndex;
-                jd = path->posJd[j];
-            }
+    for (const SPathHitEntry& e : m_pathHits) {
+        const double d = Distance(p.x(), p.y(), e.x, e.y);
+        if (kPathReach >= d && best >= d) {
+            best = d;
+            type = e.type;
+            index = e.index;
+            jd = e.jd;
         }
     }
     return type != ObjectNone;
@@ -194,6 +191,18 @@ bool COrbeluneView::PointToEquatorial(double& ra, double& dec, int x, int y)
     return true;
 }
 
+bool COrbeluneView::PointToGalactic(double& l, double& b, int x, int y)
+{
+    double ra = 0.0, dec = 0.0;
+    const bool onSky = PointToEquatorial(ra, dec, x, y);
+    l = 0.0;
+    b = 0.0;
+    if (!onSky)
+        return false;
+    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), ra, dec, l, b);
+    return true;
+}
+
 bool COrbeluneView::PointToHorizontal(double& azimuth, double& altitude, int x, int y)
 {
     azimuth = 0.0;
@@ -274,7 +283,7 @@ bool COrbeluneView::GetObjectPosition(int type, int index, double& ra, double& d
         EclipticToEquatorial(m_fixedEcl[0], m_fixedEcl[1], m_doc->m_obliquity, ra, dec);
         return true;
     case ObjectFixedGalactic:
-        GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].B1950ToDate(m_doc->m_jde), m_fixedGal[0],
+        GalacticToEquatorialOfDate(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_fixedGal[0],
                                    m_fixedGal[1], ra, dec);
         return true;
     case ObjectSolarSystem:

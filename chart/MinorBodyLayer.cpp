@@ -91,7 +91,7 @@ QString MinorBodyLabel(const QString& name, double magnitude, double distance, b
     return text;
 }
 
-void CometTailLines(int r, bool turned, double theta, QLine lines[3])
+void CometTailLines(int r, bool turned, double theta, QLine lines[3], bool flipX, bool flipY)
 {
     const int a = TruncToInt(r * SinDeg(45.0) + 1.0);
     const int b = TruncToInt(r * CosDeg(45.0) + 1.0);
@@ -106,7 +106,9 @@ void CometTailLines(int r, bool turned, double theta, QLine lines[3])
     auto turn = [&](int u, int v) {
         if (!turned)
             return QPoint(u, v);
-        return QPoint(RoundAway(u * c + v * s), RoundAway(v * c - u * s));
+        const int x = RoundAway(u * c + v * s);
+        const int y = RoundAway(v * c - u * s);
+        return QPoint(flipX ? -x : x, flipY ? -y : y);
     };
     for (int i = 0; i < 3; ++i)
         lines[i] = QLine(turn(ends[i][0], ends[i][1]), turn(ends[i][2], ends[i][3]));
@@ -114,12 +116,12 @@ void CometTailLines(int r, bool turned, double theta, QLine lines[3])
 
 double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunDec, double northAngle)
 {
-    // The Sun's direction seen from the comet, from north through east, from
-    // the plain coordinate differences; the unturned figure points 45 degrees
-    // off the chart's up, hence the extra quarter of a half turn.
-    const double dRa = AngleDifference(cometRa, sunRa);
-    const double dDec = sunDec - cometDec;
-    const double p = std::atan2(dRa, dDec);
+    // The Sun's direction seen from the comet, from north through east, on
+    // the sphere: the plain differences of right ascension and declination
+    // would turn the tail by up to 13 degrees at declination 80 degrees. The
+    // unturned figure points 45 degrees off the chart's up, hence the extra
+    // quarter of a half turn.
+    const double p = PositionAngle(cometRa, cometDec, sunRa, sunDec);
     return NormalizeAngle(northAngle + p + kPi + kPi / 4.0);
 }
 
@@ -250,7 +252,7 @@ void COrbeluneView::DrawComet(QPainter& painter, int entry)
         theta = CometTailAngle(body.ra, body.dec, doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec, north);
     }
     QLine tail[3];
-    CometTailLines(r, doc.m_cometsTailsPointingAway, theta, tail);
+    CometTailLines(r, doc.m_cometsTailsPointingAway, theta, tail, doc.m_viewFlipX, doc.m_viewFlipY);
     for (QLine& line : tail)
         line.translate(e.x, e.y);
     painter.drawLines(tail, 3);

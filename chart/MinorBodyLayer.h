@@ -29,12 +29,15 @@ QString MinorBodyLabel(const QString& name, double magnitude, double distance, b
 // The comet's three tail lines for a head of radius r, relative to the head's
 // centre (x to the right, y downward). Unturned the tail leaves towards the
 // upper right, the middle line at 45 degrees; `turned` rotates the figure by
-// theta (radians) with each end rounded half away from zero.
-void CometTailLines(int r, bool turned, double theta, QLine lines[3]);
+// theta (radians) with each end rounded half away from zero, and then mirrors
+// it as a flipped chart is mirrored, since theta is worked out on the unflipped
+// chart (a turned tail follows the sky, the unturned one the screen).
+void CometTailLines(int r, bool turned, double theta, QLine lines[3], bool flipX = false, bool flipY = false);
 
-// The turn of the tail figure that points its middle line away from the Sun:
-// from the comet's and the Sun's places (radians) and the direction of north
-// on the chart at the comet.
+// The turn of the tail figure that points its middle line away from the Sun,
+// along the great circle from the Sun through the comet: from the comet's and
+// the Sun's places (radians) and the direction of north on the chart at the
+// comet.
 double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunDec, double northAngle);
 
 // The name, magnitude, distance and topocentric place of an asteroid (kind

@@ -18,6 +18,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -70,18 +71,34 @@ COrbeluneView::COrbeluneView(QWidget* parent)
     m_invProjHor.m_scale = 0.0;
     m_antisolarHit.resize(1);
     m_earthShadowHit.resize(1);
-    AllocateSolarSystemHitList(0, 0);
+    AllocateSolarSystemHitList();
 }
 
 COrbeluneView::~COrbeluneView() = default;
 
 void COrbeluneView::SetDocument(COrbeluneDoc* doc)
 {
+    if (m_doc != nullptr)
+        m_doc->m_copyViewState = {};
     m_doc = doc;
     if (doc == nullptr) {
         SetCatalogs({});
         return;
     }
+    // The document saves the centre and the target this view shows.
+    doc->m_copyViewState = [view = QPointer<COrbeluneView>(this), doc] {
+        if (view.isNull())
+            return;
+        doc->m_viewRightAscCtr = view->m_equSpan.centerLon;
+        doc->m_viewDecCtr = view->m_equSpan.centerLat;
+        doc->m_viewAziCtr = view->m_horSpan.centerLon;
+        doc->m_viewAltCtr = view->m_horSpan.centerLat;
+        doc->m_savedCentered = view->m_centerPending;
+        doc->m_savedLocked = view->m_locked;
+        doc->m_savedObjectType = view->m_target.type;
+        doc->m_savedObjectIndex = view->m_target.index;
+        doc->m_savedMarked = view->m_marked;
+    };
     SetCatalogs({&doc->m_starCatalog, &doc->m_dsoCatalog, &doc->m_dsoOutlines, doc->m_milkyWayLevels,
                  &doc->m_constellations, &doc->m_asterisms, &doc->m_skyCells});
 }
@@ -111,16 +128,41 @@ void COrbeluneView::RequestRender()
     update();
 }
 
-void COrbeluneView::AllocateSolarSystemHitList(int asteroidCount, int cometCount)
+namespace {
+
+int SolarSystemHitCapacity(const COrbeluneDoc* doc)
 {
-    m_solarHits.assign(kSolarSystemFixedEntries + std::max(0, asteroidCount) + std::max(0, cometCount), {});
+    if (doc == nullptr)
+        return kSolarSystemFixedEntries;
+    return kSolarSystemFixedEntries + std::max(0, doc->m_asteroidCatalog.Count())
+        + std::max(0, doc->m_cometCatalog.Count());
+}
+
+int MeteorShowerHitCapacity(const COrbeluneDoc* doc)
+{
+    return doc == nullptr ? 0 : std::max(0, doc->m_meteorShowerCount);
+}
+
+} // namespace
+
+void COrbeluneView::AllocateSolarSystemHitList()
+{
+    m_solarHits.assign(static_cast<std::size_t>(SolarSystemHitCapacity(m_doc)), {});
     m_solarHitCount = 0;
 }
 
-void COrbeluneView::AllocateMeteorShowerHitList(int showerCount)
+void COrbeluneView::AllocateMeteorShowerHitList()
 {
-    m_showerHits.assign(std::max(0, showerCount), {});
+    m_showerHits.assign(static_cast<std::size_t>(MeteorShowerHitCapacity(m_doc)), {});
     m_showerHitCount = 0;
+}
+
+void COrbeluneView::SizeUserCatalogueHitLists()
+{
+    if (static_cast<int>(m_solarHits.size()) != SolarSystemHitCapacity(m_doc))
+        AllocateSolarSystemHitList();
+    if (static_cast<int>(m_showerHits.size()) != MeteorShowerHitCapacity(m_doc))
+        AllocateMeteorShowerHitList();
 }
 
 void COrbeluneView::OnInitialUpdate()
@@ -140,6 +182,8 @@ void COrbeluneView::OnInitialUpdate()
         m_catalogs.outlines->LinkObjects(*m_catalogs.dsos);
     }
     AllocateCatalogHitLists();
+    AllocateSolarSystemHitList();
+    AllocateMeteorShowerHitList();
     m_doc->m_timeUseClock = false;
     m_animating = false;
 
@@ -190,13 +234,15 @@ void COrbeluneView::OnDraw(QPainter& painter)
     if (printing) {
         RenderChart(painter, m_bufferWidth, m_bufferHeight);
     } else {
-        if (m_needsRender && !m_buffer.isNull()) {
+        const bool rendering = m_needsRender && !m_buffer.isNull();
+        if (rendering) {
             QPainter bufferPainter(&m_buffer);
             RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
         }
         painter.drawImage(0, 0, m_buffer);
-        // Round two: the control panel's read-outs, the legend and orrery
-        // windows and the map description follow the render here.
+        // The frame's read-outs follow each new chart.
+        if (rendering && m_renderListener)
+            m_renderListener();
     }
     m_needsRender = false;
 }
@@ -223,6 +269,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     LayOutChartArea(painter, width, height);
+    SizeUserCatalogueHitLists();
     SetAutomaticMagnitudeLimit();
     SetupProjection();
     ComputeChartSpan();
@@ -300,8 +347,10 @@ void COrbeluneView::UpdateClassPositions()
     doc.UpdateSun();
     if (doc.m_showPlanets)
         doc.UpdatePlanets();
-    // The Earth's shadow stands where the Moon would be in mid-eclipse.
-    if (doc.m_showPlanets || doc.m_planetsEarthShadow)
+    // The Earth's shadow stands where the Moon would be in mid-eclipse, and a
+    // varying sky follows the Moon's altitude, phase and place against the
+    // Sun: those need the Moon of this time even with the planets hidden.
+    if (doc.m_showPlanets || doc.m_planetsEarthShadow || doc.m_backgroundVary)
         doc.UpdateMoon();
     if (doc.m_showAsteroids)
         doc.UpdateAsteroids();
@@ -382,13 +431,10 @@ void COrbeluneView::SetupProjectionAndSpans()
                          m_equSpan.centerLat);
     ComputeEclipticSpan();
 
-    // The galactic centre: the chart centre carried back to B1950.0.
-    SRotation toB1950;
-    PrecessionMatrix(toB1950, m_doc->m_jde, kB1950);
-    double ra1950 = 0.0;
-    double dec1950 = 0.0;
-    ApplyMatrixToRaDec(toB1950, ra1950, dec1950, m_equSpan.centerLon, m_equSpan.centerLat);
-    EquatorialB1950ToGalactic(ra1950, dec1950, m_galSpan.centerLon, m_galSpan.centerLat);
+    // The galactic centre: the chart centre carried back to J2000.0, through
+    // the matrix the galactic grid draws with.
+    EquatorialOfDateToGalactic(m_coordGrids[CoordGalactic].J2000ToDate(m_doc->m_jde), m_equSpan.centerLon,
+                               m_equSpan.centerLat, m_galSpan.centerLon, m_galSpan.centerLat);
     ComputeGalacticSpan();
 
     SetupProjection();

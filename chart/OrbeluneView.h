@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
     // --- Lifecycle ---------------------------------------------------------
 
     // The document whose sky this view draws; called once, before the first
-    // OnInitialUpdate.
+    // OnInitialUpdate. The view becomes the source of the centre that the
+    // document saves with its settings, until it is destroyed or shows
+    // another document.
     void SetDocument(COrbeluneDoc* doc);
     COrbeluneDoc* GetDocument() const { return m_doc; }
 
@@ -72,13 +75,22 @@ public:
     void SetStatusPaneWriter(StatusPaneWriter writer) { m_statusPaneWriter = std::move(writer); }
     void UpdateStatusPanes();
 
+    // Called after each paint that rendered a new screen chart; the main frame
+    // brings the control panel's read-outs up to the document there.
+    void SetRenderListener(std::function<void()> listener) { m_renderListener = std::move(listener); }
+
     // Mirrors the main frame's night-vision state: while set, the chart is
     // drawn in the night-vision colours.
     void SetNightVision(bool on) { m_nightVision = on; }
 
-    // The hit lists of the classes whose sizes follow the user's catalogues.
-    void AllocateSolarSystemHitList(int asteroidCount, int cometCount);
-    void AllocateMeteorShowerHitList(int showerCount);
+    // The hit lists of the classes whose sizes follow the user's catalogues,
+    // sized for the document's current counts: the solar-system draw list for
+    // every asteroid and comet besides the fixed bodies, the radiant list for
+    // every shower. The initial update sizes them, and every render sizes
+    // them again when a catalogue was read anew with another count, so no
+    // body of a reloaded catalogue is left off the chart.
+    void AllocateSolarSystemHitList();
+    void AllocateMeteorShowerHitList();
     // The star and deep-sky hit lists, one entry per catalogue record.
     void AllocateCatalogHitLists();
 
@@ -152,13 +164,18 @@ public:
     bool HitTestAntisolarPoint(int& type, int& index, int x, int y) const;
     bool HitTestEarthShadow(int& type, int& index, int x, int y) const;
     bool HitTestMeteorShowers(int& type, int& index, int x, int y) const;
-    // The path position nearest the point within 6 units, from the screen
-    // points the paths layer stored: the path's object and the position's
-    // Julian date (universal time). Without one: false, type 0, index -1, 0.0.
+    // The path position nearest the point within 6 units, among the positions
+    // the paths layer drew in the last render: the path's object and the
+    // position's Julian date (universal time). Without one: false, type 0,
+    // index -1, 0.0.
     bool HitTestPaths(int& type, int& index, double& jd, int x, int y) const;
     bool IsPointOnSky(int x, int y) const;
     bool PointToEquatorial(double& ra, double& dec, int x, int y);
     bool PointToHorizontal(double& azimuth, double& altitude, int x, int y);
+    // The galactic longitude and latitude under a client point: the pointer's
+    // galactic read-out. Through the galactic grid's own precession, so that
+    // a point on a drawn grid line reads that line's value.
+    bool PointToGalactic(double& l, double& b, int x, int y);
     bool GetObjectPosition(int type, int index, double& ra, double& dec);
 
     // --- Layers --------------------------------------------------------------
@@ -195,7 +212,8 @@ public:
     void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
     void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
     // The document's object paths, in list order; stores the screen point of
-    // every position it projects in the path record for the hit test.
+    // every position it projects in the path record, and lists the positions
+    // it draws (m_pathHits) for the hit test.
     void DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart);
     // The solar-system layer: the draw list of the Sun, Moon, planets, their
     // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
@@ -291,6 +309,8 @@ public:
     int m_earthShadowHitCount = 0;
     std::vector<SHitEntry> m_showerHits;
     int m_showerHitCount = 0;
+    // The path positions drawn, in path and position order.
+    std::vector<SPathHitEntry> m_pathHits;
 
     // Star images, tinted with the document's star colours at the first
     // initial update (and again when the star colours change).
@@ -354,6 +374,7 @@ private:
     void LayOutChartArea(QPainter& painter, int width, int height);
     void LayOutPage(QPainter& painter);
     void SetAutomaticMagnitudeLimit();
+    void SizeUserCatalogueHitLists();
     void UpdateClassPositions();
     void CenterOnTarget();
     void SetupProjectionAndSpans();
@@ -380,6 +401,7 @@ private:
     COrbeluneDoc* m_doc = nullptr;
     SChartCatalogs m_catalogs;
     StatusPaneWriter m_statusPaneWriter;
+    std::function<void()> m_renderListener;
     bool m_nightVision = false;
     // The outlines were linked to their deep-sky objects.
     bool m_outlinesLinked = false;

@@ -118,6 +118,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
     const long long minY = cy - kAcceptedChartSizes * h, maxY = cy + kAcceptedChartSizes * h;
     // A private copy: the rotation keeps the last direction it turned.
     SRotation equToHor = m_equToHor;
+    m_pathHits.clear();
 
     for (const auto& held : doc.m_paths) {
         SPath& path = *held;
@@ -180,6 +181,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
                 painter.drawLine(previous, p);
             penDown = true;
             previous = p;
+            m_pathHits.push_back({path.objectType, path.objectIndex, path.posJd[i], p.x(), p.y()});
 
             if (!IsMultiple(i, path.markEvery))
                 continue;

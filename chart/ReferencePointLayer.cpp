@@ -87,7 +87,7 @@ bool ProjectPoint(CCoordGrid& grid, COrbeluneView& view, double lon, double lat,
         EclipticToEquatorial(lon, lat, doc.m_obliquity, ra, dec);
         break;
     case CoordGalactic:
-        GalacticToEquatorialOfDate(grid.m_b1950ToDate, lon, lat, ra, dec);
+        GalacticToEquatorialOfDate(grid.m_j2000ToDate, lon, lat, ra, dec);
         break;
     default:
         break;
@@ -123,7 +123,7 @@ void DrawReferencePoints(CCoordGrid& grid, QPainter& painter, COrbeluneView& vie
                          const QRect& chart)
 {
     COrbeluneDoc& doc = *view.GetDocument();
-    grid.B1950ToDate(doc.m_jde);
+    grid.J2000ToDate(doc.m_jde);
 
     const int scheme = view.GetColorScheme(painter);
     const bool blackAndWhite = view.IsBlackAndWhite(painter);

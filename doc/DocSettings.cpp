@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -278,6 +279,8 @@ void COrbeluneDoc::LoadSettings()
 void COrbeluneDoc::SaveSettings()
 {
     CSettingsBatch batch; // one write of the file for all the sections
+    // The centre on the screen, not the one the chart started from.
+    CopyViewState();
     ForEachDisplaySection([this](const SSettingsSection& section) {
         CRegistryKey key;
         if (!CreateRegistryKey(key, QString::fromLatin1(section.name)))

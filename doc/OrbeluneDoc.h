@@ -118,7 +118,9 @@ public:
     // marked object (m_saved...) into the document, through m_copyViewState.
     // Without a view (tests, print preview) the members stay as they are.
     void CopyViewState();
-    // Installed by the chart view; writes those members from the view.
+    // Installed by the chart view that shows this document; writes those
+    // members from the view. It watches the view, so a document that outlives
+    // its view keeps its own values.
     std::function<void()> m_copyViewState;
 
     // The record of a PlanetNumber: 1 Mercury, 2 Venus, 4 Mars ... 9 Pluto;
@@ -167,7 +169,8 @@ public:
     // missing, of the wrong kind or out of range keeps the member's value.
     // Ends with the current place set to the home place.
     void LoadSettings();
-    // Writes the 21 display sections.
+    // Writes the 21 display sections; first the chart view's current centre
+    // is copied into the "View" values (CopyViewState).
     void SaveSettings();
     // Writes the section "Location" (home and sites) alone.
     void SaveLocations();
@@ -190,7 +193,8 @@ public:
     // Everything back to the built-in values and written to the store: the
     // display settings, then the preferences, colours and fonts. `recentre`,
     // when given, runs between the reset and the first save, so that the
-    // chart view can move its centre to the restored one before it is saved.
+    // chart view can move its centre to the restored one before it is saved
+    // (the save takes the centre from the view).
     void RestoreDefaultSettings(const std::function<void()>& recentre = {});
     void RestoreDefaultColors();
     void RestoreDefaultFonts();
@@ -690,6 +694,7 @@ private:
     void InitialiseModel();
     // What New and Open share before the chart's own settings and time.
     void ResetForNewChart();
+
 
     // The folder the fixed catalogues were read from ("<program>/Data/");
     // empty for a document without catalogues, which reads no Milky Way.

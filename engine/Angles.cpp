@@ -30,6 +30,14 @@ double AngularDistance(double lon1, double lat1, double lon2, double lat2)
     return std::acos(std::clamp(c, -1.0, 1.0));
 }
 
+double PositionAngle(double lon1, double lat1, double lon2, double lat2)
+{
+    const double dLon = lon2 - lon1;
+    const double y = std::sin(dLon) * std::cos(lat2);
+    const double x = std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon);
+    return std::atan2(y, x);
+}
+
 double SinDeg(double degrees)
 {
     return std::sin(degrees * kDegToRad);

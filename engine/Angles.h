@@ -15,6 +15,14 @@ double AngleDifference(double a, double b);
 // clamped to [-1, 1] so that equal or opposite directions give exactly 0 or pi.
 double AngularDistance(double lon1, double lat1, double lon2, double lat2);
 
+// Position angle of the direction (lon2, lat2) seen from (lon1, lat1): the
+// angle at the first point between the great circle to the pole and the great
+// circle to the second point, counted from the north through the east (towards
+// increasing longitude), in [-pi, pi]. Exact on the whole sphere, so a step in
+// longitude near a pole counts for what it spans on the sky, not for its size
+// in longitude. Coincident points give 0.
+double PositionAngle(double lon1, double lat1, double lon2, double lat2);
+
 // Sine and cosine of an angle in degrees.
 double SinDeg(double degrees);
 double CosDeg(double degrees);

@@ -58,3 +58,10 @@ inline constexpr double kJdB1950 = 2433282.42346;
 // Julian ephemeris date of the equinox B1875.0, along whose meridians and
 // parallels the constellation boundaries run.
 inline constexpr double kJdB1875 = 2405889.25855;
+// The galactic frame on the mean equator and equinox of J2000.0 (the IAU 1958
+// system carried to J2000): right ascension and declination of the north
+// galactic pole, and the galactic longitude of the ascending node of the
+// galactic plane on that equator (that of the north celestial pole less 90 deg).
+inline constexpr double kGalacticPoleRa = 192.85948 * kDegToRad;
+inline constexpr double kGalacticPoleDec = 27.12825 * kDegToRad;
+inline constexpr double kGalacticNodeLongitude = 32.93192 * kDegToRad;

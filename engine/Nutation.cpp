@@ -198,24 +198,25 @@ void EquatorialToEclipticVector(const double v[3], double polar[3], int precessF
 
 void EquatorialToGalactic(double& l, double& b, double ra, double dec)
 {
-    // The galactic north pole and the galactic longitude of the ascending node of
-    // the galactic plane on the equator.
-    constexpr double kPoleRa = 3.368485456;      // 193.0 deg
-    constexpr double kPoleDec = 0.4742059578;    // 27.17 deg
-    constexpr double kNodeLongitude = 0.5759586532;  // 33.0 deg
-    EquatorialToGalacticFrame(l, b, ra, dec, kPoleRa, kPoleDec, kNodeLongitude);
+    const double sinPole = std::sin(kGalacticPoleDec);
+    const double cosPole = std::cos(kGalacticPoleDec);
+    const double sinB = std::cos(dec) * cosPole * std::cos(ra - kGalacticPoleRa) + sinPole * std::sin(dec);
+    const double y = GuardNearZero(std::sin(dec) - sinB * sinPole);
+    const double x = std::sin(ra - kGalacticPoleRa) * std::cos(dec) * cosPole;
+    l = NormalizeAngle(std::atan2(y, x) + kGalacticNodeLongitude);
+    b = ClampedAsin(sinB);
 }
 
-void EquatorialToGalacticFrame(double& l, double& b, double ra, double dec, double poleRa,
-                               double poleDec, double nodeLongitude)
+void GalacticToEquatorial(double& ra, double& dec, double l, double b)
 {
-    const double sinPole = std::sin(poleDec);
-    const double cosPole = std::cos(poleDec);
-    const double sinB = std::cos(dec) * cosPole * std::cos(ra - poleRa) + sinPole * std::sin(dec);
-    const double y = GuardNearZero(std::sin(dec) - sinB * sinPole);
-    const double x = std::sin(ra - poleRa) * std::cos(dec) * cosPole;
-    l = NormalizeAngle(std::atan2(y, x) + nodeLongitude);
-    b = ClampedAsin(sinB);
+    const double delta = l - kGalacticNodeLongitude;
+    const double sinPole = std::sin(kGalacticPoleDec);
+    const double cosPole = std::cos(kGalacticPoleDec);
+    const double sinDec = cosPole * std::cos(b) * std::sin(delta) + sinPole * std::sin(b);
+    const double a = GuardNearZero(std::cos(delta) * std::cos(b));
+    const double e = cosPole * std::sin(b) - sinPole * std::cos(b) * std::sin(delta);
+    ra = NormalizeAngle(std::atan2(a, e) + kGalacticPoleRa);
+    dec = ClampedAsin(sinDec);
 }
 
 void LonLatDifference(const double a[3], const double b[3], double& dLon, double& dLat)

@@ -45,16 +45,17 @@ void EquatorialToEcliptic(double& lon, double& lat, double obliquity, double ra,
 // copy of the J2000 vector is first precessed to jde; v itself is not changed.
 void EquatorialToEclipticVector(const double v[3], double polar[3], int precessFirst, double jde);
 
-// Galactic longitude in [0, 2 pi) and latitude of an equatorial direction, with
-// the galactic pole at right ascension 193.0 deg, declination 27.17 deg and the
-// ascending node of the galactic plane at longitude 33.0 deg (about 0.1 deg).
+// Galactic longitude in [0, 2 pi) and latitude of a direction on the mean
+// equator and equinox of J2000.0, in the galactic frame of kGalacticPoleRa,
+// kGalacticPoleDec and kGalacticNodeLongitude. The whole program converts
+// through this one frame: a place of another equator (B1950, of date) is
+// precessed to J2000.0 first.
 void EquatorialToGalactic(double& l, double& b, double ra, double dec);
 
-// The same for any galactic frame: its north pole's right ascension and
-// declination and the galactic longitude of the plane's ascending node, all in
-// the equatorial frame of ra and dec.
-void EquatorialToGalacticFrame(double& l, double& b, double ra, double dec, double poleRa,
-                               double poleDec, double nodeLongitude);
+// The inverse: right ascension in [0, 2 pi) and declination on the mean
+// equator and equinox of J2000.0 of a galactic direction. The poles convert
+// without dividing by zero.
+void GalacticToEquatorial(double& ra, double& dec, double l, double b);
 
 // The change of longitude and latitude (radians) from the direction of vector a
 // to that of b: first-order formulas for small changes, exact ones otherwise;

@@ -26,8 +26,15 @@ constexpr double kMagnitude[CSaturn::kMoonCount] = { 3.3, 2.2, 0.7, 0.8, 0.1, -1
 constexpr double kRadius[CSaturn::kMoonCount] = {
     198.8, 252.3, 536.3, 562.5, 764.5, 2575.5, 133.0, 734.5 };
 
-// Saturn's equatorial radius (km) and its polar over equatorial radius.
-constexpr double kSaturnRadius = 60268.0;
+// The unit of the theory's distances (km): Saturn's equatorial radius of the
+// older standard semi-diameter, 83.33" at 1 AU, in which the theory's mean
+// distances are given (Titan's 20.216 radii are its 1.2218 million km). The
+// modern 1-bar radius, 60268 km, is 0.28% smaller and puts every moon that
+// much too close to Saturn (Titan 0.5", Iapetus 1.6"); with this unit the
+// offsets agree in scale with the JPL satellite ephemerides to 0.1% for every
+// moon (Titan and Iapetus to 0.03%).
+constexpr double kTheoryRadiusKm = 60436.83;
+// Saturn's polar over equatorial radius, for the disk test.
 constexpr double kSaturnFlattening = 0.90204;
 
 // The one-entry cache of the obliquity's sine and cosine (single UI thread).
@@ -340,11 +347,11 @@ void CSaturn::ComputeSatellites(double jd, double jde, const CLocation& place)
     ComputeSatelliteParent(parent, kPlanetSaturn, jd, jde, place);
     const SPlanet& saturn = parent.m_retarded;
     const double delta = saturn.m_distance;
-    // The offsets are in equatorial radii of 60268 km, the unit the
-    // perspective factor uses too. The planet record's diameter is built on
-    // an older, smaller radius (82.73" at 1 AU, about 60000 km), which would
-    // shrink every offset by 0.45%: 2" at Iapetus.
-    const double rho = SatelliteAngularRadius(kSaturnRadius, delta);
+    // The offsets are in the theory's radius unit, which the perspective
+    // factor uses too. The planet record's diameter is built on a smaller
+    // radius (82.73" at 1 AU, about 60000 km), which would shrink every
+    // offset by 0.7%.
+    const double rho = SatelliteAngularRadius(kTheoryRadiusKm, delta);
     double lambda0 = saturn.m_longitude;
     double beta0 = saturn.m_latitude;
     PrecessEclipticToB1950(lambda0, beta0, jde);
@@ -392,7 +399,7 @@ void CSaturn::ComputeSatellites(double jd, double jde, const CLocation& place)
     double positionAngle = 0.0;
     SaturnRingGeometry(poleDistance, positionAngle, jde, parent.m_ra, parent.m_dec);
     const double phase = saturn.m_phaseAngle * kRadToDeg;
-    const double auInRadii = kKilometresPerAu / kSaturnRadius;
+    const double auInRadii = kKilometresPerAu / kTheoryRadiusKm;
     for (int j = 0; j < kMoonCount; ++j) {
         const SEquatorOrbit& orbit = orbits[j];
         const double u = orbit.m_lon - orbit.m_node;

@@ -1,6 +1,7 @@
 #include "Asterisms.h"
 #include "BayerLetter.h"
 #include "ConstellationNames.h"
+#include "ConstellationZones.h"
 #include "Constellations.h"
 #include "Constants.h"
 #include "DsoCatalog.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -36,6 +38,26 @@ int FindDso(const CDsoCatalog& dsos, const QString& designation)
             return i;
     }
     return -1;
+}
+
+int CountDso(const CDsoCatalog& dsos, const QString& designation)
+{
+    int count = 0;
+    for (const CDsoEntry& entry : dsos.m_dsos)
+        count += entry.m_catalogNumber == designation || entry.m_otherCatalogNumber == designation;
+    return count;
+}
+
+QString DsoName(const CDsoCatalog& dsos, const QString& designation)
+{
+    const int i = FindDso(dsos, designation);
+    return i < 0 ? QString() : dsos.GetCommonName(dsos.m_dsos[static_cast<size_t>(i)].m_commonName);
+}
+
+double DegreesBetween(double ra1, double dec1, double ra2, double dec2)
+{
+    const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
+    return std::acos(std::clamp(c, -1.0, 1.0)) * kRadToDeg;
 }
 
 } // namespace
@@ -71,6 +93,94 @@ TEST(ShippedCatalogs, StarsWithTheirDesignationsAndNames)
 
     EXPECT_GE(FindStarByName(stars, QStringLiteral("Vega")), 0);
     EXPECT_GE(FindStarByName(stars, QStringLiteral("Canopus")), 0);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// What an observer compares with the sky: the eye sees a close pair as one star of their
+// combined light, a star is in the catalogue once, names follow the IAU's list.
+TEST(ShippedCatalogs, StarsAsTheEyeSeesThemWithTheirIauNames)
+{
+    CMessageRecorder messages;
+    CStarCatalog stars;
+    stars.Load(kData);
+    const auto star = [&](const char* name) -> const SStar* {
+        const int i = FindStarByName(stars, QString::fromUtf8(name));
+        return i < 0 ? nullptr : &stars.m_stars[static_cast<size_t>(i)];
+    };
+    const struct {
+        const char* name;
+        double v;  // combined light of the pair the eye sees
+    } pairs[] = {{"Arcturus", -0.05}, {"Acrux", 0.77}, {"Castor", 1.58}, {"Acamar", 2.88},
+                 {"Avior", 1.86}, {"Dubhe", 1.81}, {"Mintaka", 2.25}};
+    for (const auto& pair : pairs) {
+        const SStar* s = star(pair.name);
+        ASSERT_NE(s, nullptr) << pair.name;
+        EXPECT_NEAR(s->v / 1000.0, pair.v, 0.03) << pair.name;
+    }
+    // Arcturus outshines Vega and Capella, so the chart draws it brighter.
+    EXPECT_LT(FindStarByName(stars, QStringLiteral("Arcturus")), FindStarByName(stars, QStringLiteral("Vega")));
+    EXPECT_LT(FindStarByName(stars, QStringLiteral("Arcturus")), FindStarByName(stars, QStringLiteral("Capella")));
+
+    // The IAU gives Salm to tau Peg; names outside its list are on no star.
+    const SStar* salm = star("Salm");
+    ASSERT_NE(salm, nullptr);
+    EXPECT_EQ(GreekLetterToName(salm->BayerText()), QStringLiteral("Tau"));
+    EXPECT_EQ(GetConstellationAbbrev(salm->constellation), QStringLiteral("Peg"));
+    for (const char* absent : {"Kerb", "Becklin's Star", "Mula", "Yed Post"})
+        EXPECT_EQ(star(absent), nullptr) << absent;
+
+    // eta Carinae, in no Hipparcos-keyed list, still carries its Bayer letter.
+    bool etaCarinae = false;
+    for (const SStar& s : stars.m_stars) {
+        if (s.v > 6000)
+            break;
+        etaCarinae |= GreekLetterToName(s.BayerText()) == QStringLiteral("Eta")
+                      && GetConstellationAbbrev(s.constellation) == QStringLiteral("Car");
+    }
+    EXPECT_TRUE(etaCarinae);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+TEST(ShippedCatalogs, DeepSkyDesignationsTypesAndNamesAreUnambiguous)
+{
+    CMessageRecorder messages;
+    CDsoCatalog dsos;
+    dsos.Load(kData);
+    // Each number on one object: the galaxies beside M 87, M 98 and M 102 no longer carry
+    // their numbers, and the usual numbers of the Splinter and NGC 3184 find them.
+    for (const char* designation : {"NGC 4486", "NGC 4192", "NGC 5866", "NGC 3184", "NGC 4214", "NGC 5907"})
+        EXPECT_EQ(CountDso(dsos, QString::fromUtf8(designation)), 1) << designation;
+    EXPECT_EQ(DsoName(dsos, QStringLiteral("NGC 5907")), QStringLiteral("Splinter Galaxy"));
+    EXPECT_EQ(DsoName(dsos, QStringLiteral("M 82")), QStringLiteral("Cigar Galaxy"));
+    EXPECT_EQ(DsoName(dsos, QStringLiteral("M 83")), QStringLiteral("Southern Pinwheel Galaxy"));
+    EXPECT_EQ(DsoName(dsos, QStringLiteral("NGC 4565")), QStringLiteral("Needle Galaxy"));
+
+    const CDsoEntry& catsPaw = dsos.m_dsos[static_cast<size_t>(FindDso(dsos, QStringLiteral("NGC 6334")))];
+    EXPECT_EQ(catsPaw.m_type, 1) << "a bright nebula";
+    const CDsoEntry& rosette = dsos.m_dsos[static_cast<size_t>(FindDso(dsos, QStringLiteral("NGC 2237")))];
+    EXPECT_EQ(rosette.m_type, 1);
+    const CDsoEntry& horsehead = dsos.m_dsos[static_cast<size_t>(FindDso(dsos, QStringLiteral("B 33")))];
+    EXPECT_EQ(horsehead.m_type, 3);
+    EXPECT_GE(horsehead.m_magnitude, kNoDsoMagnitude) << "an opacity class is no magnitude";
+    const CDsoEntry& needle = dsos.m_dsos[static_cast<size_t>(FindDso(dsos, QStringLiteral("NGC 4565")))];
+    EXPECT_NEAR(needle.m_magnitude / 10.0, 9.6, 0.6);
+
+    const int ngc2079 = FindDso(dsos, QStringLiteral("NGC 2079"));
+    ASSERT_GE(ngc2079, 0);
+    const CDsoEntry& lmcCluster = dsos.m_dsos[static_cast<size_t>(ngc2079)];
+    EXPECT_LT(DegreesBetween(lmcCluster.m_ra, lmcCluster.m_dec, 80.894 * kDegToRad, -69.756 * kDegToRad), 4.0);
+
+    // No name on two objects.
+    std::set<QString> names;
+    int named = 0;
+    for (int slot = 1; slot < kDsoNameSlots; ++slot) {
+        const QString name = dsos.GetCommonName(slot);
+        if (!name.isEmpty()) {
+            names.insert(name);
+            ++named;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(names.size()), named);
     EXPECT_TRUE(messages.Ids().empty());
 }
 
@@ -121,6 +231,15 @@ TEST(ShippedCatalogs, MilkyWayConstellationsAndAsterisms)
     EXPECT_EQ(constellations.m_names.size(), 89u);
     for (const QString& name : constellations.m_names)
         EXPECT_FALSE(name.isEmpty());
+    EXPECT_EQ(constellations.m_names[3], QStringLiteral("Water Bearer"));
+    EXPECT_EQ(constellations.m_names[58], QStringLiteral("Serpent Bearer"));
+    // Every label stands in its own constellation; Serpens Cauda's is not in Ophiuchus.
+    for (int k = 0; k < 89; ++k) {
+        EXPECT_EQ(ConstellationFromPosition(2451545.0, constellations.m_labelRa[static_cast<size_t>(k)],
+                                            constellations.m_labelDec[static_cast<size_t>(k)]),
+                  k)
+            << GetConstellationName(k).toStdString();
+    }
 
     CAsterisms asterisms;
     asterisms.LoadFigures(kData);

@@ -45,8 +45,14 @@ TEST(ShippedUserFiles, ReadWithoutAMessage)
     int asteroidCount = 0;
     ASSERT_TRUE(CAsteroidCatalog::Read(Shipped(QStringLiteral("Asteroids/Asteroids.txt")), asteroids,
                                        asteroidCount));
-    EXPECT_GT(asteroidCount, 5000);
-    EXPECT_TRUE(HasName(asteroids, asteroidCount, QStringLiteral("Ceres")));
+    // What an observer points a telescope at: asteroids bright at opposition and the
+    // well-known near-Earth ones, nothing beyond Neptune.
+    EXPECT_GT(asteroidCount, 500);
+    EXPECT_LT(asteroidCount, 2000);
+    for (const char* name : {"Ceres", "Vesta", "Eros", "Phaethon", "Apophis", "Icarus", "Bennu"})
+        EXPECT_TRUE(HasName(asteroids, asteroidCount, QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(std::all_of(asteroids.begin(), asteroids.begin() + asteroidCount,
+                            [](const CAsteroidElems& a) { return a.m_semiMajorAxis < 30.0; }));
 
     std::vector<CCometElems> comets;
     int cometCount = 0;
@@ -66,6 +72,18 @@ TEST(ShippedUserFiles, ReadWithoutAMessage)
     ASSERT_TRUE(ReadLocationsFile(Shipped(QStringLiteral("Locations/Locations.dat")), locations,
                                   locationCount));
     EXPECT_GT(locationCount, 3000);
+    // Hong Kong on land at Victoria Harbour, not at sea 100 km away.
+    const auto hongKong = std::find_if(locations.begin(), locations.begin() + locationCount,
+                                       [](const SLocationRecord& r) {
+                                           return QString::fromUtf16(r.m_name) == QStringLiteral("Hong Kong, China");
+                                       });
+    ASSERT_NE(hongKong, locations.begin() + locationCount);
+    const double latitude = hongKong->m_latitudeDegrees + hongKong->m_latitudeMinutes / 60.0
+                            + hongKong->m_latitudeSeconds / 3600.0;
+    const double longitude = hongKong->m_longitudeDegrees + hongKong->m_longitudeMinutes / 60.0
+                             + hongKong->m_longitudeSeconds / 3600.0;
+    EXPECT_NEAR(latitude, 22.28, 0.1);
+    EXPECT_NEAR(longitude, 114.15, 0.1);
 
     EXPECT_TRUE(messages.Ids().empty());
 }

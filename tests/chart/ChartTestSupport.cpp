@@ -10,6 +10,10 @@ SChartFixture::SChartFixture()
     doc.SetDefaultPreferences();
     doc.SetDefaultColors();
     doc.SetDefaultFonts();
+    // A fixed night sky: the layers' tests look for their ink on it, and at
+    // the fixture's noon a varying sky would be the day colour. The varying
+    // sky has tests of its own.
+    doc.m_backgroundVary = false;
     // Greenwich, at a round latitude.
     doc.m_location.Set("Test", 0.0, Deg(50.0), 0.0, 0.0, 0);
     SetTime(2451545.0);

@@ -7,8 +7,9 @@
 
 #include <memory>
 
-// A document with the built-in settings, colours and fonts, at a fixed place
-// and instant, and a view of it that renders into images without a window.
+// A document with the built-in settings, colours and fonts (the sky a fixed
+// night colour), at a fixed place and instant, and a view of it that renders
+// into images without a window.
 struct SChartFixture {
     SChartFixture();
 

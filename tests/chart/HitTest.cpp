@@ -181,20 +181,20 @@ TEST(HitTest, ObjectPositions)
     EXPECT_NEAR(ra, 1.5 * kPi, 1e-9);
     EXPECT_NEAR(dec, kPi / 2.0 - f.doc.m_obliquity, 1e-9);
 
-    // A galactic point is precessed from B1950 to the date: carried back, it
+    // A galactic point is precessed from J2000 to the date: carried back, it
     // converts to the same galactic place.
     f.SetTime(2469807.5); // 2050
     f.view.m_fixedGal[0] = Deg(30.0);
     f.view.m_fixedGal[1] = Deg(-10.0);
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedGalactic, -1, ra, dec));
-    SRotation toB1950;
-    PrecessionMatrix(toB1950, f.doc.m_jde, kB1950);
-    double ra1950 = 0.0, dec1950 = 0.0, l = 0.0, b = 0.0;
-    ApplyMatrixToRaDec(toB1950, ra1950, dec1950, ra, dec);
-    EquatorialB1950ToGalactic(ra1950, dec1950, l, b);
+    SRotation toJ2000;
+    PrecessionMatrix(toJ2000, f.doc.m_jde, 2451545.0);
+    double ra2000 = 0.0, dec2000 = 0.0, l = 0.0, b = 0.0;
+    ApplyMatrixToRaDec(toJ2000, ra2000, dec2000, ra, dec);
+    EquatorialToGalactic(l, b, ra2000, dec2000);
     EXPECT_NEAR(l, Deg(30.0), 1e-9);
     EXPECT_NEAR(b, Deg(-10.0), 1e-9);
-    EXPECT_GT(AngularDistance(ra, dec, ra1950, dec1950), Deg(1.0)); // a century of precession
+    EXPECT_GT(AngularDistance(ra, dec, ra2000, dec2000), Deg(0.5)); // half a century of precession
     f.SetTime(2451545.0);
     f.Render(400, 300);
 

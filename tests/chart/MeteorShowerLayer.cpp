@@ -46,7 +46,7 @@ struct SShowerChart : SChartFixture {
         s.m_dec = decDeg;
         doc.m_meteorShowers = {s};
         doc.m_meteorShowerCount = 1;
-        view.AllocateMeteorShowerHitList(1);
+        view.AllocateMeteorShowerHitList();
         doc.m_showMeteorShowers = true;
         doc.m_meteorShowersLabels = false;
         doc.m_meteorShowersShowerSel = 0;

@@ -19,7 +19,7 @@ struct SMinorBodyChart : SChartFixture {
     {
         doc.m_asteroidCatalog.Reload(FixturePath(QStringLiteral("user/Asteroids published.txt")));
         doc.m_cometCatalog.Reload(FixturePath(QStringLiteral("user/Comets published.txt")));
-        view.AllocateSolarSystemHitList(doc.m_asteroidCatalog.Count(), doc.m_cometCatalog.Count());
+        view.AllocateSolarSystemHitList();
         doc.m_showAsteroids = kind == ObjectAsteroid;
         doc.m_showComets = kind == ObjectComet;
         doc.m_viewBelowHorizon = true;
@@ -120,6 +120,17 @@ TEST(MinorBodyLayer, CometTailFigure)
     // Ends round half away from zero on both sides of the axis.
     EXPECT_EQ(lines[0].p2(), QPoint(6, 13));
     EXPECT_EQ(lines[2].p2(), QPoint(-6, 13));
+    // On a mirrored chart the turned figure is mirrored with it; unturned it
+    // keeps to the screen.
+    QLine mirrored[3];
+    CometTailLines(2, true, theta + 0.3, lines);
+    CometTailLines(2, true, theta + 0.3, mirrored, true, true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(mirrored[i], QLine(-lines[i].p1(), -lines[i].p2()));
+    CometTailLines(2, false, 0.0, lines);
+    CometTailLines(2, false, 0.0, mirrored, true, false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(mirrored[i], lines[i]);
 }
 
 TEST(MinorBodyLayer, EntriesPositionsAndHits)

@@ -61,27 +61,39 @@ TEST(PathLayer, DrawsTheLineAndMarksAndStoresEveryProjectedPoint)
     f.path->posScreenX[1] = -777;
     f.Render(400, 300);
     EXPECT_EQ(f.path->posScreenX[1], -777);
+    EXPECT_TRUE(f.view.m_pathHits.empty());
 }
 
-TEST(PathLayer, HitTestFindsTheNearestStoredPointWithinSix)
+TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
 {
     SPathChart f;
     int type = -5, index = -5;
     double jd = -5.0;
     f.doc.RemoveAllPaths();
+    f.Render(400, 300);
     EXPECT_FALSE(f.view.HitTestPaths(type, index, jd, 100, 100));
     EXPECT_EQ(type, 0);
     EXPECT_EQ(index, -1);
     EXPECT_EQ(jd, 0.0);
 
+    // Two Mars positions 10 pixels apart, a Moon position 10 pixels beyond
+    // and one far off, drawn by a render.
     f.doc.AddPath(PathObjectSolarSystem, 4, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
     f.doc.AddPath(PathObjectSolarSystem, 3, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
     SPath& mars = *f.doc.m_paths[0];
     SPath& moon = *f.doc.m_paths[1];
-    mars.posScreenX[0] = 100, mars.posScreenY[0] = 100;
-    mars.posScreenX[1] = 110, mars.posScreenY[1] = 100;
-    moon.posScreenX[0] = 120, moon.posScreenY[0] = 100;
-    moon.posScreenX[1] = 300, moon.posScreenY[1] = 300;
+    f.path = &mars;
+    f.PlaceAt(0, 100, 100);
+    f.PlaceAt(1, 110, 100);
+    f.path = &moon;
+    f.PlaceAt(0, 120, 100);
+    f.PlaceAt(1, 300, 250);
+    f.Render(400, 300);
+    ASSERT_EQ(f.view.m_pathHits.size(), 4u);
+    const int x0 = mars.posScreenX[0], y0 = mars.posScreenY[0];
+    ASSERT_EQ(mars.posScreenX[1] - x0, 10);
+    ASSERT_EQ(moon.posScreenX[0] - x0, 20);
+    ASSERT_TRUE(mars.posScreenY[1] == y0 && moon.posScreenY[0] == y0);
     struct SCase {
         int x, y;
         bool hit;
@@ -89,10 +101,10 @@ TEST(PathLayer, HitTestFindsTheNearestStoredPointWithinSix)
         double jd;
     };
     const SCase cases[] = {
-        { 100, 106, true, 4, mars.posJd[0] },  // exactly 6 away
-        { 100, 107, false, 0, 0.0 },
-        { 105, 100, true, 4, mars.posJd[1] },  // a tie goes to the later position
-        { 115, 100, true, 3, moon.posJd[0] },  // ... and to the later path
+        { x0, y0 + 6, true, 4, mars.posJd[0] },      // exactly 6 away
+        { x0, y0 + 7, false, 0, 0.0 },
+        { x0 + 5, y0, true, 4, mars.posJd[1] },      // a tie goes to the later position
+        { x0 + 15, y0, true, 3, moon.posJd[0] },     // ... and to the later path
         { 200, 200, false, 0, 0.0 },
     };
     for (const SCase& c : cases) {

@@ -123,8 +123,11 @@ TEST(CoordConversions, EclipticAndGalacticConversionsInvert)
             EquatorialToEcliptic(backLon, backLat, obliquity, ra, dec);
             EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
 
-            GalacticToEquatorial(Deg(lon), Deg(lat), ra, dec);
-            EquatorialB1950ToGalactic(ra, dec, backLon, backLat);
+            // A galactic point of date carried back through the same matrix.
+            SRotation toDate;
+            PrecessionMatrix(toDate, 2451545.0, 2469807.5);
+            GalacticToEquatorialOfDate(toDate, Deg(lon), Deg(lat), ra, dec);
+            EquatorialOfDateToGalactic(toDate, ra, dec, backLon, backLat);
             EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
         }
     }
@@ -137,20 +140,20 @@ TEST(CoordConversions, PolesConvertWithoutDividingByZero)
     EclipticToEquatorial(0.0, kPi / 2.0, Deg(23.4), ra, dec);
     EXPECT_NEAR(ra, 1.5 * kPi, 1e-9);
     EXPECT_NEAR(dec, Deg(66.6), 1e-9);
-    // The north galactic pole of the B1950 frame.
-    GalacticToEquatorial(0.0, kPi / 2.0, ra, dec);
-    EXPECT_NEAR(ra, Deg(192.25), 1e-9);
-    EXPECT_NEAR(dec, Deg(27.4), 1e-9);
+    // The north galactic pole, at J2000.0.
+    SRotation identity;
+    GalacticToEquatorialOfDate(identity, 0.0, kPi / 2.0, ra, dec);
+    EXPECT_NEAR(ra, Deg(192.85948), 1e-9);
+    EXPECT_NEAR(dec, Deg(27.12825), 1e-9);
     EXPECT_TRUE(std::isfinite(ra) && std::isfinite(dec));
 }
 
-TEST(CoordConversions, GalacticFrameMeetsItsJ2000Landmarks)
+TEST(CoordConversions, GalacticFrameMeetsItsLandmarksAtAnyDate)
 {
-    // Carried from B1950 to J2000, the galactic centre and north pole land on
-    // their J2000 places (Sgr A* region 266.40 deg, -28.94 deg; pole 192.86 deg,
-    // +27.13 deg) to a few hundredths of a degree.
-    SRotation b1950ToJ2000;
-    PrecessionMatrix(b1950ToJ2000, kB1950, 2451545.0);
+    // The galactic centre and north pole at their J2000 places (266.405 deg,
+    // -28.936 deg; 192.8595 deg, +27.1283 deg), and carried to 2050 by the
+    // chart's precession; read back, the places of date give the same
+    // galactic points.
     struct Case {
         double l, b, ra, dec;
     };
@@ -158,9 +161,18 @@ TEST(CoordConversions, GalacticFrameMeetsItsJ2000Landmarks)
         {0.0, 0.0, 266.405, -28.936},
         {0.0, 90.0, 192.8595, 27.1283},
     };
+    SRotation atJ2000;
+    SRotation to2050;
+    PrecessionMatrix(to2050, 2451545.0, 2469807.5);
     for (const Case& c : cases) {
         double ra = 0.0, dec = 0.0;
-        GalacticToEquatorialOfDate(b1950ToJ2000, Deg(c.l), Deg(c.b), ra, dec);
-        EXPECT_LT(AngularDistance(ra, dec, Deg(c.ra), Deg(c.dec)), Deg(0.05)) << c.l << " " << c.b;
+        GalacticToEquatorialOfDate(atJ2000, Deg(c.l), Deg(c.b), ra, dec);
+        EXPECT_LT(AngularDistance(ra, dec, Deg(c.ra), Deg(c.dec)), Deg(0.001)) << c.l << " " << c.b;
+        double ra2050 = 0.0, dec2050 = 0.0;
+        GalacticToEquatorialOfDate(to2050, Deg(c.l), Deg(c.b), ra2050, dec2050);
+        EXPECT_GT(AngularDistance(ra, dec, ra2050, dec2050), Deg(0.5)); // half a century of precession
+        double l = 0.0, b = 0.0;
+        EquatorialOfDateToGalactic(to2050, ra2050, dec2050, l, b);
+        EXPECT_LT(AngularDistance(l, b, Deg(c.l), Deg(c.b)), 1e-10);
     }
 }

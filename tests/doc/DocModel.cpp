@@ -57,7 +57,7 @@ TEST(DocModel, BuildsTheWholeSkyModelFromTheShippedData)
     COrbeluneDoc doc(kSourceFolder);
     EXPECT_TRUE(messages.Messages().empty());
 
-    ASSERT_EQ(doc.m_starCatalog.Count(), 603418);
+    ASSERT_EQ(doc.m_starCatalog.Count(), 603357);
     const SStar& sirius = doc.m_starCatalog.m_stars[0];
     EXPECT_EQ(doc.m_starCatalog.GetStarName(sirius.nameNumber), QStringLiteral("Sirius"));
     EXPECT_NEAR(sirius.dec * kRadToDeg, -16.7, 0.1);
@@ -68,10 +68,10 @@ TEST(DocModel, BuildsTheWholeSkyModelFromTheShippedData)
     EXPECT_EQ(constellationNames, 89);
     EXPECT_EQ(doc.m_constellations.m_figures.size(), 743u);
     EXPECT_EQ(doc.m_asterisms.m_figures.size(), 119u);
-    EXPECT_EQ(doc.m_dsoCatalog.Count(), 24900);
+    EXPECT_EQ(doc.m_dsoCatalog.Count(), 27654);
     EXPECT_EQ(doc.m_dsoOutlines.m_blockCount, 112);
-    EXPECT_EQ(doc.m_asteroidCatalog.Count(), 7098);
-    EXPECT_EQ(doc.m_cometCatalog.Count(), 952);
+    EXPECT_EQ(doc.m_asteroidCatalog.Count(), 789);
+    EXPECT_EQ(doc.m_cometCatalog.Count(), 936);
     EXPECT_EQ(doc.m_meteorShowerCount, 42);
     EXPECT_EQ(doc.m_meteorShowers.size(), 42u) << "no spare records";
 

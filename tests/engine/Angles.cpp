@@ -99,6 +99,46 @@ TEST(Angles, NormalisationAndDifferences)
     EXPECT_NEAR(Atan2Deg(-1.0, -1.0), -135.0, 1e-12);
 }
 
+// The direction from one point to another, against the angle of the same
+// step on a unit sphere worked with vectors: the north and east unit vectors
+// at the first point and the chord to the second.
+TEST(Angles, PositionAngleOnTheSphere)
+{
+    auto byVectors = [](double lon1, double lat1, double lon2, double lat2) {
+        const double p[3] = { std::cos(lat2) * std::cos(lon2), std::cos(lat2) * std::sin(lon2), std::sin(lat2) };
+        const double east[3] = { -std::sin(lon1), std::cos(lon1), 0.0 };
+        const double north[3] = { -std::sin(lat1) * std::cos(lon1), -std::sin(lat1) * std::sin(lon1), std::cos(lat1) };
+        return std::atan2(p[0] * east[0] + p[1] * east[1] + p[2] * east[2],
+                          p[0] * north[0] + p[1] * north[1] + p[2] * north[2]);
+    };
+    struct Case { double lon1, lat1, lon2, lat2; };
+    const double d = kDegToRad;
+    const Case cardinal[] = {
+        { 0.0, 0.0, 0.0, 10 * d },  // due north: 0
+        { 0.0, 0.0, 10 * d, 0.0 },  // due east: 90 deg
+        { 0.0, 0.0, 0.0, -10 * d }, // due south: 180 deg
+        { 0.0, 0.0, -10 * d, 0.0 }, // due west: -90 deg
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cardinal[i];
+        EXPECT_NEAR(std::remainder(PositionAngle(c.lon1, c.lat1, c.lon2, c.lat2) - i * kHalfPi, kTwoPi), 0.0, 1e-12);
+    }
+    EXPECT_EQ(PositionAngle(1.0, 0.5, 1.0, 0.5), 0.0);
+    const Case anywhere[] = {
+        { 0.0, 80 * d, 90 * d, 80 * d }, { 6.0, 80 * d, 0.2, 70 * d }, { 2.0, -85 * d, 5.0, 30 * d },
+        { 4.0, 20 * d, 1.0, -40 * d },   { 0.5, 89.9 * d, 3.5, 89.9 * d },
+    };
+    for (const Case& c : anywhere) {
+        const double pa = PositionAngle(c.lon1, c.lat1, c.lon2, c.lat2);
+        EXPECT_NEAR(pa, byVectors(c.lon1, c.lat1, c.lon2, c.lat2), 1e-12) << c.lon2 << " " << c.lat2;
+        EXPECT_LE(std::fabs(pa), kPi);
+    }
+    // Near the pole a step in longitude is no step to the east: at +80 deg,
+    // 90 deg of longitude east lies 45.4 deg east of north (the plain
+    // differences would say 90 deg).
+    EXPECT_NEAR(PositionAngle(0.0, 80 * d, 90 * d, 80 * d) * kRadToDeg, 45.44, 0.01);
+}
+
 TEST(Angles, AbsurdInputsStayDefined)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,6 @@
 #include "Nutation.h"
 
+#include "Angles.h"
 #include "Constants.h"
 #include "Precession.h"
 #include "Rotation.h"
@@ -127,14 +128,18 @@ TEST(Nutation, EclipticCoordinates)
     EXPECT_EQ(unprecessed[0], at2000[0]);
 }
 
+// The galactic frame of J2000.0: its pole, its node on the equator and its
+// centre land where the IAU system puts them, and the two directions invert.
 TEST(Nutation, GalacticCoordinates)
 {
     struct Case { double ra; double dec; double l; double b; double tolerance; };
     const Case cases[] = {
-        {266.405, -28.936, 0.0, 0.0, 0.1},    // the galactic centre
-        {193.0, 27.17, -1.0, 90.0, 1e-5},     // the galactic north pole
-        {13.0, -27.17, -1.0, -90.0, 1e-5},    // and the south pole
-        {283.0, 0.0, 33.0, 0.0, 1e-6},        // the ascending node of the galactic plane
+        {266.405, -28.936, 0.0, 0.0, 0.01},       // the galactic centre, as usually quoted
+        {266.40499, -28.93617, 0.0, 0.0, 1e-4},   // and to the frame's own precision
+        {192.85948, 27.12825, -1.0, 90.0, 1e-9},  // the galactic north pole
+        {12.85948, -27.12825, -1.0, -90.0, 1e-9}, // and the south pole
+        {282.85948, 0.0, 32.93192, 0.0, 1e-9},    // the ascending node of the galactic plane
+        {0.0, 90.0, 122.93192, 27.12825, 1e-9},   // the north celestial pole
     };
     for (const Case& c : cases) {
         double l = 0.0;
@@ -147,6 +152,19 @@ TEST(Nutation, GalacticCoordinates)
         EXPECT_GE(l, 0.0);
         EXPECT_LT(l, kTwoPi);
     }
+    for (double l : {0.0, 45.0, 179.0, 270.0, 359.5}) {
+        for (double b : {-89.0, -30.0, 0.0, 12.5, 60.0}) {
+            double ra = 0.0, dec = 0.0, backL = 0.0, backB = 0.0;
+            GalacticToEquatorial(ra, dec, l * kDegToRad, b * kDegToRad);
+            EquatorialToGalactic(backL, backB, ra, dec);
+            EXPECT_LT(AngularDistance(backL, backB, l * kDegToRad, b * kDegToRad), 1e-12) << l << " " << b;
+        }
+    }
+    // The poles convert without dividing by zero.
+    double ra = -1.0, dec = 0.0;
+    GalacticToEquatorial(ra, dec, 0.0, kHalfPi);
+    EXPECT_NEAR(ra * kRadToDeg, 192.85948, 1e-9);
+    EXPECT_NEAR(dec * kRadToDeg, 27.12825, 1e-9);
 }
 
 TEST(Nutation, LonLatDifference)

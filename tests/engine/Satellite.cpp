@@ -178,7 +178,7 @@ double Tolerance(int planet, int index)
     switch (planet) {
     case kPlanetMars: return 0.3;
     case kPlanetJupiter: return 0.5;
-    case kPlanetSaturn: return index == 6 ? 5.0 : index == 7 ? 2.5 : 0.6;
+    case kPlanetSaturn: return index == 6 ? 4.0 : index == 7 ? 0.5 : 0.3;
     default: return 0.1;
     }
 }
@@ -210,7 +210,7 @@ TEST(Satellite, EveryTheoryFillsWholeRecordsInItsFixedOrder)
         { kPlanetMars, { "Phobos", "Deimos" }, { "I", "II" }, 3396.2 },
         { kPlanetJupiter, { "Io", "Europa", "Ganymede", "Callisto" }, { "I", "II", "III", "IV" }, 71492.0 },
         { kPlanetSaturn, { "Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus" },
-          { "I", "II", "III", "IV", "V", "VI", "VII", "VIII" }, 60268.0 },
+          { "I", "II", "III", "IV", "V", "VI", "VII", "VIII" }, 60436.83 },
         { kPlanetUranus, { "Ariel", "Umbriel", "Titania", "Oberon", "Miranda" }, { "I", "II", "III", "IV", "V" },
           25559.0 },
         { kPlanetNeptune, { "Triton" }, { "I" }, 24764.0 },
@@ -234,8 +234,8 @@ TEST(Satellite, EveryTheoryFillsWholeRecordsInItsFixedOrder)
                 EXPECT_EQ(moon.m_inFront, moon.m_z <= 0.0 ? 1 : 0);
                 EXPECT_DOUBLE_EQ(moon.m_distance, std::sqrt(moon.m_x * moon.m_x + moon.m_y * moon.m_y
                                                             + moon.m_z * moon.m_z));
-                // The sky offset in radians is the offset in planet radii
-                // seen at the planet's distance.
+                // The sky offset in radians is the offset in the theory's radius
+                // unit seen at the planet's distance.
                 const double offset = std::hypot(std::remainder(moon.m_ra - parent.m_ra, kTwoPi) * std::cos(parent.m_dec),
                                  moon.m_dec - parent.m_dec);
                 EXPECT_NEAR(offset, moon.m_projectedDistance * c.radiusKm / (delta * kKilometresPerAu),

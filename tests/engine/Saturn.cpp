@@ -1,11 +1,17 @@
 #include "Saturn.h"
 
 #include "Constants.h"
+#include "DeltaT.h"
 #include "Location.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -29,6 +35,65 @@ TEST(Saturn, MoonsMatchPublishedExample)
     for (int j = 0; j < CSaturn::kMoonCount; ++j) {
         EXPECT_NEAR(saturn.m_moons[j].m_x, expected[j][0], 0.003) << saturn.m_moons[j].m_name;
         EXPECT_NEAR(saturn.m_moons[j].m_y, expected[j][1], 0.003) << saturn.m_moons[j].m_name;
+    }
+}
+
+// The moons' offsets from Saturn, arcseconds east and north, against the JPL
+// satellite ephemerides (the Swiss Ephemeris moon files) at 61 instants from
+// 1950 to 2047. Each moon's offsets must have the reference's scale: the
+// theory's distances are in its own radius unit, and a wrong unit shows as
+// every moon standing the same fraction too close or too far. The largest
+// differences are the theory's own: Hyperion's chaotic orbit and Iapetus's
+// long-period terms.
+TEST(Saturn, MoonsAgreeWithTheJplSatelliteEphemerides)
+{
+    const std::array<std::string, CSaturn::kMoonCount> names = {
+        "Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus" };
+    const double largest[CSaturn::kMoonCount] = { 0.3, 0.3, 0.3, 0.3, 0.3, 0.5, 4.0, 1.2 };
+    constexpr double kScaleTolerance = 0.0015;
+
+    std::map<double, std::map<std::string, std::pair<double, double>>> reference;
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/saturn_moons.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        double jde = 0.0, ra = 0.0, dec = 0.0;
+        std::string body;
+        if (fields >> jde >> body >> ra >> dec)
+            reference[jde][body] = { ra * kDegToRad, dec * kDegToRad };
+    }
+    ASSERT_EQ(reference.size(), 61u);
+
+    // Per moon: the sums of (ours . reference) and |reference|^2, whose ratio
+    // is the scale of our offsets, and the largest difference.
+    double dot[CSaturn::kMoonCount] = {};
+    double norm[CSaturn::kMoonCount] = {};
+    double worst[CSaturn::kMoonCount] = {};
+    const CLocation place = Geocentre();
+    for (const auto& [jde, bodies] : reference) {
+        const double jd = jde - DeltaT(jde);
+        CSaturn saturn;
+        saturn.ComputeSatellites(jd, jde, place);
+        SSatelliteParent parent;
+        ComputeSatelliteParent(parent, kPlanetSaturn, jd, jde, place);
+        const auto& [saturnRa, saturnDec] = bodies.at("Saturn");
+        for (int j = 0; j < CSaturn::kMoonCount; ++j) {
+            const auto& [ra, dec] = bodies.at(names[j]);
+            const SSatellite& moon = saturn.m_moons[j];
+            const double refEast = std::remainder(ra - saturnRa, kTwoPi) * std::cos(saturnDec) * kRadToArcsec;
+            const double refNorth = (dec - saturnDec) * kRadToArcsec;
+            const double east = std::remainder(moon.m_ra - parent.m_ra, kTwoPi) * std::cos(parent.m_dec) * kRadToArcsec;
+            const double north = (moon.m_dec - parent.m_dec) * kRadToArcsec;
+            dot[j] += east * refEast + north * refNorth;
+            norm[j] += refEast * refEast + refNorth * refNorth;
+            worst[j] = std::max(worst[j], std::hypot(east - refEast, north - refNorth));
+        }
+    }
+    for (int j = 0; j < CSaturn::kMoonCount; ++j) {
+        EXPECT_NEAR(dot[j] / norm[j], 1.0, kScaleTolerance) << names[j];
+        EXPECT_LT(worst[j], largest[j]) << names[j];
     }
 }
 

@@ -12,7 +12,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import asterisms, constellations, deepsky, milkyway, readme, stars, usercatalogs, verify  # noqa: E402
+from orbdata import asterisms, constellations, deepsky, milkyway, readme, reference, stars, usercatalogs, verify  # noqa: E402
 
 
 def write_files(root, folder, files):
@@ -35,31 +35,34 @@ def main():
     stellarium = os.path.join(args.cache, 'stellarium', 'usr', 'share', 'stellarium')
     kstars = os.path.join(args.cache, 'kstars', 'usr', 'share', 'kstars')
     d3 = os.path.join(args.cache, 'd3', 'package')
-    for folder in (stellarium, kstars, d3):
+    ephem = os.path.join(args.cache, 'ephem')
+    for folder in (stellarium, kstars, d3, ephem):
         if not os.path.isdir(folder):
             sys.exit('%s is missing: run fetch.py first' % folder)
     out = os.path.normpath(args.out)
     report = {}
 
-    constellation_files = constellations.build(stellarium, kstars, d3)
+    constellation_files = constellations.build(stellarium, kstars, d3, report)
     write_files(out, 'Constellations', constellation_files)
     sides = [(a[0], a[1], b[0], b[1], s1, s2)
              for a, b, s1, s2 in constellations.read_boundaries(stellarium + '/data/constellation_boundaries.dat')]
     print('constellations written', flush=True)
 
-    places, star_files = stars.build(stellarium, kstars, d3, sides, report)
+    places, star_files = stars.build(stellarium, kstars, d3, sides, os.path.join(HERE, 'iau_star_names.txt'), report)
     write_files(out, 'Stars', star_files)
     del star_files
     print('stars written', flush=True)
 
     write_files(out, 'Asterisms', asterisms.build(stellarium, d3, places, report))
     del places
-    write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, report))
+    write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, kstars, report))
     write_files(out, 'Milky Way', milkyway.build(d3, report))
-    write_files(out, '', usercatalogs.build(kstars, os.path.join(HERE, 'meteor_showers.txt'), report))
+    write_files(out, '', usercatalogs.build(kstars, stellarium, ephem, os.path.join(HERE, 'zone1970.tab'),
+                                            os.path.join(HERE, 'meteor_showers.txt'), report))
     print('deep sky, Milky Way, asterisms and user catalogues written', flush=True)
 
     checker = verify.check_all(out)
+    reference.check_all(checker, os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference'))
     write_files(out, '', {'README.md': readme.text(report, checker.facts).encode('utf-8')})
     gitkeep = os.path.join(out, '.gitkeep')
     if os.path.exists(gitkeep):

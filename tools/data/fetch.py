@@ -20,6 +20,9 @@ DEBIAN = (
      '45aaebf39a814acbd6dcccea058c2f5651bcb5635599da03a215feeb51f4d5a5', 'stellarium'),
     ('kstars-data', '5:3.6.2-2', 'kstars-data_5%3a3.6.2-2_all.deb',
      'f48e4a101ddab20f1cf35879c821f9fa2ca1b459c5ea78eef99555fe22cf35aa', 'kstars'),
+    # Only its table of world cities is read (reference places for the observing places).
+    ('python3-ephem:amd64', '4.1.4-2+b1', 'python3-ephem_4.1.4-2+b1_amd64.deb',
+     'c758e7050f7aa840a45d4f3a06eac6c11de8f0ee8ceda4309810d4e1ead4cd13', 'ephem'),
 )
 NPM = ('d3-celestial', '0.7.35', 'd3-celestial-0.7.35.tgz',
        '490796718c201e15f38c324bda5458fc4de22519313093bf261b628185eaae81', 'd3')

@@ -3,8 +3,9 @@
 
 Reads the committed data files back and runs the converter's checks on them (counts, layouts,
 Sirius, Canopus, Vega, Betelgeuse and Polaris, M 31, M 42 and the Pleiades, the constellation of
-known positions, the user catalogues), then checks the packed-position and text encoders on the
-cases where a sign or a carry is easy to get wrong.
+known positions, the user catalogues), compares them with published values the converter does not
+use (tests/fixtures/reference: bright stars, Messier and NGC objects, observing places), then checks
+the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong.
 """
 import math
 import os
@@ -13,7 +14,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import constellations, formats, usercatalogs, verify  # noqa: E402
+from orbdata import constellations, formats, reference, usercatalogs, verify  # noqa: E402
+
+FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
 
 def encoder_checks(c):
@@ -45,6 +48,7 @@ def encoder_checks(c):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
+    reference.check_all(checker, os.path.normpath(FIXTURES))
     encoder_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)

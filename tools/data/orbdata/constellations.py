@@ -28,8 +28,12 @@ FIGURE_OTHER_FLAG = 0x30      # '0': hidden in zodiac-only mode
 
 BOUNDARY_RECORD = struct.Struct('<ddddBB')
 
+# English names: the English meaning of every Latin name that is a common noun (the source leaves
+# a few in Latin); the names of mythological persons stay as they are.
 ENGLISH_NAME_FIXES = {
     'UMa': 'Great Bear', 'UMi': 'Little Bear', 'Cir': 'Compasses', 'Pyx': 'Compass',
+    'Aqr': 'Water Bearer', 'Cap': 'Sea Goat', 'Cha': 'Chameleon', 'Eri': 'River',
+    'Hyi': 'Little Water Snake', 'Men': 'Table Mountain', 'Oph': 'Serpent Bearer',
 }
 SERPENS_ENGLISH = {SERPENS_CAPUT: "Serpent's Head", SERPENS_CAUDA: "Serpent's Tail"}
 
@@ -225,6 +229,52 @@ def read_label_points(path):
     return points
 
 
+LABEL_GRID_DEG = 0.5
+
+
+def inside_label_point(sides, index):
+    """A J2000 label point well inside constellation `index`: of the points of a half-degree grid
+    (B1875) that lie in it, the one farthest from its boundary."""
+    own = [(ra1, dec1, ra2, dec2) for ra1, dec1, ra2, dec2, s1, s2 in sides if index in (s1, s2)]
+    ref = own[0][0]
+    ras = [ref + (astro.normalize(r - ref + math.pi) - math.pi) for a in own for r in (a[0], a[2])]
+    decs = [d for a in own for d in (a[1], a[3])]
+    edge = []
+    for ra1, dec1, ra2, dec2 in own:
+        span = astro.normalize(ra2 - ra1 + math.pi) - math.pi
+        steps = max(1, int(max(abs(span) * math.cos(dec1), abs(dec2 - dec1)) / math.radians(LABEL_GRID_DEG / 2)))
+        edge += [(ra1 + span * k / steps, dec1 + (dec2 - dec1) * k / steps) for k in range(steps + 1)]
+    step = math.radians(LABEL_GRID_DEG)
+    best = None
+    dec = min(decs) + step / 2
+    while dec < max(decs):
+        ra = min(ras) + step / 2
+        while ra < max(ras):
+            if constellation_at(sides, astro.normalize(ra), dec) == index:
+                clearance = min(astro.angular_distance(ra, dec, e_ra, e_dec) for e_ra, e_dec in edge)
+                if best is None or clearance > best[0]:
+                    best = (clearance, astro.normalize(ra), dec)
+            ra += step / max(math.cos(dec), 0.1)
+        dec += step
+    if best is None:
+        raise ValueError('no grid point inside constellation %d' % index)
+    return astro.apply_matrix(astro.precession_matrix(astro.B1875, astro.J2000), best[1], best[2])
+
+
+def labels_inside(points, sides, report):
+    """The label points, each moved inside its own constellation where the source puts it outside
+    (the source's Serpens Cauda label lies in Ophiuchus)."""
+    to_1875 = astro.precession_matrix(astro.J2000, astro.B1875)
+    out, moved = [], []
+    for k, (ra, dec) in enumerate(points):
+        if constellation_at(sides, *astro.apply_matrix(to_1875, ra, dec)) != k:
+            ra, dec = inside_label_point(sides, k)
+            moved.append(ABBREVIATIONS[k] + (' Cauda' if k == SERPENS_CAUDA else ' Caput' if k == SERPENS_CAPUT else ''))
+        out.append((ra, dec))
+    report['constellation labels moved inside their constellation'] = ', '.join(moved) or 'none'
+    return out
+
+
 def coordinate_lines(points):
     """Label points in fixed columns: "hhh mmm sdd° mm′" rounded to whole minutes."""
     lines = []
@@ -245,12 +295,13 @@ def read_coordinate_lines(lines):
     return points
 
 
-def build(stellarium, kstars, d3):
+def build(stellarium, kstars, d3, report):
     """All four constellation files: name -> bytes; also the boundary sides for later checks."""
     sides = read_boundaries(stellarium + '/data/constellation_boundaries.dat')
     figures = read_figures(d3 + '/data/constellations.lines.json')
     names = read_english_names(d3 + '/data/constellations.json')
-    labels = read_label_points(kstars + '/cnames.dat')
+    flat = [(a[0], a[1], b[0], b[1], s1, s2) for a, b, s1, s2 in sides]
+    labels = labels_inside(read_label_points(kstars + '/cnames.dat'), flat, report)
     files = {
         'Boundaries.dat': boundaries_file(sides),
         'Figures.dat': figures_file(figures),

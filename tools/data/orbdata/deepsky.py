@@ -1,14 +1,18 @@
-"""The deep-sky catalogue, its common names and outlines, from the stellarium DSO catalogue.
+"""The deep-sky catalogue, its common names and outlines, from the stellarium DSO catalogue,
+with the NGC and IC identifications of OpenNGC (the KStars copy).
 
 The source holds 94,663 objects with numbers in 29 catalogues; every object with a designation
 other than PGC, UGC or ESO (NGC, IC, Messier, Caldwell, Barnard, Sharpless, ...), with a common
-name or with an outline is kept. No source has star counts, brightest-star magnitudes,
-descriptions or notes: those fields stay empty. The surface brightness follows from the
-magnitude spread over the object's elliptical area.
+name or with an outline is kept, and OpenNGC supplies the NGC and IC numbers the source lacks.
+No source has star counts, brightest-star magnitudes or notes: those fields stay empty, and the
+description serves only duplicate entries. The surface brightness follows from the magnitude
+spread over the object's elliptical area.
 """
+import collections
 import gzip
 import math
 import re
+import sqlite3
 import struct
 
 from . import astro
@@ -17,6 +21,8 @@ from .formats import FLAGGED_POINT, fixed_text, name_list, pack_flagged, pack_ra
 RECORD = struct.Struct('<8shhhchchb12shh56s87s19s19s')
 assert RECORD.size == 218
 NAME_SLOTS = 255
+NICKNAME_SOURCES = frozenset(('SD', 'HT', 'SG', 'MO'))
+BINOCULAR_MAGNITUDE = 7.0
 OUTLINE_SLOTS = 127
 NO_MAGNITUDE = 1000
 NONE = -1
@@ -40,6 +46,7 @@ NUMBER_FIELDS_3 = ('DWB', 'Tr', 'St', 'Ru', 'VdBHa')
 
 # The stellarium object types, by their code, to the program's DsoType.
 GALAXY, QUASAR, OPEN_CLUSTER, GLOBULAR, BRIGHT_NEBULA, PLANETARY, DARK_NEBULA = 5, 17, 15, 6, 1, 16, 3
+ASTERISM = 0
 CLUSTER_NEBULA, SNR, ONE_STAR, TWO_STARS, GALAXY_CLUSTER, NONEXISTENT = 2, 22, 23, 24, 4, 14
 NEBULA_IN_GALAXY = 8
 TYPE_FROM_SOURCE = {
@@ -49,6 +56,8 @@ TYPE_FROM_SOURCE = {
     18: SNR, 19: BRIGHT_NEBULA, 20: BRIGHT_NEBULA, 21: QUASAR, 22: QUASAR, 23: DARK_NEBULA,
     24: ONE_STAR, 25: QUASAR, 26: PLANETARY, 27: PLANETARY, 28: ONE_STAR, 29: ONE_STAR, 30: ONE_STAR,
     31: SNR, 32: SNR, 33: GALAXY_CLUSTER, 34: NEBULA_IN_GALAXY, 35: OPEN_CLUSTER, 36: NONEXISTENT,
+    # codes of this converter for what the source has no code for
+    100: ASTERISM, 101: TWO_STARS, 102: NONEXISTENT, 103: DARK_NEBULA,
 }
 # Clusters and nebulae inside the Magellanic Clouds and inside other galaxies have types of their own.
 IN_LMC = {CLUSTER_NEBULA: 10, BRIGHT_NEBULA: 11, GLOBULAR: 12, OPEN_CLUSTER: 13}
@@ -59,6 +68,21 @@ SMC = (math.radians(13.187), math.radians(-72.829), math.radians(2.5))
 MAGELLANIC_KPC = (30.0, 80.0)      # distances that place an object in one of the Clouds
 EXTRAGALACTIC_KPC = 250.0          # beyond the Milky Way's globular clusters
 DOUBLE_STARS = {40}                # Messier numbers of double stars the source calls stars
+GENERIC_KINDS = (5, 35, 36)        # "star cluster", "region of the sky", "unknown"
+REGION = 35
+GALAXY_KINDS = (0, 1, 2, 3)
+
+# The KStars object types of the OpenNGC catalogue, as source codes above.
+KSTARS_KIND = {0: 28, 1: 28, 3: 6, 4: 7, 5: 10, 6: 11, 7: 18, 8: 0, 13: 100, 14: 33, 15: 12, 16: 4, 17: 101}
+
+# Values that neither source has right and no rule can recover, by designation, with the reason.
+CORRECTIONS = {
+    ('NGC', '4565'): ({'vmag': 9.6},
+                      'both sources give its surface brightness (V 12.4, B 13.6) as its magnitude; '
+                      'V 9.6 is the total magnitude of the standard lists (RC3)'),
+    ('NGC', '6334'): ({'kind': 17},
+                      'the Cat\'s Paw is an HII region; both sources call it a supernova remnant'),
+}
 
 
 class Source:
@@ -129,7 +153,12 @@ def lookup_keys(o):
 
 
 def read_names(path):
-    """(key, name, popularity) for each name line; popularity is the count of sources listed."""
+    """(key, name, popularity, well known) for each name line.
+
+    Popularity is the count of the sources listed, leaving out the Deep-Sky Companions books,
+    which coin nicknames of their own ("Cheeseburger Nebula", "Bruce Lee Cluster"); a name that
+    no source besides them and the 500-best list uses gets popularity 0. "Well known" is whether
+    the list marks the name WK, common knowledge among amateurs."""
     out = []
     for line in open(path, encoding='utf-8'):
         if line.startswith('#') or len(line) < 21:
@@ -138,9 +167,12 @@ def read_names(path):
         m = re.match(r'\s*_\("(.*?)"\)\s*(?:#\s*(.*))?$', rest)
         if not m:
             continue
-        sources = [s for s in (m.group(2) or '').split(',') if s.strip()]
+        sources = [s.strip() for s in (m.group(2) or '').split(',') if s.strip()]
         key = _key(prefix, ident) if prefix else ident
-        out.append((key, m.group(1), len(sources)))
+        cited = [s for s in sources if s not in NICKNAME_SOURCES]
+        if not any(s != 'B500' for s in cited):
+            cited = []
+        out.append((key, m.group(1), len(cited), 'WK' in sources))
     return out
 
 
@@ -162,6 +194,194 @@ def read_outlines(path):
     return outlines
 
 
+class OpenNgcEntry:
+    """One NGC or IC object of OpenNGC: KStars type, place (radians), B magnitude, axes (arcmin)."""
+    __slots__ = ('key', 'ktype', 'ra', 'dec', 'bmag', 'major', 'minor', 'pa', 'pgc')
+
+
+def read_openngc(path):
+    """(NGC or IC, number) -> OpenNgcEntry from the KStars copy of OpenNGC (an SQLite table)."""
+    db = sqlite3.connect('file:%s?mode=ro' % path, uri=True)
+    rows = db.execute('SELECT type, ra, dec, magnitude, long_name, catalog_identifier, major_axis, '
+                      'minor_axis, position_angle FROM cat ORDER BY catalog_identifier').fetchall()
+    db.close()
+    out = {}
+    for ktype, ra, dec, mag, long_name, ident, major, minor, pa in rows:
+        m = re.match(r'^(NGC|IC)0*(\d+)([A-Z]*)$', ident or '')
+        if not m:
+            continue
+        e = OpenNgcEntry()
+        e.key = (m.group(1), m.group(2) + m.group(3))
+        e.ktype, e.ra, e.dec = ktype, math.radians(ra), math.radians(dec)
+        e.bmag = mag if mag is not None else 99.0
+        e.major, e.minor, e.pa = major or 0.0, minor or 0.0, pa
+        e.pgc = re.findall(r'PGC (\d+)', long_name or '')
+        out[e.key] = e
+    return out
+
+
+DESIGNATION_ARCMIN = 10.0    # an NGC/IC number further than this from OpenNGC's place is not the object's
+DUPLICATE_ARCSEC = 2.0       # OpenNGC's duplicate entries share the place of the object they repeat
+
+
+def _distance_arcmin(ra1, dec1, ra2, dec2):
+    return math.degrees(astro.angular_distance(ra1, dec1, ra2, dec2)) * 60.0
+
+
+def reconcile_designations(objects, ngc, report):
+    """Gives every NGC and IC number to the one object OpenNGC means by it.
+
+    OpenNGC is the reference catalogue of NGC and IC identifications. An object whose PGC number
+    OpenNGC lists takes exactly OpenNGC's NGC/IC numbers for it (so PGC 30087 is NGC 3184, not
+    NGC 3180, and PGC 15200 is IC 2079, not NGC 2079); any other object keeps an NGC/IC number only
+    where OpenNGC places that number within 10' (or half the object's size) of it. A number still
+    on several objects stays on the one nearest OpenNGC's place. Returns the numbers removed.
+    """
+    by_pgc = collections.defaultdict(list)
+    for key, e in ngc.items():
+        for pgc in e.pgc:
+            by_pgc[pgc].append(key)
+    removed = changed = 0
+    for o in objects:
+        keys = [(cat, o.numbers[cat]) for cat in ('NGC', 'IC') if cat in o.numbers]
+        wanted = by_pgc.get(o.numbers.get('PGC', ''))
+        if wanted:
+            for cat, num in keys:
+                if (cat, num) not in wanted:
+                    del o.numbers[cat]
+                    removed += 1
+            for cat, num in wanted:
+                if cat not in o.numbers:
+                    o.numbers[cat] = num
+                    changed += 1
+            continue
+        for cat, num in keys:
+            e = ngc.get((cat, num))
+            if e is None:
+                continue
+            tolerance = max(DESIGNATION_ARCMIN, o.major * 30.0, e.major / 2.0)
+            if _distance_arcmin(o.ra, o.dec, e.ra, e.dec) > tolerance:
+                del o.numbers[cat]
+                removed += 1
+    holders = collections.defaultdict(list)
+    for o in objects:
+        for cat in ('NGC', 'IC'):
+            if cat in o.numbers:
+                holders[(cat, o.numbers[cat])].append(o)
+    for key, objs in holders.items():
+        if len(objs) < 2:
+            continue
+        e = ngc.get(key)
+        def rank(o):
+            far = _distance_arcmin(o.ra, o.dec, e.ra, e.dec) if e else 0.0
+            mag = _magnitude(o)
+            return (far, 99.0 if mag is None else mag, o.id)
+        for o in sorted(objs, key=rank)[1:]:
+            del o.numbers[key[0]]
+            removed += 1
+    report['deep-sky NGC/IC numbers taken from objects they do not belong to'] = removed
+    report['deep-sky NGC/IC numbers given to their objects by PGC number'] = changed
+
+
+def missing_objects(objects, ngc, report):
+    """New objects for every NGC and IC number that no object of the source carries.
+
+    They come from OpenNGC with its place, type, B magnitude and axes: stars, double stars and
+    asterisms the source leaves out, objects it lacks or misplaces (NGC 2079 in the LMC), and the
+    catalogue's duplicate and nonexistent entries, typed "Nonexistent" (a duplicate is classified
+    "Duplicate" and its description names the object it repeats, so no number stands on two
+    records).
+    """
+    present = {(cat, o.numbers[cat]) for o in objects for cat in ('NGC', 'IC') if cat in o.numbers}
+    def cell(e):
+        return (math.floor(math.degrees(e.dec) * 100), math.floor(math.degrees(e.ra) * 100))
+    at_place = collections.defaultdict(list)
+    for e in ngc.values():
+        if e.ktype != 255:
+            at_place[cell(e)].append(e)
+    holder = {}
+    for o in objects:
+        for cat in ('NGC', 'IC'):
+            if cat in o.numbers:
+                holder[(cat, o.numbers[cat])] = o
+    added, counts = [], collections.Counter()
+    for key in sorted(ngc, key=lambda k: (k[0] != 'NGC', int(re.match(r'\d+', k[1]).group()), k[1])):
+        if key in present:
+            continue
+        e = ngc[key]
+        o = Source()
+        o.id = 1000000 + len(added)
+        o.ra, o.dec = e.ra, e.dec
+        o.bmag, o.vmag = e.bmag, 99.0
+        o.morphology = ''
+        o.major, o.minor = e.major / 60.0, e.minor / 60.0
+        o.pa = int(e.pa) if e.pa is not None and e.major > 0 else 0
+        o.redshift = o.distance = 0.0
+        o.numbers = {key[0]: key[1]}
+        if e.ktype == 255:
+            o.kind, o.bmag = 102, 99.0
+            c0, c1 = cell(e)
+            twin = sorted((t for a in (-1, 0, 1) for b in (-1, 0, 1) for t in at_place.get((c0 + a, c1 + b), ())
+                           if _distance_arcmin(t.ra, t.dec, e.ra, e.dec) * 60.0 <= DUPLICATE_ARCSEC),
+                          key=lambda t: t.key)
+            if twin:
+                target = holder.get(twin[0].key)
+                o.description = 'Duplicate catalogue entry for %s' % (
+                    designations(target)[0] if target is not None else '%s %s' % twin[0].key)
+                o.morphology = 'Duplicate'
+                counts['duplicate'] += 1
+            else:
+                counts['nonexistent'] += 1
+        else:
+            o.kind = KSTARS_KIND.get(e.ktype, 36)
+            counts[TYPE_FROM_SOURCE.get(o.kind, NONEXISTENT)] += 1
+        added.append(o)
+    report['deep-sky objects added from OpenNGC'] = '%d (%s)' % (len(added), ', '.join(
+        '%s %d' % (k, v) for k, v in sorted(counts.items(), key=lambda kv: str(kv[0]))))
+    return added
+
+
+def settle_types(objects, ngc, names_of, report):
+    """Types the source leaves generic or gets wrong, by rule.
+
+    An NGC/IC object the source calls only a "star cluster", a sky region or unknown takes
+    OpenNGC's type (the Rosette and Lagoon nebulae, 60 globular clusters). A sky region without
+    such a number is a dark cloud (the Great Rift, the Dark Horse) unless its name calls it a star
+    cloud or a window.
+    """
+    typed = dark = 0
+    for o in objects:
+        if o.kind not in GENERIC_KINDS:
+            continue
+        entry = next((ngc[(cat, o.numbers[cat])] for cat in ('NGC', 'IC')
+                      if cat in o.numbers and (cat, o.numbers[cat]) in ngc), None)
+        if entry is not None and entry.ktype in KSTARS_KIND:
+            o.kind = KSTARS_KIND[entry.ktype]
+            typed += 1
+        elif o.kind == REGION and not o.numbers:
+            name = ' '.join(names_of.get(id(o), ())).lower()
+            if 'star cloud' not in name and 'window' not in name:
+                o.kind = 103
+                dark += 1
+    report['deep-sky types taken from OpenNGC'] = typed
+    report['deep-sky sky regions typed as dark clouds'] = dark
+
+
+def apply_corrections(objects, report):
+    done = 0
+    for o in objects:
+        for cat in ('NGC', 'IC'):
+            fix = CORRECTIONS.get((cat, o.numbers.get(cat)))
+            if fix:
+                for field, value in fix[0].items():
+                    setattr(o, field, value)
+                done += 1
+    if done != len(CORRECTIONS):
+        raise ValueError('deep-sky corrections applied %d times, expected %d' % (done, len(CORRECTIONS)))
+    report['deep-sky values corrected by hand (no source has them right)'] = ', '.join(
+        '%s %s' % key for key in sorted(CORRECTIONS))
+
+
 def _inside(o, cloud):
     ra, dec, radius = cloud
     return astro.angular_distance(o.ra, o.dec, ra, dec) < radius
@@ -169,6 +389,8 @@ def _inside(o, cloud):
 
 def program_type(o):
     kind = TYPE_FROM_SOURCE.get(o.kind, NONEXISTENT)
+    if o.kind == 102:
+        return NONEXISTENT
     if o.numbers.get('M') and int(o.numbers['M']) in DOUBLE_STARS:
         return TWO_STARS
     magellanic = o.distance == 0 or MAGELLANIC_KPC[0] < o.distance < MAGELLANIC_KPC[1]
@@ -181,10 +403,29 @@ def program_type(o):
     return kind
 
 
+def _valid(mag):
+    return -30 < mag < 50
+
+
 def _magnitude(o):
+    """V, else B. A galaxy's V that is fainter than its B is a
+    fault of the source (galaxies have B-V of 0.5 to 1.2), so its B serves instead. Dark nebulae
+    have no magnitude: the source's number for them is an opacity class."""
+    if o.kind in (12, 23, 103) or program_type(o) == DARK_NEBULA:
+        return None
+    if o.kind in GALAXY_KINDS and _valid(o.vmag) and _valid(o.bmag) and o.vmag > o.bmag:
+        return o.bmag
     for mag in (o.vmag, o.bmag):
-        if -30 < mag < 50:
+        if _valid(mag):
             return mag
+    return None
+
+
+def _opacity(o):
+    """The opacity class (1 to 6) a dark nebula's source magnitude holds, or None."""
+    for mag in (o.vmag, o.bmag):
+        if 1 <= mag <= 6 and mag == int(mag):
+            return int(mag)
     return None
 
 
@@ -206,8 +447,10 @@ def surface_brightness(magnitude, major_deg, minor_deg):
     return magnitude + 2.5 * math.log10(area)
 
 
-def _classification(morphology):
-    text = to_ascii(morphology).strip()
+def _classification(o):
+    text = to_ascii(o.morphology).strip()
+    if not text and program_type(o) == DARK_NEBULA and _opacity(o) is not None:
+        text = 'Opacity %d' % _opacity(o)
     if len(text) > 11:
         text = text[:11].rstrip(' ,;+')
     return text
@@ -226,8 +469,8 @@ def record(o):
     return RECORD.pack(pack_radec(o.ra, o.dec),
                        NO_MAGNITUDE if mag is None else int(math.floor(mag * 10 + 0.5)),
                        sb, major, major_unit, minor, minor_unit, pa, kind,
-                       fixed_text(_classification(o.morphology), 12), NONE, NONE,
-                       fixed_text('', 56), fixed_text('', 87),
+                       fixed_text(_classification(o), 12), NONE, NONE,
+                       fixed_text(getattr(o, 'description', ''), 56), fixed_text('', 87),
                        fixed_text(names[0] if names else '', 19),
                        fixed_text(names[1] if len(names) > 1 else '', 19))
 
@@ -261,39 +504,68 @@ def ellipse(o):
     return points
 
 
-def build(stellarium, report):
+def choose_names(kept, index, names, by_key):
+    """(record index -> name) of at most NAME_SLOTS objects, each name on one object only.
+
+    Names go out greedily, Messier objects first, then from the most cited (name, object) pair:
+    each object gets its most cited name that no other object took first, so "Bode's Nebula"
+    stays on M 81 and M 82 is the Cigar Galaxy, and the Lagoon Nebula is M 8. The slots then go to
+    the objects without any designation (their name is all the chart can call them), the Messier
+    and Caldwell objects, names the source marks as well known, objects a binocular shows (magnitude
+    7 or brighter), then by how many sources use the name and by brightness. A name that only the
+    nickname guides use is not used.
+    """
+    pairs = []
+    for key, name, popularity, well_known in names:
+        o = by_key.get(key)
+        if o is not None and id(o) in index and len(name) <= 127 and (popularity or well_known):
+            pairs.append(('M' not in o.numbers, -popularity, not well_known, index[id(o)], name))
+    pairs.sort()
+    best, taken = {}, set()
+    for _, neg_popularity, not_well_known, i, name in pairs:
+        if i not in best and name not in taken:
+            best[i] = (name, -neg_popularity, not not_well_known)
+            taken.add(name)
+
+    def rank(i):
+        o = kept[i]
+        mag = _magnitude(o)
+        name, popularity, well_known = best[i]
+        return (bool(designations(o)), 'M' not in o.numbers, 'C' not in o.numbers, not well_known,
+                mag is None or mag > BINOCULAR_MAGNITUDE, -popularity, 99 if mag is None else mag, i)
+
+    return {i: best[i][0] for i in sorted(best, key=rank)[:NAME_SLOTS]}
+
+
+def build(stellarium, kstars, report):
     folder = stellarium + '/nebulae/default/'
     objects = read_catalogue(folder + 'catalog.dat')
     names = read_names(folder + 'names.dat')
     outlines = read_outlines(folder + 'outlines.dat')
+    ngc = read_openngc(kstars + '/OpenNGC.kscat')
+    # Names and outlines refer to the objects by the source's own numbers.
     by_key = {}
     for o in objects:
         for key in lookup_keys(o):
             by_key.setdefault(key, o)
-    named_ids = {id(by_key[k]) for k, _, _ in names if k in by_key}
+    names_of = collections.defaultdict(list)
+    for key, name, _, _ in names:
+        if key in by_key:
+            names_of[id(by_key[key])].append(name)
+    named_ids = set(names_of)
     outlined_ids = {id(by_key[k]) for k, _ in outlines if k in by_key}
+
+    settle_types(objects, ngc, names_of, report)
+    reconcile_designations(objects, ngc, report)
+    objects += missing_objects(objects, ngc, report)
+    apply_corrections(objects, report)
     kept = [o for o in objects
             if any(f not in WEAK_CATALOGUES for f in o.numbers) or id(o) in named_ids or id(o) in outlined_ids]
     kept.sort(key=_sort_key)
     index = {id(o): i for i, o in enumerate(kept)}
     if len(kept) > 32767:
         raise ValueError('outline headers hold a 16-bit object index')
-
-    # Common names: per object the name most sources use; objects without any designation first,
-    # as the name is all the chart can call them, then by that popularity and brightness.
-    best = {}
-    for key, name, popularity in names:
-        o = by_key.get(key)
-        if o is not None and id(o) in index and len(name) <= 127:
-            i = index[id(o)]
-            if i not in best or popularity > best[i][1]:
-                best[i] = (name, popularity)
-
-    def name_rank(i):
-        mag = _magnitude(kept[i])
-        return (bool(designations(kept[i])), -best[i][1], 99 if mag is None else mag, i)
-
-    chosen = sorted(sorted(best, key=name_rank)[:NAME_SLOTS])
+    chosen = choose_names(kept, index, names, by_key)
 
     # Outlines: the blocks of one object become one outline, each block a new line.
     merged = {}
@@ -327,6 +599,6 @@ def build(stellarium, report):
     report['deep-sky outline points'] = sum((len(b) - 18) // 9 for b in outline_blocks)
     return {
         'Deep-Sky Objects.dat': struct.pack('<i', len(kept)) + b''.join(record(o) for o in kept),
-        'Names.txt': name_list([(i, best[i][0]) for i in chosen]),
+        'Names.txt': name_list(sorted(chosen.items())),
         'Outlines.dat': b''.join(outline_blocks),
     }

@@ -11,16 +11,25 @@ Do not edit these files by hand. The same packages always give the same bytes.
 
 | package | version | licence | used for |
 |---|---|---|---|
-| stellarium-data (Debian 12) | 0.22.2-1 | GPL-2.0-or-later; the western sky culture CC BY-SA 4.0 | stars (levels 0-3, proper motions, cross-identifications, spectral types, designations, proper names), deep-sky objects with names and outlines, constellation boundaries, asterism figures |
-| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
+| stellarium-data (Debian 12) | 0.22.2-1 | GPL-2.0-or-later; the western sky culture CC BY-SA 4.0 | stars (levels 0-3, proper motions, cross-identifications, spectral types, designations, double-star list), deep-sky objects with names and outlines, constellation boundaries, asterism figures, near-Earth asteroids |
+| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data (release 2021-03-06) CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks (OpenNGC), constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
+| python3-ephem (Debian 12, amd64) | 4.1.4-2+b1 | LGPL-3 | only the coordinates of its world cities, a reference for the observing places |
+| IAU list of approved star names | February 2022, 449 names | IAU, Creative Commons Attribution | the star names (`tools/data/iau_star_names.txt`) |
+| tzdata `zone1970.tab` | 2026f | public domain | the principal place of each time zone, a reference for the observing places (`tools/data/zone1970.tab`) |
 | IMO meteor shower working list | generic list | public list of the International Meteor Organization | meteor showers (`tools/data/meteor_showers.txt`) |
 
 Attributions: Stellarium developers and contributors; the KStars team; Olaf Frohn (d3-celestial),
 with XHIP (Anderson & Francis 2012), SAC 8.1 and the Milky Way outlines of Kim Vieira; the
 Hipparcos, Tycho-2 and NOMAD catalogues; OpenNGC (Mattia Verga); the Minor Planet Center and JPL;
-the International Meteor Organization. The program as a whole is licensed GPL-2.0-or-later
-(`LICENSE`), which every source above allows.
+the IAU Working Group on Star Names; Brandon Rhodes (PyEphem); the tz database contributors; the
+International Meteor Organization. The program as a whole is licensed GPL-2.0-or-later
+(`LICENSE`), which every source above allows (the city coordinates taken from PyEphem are
+facts, not its code).
+
+The converter's self-check (`tools/data/selftest.py`, run by the tests) also compares these files
+with published values it does not use: bright stars (Bright Star Catalogue magnitudes, Hipparcos
+places, IAU names), Messier and NGC objects and observing places, in `tests/fixtures/reference/`.
 
 ## Counts
 
@@ -28,31 +37,63 @@ the International Meteor Organization. The program as a whole is licensed GPL-2.
 |---|---|
 {counts}
 
-Stars: complete to about V 10.5; the faintest star has V {faintest}. {to105} stars are V 10.5 or
-brighter. Every star of the source levels 0-3 is kept.
+The constellation files hold 89 entries: the 88 constellations, with Serpens in its two parts
+(Serpens Caput and Serpens Cauda), which are drawn and labelled separately. Serpens is one
+constellation: wherever a number of constellations is shown it is 88.
+
+Stars: the catalogue is complete to V 10.5 and stops there: {bin1} stars have V from 10.25 to
+10.5 (not included), only {bin2} from 10.5 to 10.75 (the fainter stars are the few faint
+Hipparcos and Tycho stars of the brighter source levels). A chart set fainter than V 10.5 shows
+hardly any more stars. The faintest star has V
+{faintest}; {to105} stars are V 10.5 or brighter.
 
 ## Choices made where the file layouts leave them open
 
 - Stars are at the epoch J1991.25 (equinox J2000), the epoch of the proper motions: each J2000
   position was moved back along the stored motion. {hipparcos_epoch} high-motion stars that the
-  source already holds at J1991.25 (their XHIP J2000 places lie 8.75 years of motion ahead) are
-  kept where they are. The motion in right ascension is pmRA*cos(dec)
-  divided by cos(dec). B = V + (B-V). V and B-V of single Hipparcos stars come from XHIP (0.01 and
-  0.001 mag), others from stellarium (0.05 and 0.03 mag). Stars are sorted by V, then by the
+  source already holds at J1991.25 (their XHIP J2000 places lie 8.75 years of motion ahead, within
+  1" or a tenth of the shift) are kept where they are; the components of one Hipparcos entry
+  share the epoch its brightest component shows. The motion in right ascension is
+  pmRA*cos(dec) divided by cos(dec); the motions stored in the source levels are decoded with the
+  scale of their sky zone. B = V + (B-V). V and B-V of single Hipparcos stars come from XHIP (0.01
+  and 0.001 mag), others from stellarium (0.05 and 0.03 mag). Stars are sorted by V, then by the
   record's bytes.
-- Of several records with one Hipparcos number (components), the brightest carries the
-  designations and the name; each keeps the HIP, HD and spectral type.
+- Close pairs: of several records with one Hipparcos number (components), the brightest carries
+  the designations and the name; each keeps the HIP, HD and spectral type. Where components lie
+  within 10" of it, the eye sees one star, so the brightest carries the combined light of the
+  entry (its XHIP magnitude, else the sum of the components) and the companions stay for large
+  scales ({close_pairs} pairs). A companion closer than 1" of an entry that the double-star list
+  does not know is a spurious solution and is merged ({spurious}, Arcturus among them).
+  {motionless} Hipparcos entries without an astrometric solution (xi UMa, xi Sco) are held in
+  the source as a motionless copy beside their measured components: the copy is dropped and the
+  components take the Hipparcos number.
+- eta Carinae is not in the Hipparcos catalogue, which every designation list of the sources is
+  keyed by: it is given its Bayer letter and HD number by place, and V 4.2, its brightness of the
+  late 2010s and 2020s (the source's 6.45 predates its brightening; it is variable).
 - A star with designations in two constellations keeps those of the constellation that holds it.
   Latin Bayer letters and indices above 9 cannot be stored and are left out.
-- The 511 brightest of the stars with a western proper name are named; the name list gives each
-  name to the star's record index. 
+- Star names are the IAU's (Working Group on Star Names, list of February 2022): one star per
+  name and one name per star, each found within 3" of the list's place (at J2000 or at the
+  Hipparcos epoch, which the list gives a few high-motion stars) and within a magnitude of its V.
+  {star_names} names are in the catalogue; the others belong to stars fainter than V 10.5 or to a
+  pulsar. Traditional names the IAU has not adopted are not used.
 - `Tycho-2 Numbers.dat` and `ASCC-2.5 Numbers.dat` are empty: no source package has the numbers,
   and a lookup past the end of a number file gives no number. Henry Draper numbers come from
   the Hipparcos cross-identifications, and for {hd_by_place} other stars from the HD stars of the
   KStars catalogue that lie within 1" of them at J2000.0 (HD numbers not yet given out).
 - Spectral types longer than 20 characters are cut to 20.
 - Deep-sky objects: every object with a designation other than PGC, UGC or ESO, or with a common
-  name or an outline. Designations are written "M 31", "NGC 224", "IC 434", "C 14", "Sh 2-275",
+  name or an outline. NGC and IC numbers follow OpenNGC, the reference catalogue of their
+  identifications: an object whose PGC number OpenNGC lists takes OpenNGC's NGC/IC number for it
+  (PGC 30087 is NGC 3184, not NGC 3180), any other keeps an NGC/IC number only where OpenNGC places
+  it within 10' (or half the object's size), and a number still on several objects stays on the
+  one nearest OpenNGC's place ({ngc_removed} numbers taken from wrong objects, {ngc_given} given by PGC
+  number). Every NGC/IC number that no object then carries is added from OpenNGC with its place,
+  type, B magnitude and axes ({ngc_added}): stars, double stars and asterisms, NGC 2079 in the LMC,
+  and OpenNGC's duplicate entries (type "Nonexistent", classification "Duplicate", the
+  description naming the object they repeat) and nonexistent ones. {ngc_absent} NGC/IC numbers stay
+  absent: OpenNGC lists them only as A and B components (NGC 317A...) or within another object.
+  Designations are written "M 31", "NGC 224", "IC 434", "C 14", "Sh 2-275",
   "vdB 23", "Cr 42", "Mel 22", "Abell 426" and so on; the catalogue number is the first of M, NGC,
   IC, C, B, Sh 2, vdB, RCW, LDN, LBN, Cr, Mel, Ced, Arp, VV, PK, PN G, SNR G, Abell, HCG, DWB, Tr,
   St, Ru, vdBH, vdB-Ha, ESO, UGC, PGC the object has, the other catalogue number the second.
@@ -61,31 +102,58 @@ brighter. Every star of the source levels 0-3 is kept.
   clouds "Open cluster"; emission, reflection, HII and other bright nebulae "Bright nebula";
   molecular clouds "Dark nebula"; BL Lac objects and blazars "Quasar"; stars "One star" (M 40
   "Two stars"); objects of unknown nature "Nonexistent". Clusters and nebulae inside the
-  Magellanic Clouds, or (by their distance) inside other galaxies, take those types.
-- Magnitude: V, else B. Surface brightness: magnitude + 2.5 log10 of the ellipse's area in square
+  Magellanic Clouds, or (by their distance) inside other galaxies, take those types. An NGC/IC
+  object that the source calls only a "star cluster", a sky region or unknown takes OpenNGC's type
+  ({types_from_ngc}: the Rosette and Lagoon nebulae, globular clusters); a sky region without such
+  a number is a dark cloud (the Great Rift, the Dark Horse) unless its name calls it a star cloud
+  or a window.
+- Magnitude: V, else B; a galaxy's V fainter than its B is a fault of the source (galaxies have
+  B-V 0.5 to 1.2), and its B serves. Dark nebulae have no magnitude: the source's number for them
+  is an opacity class, written as the classification ("Opacity 4"). Where no source has a value
+  right and no rule recovers it, the value is set by hand, with the reason in
+  `tools/data/orbdata/deepsky.py`: {corrections} (NGC 4565's magnitude, NGC 6334's type).
+  Surface brightness: magnitude + 2.5 log10 of the ellipse's area in square
   arcminutes. Axes are in arcseconds below 1', arcminutes below 5 degrees, else degrees. Position
   angle only for elongated objects. Classification: the morphology, cut to 11 characters. Star
-  counts, brightest-star magnitudes, descriptions and notes: empty (no source has them).
-- Deep-sky names: for each object its most widely used name; 255 objects, those without any
-  designation first, then by how many sources use the name, then by brightness.
+  counts, brightest-star magnitudes and notes are empty (no source has them), and so are the
+  descriptions but for the duplicate entries.
+- Deep-sky names: one object per name. Names go out Messier objects first, then from the most
+  cited (name, object) pair, each object taking its most cited name that no other object took
+  (M 81 keeps "Bode's Nebula", M 82 is the Cigar Galaxy). Names that only the Deep-Sky Companions
+  books or the 500-best list use are not used; those books are not counted. The 255 slots go to
+  objects without any designation, then Messier and Caldwell objects, names marked well known,
+  objects of magnitude 7 or brighter, then by how many sources use the name and by brightness.
 - Outlines: the source's outlines, several of one object merged into one block (a pen flag of 0
   starts each part), each part closed; galaxies of 20' and more without an outline get their
   catalogue ellipse (36 points). The unused header bytes are zero.
 - Constellation boundaries: the corners precessed to B1875.0 and rounded to whole seconds of time
   and of arc, where they all land within 0.05 s and 0.04". Figures: zodiac lines carry the flag
-  '1', all others '0'. English names: "Great Bear", "Little Bear", "Compasses" (Circinus),
-  "Compass" (Pyxis), "Serpent's Head" and "Serpent's Tail". Label points rounded to whole
-  minutes.
+  '1', all others '0'. English names: the English meaning of every Latin name that is a common
+  noun ("Great Bear", "Water Bearer", "Serpent Bearer", "River", "Table Mountain", "Compasses" for
+  Circinus, "Compass" for Pyxis, "Serpent's Head" and "Serpent's Tail"); names of mythological
+  persons stay (Andromeda, Orion). Label points rounded to whole minutes; a label point the source
+  puts outside its constellation ({labels_moved}) moves to the grid point of the constellation
+  farthest from its boundary.
 - Asterisms, in the program's order: {asterisms}. Figures join the Hipparcos stars at their J2000.0
   places; each label point is the mean direction of its figure's stars.
-- Asteroids: every object of the source with a complete orbit, in the MPCORB columns (packed
-  designation, H, G = 0.15 where the source has none, packed epoch, elements, daily motion,
-  a, readable designation). Comets: the Minor Planet Center one-line layout, every column.
+- Asteroids: what an observer points a telescope at: the numbered asteroids whose opposition at
+  perihelion reaches V 13, from the JPL list of kstars-data (osculating epoch {asteroid_epoch}),
+  and the numbered near-Earth asteroids (perihelion inside 1.3 AU); those the JPL list lacks
+  (Phaethon, Apophis, Icarus, Bennu, Itokawa, Ryugu...) come from stellarium's minor bodies, at
+  epochs 2016-2020. These are the freshest orbits of any package that can be fetched here; the
+  positions of near-Earth asteroids drift from the truth over the years since their epoch, and
+  4179 Toutatis is in no package. In the MPCORB columns (packed designation, H, G = 0.15 where the
+  source has none, packed epoch, elements, daily motion, a, readable designation). Comets: the
+  comets of the Minor Planet Center list at its latest epoch, {comet_epoch}, in its one-line
+  layout, every column.
 - Meteor showers: the IMO list less the Antihelion source (its radiant moves with the Sun); the
   dates are those of {year} for the solar longitudes of the list; an hourly rate marked variable
   is written "variable"; the radiant is rounded to whole degrees.
 - Locations: "Place, Province, Country" (the province dropped, then the name cut, to stay within
-  48 characters), sorted by name; unknown or negative elevations are 0 m.
+  48 characters), sorted by name; unknown or negative elevations are 0 m. Each place bearing the
+  name of a reference place (tzdata's principal place of a time zone, else a PyEphem city) and
+  lying within 300 km of it, but more than 15 km away, takes the reference coordinates
+  ({places_moved}: Hong Kong, Rio de Janeiro, Warsaw, Buenos Aires and New Delhi among them).
 - The 8-bit text files are plain ASCII (accents dropped), so any ANSI code page reads them; text
   files end their lines with CR LF; the Unicode files are UTF-16LE with a byte-order mark.
 """
@@ -109,7 +177,7 @@ def text(report, facts):
     ] + [('Milky Way/Level %d.dat (points)' % k, facts.get('Milky Way level %d' % k)) for k in range(1, 6)] + [
         ('Constellations/Boundaries.dat (sides)', facts.get('boundary sides')),
         ('Constellations/Figures.dat (segments)', facts.get('figure segments')),
-        ('Constellations/Names.txt, Coordinates.txt', facts.get('constellations')),
+        ('Constellations/Names.txt, Coordinates.txt (88 constellations, Serpens in two parts)', facts.get('constellations')),
         ('Asterisms/Names.txt, Coordinates.txt', facts.get('asterisms')),
         ('Asterisms/Figures.dat (segments)', facts.get('asterism segments')),
         ('Asteroids/Asteroids.txt', facts.get('asteroids')),
@@ -119,7 +187,27 @@ def text(report, facts):
     ]
     counts = '\n'.join('| %s | %s |' % (name, '{:,}'.format(value) if isinstance(value, int) else value)
                        for name, value in rows)
+    def number(key):
+        text = str(report.get(key, 0))
+        return text.split(' ')[0]
+
     return TEMPLATE.format(counts=counts, faintest='%.2f' % facts.get('faintest V', 0),
+                           bin1='{:,}'.format(facts.get('stars V 10.25-10.5', 0)),
+                           bin2='{:,}'.format(facts.get('stars V 10.5-10.75', 0)),
+                           close_pairs='{:,}'.format(report.get('close pairs with their combined light on the primary', 0)),
+                           spurious=report.get('spurious companions merged', 0),
+                           motionless=report.get('motionless Hipparcos records replaced by their components', 0),
+                           star_names=report.get('star names', 0),
+                           ngc_removed=report.get('deep-sky NGC/IC numbers taken from objects they do not belong to', 0),
+                           ngc_given=report.get('deep-sky NGC/IC numbers given to their objects by PGC number', 0),
+                           ngc_added='{:,}'.format(int(number('deep-sky objects added from OpenNGC'))),
+                           ngc_absent=facts.get('NGC/IC numbers absent', 0),
+                           types_from_ngc=report.get('deep-sky types taken from OpenNGC', 0),
+                           corrections=report.get('deep-sky values corrected by hand (no source has them right)', ''),
+                           labels_moved=report.get('constellation labels moved inside their constellation', ''),
+                           asteroid_epoch=report.get('asteroid epochs', '').split(';')[0].replace('JPL ', ''),
+                           comet_epoch=report.get('comet epoch', ''),
+                           places_moved=number('locations moved to their reference place'),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
                            year=CALENDAR_YEAR,

@@ -10,7 +10,6 @@ is a rate of the angle itself (no cos(dec) factor), so every position is moved b
 along that same line, and the motion is stored divided by cos(dec).
 """
 import collections
-import itertools
 import json
 import math
 import struct
@@ -98,14 +97,23 @@ def _sign_extend(value, bits):
 
 
 class RawStar:
-    """One star as the source level holds it (J2000 epoch)."""
+    """One star as the source level holds it (J2000 epoch).
+
+    `photometry` is (V, B-V) where the record's own magnitude must give way (the combined light of
+    a close pair on its primary); `dropped` marks a record that duplicates another.
+    """
     __slots__ = ('ra', 'dec', 'pm_ra_cosdec', 'pm_dec', 'parallax', 'vmag', 'bv', 'hip', 'component',
-                 'spectral', 'level')
+                 'spectral', 'level', 'photometry', 'dropped')
 
 
-def _tangent_motion(a0, a1, dx0, dx1, ra, dec):
-    """Proper motion (pmRA cos dec, pmDec) in mas/yr from the offsets along the zone axes."""
-    m = tuple((dx0 * a0[i] + dx1 * a1[i]) * 0.1 for i in range(3))     # 0.1 mas/yr units
+def _tangent_motion(a0, a1, dx0, dx1, ra, dec, length):
+    """Proper motion (pmRA cos dec, pmDec) in mas/yr from the offsets along the zone axes.
+
+    A star is the normalised sum of its zone's centre and its offsets (of the given length before
+    normalising), so a motion of the offsets moves the star 1/length as fast on the sphere. The
+    factor matters in the large zones of level 0, where it reaches 1.3.
+    """
+    m = tuple((dx0 * a0[i] + dx1 * a1[i]) * 0.1 / length for i in range(3))     # 0.1 mas/yr units
     east = (-math.sin(ra), math.cos(ra), 0.0)
     north = (-math.sin(dec) * math.cos(ra), -math.sin(dec) * math.sin(ra), math.cos(dec))
     return sum(m[i] * east[i] for i in range(3)), sum(m[i] * north[i] for i in range(3))
@@ -144,10 +152,13 @@ def read_level(path):
                  c[1] + scale * (x0 * a0[1] + x1 * a1[1]),
                  c[2] + scale * (x0 * a0[2] + x1 * a1[2]))
             s.ra, s.dec = astro.vector_radec(v)
-            s.pm_ra_cosdec, s.pm_dec = _tangent_motion(a0, a1, dx0, dx1, s.ra, s.dec)
+            length = math.sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2])
+            s.pm_ra_cosdec, s.pm_dec = _tangent_motion(a0, a1, dx0, dx1, s.ra, s.dec, length)
             s.vmag = (mag_min + mag * mag_range / mag_steps) / 1000.0
             s.bv = bv * 4.0 / 127.0 - 0.5
             s.level = level
+            s.photometry = None
+            s.dropped = False
             yield s
 
 
@@ -199,7 +210,11 @@ def _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference):
 
     A few hundred high-motion stars of the levels sit where they were at J1991.25. The d3 place
     (J2000.0) then lies 8.75 years of motion ahead of them; for the others it lies on them. Only
-    motions of more than half an arcsecond over the interval can be told apart at d3's resolution.
+    motions of more than half an arcsecond over the interval can be told apart at d3's resolution,
+    and the d3 place must land on the moved place (within 1", or a tenth of the shift for the
+    fastest stars, whose motions differ a little between catalogues): where it lies on neither
+    (d3 gives some multiple stars their photocentre) the star is taken at J2000.0 like the rest
+    of its level.
     """
     shift = math.hypot(pm_ra_cosdec, pm_dec) * YEARS_BACK
     if reference is None or shift < 500.0:
@@ -209,7 +224,154 @@ def _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference):
     d_east *= math.cos(dec) / MAS
     d_north = (dec - s.dec) / MAS
     ahead = math.hypot(d_east - pm_ra_cosdec * YEARS_BACK, d_north - pm_dec * YEARS_BACK)
-    return ahead < math.hypot(d_east, d_north)
+    return ahead < max(EPOCH_MATCH_MAS, 0.1 * shift) and ahead < math.hypot(d_east, d_north)
+
+
+EPOCH_MATCH_MAS = 1000.0
+
+
+def hipparcos_epoch_entries(records, motions, reference):
+    """The Hipparcos numbers whose records the source holds at J1991.25.
+
+    The records of one entry (the components of a multiple star) share one epoch, decided by the
+    brightest of them: d3 gives an entry one place, the light centre, which the brightest
+    component dominates, while a fainter component lies off it by its separation.
+    """
+    primary = {}
+    for r in records:
+        if r.hip and not r.dropped and (r.hip not in primary or (r.vmag, r.component) < (primary[r.hip].vmag, primary[r.hip].component)):
+            primary[r.hip] = r
+    out = set()
+    for hip, r in primary.items():
+        pm = motions.get(hip, (r.pm_ra_cosdec, r.pm_dec))
+        if _epoch_is_hipparcos(r, pm[0], pm[1], reference.get(hip)):
+            out.add(hip)
+    return out
+
+
+def read_wds_hips(path):
+    """The Hipparcos numbers that the Washington Double Star catalogue lists as doubles."""
+    hips = set()
+    for line in open(path, encoding='utf-8'):
+        fields = line.split()
+        if fields and fields[0].isdigit():
+            hips.add(int(fields[0]))
+    return hips
+
+
+class _SkyGrid:
+    """Records bucketed by place for neighbour searches within a few arcseconds."""
+
+    def __init__(self, records, cell_arcsec):
+        self.cell = cell_arcsec / 3600.0
+        self.buckets = collections.defaultdict(list)
+        for r in records:
+            self.buckets[self._key(r.ra, r.dec)].append(r)
+
+    def _key(self, ra, dec):
+        return (math.floor(math.degrees(dec) / self.cell),
+                math.floor(math.degrees(ra) * max(math.cos(dec), 1e-3) / self.cell))
+
+    def near(self, ra, dec, radius_arcsec):
+        span = int(math.ceil(radius_arcsec / 3600.0 / self.cell)) + 1
+        keys = set()
+        for turn in (-2.0 * math.pi, 0.0, 2.0 * math.pi):     # across 0h as well
+            k0, k1 = self._key(ra + turn, dec)
+            keys.update((k0 + a, k1 + b) for a in range(-span, span + 1) for b in range(-span - 1, span + 2))
+        out = []
+        for key in keys:
+            for r in self.buckets.get(key, ()):
+                d = math.degrees(astro.angular_distance(ra, dec, r.ra, r.dec)) * 3600.0
+                if d <= radius_arcsec:
+                    out.append((d, r))
+        out.sort(key=lambda dr: dr[0])
+        return out
+
+
+def combined_magnitude(magnitudes):
+    return -2.5 * math.log10(sum(10.0 ** (-0.4 * m) for m in magnitudes))
+
+
+DUPLICATE_ARCSEC = 10.0     # a motionless Hipparcos record and the components it stands for
+CLOSE_PAIR_ARCSEC = 10.0    # pairs the eye (and a small telescope at low power) sees as one star
+SPURIOUS_ARCSEC = 1.0       # unconfirmed Hipparcos companions closer than this are merged
+
+
+def merge_motionless_duplicates(records, motions, report):
+    """Drops the motionless Hipparcos records that duplicate components listed beside them.
+
+    A Hipparcos entry without an astrometric solution (a difficult multiple such as xi UMa or
+    xi Sco) is held with no motion at its catalogue place, and the same system appears again as
+    separate component records with their own motion, up to 10" away. The components are the
+    better data: they take the entry's Hipparcos number (and so its designations and name) and
+    the motionless record is dropped. Returns the Hipparcos numbers so rebuilt.
+    """
+    motionless = [r for r in records if r.hip and r.level <= 2 and r.hip not in motions
+                  and r.pm_ra_cosdec == 0.0 and r.pm_dec == 0.0]
+    moving = [r for r in records if not r.hip and (r.pm_ra_cosdec or r.pm_dec)]
+    grid = _SkyGrid(moving, DUPLICATE_ARCSEC)
+    claims = {}
+    for z in motionless:
+        for d, r in grid.near(z.ra, z.dec, DUPLICATE_ARCSEC):
+            if r.vmag <= z.vmag + 1.0 and (id(r) not in claims or d < claims[id(r)][0]):
+                claims[id(r)] = (d, z, r)
+    parts = collections.defaultdict(list)
+    for d, z, r in claims.values():
+        parts[id(z)].append((z, r))
+    rebuilt = set()
+    for found in parts.values():
+        z = found[0][0]
+        components = sorted((r for _, r in found), key=lambda r: (r.vmag, r.ra, r.dec))
+        for k, r in enumerate(components):
+            r.hip, r.component, r.spectral, r.parallax = z.hip, k + 1, z.spectral, z.parallax
+        z.dropped = True
+        rebuilt.add(z.hip)
+    report['motionless Hipparcos records replaced by their components'] = len(rebuilt)
+    return rebuilt
+
+
+def close_pair_photometry(records, reference, doubles, report):
+    """Gives the primary of every close pair the light of the pair, and merges spurious companions.
+
+    The records of one Hipparcos entry are the components of a multiple star. Where companions
+    lie within 10" of the brightest record, the eye sees one star: the primary carries the
+    Hipparcos (XHIP) magnitude of the entry, which is the combined light, or else the sum of the
+    components' light; the companions stay for charts of large scale. A companion closer than
+    1" of an entry that neither the double-star catalogue lists as double (`doubles`) nor was
+    rebuilt from separately measured components (Arcturus) is a spurious solution and is merged
+    into the primary.
+    """
+    groups = collections.defaultdict(list)
+    for r in records:
+        if r.hip and not r.dropped:
+            groups[r.hip].append(r)
+    combined = merged = 0
+    for hip, members in groups.items():
+        if len(members) < 2:
+            continue
+        members.sort(key=lambda r: (r.vmag, r.component))
+        primary = members[0]
+        close, light = [], [primary.vmag]
+        for r in members[1:]:
+            d = math.degrees(astro.angular_distance(primary.ra, primary.dec, r.ra, r.dec)) * 3600.0
+            if d < SPURIOUS_ARCSEC and hip not in doubles:
+                r.dropped = True
+                merged += 1
+                light.append(r.vmag)
+            elif d <= CLOSE_PAIR_ARCSEC:
+                close.append(r)
+                light.append(r.vmag)
+        if len(light) == 1:
+            continue
+        vmag, bv = combined_magnitude(light), primary.bv
+        ref = reference.get(hip)
+        if ref is not None and ref[0] <= primary.vmag + 0.1:
+            vmag = ref[0]
+            bv = ref[1] if ref[1] is not None else bv
+        primary.photometry = (vmag, bv)
+        combined += 1
+    report['close pairs with their combined light on the primary'] = combined
+    report['spurious companions merged'] = merged
 
 
 def read_designations(path):
@@ -297,23 +459,98 @@ def match_hd(stars, hd_stars, taken, radius_arcsec=1.0):
     return found
 
 
-def read_proper_names(path):
-    """HIP -> the first proper name the western sky culture gives it."""
-    names = {}
+def read_iau_names(path):
+    """(name, J2000 ra, dec in radians, V or None) of each line "name|designation|V|RA|Dec" (degrees)."""
+    rows = []
     for line in open(path, encoding='utf-8'):
-        if '|' not in line or line.startswith('#'):
+        if line.startswith('#') or not line.strip():
             continue
-        hip, rest = line.split('|', 1)
-        start, end = rest.find('_("'), rest.find('")')
-        if start >= 0 and end > start:
-            names.setdefault(int(hip), rest[start + 3:end])
-    return names
+        name, _designation, vmag, ra, dec = line.rstrip('\n').split('|')
+        rows.append((name, math.radians(float(ra)), math.radians(float(dec)), float(vmag) if vmag else None))
+    return rows
+
+
+# Stars that no source package designates, found by their J2000 place (degrees): Greek letter,
+# index digit, constellation, HD number, place, V (None: the source's), and why.
+UNDESIGNATED = (
+    ('\u03b7', '', 'Car', 93308, 161.264775, -59.684431, 4.2,
+     'not in the Hipparcos catalogue, which every designation list here is keyed by; the source V '
+     '6.45 is from before its brightening to about 4.2'),
+)
+UNDESIGNATED_ARCSEC = 5.0
+
+
+class Supplement:
+    """Designations (and current magnitudes) for the stars of UNDESIGNATED."""
+
+    def __init__(self, rows=UNDESIGNATED):
+        self.rows = rows
+        self.found = {}
+
+    def apply(self, records, report):
+        for row in self.rows:
+            _letter, _index, _abbrev, _hd, ra, dec, vmag, _why = row
+            ra, dec = math.radians(ra), math.radians(dec)
+            near = [r for r in records if not r.hip and not r.dropped and abs(r.dec - dec) < 1e-4
+                    and math.degrees(astro.angular_distance(ra, dec, r.ra, r.dec)) * 3600.0 <= UNDESIGNATED_ARCSEC]
+            if not near:
+                raise ValueError('no star at the place of %s %s' % (row[0], row[2]))
+            star = min(near, key=lambda r: r.vmag)
+            if vmag is not None:
+                star.photometry = (vmag, star.bv)
+            self.found[id(star)] = row
+        report['stars designated by place'] = len(self.found)
+
+    def designation_of(self, record):
+        return self.found.get(id(record))
+
+
+class _Placed:
+    __slots__ = ('ra', 'dec', 'index')
+
+    def __init__(self, ra, dec, index):
+        self.ra, self.dec, self.index = ra, dec, index
+
+
+IAU_MATCH_ARCSEC = 3.0
+
+
+def iau_names(stars, rows, report):
+    """(star index, name) of every IAU-approved name found in the catalogue, in star order.
+
+    The list of the IAU Working Group on Star Names is the authority: one star per name and one
+    name per star. A name goes to the star within 3" of the list's place, at J2000.0 or at the
+    Hipparcos epoch (the list gives a few high-motion stars their catalogue place), and, where the
+    list gives V, within a magnitude of it, so the right component of a multiple star gets it.
+    """
+    limit = max(st.vmag1000 for st in stars) / 1000.0
+    grid = _SkyGrid([_Placed(*st.place2000, i) for i, st in enumerate(stars)]
+                    + [_Placed(*st.place1991, i) for i, st in enumerate(stars)], IAU_MATCH_ARCSEC)
+    best = {}
+    missing = []
+    for name, ra, dec, vmag in rows:
+        found = [(d, p.index) for d, p in grid.near(ra, dec, IAU_MATCH_ARCSEC)
+                 if vmag is None or abs(stars[p.index].vmag1000 / 1000.0 - vmag) <= 1.0]
+        if not found:
+            missing.append(name)
+            continue
+        d, i = min(found)
+        if i not in best or d < best[i][0]:
+            best[i] = (d, name)
+    named = sorted((i, name) for i, (_, name) in best.items())
+    if len(named) > NAME_SLOTS:
+        raise ValueError('%d star names for %d slots' % (len(named), NAME_SLOTS))
+    report['IAU star names not in the catalogue'] = '%d (%s)' % (len(missing), ', '.join(missing))
+    report['IAU star names fainter than the catalogue'] = sum(
+        1 for _, _, _, v in rows if v is not None and v > limit)
+    return named
 
 
 # ---------------------------------------------------------------------------- building
 
 class Star:
-    __slots__ = ('key', 'record', 'hip', 'spectral', 'raw_ra', 'raw_dec', 'vmag1000', 'place2000')
+    __slots__ = ('key', 'record', 'hip', 'spectral', 'raw_ra', 'raw_dec', 'vmag1000', 'place1991', 'place2000',
+                 'extra')
 
 
 def _choose_designations(entries, home):
@@ -334,10 +571,15 @@ def _choose_designations(entries, home):
     return chosen, flamsteed, bayer
 
 
-def _convert(s, motions, reference, single, report):
-    """A program star from a source star: photometry, proper motion and the J1991.25 place."""
+def _convert(s, motions, reference, single, at_hipparcos_epoch, report):
+    """A program star from a source star: photometry, proper motion and the J1991.25 place.
+
+    `at_hipparcos_epoch` holds the Hipparcos numbers whose records the source keeps at J1991.25."""
     vmag, bv = s.vmag, s.bv
-    if s.hip and single and s.hip in reference:
+    if s.photometry is not None:
+        vmag, bv = s.photometry
+        report['stars with photometry from d3'] += 1
+    elif s.hip and single and s.hip in reference:
         v3, bv3, _, _ = reference[s.hip]
         if abs(v3 - vmag) <= 0.3:     # the same star: take the finer photometry
             vmag = v3
@@ -347,11 +589,9 @@ def _convert(s, motions, reference, single, report):
     if s.hip and s.hip in motions:
         pm_ra_cosdec, pm_dec = motions[s.hip]
         report['stars with proper motion from hip_pm'] += 1
-    elif s.level == 0:
-        pm_ra_cosdec = pm_dec = 0.0       # the level-0 stored motions are distorted
     pm_ra = pm_ra_cosdec / max(math.cos(s.dec), 1e-9)       # mas of right ascension per year
     years = YEARS_BACK
-    if s.hip and _epoch_is_hipparcos(s, pm_ra_cosdec, pm_dec, reference.get(s.hip)):
+    if s.hip in at_hipparcos_epoch:
         years = 0.0
         report['Hipparcos-level stars found at epoch J1991.25'] += 1
     ra = astro.normalize(s.ra - pm_ra * MAS * years)
@@ -364,26 +604,35 @@ def _convert(s, motions, reference, single, report):
     star.key = (star.vmag1000, star.record, s.hip, s.component)
     star.hip = s.hip
     star.raw_ra, star.raw_dec = s.ra, s.dec
+    star.place1991 = (ra, dec)
     star.place2000 = (astro.normalize(ra + pm_ra * MAS * YEARS_BACK), dec + pm_dec * MAS * YEARS_BACK)
     return star
 
 
-def _read_stars(folder, d3, report):
+def _read_stars(folder, d3, supplement, report):
     """All stars of levels 0-3 as program stars, sorted by V (then by their bytes)."""
-    hipparcos = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat')
-                 for s in read_level(folder + name)]
+    records = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat',
+                              'stars_3_1v0_4.cat') for s in read_level(folder + name)]
     spectral_names = read_spectral_types(folder + 'stars_hip_sp_0v0_4.cat')
     motions = read_hip_motions(folder + 'hip_pm.dat')
     reference = read_d3_stars(d3 + '/data/stars.14.json')
-    records_per_hip = collections.Counter(s.hip for s in hipparcos)
+    rebuilt = merge_motionless_duplicates(records, motions, report)
+    close_pair_photometry(records, reference, read_wds_hips(folder + 'wds_hip_part.dat') | rebuilt, report)
+    supplement.apply(records, report)
+    records_per_hip = collections.Counter(s.hip for s in records if not s.dropped)
+    at_hipparcos_epoch = hipparcos_epoch_entries(records, motions, reference)
     for key in ('stars with photometry from d3', 'stars with proper motion from hip_pm',
                 'Hipparcos-level stars found at epoch J1991.25'):
         report[key] = 0
     stars = []
-    for s in itertools.chain(hipparcos, read_level(folder + 'stars_3_1v0_4.cat')):
-        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, report)
+    for s in records:
+        if s.dropped:
+            continue
+        star = _convert(s, motions, reference, records_per_hip[s.hip] == 1, at_hipparcos_epoch, report)
         star.spectral = spectral_names[s.spectral] if s.hip and s.spectral < len(spectral_names) else ''
+        star.extra = supplement.designation_of(s)
         stars.append(star)
+    del records
     stars.sort(key=lambda st: st.key)
     return stars
 
@@ -408,27 +657,25 @@ def _designation_records(stars, first_of_hip, path, boundary_sides):
     return flamsteed_records, bayer_records
 
 
-def _proper_names(stars, first_of_hip, path):
-    """(star index, name) of the NAME_SLOTS brightest named stars, in star order."""
-    named = [(first_of_hip[h], n) for h, n in read_proper_names(path).items() if h in first_of_hip]
-    named.sort(key=lambda e: (stars[e[0]].vmag1000, e[0]))
-    return sorted(named[:NAME_SLOTS])
-
-
-def build(stellarium, kstars, d3, boundary_sides, report):
+def build(stellarium, kstars, d3, boundary_sides, names_path, report):
     """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
     folder = stellarium + '/stars/default/'
-    stars = _read_stars(folder, d3, report)
+    supplement = Supplement()
+    stars = _read_stars(folder, d3, supplement, report)
     first_of_hip = {}
     for i, st in enumerate(stars):
         if st.hip:
             first_of_hip.setdefault(st.hip, i)
     flamsteed_records, bayer_records = _designation_records(stars, first_of_hip, folder + 'name.fab', boundary_sides)
-    named = _proper_names(stars, first_of_hip, stellarium + '/skycultures/western/star_names.fab')
+    bayer_records += _supplement_bayer_records(stars)
+    named = iau_names(stars, read_iau_names(names_path), report)
 
     hd_numbers = read_cross_ids(folder + 'cross-id.dat')
     extra_hd = match_hd(stars, [h for name in ('namedstars.dat', 'unnamedstars.dat')
                                 for h in read_kstars_hd(kstars + '/' + name)], set(hd_numbers.values()))
+    for i, st in enumerate(stars):
+        if st.extra:
+            extra_hd[i] = st.extra[3]
     hd = b''.join(struct.pack('<i', hd_numbers.get(st.hip, 0) if st.hip else extra_hd.get(i, 0))
                   for i, st in enumerate(stars))
     spectral = b''.join(SPECTRAL_RECORD.pack(i, _spectral_field(st.spectral))
@@ -455,6 +702,16 @@ def build(stellarium, kstars, d3, boundary_sides, report):
         'Tycho-2 Numbers.dat': b'',
         'ASCC-2.5 Numbers.dat': b'',
     }
+
+
+def _supplement_bayer_records(stars):
+    out = []
+    for i, st in enumerate(stars):
+        if st.extra:
+            letter, digit, abbrev = st.extra[:3]
+            out.append(BAYER_RECORD.pack(i, ord(letter), ord(digit) if digit else 0,
+                                         constellations.index_of(abbrev, st.raw_ra)))
+    return out
 
 
 def _spectral_field(text):

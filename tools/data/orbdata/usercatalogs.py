@@ -5,11 +5,15 @@ The asteroid and comet files follow the Minor Planet Center's one-line layouts; 
 program reads hold what it expects and the other published columns are filled where the source
 has them. The text files are ASCII with CR LF line ends, readable in any ANSI code page.
 """
+import collections
+import configparser
 import gzip
 import json
+import math
 import re
 import sqlite3
 import struct
+import unicodedata
 
 from . import astro
 from .formats import ascii_text, to_ascii
@@ -60,34 +64,96 @@ def readable_designation(full_name):
     return None, full_name.strip().strip('()')
 
 
-def asteroid_lines(path, report):
-    source = json.load(open(path, encoding='utf-8'))
+OPPOSITION_LIMIT = 13.0     # V at a perihelic opposition: what a small telescope shows
+NEO_PERIHELION_AU = 1.3     # near-Earth objects come closer to the Sun than this
+
+
+def opposition_magnitude(h, q):
+    """V of an asteroid at an opposition at perihelion (phase angle 0), or None inside the
+    Earth's orbit, where it has no opposition worth the name."""
+    if q <= 1.05:
+        return None
+    return h + 5.0 * math.log10(q * (q - 1.0))
+
+
+def _mpc_line(number, name, h, g, epoch_jd, m, w, node, i, e, a):
+    year, month, day = astro.calendar_date(epoch_jd)
+    line = '%-7s %5.2f %5.2f %s %9.5f  %9.5f  %9.5f  %9.5f  %9.7f %11.8f %11.7f' % (
+        packed_number(number), h, g, packed_date(year, month, day), m % 360.0, w % 360.0, node % 360.0,
+        i, e, GAUSS_DEG / a ** 1.5, a)
+    return '%-166s%s' % (line, to_ascii('(%d) %s' % (number, name))[:28])
+
+
+def asteroid_lines(jpl_path, minor_path, report):
+    """The numbered asteroids bright at opposition, and the numbered near-Earth asteroids.
+
+    The JPL list (epoch 2022) gives every numbered asteroid whose opposition at perihelion reaches
+    V 13; the near-Earth asteroids it lacks (Phaethon, Apophis, Icarus, Bennu...) come from the
+    minor bodies of the stellarium package, at the epochs that package gives them (2016-2020).
+    Objects beyond Neptune, Trojans and Centaurs too faint for a telescope are left out.
+    """
+    source = json.load(open(jpl_path, encoding='utf-8'))
     fields = source['fields']
-    col = {name: fields.index(name) for name in ('full_name', 'H', 'G', 'epoch_mjd', 'e', 'a', 'i', 'om', 'w', 'ma')}
-    lines, incomplete = [], 0
-    required = [col[k] for k in ('H', 'epoch_mjd', 'e', 'a', 'i', 'om', 'w', 'ma')]
+    col = {name: fields.index(name) for name in ('full_name', 'H', 'G', 'epoch_mjd', 'e', 'a', 'q', 'i',
+                                                  'om', 'w', 'ma', 'neo')}
+    required = [col[k] for k in ('H', 'epoch_mjd', 'e', 'a', 'q', 'i', 'om', 'w', 'ma')]
+    by_number, counts = {}, collections.Counter()
     for row in source['data']:
         if any(row[i] in (None, '') for i in required):
-            incomplete += 1          # an orbit without its mean anomaly cannot be placed
-            continue
+            continue                 # an orbit without its mean anomaly cannot be placed
         number, name = readable_designation(row[col['full_name']])
-        a = float(row[col['a']])
+        if number is None:
+            continue
+        h, q = float(row[col['H']]), float(row[col['q']])
+        v = opposition_magnitude(h, q)
+        neo = row[col['neo']] == 'Y' or q < NEO_PERIHELION_AU
+        if not neo and (v is None or v > OPPOSITION_LIMIT):
+            continue
         g = float(row[col['G']]) if row[col['G']] not in (None, '') else DEFAULT_SLOPE
-        year, month, day = astro.calendar_date(float(row[col['epoch_mjd']]) + 2400000.5)
-        line = '%-7s %5.2f %5.2f %s %9.5f  %9.5f  %9.5f  %9.5f  %9.7f %11.8f %11.7f' % (
-            packed_number(number) if number is not None else packed_provisional(name), float(row[col['H']]), g,
-            packed_date(year, month, day), float(row[col['ma']]), float(row[col['w']]),
-            float(row[col['om']]), float(row[col['i']]), float(row[col['e']]),
-            GAUSS_DEG / a ** 1.5, a)
-        lines.append('%-166s%s' % (line, to_ascii(name)[:28]))
-    report['asteroids'] = len(lines)
-    report['asteroids left out for an incomplete orbit'] = incomplete
-    return lines
+        by_number[number] = _mpc_line(number, name[len('(%d) ' % number):], h, g,
+                                      float(row[col['epoch_mjd']]) + 2400000.5, float(row[col['ma']]),
+                                      float(row[col['w']]), float(row[col['om']]), float(row[col['i']]),
+                                      float(row[col['e']]), float(row[col['a']]))
+        counts['near-Earth, JPL' if neo else 'bright at opposition'] += 1
+    ini = configparser.ConfigParser(strict=False, interpolation=None)
+    ini.read(minor_path, encoding='utf-8')
+    epochs = []
+    for section in ini.sections():
+        o = ini[section]
+        if o.get('type') != 'asteroid' or not o.get('minor_planet_number', '').isdigit():
+            continue
+        number = int(o['minor_planet_number'])
+        a, e = float(o['orbit_semimajoraxis']), float(o['orbit_eccentricity'])
+        if number in by_number or a * (1.0 - e) >= NEO_PERIHELION_AU:
+            continue
+        epoch = float(o['orbit_epoch'])
+        by_number[number] = _mpc_line(number, o['name'], float(o['absolute_magnitude']),
+                                      float(o.get('slope_parameter', DEFAULT_SLOPE)), epoch,
+                                      float(o['orbit_meananomaly']), float(o['orbit_argofpericenter']),
+                                      float(o['orbit_ascendingnode']), float(o['orbit_inclination']), e, a)
+        epochs.append(astro.calendar_date(epoch)[0])
+        counts['near-Earth, stellarium'] += 1
+    report['asteroids'] = '%d (%s)' % (len(by_number), ', '.join('%s %d' % kv for kv in sorted(counts.items())))
+    report['asteroid epochs'] = 'JPL %s; near-Earth from stellarium %d-%d' % (
+        _jpl_epoch(source, col), min(epochs), max(epochs))
+    return [by_number[n] for n in sorted(by_number)]
+
+
+def _jpl_epoch(source, col):
+    epochs = collections.Counter(row[col['epoch_mjd']] for row in source['data'])
+    year, month, day = astro.calendar_date(float(epochs.most_common(1)[0][0]) + 2400000.5)
+    return '%04d-%02d-%02d' % (year, month, day)
 
 
 def comet_lines(path, report):
+    """The comets of the Minor Planet Center list at its latest epoch of osculation (older or
+    missing epochs belong to comets the list no longer follows)."""
+    comets = json.load(gzip.open(path, 'rt', encoding='utf-8'))
+    latest = max((c['Epoch_year'], c['Epoch_month'], c['Epoch_day']) for c in comets if 'Epoch_year' in c)
     lines = []
-    for c in json.load(gzip.open(path, 'rt', encoding='utf-8')):
+    for c in comets:
+        if (c.get('Epoch_year'), c.get('Epoch_month'), c.get('Epoch_day')) != latest:
+            continue
         number = '%4d' % c['Comet_num'] if 'Comet_num' in c else '    '
         epoch = ('%4d%02d%02d' % (c['Epoch_year'], c['Epoch_month'], c['Epoch_day'])) if 'Epoch_year' in c else ''
         line = '%s%s%-7s  %4d %2d %7.4f %9.6f  %8.6f  %8.4f  %8.4f  %8.4f  %-8s  %4.1f %4.1f  %-56s %s' % (
@@ -97,6 +163,7 @@ def comet_lines(path, report):
             to_ascii(c['Ref'])[:9])
         lines.append(line.rstrip())
     report['comets'] = len(lines)
+    report['comet epoch'] = '%04d-%02d-%02d' % latest
     return lines
 
 
@@ -161,15 +228,67 @@ def location_name(name, province, country):
     return name.strip()[:NAME_UNITS - 1]
 
 
-def location_records(path, report):
+PLACE_TOLERANCE_KM = 15.0     # farther than this from the reference point, a place is misplaced
+NAMESAKE_KM = 300.0           # farther than this it is another place of the same name
+
+
+def _fold(text):
+    return unicodedata.normalize('NFKD', text).encode('ascii', 'ignore').decode('ascii').casefold().strip()
+
+
+def read_reference_places(zone_table, ephem_cities):
+    """Folded city name -> (latitude, longitude) in degrees: the principal place of every time zone
+    (tzdata's zone1970.tab, in ISO 6709 form), then the cities of PyEphem for names the zones lack."""
+    places = {}
+    for line in open(zone_table, encoding='utf-8'):
+        if line.startswith('#') or not line.strip():
+            continue
+        fields = line.rstrip('\n').split('\t')
+        m = re.match(r'^([+-])(\d\d)(\d\d)(\d\d)?([+-])(\d{3})(\d\d)(\d\d)?$', fields[1])
+        lat = int(m.group(2)) + int(m.group(3)) / 60.0 + int(m.group(4) or 0) / 3600.0
+        lon = int(m.group(6)) + int(m.group(7)) / 60.0 + int(m.group(8) or 0) / 3600.0
+        places.setdefault(_fold(fields[2].split('/')[-1].replace('_', ' ')),
+                          (-lat if m.group(1) == '-' else lat, -lon if m.group(5) == '-' else lon))
+    source = open(ephem_cities, encoding='utf-8').read()
+    for name, lat, lon in re.findall(r"'([^']+)': \('(-?[\d.]+)', '(-?[\d.]+)'", source):
+        places.setdefault(_fold(name), (float(lat), float(lon)))
+    return places
+
+
+def _km(lat1, lon1, lat2, lon2):
+    return 6371.0 * astro.angular_distance(math.radians(lon1), math.radians(lat1),
+                                           math.radians(lon2), math.radians(lat2))
+
+
+def _parts(value):
+    """(negative, degrees, minutes, seconds) of decimal degrees, rounded to the second."""
+    seconds = int(round(abs(value) * 3600))
+    return value < 0, seconds // 3600, seconds // 60 % 60, seconds % 60
+
+
+def location_records(path, reference, report):
+    """Locations.dat from the KStars place table, each place checked against the reference places.
+
+    A place whose name a reference place bears, and which lies within 300 km of it (so it is that
+    city, not a namesake), but more than 15 km away, takes the reference coordinates: the table
+    has Hong Kong at sea 100 km off and Rio de Janeiro 70 km off.
+    """
     db = sqlite3.connect('file:%s?mode=ro' % path, uri=True)
     rows = db.execute('SELECT Name, Province, Country, Latitude, Longitude, TZ, Elevation FROM city').fetchall()
     db.close()
-    records = []
+    records, moved = [], []
     for name, province, country, lat, lon, tz, elevation in rows:
         text = location_name(name, province, country)
-        lat_south, lat_d, lat_m, lat_s = _dms(lat)
-        lon_west, lon_d, lon_m, lon_s = _dms(lon)
+        lat_parts, lon_parts = _dms(lat), _dms(lon)
+        ref = reference.get(_fold(name))
+        if ref is not None:
+            here = [(-1 if p[0] else 1) * (p[1] + p[2] / 60.0 + p[3] / 3600.0) for p in (lat_parts, lon_parts)]
+            distance = _km(here[0], here[1], ref[0], ref[1])
+            if PLACE_TOLERANCE_KM < distance < NAMESAKE_KM:
+                lat_parts, lon_parts = _parts(ref[0]), _parts(ref[1])
+                moved.append('%s %.0f km' % (to_ascii(text), distance))
+        lat_south, lat_d, lat_m, lat_s = lat_parts
+        lon_west, lon_d, lon_m, lon_s = lon_parts
         tz_minutes = int(round(abs(tz) * 60))
         if elevation is None or elevation == UNKNOWN_ELEVATION:
             elevation = 0.0
@@ -180,13 +299,16 @@ def location_records(path, report):
             int(lat_south), int(tz < 0), tz_minutes // 60, tz_minutes % 60, elevation, 0)))
     records.sort()
     report['locations'] = len(records)
+    report['locations moved to their reference place'] = '%d (%s)' % (len(moved), '; '.join(moved))
     return struct.pack('<i', len(records)) + b''.join(r[2] for r in records)
 
 
-def build(kstars, meteor_list, report):
+def build(kstars, stellarium, ephem, zone_table, meteor_list, report):
     return {
-        'Asteroids/Asteroids.txt': ascii_text(asteroid_lines(kstars + '/asteroids.dat', report)),
+        'Asteroids/Asteroids.txt': ascii_text(asteroid_lines(kstars + '/asteroids.dat',
+                                                             stellarium + '/data/ssystem_minor.ini', report)),
         'Comets/Comets.txt': ascii_text(comet_lines(kstars + '/cometels.json.gz', report)),
         'Meteor Showers/Meteor Showers.txt': ascii_text(meteor_shower_lines(meteor_list, report)),
-        'Locations/Locations.dat': location_records(kstars + '/citydb.sqlite', report),
+        'Locations/Locations.dat': location_records(kstars + '/citydb.sqlite', read_reference_places(
+            zone_table, ephem + '/usr/lib/python3/dist-packages/ephem/cities.py'), report),
     }

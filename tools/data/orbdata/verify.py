@@ -66,6 +66,8 @@ def check_stars(c, boundaries):
     c.facts['stars'] = count
     c.facts['faintest V'] = vmags[-1] / 1000
     c.facts['stars to V 10.5'] = sum(1 for v in vmags if v <= 10500)
+    c.facts['stars V 10.25-10.5'] = sum(1 for v in vmags if 10250 <= v < 10500)
+    c.facts['stars V 10.5-10.75'] = sum(1 for v in vmags if 10500 <= v < 10750)
 
     hip = struct.unpack('<%di' % count, c.read('Stars/Hipparcos Numbers.dat'))
     hd_data = c.read('Stars/Henry Draper Numbers.dat')
@@ -87,7 +89,7 @@ def check_stars(c, boundaries):
                 'Bayer record %d out of range' % k)
         bayer[i] = (chr(letter) + (chr(index) if index else ''), const)
     names = read_name_list(c.read('Stars/Names.txt'))
-    c.check(len(names) == stars.NAME_SLOTS, 'star Names.txt: %d names' % len(names))
+    c.check(400 <= len(names) <= stars.NAME_SLOTS, 'star Names.txt: %d names' % len(names))
     c.check(len({i for i, _ in names}) == len(names) and all(0 <= i < count for i, _ in names),
             'star Names.txt: indices not unique or out of range')
     name_of = dict(names)
@@ -141,7 +143,7 @@ def check_deep_sky(c):
     c.check(all(0 <= r[8] <= 31 for r in records), 'deep-sky type out of 0..31')
     designation = {read_fixed_text(data, 4 + 218 * i + 180, 19): i for i in range(count)}
     names = dict(read_name_list(c.read('Deep-Sky Objects/Names.txt')))
-    c.check(len(names) == deepsky.NAME_SLOTS and all(0 <= i < count for i in names), 'deep-sky Names.txt: bad names')
+    c.check(0 < len(names) <= deepsky.NAME_SLOTS and all(0 <= i < count for i in names), 'deep-sky Names.txt: bad names')
     outlines = read_outlines(c.read('Deep-Sky Objects/Outlines.dat'))
     c.check(0 < len(outlines) <= deepsky.OUTLINE_SLOTS, 'Outlines.dat: %d blocks' % len(outlines))
     c.check(all(0 <= i < count for i, _ in outlines), 'Outlines.dat: object index out of range')
@@ -219,7 +221,7 @@ def check_constellations(c):
     c.check(len(labels) == 89, 'constellation Coordinates.txt: %d lines' % len(labels))
     outside = [k for k, (ra, dec) in enumerate(labels)
                if constellations.constellation_at(sides, *astro.apply_matrix(to_1875, ra, dec)) != k]
-    c.check(len(outside) <= 3, 'constellation labels outside their constellation: %r' % outside)
+    c.check(not outside, 'constellation labels outside their constellation: %r' % outside)
     c.facts.update({'boundary sides': len(sides), 'figure segments': n, 'constellations': len(names)})
     return [(ra1, dec1, ra2, dec2, s1, s2) for ra1, dec1, ra2, dec2, s1, s2 in sides]
 
@@ -246,7 +248,7 @@ def check_asterisms(c, sides):
 
 def check_user_files(c):
     asteroids = c.read('Asteroids/Asteroids.txt').decode('ascii').split('\r\n')[:-1]
-    c.check(len(asteroids) > 7000, 'Asteroids.txt: %d lines' % len(asteroids))
+    c.check(500 < len(asteroids) < 2000, 'Asteroids.txt: %d lines' % len(asteroids))
     c.check(asteroids[0][166:].strip() == '(1) Ceres' and asteroids[0][20:25] == 'K2289', 'Asteroids.txt: Ceres')
     c.check(all(float(a[92:103]) > 0 and float(a[8:13]) < 30 for a in asteroids), 'Asteroids.txt: a or H unreadable')
     comets = c.read('Comets/Comets.txt').decode('ascii').split('\r\n')[:-1]

@@ -1,0 +1,190 @@
+"""Checks of the data folder against published values that the converter does not use.
+
+The fixtures in tests/fixtures/reference/ hold bright stars (IAU names, Bright Star Catalogue
+magnitudes, Hipparcos places), Messier and NGC objects and observing places with values from
+standard references; each check compares what the program would read with them.
+"""
+import collections
+import math
+import os
+import re
+import struct
+
+from . import astro, stars
+from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
+from .usercatalogs import LOCATION_RECORD
+
+YEARS = (astro.J2000 - astro.HIPPARCOS_EPOCH) / astro.JULIAN_YEAR
+
+
+def _rows(path):
+    with open(path, encoding='utf-8') as f:
+        return [line.rstrip('\n').split('|') for line in f if line.strip() and not line.startswith('#')]
+
+
+def _arcsec(ra1, dec1, ra2, dec2):
+    return math.degrees(astro.angular_distance(ra1, dec1, ra2, dec2)) * 3600.0
+
+
+class _StarFile:
+    """The bright end of Stars.dat with the side files, as the program reads them."""
+
+    def __init__(self, c, limit=12000):
+        data = c.read('Stars/Stars.dat')
+        count = struct.unpack_from('<i', data)[0]
+        self.hip = struct.unpack('<%di' % count, c.read('Stars/Hipparcos Numbers.dat'))
+        self.v, self.place, self.moving = [], [], []
+        for i in range(count):
+            _, _, pm_ra, pm_dec, _, v1000 = stars.STAR_RECORD.unpack_from(data, 4 + 24 * i)
+            if v1000 > limit:
+                break
+            ra, dec = unpack_radec(data, 4 + 24 * i)
+            self.v.append(v1000 / 1000.0)
+            self.place.append((ra + pm_ra / 1e5 * astro.ARCSEC * YEARS, dec + pm_dec / 1e5 * astro.ARCSEC * YEARS))
+            self.moving.append(pm_ra != 0.0 or pm_dec != 0.0)
+        self.names = dict(read_name_list(c.read('Stars/Names.txt')))
+        bdata = c.read('Stars/Bayer Letters.dat')
+        self.bayer = {}
+        for k in range(len(bdata) // 9):
+            i, letter, index, const = stars.BAYER_RECORD.unpack_from(bdata, 9 * k)
+            self.bayer[i] = (chr(letter) + (chr(index) if index else ''), const)
+        self.first_of_hip = {}
+        for i, h in enumerate(self.hip[:len(self.v)]):
+            if h > 0:
+                self.first_of_hip.setdefault(h, i)
+        self.cells = collections.defaultdict(list)
+        for i, (ra, dec) in enumerate(self.place):
+            self.cells[self._cell(ra, dec)].append(i)
+
+    @staticmethod
+    def _cell(ra, dec):
+        return (math.floor(math.degrees(dec) * 60), math.floor(math.degrees(ra) * math.cos(dec) * 60))
+
+    def near(self, ra, dec, arcsec):
+        k0, k1 = self._cell(ra, dec)
+        out = []
+        for a in (-1, 0, 1):
+            for b in (-2, -1, 0, 1, 2):
+                for i in self.cells.get((k0 + a, k1 + b), ()):
+                    d = _arcsec(ra, dec, *self.place[i])
+                    if d <= arcsec:
+                        out.append((d, i))
+        return sorted(out)
+
+
+def check_stars(c, path):
+    from .constellations import ABBREVIATIONS
+    f = _StarFile(c)
+    for name, bayer, hip, vmag, v_tol, p_tol, ra, dec in _rows(path):
+        ra, dec, hip = math.radians(float(ra)), math.radians(float(dec)), int(hip)
+        label = name or bayer
+        if hip:
+            i = f.first_of_hip.get(hip)
+        else:
+            found = f.near(ra, dec, float(p_tol))
+            i = min(found, key=lambda di: f.v[di[1]])[1] if found else None
+        if not c.check(i is not None, 'reference star %s: not in the catalogue' % label):
+            continue
+        if vmag:
+            c.check(abs(f.v[i] - float(vmag)) <= float(v_tol),
+                    'reference star %s: V %.2f, published %s' % (label, f.v[i], vmag))
+        d = _arcsec(ra, dec, *f.place[i])
+        c.check(d <= float(p_tol), 'reference star %s: J2000 place %.2f" from the published one' % (label, d))
+        if name:
+            c.check(f.names.get(i) == name, 'reference star %s: named %r' % (label, f.names.get(i)))
+        if bayer:
+            letter, abbrev = bayer.split(' ')
+            c.check(f.bayer.get(i) == (letter, ABBREVIATIONS.index(abbrev)),
+                    'reference star %s: Bayer letter %r' % (label, f.bayer.get(i)))
+    # One star per name, and no star twice: a motionless record beside a moving one of about its
+    # brightness is a second copy of one star (as xi UMa and xi Sco were).
+    c.check(len(set(f.names.values())) == len(f.names), 'star names: a name on two stars')
+    twins = []
+    for i in range(len(f.v)):
+        if f.v[i] > 6.0:
+            break
+        if not f.moving[i]:
+            twins += [i for d, j in f.near(*f.place[i], 10.0) if j != i and f.moving[j] and abs(f.v[j] - f.v[i]) <= 1.0]
+    c.check(not twins, 'naked-eye stars with a motionless copy beside them: %r' % twins[:10])
+    c.facts['reference stars checked'] = len(_rows(path))
+
+
+def check_deep_sky(c, path):
+    data = c.read('Deep-Sky Objects/Deep-Sky Objects.dat')
+    count = struct.unpack_from('<i', data)[0]
+    names = dict(read_name_list(c.read('Deep-Sky Objects/Names.txt')))
+    holders = collections.defaultdict(list)
+    for i in range(count):
+        for offset in (180, 199):
+            text = read_fixed_text(data, 4 + 218 * i + offset, 19)
+            if text:
+                holders[text].append(i)
+    for designation, types, common, vmag, v_tol, p_tol, ra, dec in _rows(path):
+        found = holders.get(designation, [])
+        if not c.check(len(found) == 1, 'reference object %s: on %d records' % (designation, len(found))):
+            continue
+        i = found[0]
+        r = struct.unpack_from('<8shhhchchb', data, 4 + 218 * i)
+        mag, kind = r[1], r[8]
+        c.check(str(kind) in types.split('/'), 'reference object %s: type %d, expected %s' % (designation, kind, types))
+        if common:
+            c.check(names.get(i) in common.split('/'), 'reference object %s: named %r' % (designation, names.get(i)))
+        if vmag == 'none':
+            c.check(mag >= 1000, 'reference object %s: a magnitude %.1f' % (designation, mag / 10.0))
+        elif vmag != '-':
+            c.check(mag < 1000 and abs(mag / 10.0 - float(vmag)) <= float(v_tol),
+                    'reference object %s: magnitude %.1f, published %s' % (designation, mag / 10.0, vmag))
+        d = _arcsec(math.radians(float(ra)), math.radians(float(dec)), *unpack_radec(data, 4 + 218 * i)) / 60.0
+        c.check(d <= float(p_tol), "reference object %s: %.1f' from the published place" % (designation, d))
+    numbers = [t for t in holders if re.match(r'^(NGC|IC) \d+[A-Z]*$', t)]
+    c.check(all(len(holders[t]) == 1 for t in numbers), 'NGC/IC numbers on two records: %r'
+            % [t for t in numbers if len(holders[t]) > 1][:10])
+    absent = [('NGC', n) for n in range(1, 7841) if 'NGC %d' % n not in holders] + \
+             [('IC', n) for n in range(1, 5387) if 'IC %d' % n not in holders]
+    c.check(len(absent) <= 25, 'NGC/IC numbers absent: %d' % len(absent))
+    c.check(len(set(names.values())) == len(names), 'deep-sky names: a name on two objects')
+    c.facts['NGC/IC numbers absent'] = len(absent)
+
+
+def check_places(c, path):
+    data = c.read('Locations/Locations.dat')
+    count = struct.unpack_from('<i', data)[0]
+    places = {}
+    for k in range(count):
+        r = LOCATION_RECORD.unpack_from(data, 4 + 118 * k)
+        lon = (r[1] + r[2] / 60.0 + r[3] / 3600.0) * (-1 if r[4] else 1)
+        lat = (r[5] + r[6] / 60.0 + r[7] / 3600.0) * (-1 if r[8] else 1)
+        places[r[0].decode('utf-16-le').split('\0')[0]] = (lat, lon)
+    for name, lat, lon, tolerance in _rows(path):
+        here = places.get(name)
+        if not c.check(here is not None, 'reference place %s: missing' % name):
+            continue
+        km = 6371.0 * astro.angular_distance(math.radians(here[1]), math.radians(here[0]),
+                                             math.radians(float(lon)), math.radians(float(lat)))
+        c.check(km <= float(tolerance), 'reference place %s: %.0f km from its published place' % (name, km))
+
+
+def check_user_catalogues(c):
+    asteroids = c.read('Asteroids/Asteroids.txt').decode('ascii').split('\r\n')[:-1]
+    names = [a[166:].strip() for a in asteroids]
+    for wanted in ('(1) Ceres', '(4) Vesta', '(433) Eros', '(1566) Icarus', '(3200) Phaethon',
+                   '(99942) Apophis', '(101955) Bennu'):
+        c.check(wanted in names, 'Asteroids.txt: %s missing' % wanted)
+    c.check(max(float(a[92:103]) for a in asteroids) < 30.0, 'Asteroids.txt: an object beyond Neptune')
+    comets = c.read('Comets/Comets.txt').decode('ascii').split('\r\n')[:-1]
+    c.check(len({x[81:89] for x in comets}) == 1, 'Comets.txt: comets of more than one epoch')
+
+
+def check_constellations(c):
+    names = read_unicode_lines(c.read('Constellations/Names.txt'))
+    for index, english in ((3, 'Water Bearer'), (15, 'Sea Goat'), (21, 'Chameleon'), (35, 'River'),
+                           (42, 'Little Water Snake'), (52, 'Table Mountain'), (58, 'Serpent Bearer')):
+        c.check(names[index] == english, 'constellation %d: English name %r' % (index, names[index]))
+
+
+def check_all(c, folder):
+    check_stars(c, os.path.join(folder, 'bright_stars.txt'))
+    check_deep_sky(c, os.path.join(folder, 'deep_sky.txt'))
+    check_places(c, os.path.join(folder, 'places.txt'))
+    check_user_catalogues(c)
+    check_constellations(c)
