@@ -110,12 +110,12 @@ void RemapPaths(COrbeluneDoc& doc, int type, const QStringList& oldNames, const 
     doc.SetLocalTime(clockTime);
 }
 
-void ResizeHitList(COrbeluneDoc& doc, COrbeluneView& view, DownloadCatalog catalog)
+void ResizeHitList(COrbeluneView& view, DownloadCatalog catalog)
 {
     if (catalog == DownloadCatalog::MeteorShowers)
-        view.AllocateMeteorShowerHitList(doc.m_meteorShowerCount);
+        view.AllocateMeteorShowerHitList();
     else
-        view.AllocateSolarSystemHitList(doc.m_asteroidCatalog.Count(), doc.m_cometCatalog.Count());
+        view.AllocateSolarSystemHitList();
 }
 
 void UpdatePositions(COrbeluneDoc& doc, DownloadCatalog catalog)
@@ -161,7 +161,7 @@ void ReloadUserCatalog(COrbeluneDoc& doc, COrbeluneView* view, DownloadCatalog c
     const QStringList newNames = CatalogNames(doc, catalog);
     const int type = ObjectTypeOf(catalog);
     if (view != nullptr) {
-        ResizeHitList(doc, *view, catalog);
+        ResizeHitList(*view, catalog);
         RemapViewReferences(*view, type, oldNames, newNames);
     }
     if (catalog != DownloadCatalog::MeteorShowers)

@@ -66,7 +66,7 @@ protected:
         m_doc.m_asteroidCatalog.Reload();
         m_doc.SetLocalTime(CDateTime{CDateTime::kLocal, 2024, 5, 1, 22, 0, 0});
         m_view.SetDocument(&m_doc);
-        m_view.AllocateSolarSystemHitList(m_doc.m_asteroidCatalog.Count(), m_doc.m_cometCatalog.Count());
+        m_view.AllocateSolarSystemHitList();
         m_host.doc = &m_doc;
         m_host.view = &m_view;
     }
