@@ -68,18 +68,6 @@ QString AnimationUnitsText(int units)
     return QString::fromLatin1(kNames[units]);
 }
 
-void GalacticOfDate(double jde, double ra, double dec, double& l, double& b)
-{
-    // Galactic coordinates are taken from the J2000 place: precess the
-    // direction of date back, then convert in the one galactic frame.
-    double v[3];
-    DirectionToVector(ra, dec, v);
-    PrecessVector(v, kToJ2000, jde);
-    const double ra2000 = std::atan2(v[1], v[0]);
-    const double dec2000 = std::atan2(v[2], std::hypot(v[0], v[1]));
-    EquatorialToGalactic(l, b, ra2000, dec2000);
-}
-
 SPointerTexts PointerTexts(COrbeluneView& view, int x, int y)
 {
     SPointerTexts texts;
@@ -115,7 +103,10 @@ SPointerTexts PointerTexts(COrbeluneView& view, int x, int y)
     case PointerGalactic: {
         double l = 0.0;
         double b = 0.0;
-        GalacticOfDate(doc->m_jde, ra, dec, l, b);
+        // Through the chart's own galactic frame, so the read-out and the
+        // galactic grid agree.
+        if (!view.PointToGalactic(l, b, x, y))
+            return texts;
         texts.coordinates = QString::fromStdString(FormatLonLat(l, b));
         break;
     }

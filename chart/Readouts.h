@@ -50,9 +50,6 @@ QString AnimationFactorText(int factor);
 // "Seconds" ... "Saros cycles" for 0 to 9; empty for any other value.
 QString AnimationUnitsText(int units);
 
-// Galactic longitude and latitude (radians) of a direction given on the
-// equator and equinox of `jde`.
-void GalacticOfDate(double jde, double ra, double dec, double& l, double& b);
 
 // The pointer read-out's two texts for a client point of the chart: the
 // coordinates in the document's pointer coordinate system and the Latin name

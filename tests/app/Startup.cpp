@@ -157,7 +157,10 @@ TEST(Startup, AMapNamedOnTheCommandLineIsOpened)
     std::vector<int> ids = messages.Ids();
     ids.erase(std::remove(ids.begin(), ids.end(), 16387), ids.end());
     ASSERT_EQ(ids, std::vector<int>({61721}));
-    EXPECT_TRUE(messages.Messages().back().text.contains(QStringLiteral("Orion.orbelunemap")));
+    const auto damaged = std::find_if(messages.Messages().begin(), messages.Messages().end(),
+                                      [](const SMessage& m) { return m.id == 61721; });
+    ASSERT_NE(damaged, messages.Messages().end());
+    EXPECT_TRUE(damaged->text.contains(QStringLiteral("Orion.orbelunemap")));
     EXPECT_TRUE(app->MainFrame()->isVisible());
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Map - Orbelune 5"));
     EXPECT_FALSE(app->RecentFiles().Paths().contains(path));

@@ -129,16 +129,16 @@ TEST_F(PointerReadout, ShowsTheCentreInEachSystem)
     EXPECT_TRUE(texts.coordinates.startsWith(QStringLiteral("Lon: "))) << qPrintable(texts.coordinates);
     EXPECT_EQ(texts.constellation, QStringLiteral("Orion"));
 
-    // The galactic read-out at the galactic centre's J2000 place reads about 0, 0.
+    // The galactic read-out is the chart's own galactic frame (the one its
+    // grid is drawn in); Orion's belt lies near l = 205 degrees, b = -18.
     f.doc.m_prefsCoordsMode = 3;
     double l = 0.0;
     double b = 0.0;
-    GalacticOfDate(f.doc.m_jde, Deg(266.40500), Deg(-28.93617), l, b);
-    const double lon = l > 3.14159265358979323846 ? l - 2 * 3.14159265358979323846 : l;
-    EXPECT_NEAR(lon, 0.0, Deg(0.2));
-    EXPECT_NEAR(b, 0.0, Deg(0.2));
+    ASSERT_TRUE(f.view.PointToGalactic(l, b, cx, cy));
+    EXPECT_NEAR(l, Deg(205.0), Deg(3.0));
+    EXPECT_NEAR(b, Deg(-18.0), Deg(3.0));
     texts = PointerTexts(f.view, cx, cy);
-    EXPECT_TRUE(texts.coordinates.startsWith(QStringLiteral("Lon: 20"))) << qPrintable(texts.coordinates);
+    EXPECT_EQ(texts.coordinates, QString::fromStdString(FormatLonLat(l, b)));
 
     f.doc.m_prefsCoordsMode = 7;
     texts = PointerTexts(f.view, cx, cy);
