@@ -1,10 +1,12 @@
 #include "MainFrame.h"
 
+#include "CatDlgCommands.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
 #include "RegistryKey.h"
 #include "ShellCommands.h"
@@ -226,6 +228,8 @@ void CMainFrame::RegisterCommands()
 {
     RegisterShellCommands(m_commands, *this);
     RegisterControlPanelCommands(m_commands, *this);
+    RegisterPlaceTimeCommands(m_commands, *this);
+    RegisterCatalogCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

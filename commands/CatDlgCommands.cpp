@@ -1,6 +1,8 @@
 #include "CatDlgCommands.h"
 
+#include "CommandTable.h"
 #include "DownloadCatsDlg.h"
+#include "FrameServices.h"
 #include "MeteorShowerCatDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -208,4 +210,16 @@ void OnCatalogsDownloadCatalogs(const SDlgCommandHost& host)
     }
     if (any)
         host.RequestRender();
+}
+
+void RegisterCatalogCommands(CCommandTable& table, CFrameServices& frame)
+{
+    constexpr int kAsteroidCatalog = 32866;
+    constexpr int kCometCatalog = 32867;
+    constexpr int kMeteorShowerCatalog = 32868;
+    constexpr int kDownloadCatalogs = 32869;
+    table.SetHandler(kAsteroidCatalog, [&frame] { OnCatalogsAsteroidCatalog(DlgCommandHostOf(frame)); });
+    table.SetHandler(kCometCatalog, [&frame] { OnCatalogsCometCatalog(DlgCommandHostOf(frame)); });
+    table.SetHandler(kMeteorShowerCatalog, [&frame] { OnCatalogsMeteorShowerCatalog(DlgCommandHostOf(frame)); });
+    table.SetHandler(kDownloadCatalogs, [&frame] { OnCatalogsDownloadCatalogs(DlgCommandHostOf(frame)); });
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class CCommandTable;
+class CFrameServices;
 class COrbeluneDoc;
 class COrbeluneView;
 
@@ -34,3 +36,7 @@ void ReloadUserCatalog(COrbeluneDoc& doc, COrbeluneView* view, DownloadCatalog c
 // entry of the same name (the k-th of several of that name stays the k-th);
 // -1 when the name is gone or the index was not valid.
 int RemapByName(const QStringList& oldNames, const QStringList& newNames, int index);
+
+// Gives the command table the handlers of Catalogs > Asteroid catalog, Comet
+// catalog, Meteor shower catalog and Download catalogs.
+void RegisterCatalogCommands(CCommandTable& table, CFrameServices& frame);

@@ -1,5 +1,6 @@
 #include "DlgCommandHost.h"
 
+#include "FrameServices.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 
@@ -16,4 +17,15 @@ void SDlgCommandHost::TakeOverTime() const
         stopAnimation();
     if (enableAnimationButtons)
         enableAnimationButtons(0);
+}
+
+SDlgCommandHost DlgCommandHostOf(CFrameServices& frame)
+{
+    SDlgCommandHost host;
+    host.doc = &frame.Document();
+    host.view = &frame.View();
+    host.parent = frame.Window();
+    host.enableAnimationButtons = [&frame](int state) { frame.EnableAnimationButtons(state); };
+    host.setDaylightSavingButton = [&frame](bool on) { frame.SetDaylightSavingButton(on); };
+    return host;
 }

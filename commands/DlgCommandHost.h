@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class CFrameServices;
 class COrbeluneDoc;
 class COrbeluneView;
 class QWidget;
@@ -28,3 +29,7 @@ struct SDlgCommandHost {
     // the computer's clock and from a running animation first.
     void TakeOverTime() const;
 };
+
+// The host of the commands of the main window: its document, chart view and
+// control panel, the window itself as the dialogs' parent.
+SDlgCommandHost DlgCommandHostOf(CFrameServices& frame);

@@ -1,5 +1,7 @@
 #include "PlaceTimeCommands.h"
 
+#include "CommandTable.h"
+#include "FrameServices.h"
 #include "LocationDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -212,4 +214,48 @@ bool OnLocationWeather(const SDlgCommandHost& host)
         return false;
     host.RequestRender();
     return true;
+}
+
+namespace {
+
+// The commands' ids, as the menus and keys send them.
+enum PlaceTimeCommand {
+    kLocation = 32819,
+    kReturnHome = 32820,
+    kGoToSite1 = 32821,
+    kNorthPole = 32824,
+    kEquator = 32825,
+    kSouthPole = 32826,
+    kWeather = 32827,
+    kLocalTime = 32828,
+    kUniversalTime = 32829,
+    kJulianDate = 32830,
+    kSiderealTime = 32831,
+    kTimeStep = 32846,
+};
+
+} // namespace
+
+void RegisterPlaceTimeCommands(CCommandTable& table, CFrameServices& frame)
+{
+    // The host is made at each command, from the frame as it is then.
+    auto command = [&frame](auto handler) {
+        return [&frame, handler] { handler(DlgCommandHostOf(frame)); };
+    };
+    table.SetHandler(kLocation, command([](const SDlgCommandHost& host) { OnLocationLocation(host); }));
+    table.SetHandler(kReturnHome, command([](const SDlgCommandHost& host) { OnLocationReturnHome(host); }));
+    for (int site = 0; site < 3; ++site) {
+        table.SetHandler(kGoToSite1 + site,
+                         command([site](const SDlgCommandHost& host) { OnLocationGoToSite(host, site); }));
+    }
+    const std::pair<int, PolePlace> poles[] = {
+        {kNorthPole, PlaceNorthPole}, {kEquator, PlaceEquator}, {kSouthPole, PlaceSouthPole}};
+    for (const auto& [id, place] : poles)
+        table.SetHandler(id, command([place](const SDlgCommandHost& host) { OnLocationPole(host, place); }));
+    table.SetHandler(kWeather, command([](const SDlgCommandHost& host) { OnLocationWeather(host); }));
+    table.SetHandler(kLocalTime, command([](const SDlgCommandHost& host) { OnTimeLocalTime(host); }));
+    table.SetHandler(kUniversalTime, command([](const SDlgCommandHost& host) { OnTimeUniversalTime(host); }));
+    table.SetHandler(kJulianDate, command([](const SDlgCommandHost& host) { OnTimeJulianDate(host); }));
+    table.SetHandler(kSiderealTime, command([](const SDlgCommandHost& host) { OnTimeSiderealTime(host); }));
+    table.SetHandler(kTimeStep, command([](const SDlgCommandHost& host) { OnAnimationTimeStep(host); }));
 }

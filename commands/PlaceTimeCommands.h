@@ -5,7 +5,9 @@
 #include "TimeDlgDateTime.h"
 #include "WeatherDlg.h"
 
+class CCommandTable;
 class CDateTime;
+class CFrameServices;
 class COrbeluneDoc;
 class QWidget;
 
@@ -65,3 +67,9 @@ bool OnLocationWeather(const SDlgCommandHost& host);
 // sidereal time follow its zone), and a render. The clock and the animation
 // go on as they were.
 void KeepClockTimeAtNewPlace(const SDlgCommandHost& host);
+
+// Gives the command table the handlers of Location > Location (also sent by
+// the status bar's place panes), Return home, Go to site 1 to 3, North Pole,
+// Equator, South Pole and Weather, of Time > Local time, Universal time,
+// Julian date and Sidereal time, and of Animation > Time step.
+void RegisterPlaceTimeCommands(CCommandTable& table, CFrameServices& frame);
