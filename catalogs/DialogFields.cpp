@@ -181,6 +181,16 @@ bool CheckDoubleField(QLineEdit* edit, double low, double high, double& value)
     return true;
 }
 
+void SetFieldWidth(QLineEdit* field, int chars)
+{
+    const QFontMetrics metrics(field->font());
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    // Room for the frame and the cursor besides the digits.
+    constexpr int kFramePixels = 12;
+    field->setFixedWidth(metrics.horizontalAdvance(QString(chars, u'0')) + margins.left() + margins.right()
+                         + kFramePixels);
+}
+
 void FillComboBox(QComboBox* box, const QStringList& items, int index)
 {
     box->clear();

@@ -68,6 +68,10 @@ bool ParseFieldNumber(const QString& text, double& value);
 // selected (checks that look at more than one field use it).
 void RefuseField(QWidget* field, int id, const QStringList& args = {});
 
+// Makes a short entry field about `chars` characters wide, so that a form
+// of small numbers does not stretch them across the dialog.
+void SetFieldWidth(QLineEdit* field, int chars);
+
 // Fills a drop-down list with `items` and chooses `index`; an index outside
 // the list chooses nothing, as the lists show a stored value they do not
 // know.

@@ -57,15 +57,28 @@ CMeteorShowerDataDlg::CMeteorShowerDataDlg(const CMeteorShower& shower, QWidget*
     f.populationIndex = edit(FormatFieldNumber(shower.m_populationIndex));
     f.zhr = edit(shower.m_zhr, kMaxZhrLength);
 
+    for (QLineEdit* day : {f.beginDay, f.endDay, f.maxDay})
+        SetFieldWidth(day, 3);
+    for (QLineEdit* number : {f.solarLongitude, f.ra, f.dec, f.velocity, f.populationIndex})
+        SetFieldWidth(number, 7);
+    SetFieldWidth(f.abbrev, 4);
+    SetFieldWidth(f.zhr, 9);
+
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Name:"), f.name);
-    form->addRow(QStringLiteral("&Abbreviation:"), f.abbrev);
+    auto* abbrev = new QHBoxLayout;
+    abbrev->addWidget(f.abbrev);
+    abbrev->addStretch(1);
+    form->addRow(QStringLiteral("&Abbreviation:"), abbrev);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(abbrev)))
+        label->setBuddy(f.abbrev);
     auto* activity = new QHBoxLayout;
     activity->addWidget(f.beginMonth);
     activity->addWidget(f.beginDay);
     activity->addWidget(new QLabel(QStringLiteral("-"), this));
     activity->addWidget(f.endMonth);
     activity->addWidget(f.endDay);
+    activity->addStretch(1);
     form->addRow(QStringLiteral("A&ctivity dates:"), activity);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(activity)))
         label->setBuddy(f.beginMonth);
@@ -79,7 +92,8 @@ CMeteorShowerDataDlg::CMeteorShowerDataDlg(const CMeteorShower& shower, QWidget*
     auto withUnit = [this](QLineEdit* field, const QString& unit) {
         auto* row = new QHBoxLayout;
         row->addWidget(field);
-        row->addWidget(new QLabel(unit, this));
+        if (!unit.isEmpty())
+            row->addWidget(new QLabel(unit, this));
         row->addStretch(1);
         return row;
     };
@@ -92,8 +106,8 @@ CMeteorShowerDataDlg::CMeteorShowerDataDlg(const CMeteorShower& shower, QWidget*
     addRow(QStringLiteral("&Right ascension:"), withUnit(f.ra, QStringLiteral("°")), f.ra);
     addRow(QStringLiteral("&Declination:"), withUnit(f.dec, QStringLiteral("°")), f.dec);
     addRow(QStringLiteral("&Velocity of meteors:"), withUnit(f.velocity, QStringLiteral("km/s")), f.velocity);
-    form->addRow(QStringLiteral("&Population index:"), f.populationIndex);
-    form->addRow(QStringLiteral("&Zenithal hourly rate:"), f.zhr);
+    addRow(QStringLiteral("&Population index:"), withUnit(f.populationIndex, QString()), f.populationIndex);
+    addRow(QStringLiteral("&Zenithal hourly rate:"), withUnit(f.zhr, QString()), f.zhr);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CMeteorShowerDataDlg::accept);

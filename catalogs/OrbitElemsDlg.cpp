@@ -59,6 +59,8 @@ COrbitElemsDlg::COrbitElemsDlg(QWidget* parent, const QString& caption, const QS
     m_month = new QComboBox(this);
     FillComboBox(m_month, MonthNames(), month - 1);
     m_day = new QLineEdit(day, this);
+    SetFieldWidth(m_year, 5);
+    SetFieldWidth(m_day, 8);
     auto* date = new QHBoxLayout;
     date->addWidget(m_year);
     date->addWidget(m_month);
@@ -80,6 +82,7 @@ COrbitElemsDlg::COrbitElemsDlg(QWidget* parent, const QString& caption, const QS
 QLineEdit* COrbitElemsDlg::AddNumber(const QString& label, double value, double low, double high)
 {
     auto* field = new QLineEdit(FormatFieldNumber(value), this);
+    SetFieldWidth(field, 16);
     m_form->addRow(label, field);
     m_numbers.push_back({field, low, high});
     return field;
