@@ -3,6 +3,7 @@
 #include "CatDlgCommands.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
+#include "FileCommands.h"
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -230,6 +231,7 @@ void CMainFrame::RegisterCommands()
     RegisterControlPanelCommands(m_commands, *this);
     RegisterPlaceTimeCommands(m_commands, *this);
     RegisterCatalogCommands(m_commands, *this);
+    RegisterFileCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
