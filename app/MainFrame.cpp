@@ -10,6 +10,7 @@
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
 #include "RegistryKey.h"
+#include "SettingsCommands.h"
 #include "ShellCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
@@ -232,6 +233,7 @@ void CMainFrame::RegisterCommands()
     RegisterPlaceTimeCommands(m_commands, *this);
     RegisterCatalogCommands(m_commands, *this);
     RegisterFileCommands(m_commands, *this);
+    RegisterSettingsCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
