@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "CatDlgCommands.h"
 #include "ChartTooltip.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
@@ -7,6 +8,7 @@
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
@@ -230,6 +232,8 @@ void CMainFrame::RegisterCommands()
 {
     RegisterShellCommands(m_commands, *this);
     RegisterControlPanelCommands(m_commands, *this);
+    RegisterPlaceTimeCommands(m_commands, *this);
+    RegisterCatalogCommands(m_commands, *this);
     RegisterFileCommands(m_commands, *this);
     RegisterSettingsCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,

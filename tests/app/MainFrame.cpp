@@ -145,7 +145,7 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
     // A command whose code comes later is there, greyed; one with its code is not.
     QMenu* time = FindMenu(*frame, {"Time"});
     emit time->aboutToShow();
-    EXPECT_FALSE(FindItem(time, QStringLiteral("Local time"))->isEnabled());
+    EXPECT_FALSE(FindItem(time, QStringLiteral("Midnight"))->isEnabled());
     QMenu* view = FindMenu(*frame, {"View"});
     emit view->aboutToShow();
     EXPECT_TRUE(FindItem(view, QStringLiteral("Full screen"))->isEnabled());
