@@ -234,13 +234,15 @@ void COrbeluneView::OnDraw(QPainter& painter)
     if (printing) {
         RenderChart(painter, m_bufferWidth, m_bufferHeight);
     } else {
-        if (m_needsRender && !m_buffer.isNull()) {
+        const bool rendering = m_needsRender && !m_buffer.isNull();
+        if (rendering) {
             QPainter bufferPainter(&m_buffer);
             RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
         }
         painter.drawImage(0, 0, m_buffer);
-        // Round two: the control panel's read-outs, the legend and orrery
-        // windows and the map description follow the render here.
+        // The frame's read-outs follow each new chart.
+        if (rendering && m_renderListener)
+            m_renderListener();
     }
     m_needsRender = false;
 }

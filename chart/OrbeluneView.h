@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
     // call, changed or not (at each initial update and each change of place).
     void SetStatusPaneWriter(StatusPaneWriter writer) { m_statusPaneWriter = std::move(writer); }
     void UpdateStatusPanes();
+
+    // Called after each paint that rendered a new screen chart; the main frame
+    // brings the control panel's read-outs up to the document there.
+    void SetRenderListener(std::function<void()> listener) { m_renderListener = std::move(listener); }
 
     // Mirrors the main frame's night-vision state: while set, the chart is
     // drawn in the night-vision colours.
@@ -396,6 +401,7 @@ private:
     COrbeluneDoc* m_doc = nullptr;
     SChartCatalogs m_catalogs;
     StatusPaneWriter m_statusPaneWriter;
+    std::function<void()> m_renderListener;
     bool m_nightVision = false;
     // The outlines were linked to their deep-sky objects.
     bool m_outlinesLinked = false;
