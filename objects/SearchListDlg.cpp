@@ -1,5 +1,6 @@
 #include "SearchListDlg.h"
 
+#include "DialogUnits.h"
 #include "SearchComparators.h"
 #include "SearchList.h"
 #include "SearchListModel.h"
@@ -34,12 +35,6 @@ constexpr int kButtonWidthUnits = 50;
 
 } // namespace
 
-QSize DialogUnitsToPixels(const QWidget* widget, int width, int height)
-{
-    const QFontMetrics metrics = widget->fontMetrics();
-    return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
-}
-
 // --- CSearchListPage -------------------------------------------------------------------
 
 CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QString& label, int buttons,
@@ -67,13 +62,13 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumSize(DialogUnitsToPixels(this, widthParts, kListHeightUnits));
+    m_table->setMinimumSize(MapDialogRect(this, QRect(0, 0, widthParts, kListHeightUnits)).size());
 
     auto* caption = new QLabel(label, this);
     caption->setBuddy(m_table);
 
     auto* buttonColumn = new QVBoxLayout;
-    const int buttonWidth = DialogUnitsToPixels(this, kButtonWidthUnits, 0).width();
+    const int buttonWidth = MapDialogRect(this, QRect(0, 0, kButtonWidthUnits, 0)).width();
     const auto addButton = [&](const QString& text, const char* name) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QLatin1String(name));

@@ -152,8 +152,3 @@ private:
     QPushButton* m_cancel = nullptr;
     std::vector<CSearchListPage*> m_pages;
 };
-
-// A size given in the dialog units of the original layouts (a quarter of the
-// average character width, an eighth of the line height) in pixels of the
-// widget's font.
-QSize DialogUnitsToPixels(const QWidget* widget, int width, int height);
