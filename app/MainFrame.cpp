@@ -7,6 +7,7 @@
 #include "OrbeluneView.h"
 #include "PointerDlg.h"
 #include "RegistryKey.h"
+#include "SearchRegistration.h"
 #include "ShellCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
@@ -226,6 +227,7 @@ void CMainFrame::RegisterCommands()
 {
     RegisterShellCommands(m_commands, *this);
     RegisterControlPanelCommands(m_commands, *this);
+    RegisterSearchCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

@@ -86,23 +86,3 @@ BENCHMARK(BM_FindStarByHenryDraperNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDeepSkyByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDeepSkyByDesignation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildFindIndex)->Unit(benchmark::kMillisecond);
-namespace {
-void BM_TmpUpdateStars(benchmark::State& state)
-{
-    COrbeluneDoc& doc = Document();
-    for (auto _ : state) doc.UpdateStars(0, 0, 1);
-}
-void BM_TmpUpdateDsos(benchmark::State& state)
-{
-    COrbeluneDoc& doc = Document();
-    for (auto _ : state) doc.UpdateDsos(0, 0);
-}
-void BM_TmpUpdatePlanets(benchmark::State& state)
-{
-    COrbeluneDoc& doc = Document();
-    for (auto _ : state) { doc.UpdateSun(); doc.UpdateMoon(); doc.UpdatePlanets(); }
-}
-}
-BENCHMARK(BM_TmpUpdateStars)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TmpUpdateDsos)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TmpUpdatePlanets)->Unit(benchmark::kMillisecond);
