@@ -1,14 +1,20 @@
 // The search box: a typed name found among every star and deep-sky object of
 // the shipped catalogues (603,418 stars, 24,900 objects). Each find brings
 // the classes it passes to the document's time, as the program does; the
-// finder's index is built before the timing starts, as the program builds it
-// after its first chart. Also timed on its own: building that index.
+// finder's index is built before the timing starts (the program builds it
+// at its first search and keeps it). Also timed on their own: building that index, and
+// sorting the longest search list by each of its columns.
 
 #include "FindByText.h"
 #include "MessageBox.h"
 #include "OrbeluneDoc.h"
+#include "SearchComparators.h"
+#include "SearchList.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCollator>
+#include <QLocale>
 
 #include <memory>
 
@@ -86,3 +92,24 @@ BENCHMARK(BM_FindStarByHenryDraperNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDeepSkyByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDeepSkyByDesignation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildFindIndex)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The deep-sky sheet's Catalog numbers page: 24,900 rows sorted by each of
+// its columns, as a click on a header sorts them.
+void BM_SortDeepSkyCatalogNumbers(benchmark::State& state)
+{
+    COrbeluneDoc& doc = Document();
+    const std::unique_ptr<CSearchList> list
+        = MakeDsoList(SearchListKind::DsoCatalogNumbers, BuildDsoRows(doc).catalogNumbers);
+    const QCollator collator = MakeSearchCollator(QLocale(QLocale::English, QLocale::UnitedStates));
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const std::vector<int> order = SortSearchRows(*list, column, false, collator);
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SortDeepSkyCatalogNumbers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

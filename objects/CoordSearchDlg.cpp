@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -93,6 +95,20 @@ public:
     }
 
     void fixup(QString&) const override {}
+
+    // Room for the longest number of the range, as a spin box of that range
+    // would take.
+    QSize sizeHint() const override
+    {
+        ensurePolished();
+        const QFontMetrics metrics = fontMetrics();
+        const QSize text(metrics.horizontalAdvance(QString(kMaxFieldDigits + 1, u'0')),
+                         lineEdit()->sizeHint().height());
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
