@@ -2,6 +2,7 @@
 
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
+#include "FileCommands.h"
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -227,6 +228,7 @@ void CMainFrame::RegisterCommands()
 {
     RegisterShellCommands(m_commands, *this);
     RegisterControlPanelCommands(m_commands, *this);
+    RegisterFileCommands(m_commands, *this);
     RegisterSearchCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "CommandTable.h"
+#include "FileCommands.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "OrbeluneDoc.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kFileNew = 57600;
 constexpr int kFileOpen = 57601;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
 constexpr int kFirstRecentFile = 57616;
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;
@@ -156,6 +159,8 @@ void COrbeluneApp::RegisterCommands(CCommandTable& table)
 {
     table.SetHandler(kFileNew, [this] { OnFileNew(); });
     table.SetHandler(kFileOpen, [this] { OnFileOpen(); });
+    table.SetHandler(kFileSave, [this] { OnFileSave(false); });
+    table.SetHandler(kFileSaveAs, [this] { OnFileSave(true); });
     for (int index = 0; index < CRecentFileList::kSize; ++index) {
         table.SetHandler(kFirstRecentFile + index, [this, index] { OnOpenRecentFile(index); });
         table.SetUpdate(kFirstRecentFile + index, [this, index](SCommandState& state) {
@@ -184,6 +189,15 @@ void COrbeluneApp::OnFileOpen()
     const QString path = QFileDialog::getOpenFileName(m_mainFrame.get(), LoadString(kOpenTitle), QString(), filter);
     if (!path.isEmpty())
         OpenDocumentFile(path);
+}
+
+void COrbeluneApp::OnFileSave(bool saveAs)
+{
+    const QString path = SaveMap(*m_doc, m_mainFrame.get(), saveAs);
+    if (path.isEmpty())
+        return;
+    m_recentFiles.Add(path);
+    m_mainFrame->SetDocumentTitle(QFileInfo(path).completeBaseName());
 }
 
 void COrbeluneApp::OnOpenRecentFile(int index)

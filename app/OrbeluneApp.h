@@ -12,8 +12,8 @@ class CMainFrame;
 class COrbeluneDoc;
 
 // The application object: starts the program, owns the document and the main
-// window, and answers the File menu's New, Open and recent maps, Exit and
-// Help > About.
+// window, and answers the File menu's New, Open, Save, Save as and recent
+// maps, Exit and Help > About.
 class COrbeluneApp : public QApplication {
     Q_OBJECT
 public:
@@ -42,6 +42,9 @@ public:
     void OnFileNew();
     // File > Open: the file prompt, then OpenDocumentFile.
     void OnFileOpen();
+    // File > Save (saveAs false) and Save as: on success the window takes the
+    // file's name and the file becomes the first recent map.
+    void OnFileSave(bool saveAs);
     // A recent map; one that cannot be opened leaves the list.
     void OnOpenRecentFile(int index);
     // Opens a map file (File > Open, a recent map, a dropped file, the command
