@@ -99,6 +99,8 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
     layout->addLayout(listColumn, 1);
     if (buttons != ButtonsNone)
         layout->addLayout(buttonColumn);
+    else
+        delete buttonColumn;
 
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, &CSearchListPage::OnColumnClick);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
