@@ -12,6 +12,7 @@
 #include "PointerDlg.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
+#include "SearchRegistration.h"
 #include "ShellCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
@@ -236,6 +237,7 @@ void CMainFrame::RegisterCommands()
     RegisterCatalogCommands(m_commands, *this);
     RegisterFileCommands(m_commands, *this);
     RegisterSettingsCommands(m_commands, *this);
+    RegisterSearchCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

@@ -251,6 +251,62 @@ QString CStarCatalog::GetHenryDraperNumber(int star) const { return GetHenryDrap
 QString CStarCatalog::GetAscc25Number(int star) const { return GetAscc25Number(star, true); }
 QString CStarCatalog::GetSpectralType(int star) const { return GetSpectralType(star, true); }
 
+bool CStarCatalog::ReadLookupRecords(LookupFile which, int recordSize, QByteArray& records) const
+{
+    records.clear();
+    QFile file;
+    if (!OpenLookupFile(which, file, true))
+        return false;
+    // Records past the last star name no star.
+    records = file.read(static_cast<qint64>(Count()) * recordSize);
+    return true;
+}
+
+bool CStarCatalog::ReadAllNumbers(LookupFile which, std::vector<std::int32_t>& numbers) const
+{
+    numbers.assign(m_stars.size(), 0);
+    QByteArray records;
+    if (!ReadLookupRecords(which, kCatalogNumberRecordSize, records))
+        return false;
+    const qsizetype stars = records.size() / kCatalogNumberRecordSize;
+    for (qsizetype i = 0; i < stars; ++i) {
+        const std::int32_t number = GetI32(records.constData() + i * kCatalogNumberRecordSize);
+        numbers[static_cast<std::size_t>(i)] = number > 0 ? number : 0;
+    }
+    return true;
+}
+
+bool CStarCatalog::ReadAllHipparcosNumbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(HipparcosFile, numbers);
+}
+
+bool CStarCatalog::ReadAllHenryDraperNumbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(HenryDraperFile, numbers);
+}
+
+bool CStarCatalog::ReadAllAscc25Numbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(Ascc25File, numbers);
+}
+
+bool CStarCatalog::ReadAllTycho2Numbers(std::vector<std::array<std::int32_t, 3>>& numbers) const
+{
+    numbers.assign(m_stars.size(), {0, 0, 0});
+    QByteArray records;
+    if (!ReadLookupRecords(Tycho2File, STycho2FileRecord::kSize, records))
+        return false;
+    const qsizetype stars = records.size() / STycho2FileRecord::kSize;
+    for (qsizetype i = 0; i < stars; ++i) {
+        const STycho2FileRecord record
+            = STycho2FileRecord::Decode(records.constData() + i * STycho2FileRecord::kSize);
+        if (record.tyc1 > 0 && record.tyc2 > 0 && record.tyc3 > 0)
+            numbers[static_cast<std::size_t>(i)] = {record.tyc1, record.tyc2, record.tyc3};
+    }
+    return true;
+}
+
 bool CStarCatalog::ReadSpectralTypes(bool reportMissing) const
 {
     if (m_spectralTypesRead)

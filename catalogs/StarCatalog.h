@@ -106,6 +106,19 @@ public:
     QString GetAscc25Number(int star, bool reportMissing) const;
     QString GetSpectralType(int star, bool reportMissing) const;
 
+    // The numbers of every star in one read of the file, for the search box,
+    // which compares a typed number with every star (the lookups above open
+    // the file once per star). Entry i belongs to star i: its number, or 0
+    // where the lookup gives the empty text (no number, or past the file's
+    // end). False when the file cannot be read, reported once per catalogue
+    // as the lookups report it.
+    bool ReadAllHipparcosNumbers(std::vector<std::int32_t>& numbers) const;
+    bool ReadAllHenryDraperNumbers(std::vector<std::int32_t>& numbers) const;
+    bool ReadAllAscc25Numbers(std::vector<std::int32_t>& numbers) const;
+    // The three parts of every star's Tycho-2 number, all 0 where the lookup
+    // gives the empty text.
+    bool ReadAllTycho2Numbers(std::vector<std::array<std::int32_t, 3>>& numbers) const;
+
     // Brings the stars to their apparent places of the Julian ephemeris date
     // jde (TT): proper motion from the catalogue's epoch J1991.25, precession
     // from J2000.0 (IAU 1976, the matrix rebuilt only when the date changes),
@@ -156,6 +169,10 @@ private:
     // Reads the spectral-type file into m_spectralTypes once; false when it
     // cannot be opened.
     bool ReadSpectralTypes(bool reportMissing) const;
+    // The records of every star of a file indexed by star, as far as the file
+    // holds them; false when it cannot be read.
+    bool ReadLookupRecords(LookupFile which, int recordSize, QByteArray& records) const;
+    bool ReadAllNumbers(LookupFile which, std::vector<std::int32_t>& numbers) const;
     // The apparent place of one star, t Julian years after the proper motions'
     // epoch, with the matrix of the cached date.
     void UpdateOneStar(SStar& star, double t, double jde, double sunLongitude);

@@ -1,0 +1,113 @@
+#include "SearchRegistration.h"
+
+#include "ChartTypes.h"
+#include "CommandTable.h"
+#include "CoordSearchDlg.h"
+#include "FindByText.h"
+#include "FrameServices.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "ReferencePoints.h"
+#include "SearchCommands.h"
+#include "SearchViewActions.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kSearchConstellation = 32793;
+constexpr int kSearchAsterism = 32794;
+constexpr int kSearchStar = 32795;
+constexpr int kSearchDeepSkyObject = 32796;
+constexpr int kSearchPlanet = 32797;
+constexpr int kSearchAsteroid = 32798;
+constexpr int kSearchComet = 32799;
+constexpr int kSearchMeteorShower = 32800;
+// Equatorial, horizontal, ecliptic and galactic coordinates, in CoordSystem order.
+constexpr int kFirstCoordinateSearch = 32801;
+// Vernal equinox ... galactic centre, in kReferencePoints order.
+constexpr int kFirstReferencePoint = 32805;
+constexpr int kPointerConstellation = 4215;
+constexpr int kPointerCoordinates = 4228;
+
+// The chart view's side of a search: the view's centring state, the search
+// box's history. The properties dialogs are not part of this program yet:
+// Properties does nothing.
+CViewSearchActions Actions(CFrameServices& frame)
+{
+    return CViewSearchActions(frame.View(), [&frame](const QString& text) { frame.AddSearchHistory(text); }, {});
+}
+
+using ListSearch = SSearchChoice (*)(COrbeluneDoc&, QWidget*);
+
+void RunListSearch(CFrameServices& frame, ListSearch search)
+{
+    const SSearchChoice choice = search(frame.Document(), frame.Window());
+    CViewSearchActions actions = Actions(frame);
+    ActOnSearchChoice(choice, actions);
+}
+
+// The chart's centre in a system, as the last render left it.
+const SCoordSpan& CenterSpan(const COrbeluneView& view, int system)
+{
+    switch (system) {
+    case CoordHorizontal:
+        return view.m_horSpan;
+    case CoordEcliptic:
+        return view.m_eclSpan;
+    case CoordGalactic:
+        return view.m_galSpan;
+    default:
+        return view.m_equSpan;
+    }
+}
+
+void RunCoordinateSearchCommand(CFrameServices& frame, int system)
+{
+    const SCoordSpan& span = CenterSpan(frame.View(), system);
+    CViewSearchActions actions = Actions(frame);
+    SearchCoordinates(system, span.centerLon, span.centerLat, actions, frame.Window());
+}
+
+} // namespace
+
+void RegisterSearchCommands(CCommandTable& table, CFrameServices& frame)
+{
+    const struct {
+        int command;
+        ListSearch search;
+    } listSearches[] = {
+        {kSearchConstellation, &RunConstellationSearch}, {kSearchAsterism, &RunAsterismSearch},
+        {kSearchStar, &RunStarSearch},                   {kSearchDeepSkyObject, &RunDeepSkySearch},
+        {kSearchPlanet, &RunPlanetSearch},               {kSearchAsteroid, &RunAsteroidSearch},
+        {kSearchComet, &RunCometSearch},                 {kSearchMeteorShower, &RunMeteorShowerSearch},
+    };
+    for (const auto& entry : listSearches) {
+        const ListSearch search = entry.search;
+        table.SetHandler(entry.command, [&frame, search] { RunListSearch(frame, search); });
+    }
+    table.SetHandler(kPointerConstellation, [&frame] { RunListSearch(frame, &RunConstellationSearch); });
+
+    for (int system = CoordEquatorial; system <= CoordGalactic; ++system)
+        table.SetHandler(kFirstCoordinateSearch + system, [&frame, system] { RunCoordinateSearchCommand(frame, system); });
+    table.SetHandler(kPointerCoordinates, [&frame] {
+        // The system the pointer read-out shows; any other value does nothing.
+        const int system = frame.Document().m_prefsCoordsMode;
+        if (system >= CoordEquatorial && system <= CoordGalactic)
+            RunCoordinateSearchCommand(frame, system);
+    });
+
+    for (int point = 0; point < kReferencePointCount; ++point) {
+        table.SetHandler(kFirstReferencePoint + point, [&frame, point] {
+            CViewSearchActions actions = Actions(frame);
+            CenterReferencePoint(point, actions);
+        });
+    }
+
+    // One finder for the run: its index is built at the first search.
+    auto finder = std::make_shared<CObjectFinder>();
+    frame.SetFindByText([&frame, finder](const QString& text) {
+        CViewSearchActions actions = Actions(frame);
+        FindAndCenterObject(frame.Document(), *finder, text, actions);
+    });
+}
