@@ -10,6 +10,7 @@
 #include "ReferencePoints.h"
 #include "SearchCommands.h"
 #include "SearchViewActions.h"
+#include "ShowProperties.h"
 
 #include <memory>
 
@@ -31,11 +32,20 @@ constexpr int kPointerConstellation = 4215;
 constexpr int kPointerCoordinates = 4228;
 
 // The chart view's side of a search: the view's centring state, the search
-// box's history. The properties dialogs are not part of this program yet:
-// Properties does nothing.
+// box's history and the object's properties dialog.
 CViewSearchActions Actions(CFrameServices& frame)
 {
-    return CViewSearchActions(frame.View(), [&frame](const QString& text) { frame.AddSearchHistory(text); }, {});
+    auto history = [&frame](const QString& text) { frame.AddSearchHistory(text); };
+    auto properties = [&frame, history](const SObjectRef& object) {
+        auto chart = std::make_shared<CViewSearchActions>(frame.View(), history, nullptr);
+        SChartActions actions;
+        actions.center = [chart](const SObjectRef& o) { chart->CenterObject(o); };
+        actions.lock = [chart](const SObjectRef& o) { chart->LockObject(o); };
+        actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+        actions.requestRender = [&frame] { frame.View().RequestRender(); };
+        ShowObjectProperties(frame.Document(), frame.View(), object, frame.Window(), actions);
+    };
+    return CViewSearchActions(frame.View(), history, properties);
 }
 
 using ListSearch = SSearchChoice (*)(COrbeluneDoc&, QWidget*);

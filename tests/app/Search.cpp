@@ -6,6 +6,8 @@
 #include "OrbeluneApp.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "ModalDialogs.h"
+#include "PropertiesDlg.h"
 #include "SearchListDlg.h"
 #include "TestSupport.h"
 
@@ -125,5 +127,38 @@ TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
     const SPlanet& jupiter = *m_frame->Document().GetPlanet(5);
     EXPECT_LT(Separation(view.m_equSpan.centerLon, view.m_equSpan.centerLat, jupiter.m_topocentricRa,
                          jupiter.m_topocentricDec),
+              1e-9);
+}
+
+// A search list's Properties button opens the object's properties, whose
+// Center button centres the chart on it.
+TEST_F(SearchProgram, ASearchListOpensTheObjectsPropertiesAndTheyCentreTheChart)
+{
+    COrbeluneView& view = m_frame->View();
+    WaitForChart();
+    QString caption;
+    CModalScript script;
+    script
+        .Then<CSearchListDlg>([](CSearchListDlg& list) {
+            QTableView* table = list.Page()->Table();
+            table->setFocus();
+            QTest::keyClicks(table, QStringLiteral("sat"));
+            ASSERT_TRUE(list.Page()->PropertiesButton()->isEnabled());
+            list.Page()->PropertiesButton()->click();
+        })
+        .Then<CPropertiesDlg>([&caption](CPropertiesDlg& properties) {
+            caption = properties.windowTitle();
+            ASSERT_TRUE(properties.CenterButton()->isEnabled());
+            properties.CenterButton()->click();
+        });
+    ASSERT_TRUE(m_frame->Commands().Execute(32797));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
+    EXPECT_EQ(caption, QStringLiteral("Saturn Properties"));
+    EXPECT_EQ(view.m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(view.m_target.index, 6);
+    WaitForChart();
+    const SPlanet& saturn = *m_frame->Document().GetPlanet(6);
+    EXPECT_LT(Separation(view.m_equSpan.centerLon, view.m_equSpan.centerLat, saturn.m_topocentricRa,
+                         saturn.m_topocentricDec),
               1e-9);
 }
