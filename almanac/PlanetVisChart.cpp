@@ -82,18 +82,6 @@ double RowY(const QRectF& plot, int row)
     return plot.top() + plot.height() / kAlmanacBodyCount * (row + 0.5);
 }
 
-QString HourLabel(int hour, int timeFormat)
-{
-    if (timeFormat != 0)
-        return QString::number(hour);
-    QString label = QString::number(hour > 12 ? hour - 12 : hour);
-    if (hour == 0 || hour == 24)
-        label = QStringLiteral("M");
-    else if (hour == 12)
-        label = QStringLiteral("N");
-    return label;
-}
-
 void DrawBodyLabels(QPainter& painter, const QRectF& plot, const SVisibilityStyle& style)
 {
     const QFontMetricsF metrics(style.font);
@@ -120,7 +108,7 @@ void DrawHourScale(QPainter& painter, const QRectF& plot, const SVisibilityStyle
     for (int h = 0; h <= 24; ++h) {
         const double x = std::min(VisibilityHourX(plot, h), plot.right() - 1.0);
         painter.drawLine(QLineF(x, plot.bottom(), x, plot.bottom() + hW / 2.0));
-        const QString label = HourLabel(h, style.timeFormat);
+        const QString label = VisibilityHourLabel(h, style.timeFormat);
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QRectF(x - width / 2.0, plot.bottom() + hW, width, metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop, label);
@@ -270,6 +258,17 @@ QRectF VisibilityPlotRect(const QRectF& frame, const SVisibilityStyle& style)
     const double right = frame.right() - labelWidth / 2.0 - style.marginX;
     const double bottom = frame.bottom() - 3.5 * w.height() - style.marginY;
     return QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
+}
+
+QString VisibilityHourLabel(int hour, int timeFormat)
+{
+    if (timeFormat != 0)
+        return QString::number(hour);
+    if (hour == 0 || hour == 24)
+        return QStringLiteral("M");
+    if (hour == 12)
+        return QStringLiteral("N");
+    return QString::number(hour > 12 ? hour - 12 : hour);
 }
 
 double VisibilityHourX(const QRectF& plot, double hours)

@@ -104,6 +104,10 @@ struct SHourSpan {
 };
 int VisibilityBandSpans(double dawn, double dusk, double depth, double noonSunAltitude, SHourSpan spans[2]);
 
+// The label of hour h (0 to 24) of the scale: "0" to "24" on the 24-hour
+// clock; on the 12-hour clock "M", "1" ... "11", "N", "1" ... "11", "M".
+QString VisibilityHourLabel(int hour, int timeFormat);
+
 // Draws the whole chart over `frame`; `nowHours` places the current-time line.
 void PaintVisibilityChart(QPainter& painter, const QRectF& frame, const SVisibilityEvents& events,
                           const SVisibilityStyle& style, double nowHours);

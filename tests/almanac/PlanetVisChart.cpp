@@ -74,6 +74,19 @@ TEST(PlanetVisChart, HoursMapEvenlyOnAPlotOfAnyWidth)
     EXPECT_EQ(hours, -1.0);
 }
 
+TEST(PlanetVisChart, HourScaleFollowsTheClockPreference)
+{
+    QStringList twelve;
+    QStringList twentyFour;
+    for (int h = 0; h <= 24; ++h) {
+        twelve << VisibilityHourLabel(h, 0);
+        twentyFour << VisibilityHourLabel(h, 1);
+    }
+    EXPECT_EQ(twelve.join(u' '), QStringLiteral("M 1 2 3 4 5 6 7 8 9 10 11 N 1 2 3 4 5 6 7 8 9 10 11 M"));
+    EXPECT_EQ(twentyFour.join(u' '),
+              QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24"));
+}
+
 TEST(PlanetVisChart, BandsCoverTheDayInThePolarCases)
 {
     SHourSpan spans[2];
