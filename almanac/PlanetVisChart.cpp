@@ -6,7 +6,6 @@
 #include "EventSearch.h"
 #include "InterpolateColor.h"
 #include "ObjectEvents.h"
-#include "ObjectText.h"
 #include "OrbeluneDoc.h"
 #include "Sun.h"
 
@@ -58,11 +57,6 @@ void NoonSun(const COrbeluneDoc& doc, const CDateTime& date, double& altitude, d
     altitude = ClampedAsin(std::sin(latitude) * std::sin(sun.m_topocentricDec)
                            + std::cos(latitude) * std::cos(sun.m_topocentricDec) * std::cos(hourAngle));
     sunriseDepth = EventRefractionTerm(context) - sun.m_diameter / 2.0;
-}
-
-QColor BandColor(COLORREF color)
-{
-    return ToQColor(color);
 }
 
 // One segment of a body's bar, three lines thick.
@@ -127,7 +121,7 @@ void DrawBands(QPainter& painter, const QRectF& plot, const SVisibilityEvents& e
     auto fill = [&](double start, double end, COLORREF color) {
         const double xa = inner.left() + inner.width() * start / kHoursPerDay;
         const double xb = inner.left() + inner.width() * end / kHoursPerDay;
-        painter.fillRect(QRectF(xa, inner.top(), xb - xa, inner.height()), BandColor(color));
+        painter.fillRect(QRectF(xa, inner.top(), xb - xa, inner.height()), ToQColor(color));
     };
     fill(0.0, kHoursPerDay, style.night);
     const struct {
