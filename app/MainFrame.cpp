@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "AlmanacCommands.h"
 #include "CatDlgCommands.h"
 #include "ChartTooltip.h"
 #include "ControlDlg.h"
@@ -134,6 +135,8 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     m_view->SetRenderListener([this] {
         m_readouts->UpdateControlPanel();
         ShowPointerAtCursor();
+        for (const std::function<void()>& listener : m_renderListeners)
+            listener();
     });
     m_view->setMouseTracking(true);
     m_view->installEventFilter(this);
@@ -238,6 +241,7 @@ void CMainFrame::RegisterCommands()
     RegisterFileCommands(m_commands, *this);
     RegisterSettingsCommands(m_commands, *this);
     RegisterSearchCommands(m_commands, *this);
+    RegisterAlmanacCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
@@ -346,6 +350,12 @@ void CMainFrame::ShowPopupMenu(const std::vector<int>& items, const QPoint& glob
 {
     std::unique_ptr<QMenu> menu(m_commands.CreatePopupMenu(items, this));
     menu->exec(globalPos);
+}
+
+void CMainFrame::AddRenderListener(std::function<void()> listener)
+{
+    if (listener)
+        m_renderListeners.push_back(std::move(listener));
 }
 
 // --- Search box ---------------------------------------------------------------------

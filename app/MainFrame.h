@@ -128,6 +128,7 @@ public:
     void EnableAnimationButtons(int state) override;
     void SetDaylightSavingButton(bool on) override;
     void ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos) override;
+    void AddRenderListener(std::function<void()> listener) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -168,6 +169,8 @@ private:
     // A choice in the search box's list is under way (a click or Enter there).
     bool m_choosingFromList = false;
     std::function<bool(const QString&)> m_openDocument;
+    // What follows each new chart besides the read-outs.
+    std::vector<std::function<void()>> m_renderListeners;
 
     int m_theme;
     bool m_fullScreen = false;

@@ -65,4 +65,10 @@ public:
     // Shows a menu of commands (0 for a separator) at a point of the screen
     // and runs the chosen one; returns when the menu has closed.
     virtual void ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos) = 0;
+
+    // Runs `listener` after each paint that rendered a new screen chart (a
+    // change of time, place or view; every step of the animation), after the
+    // frame's own read-outs: for windows that follow the chart, such as the
+    // orrery. Listeners live as long as the frame.
+    virtual void AddRenderListener(std::function<void()> listener) = 0;
 };

@@ -24,8 +24,10 @@ constexpr int kGoToWidthDlu = 25;
 constexpr int kGoToHeightDlu = 14;
 constexpr int kButtonWidthDlu = 50;
 
-// The go-to arrow, 14 x 13 pixels: a shaft and a head pointing right, in the
-// button's text colour on a transparent ground.
+const char* const kGoToNames[kEventCount] = {"riseButton", "transitButton", "setButton"};
+
+} // namespace
+
 QIcon GoToArrowIcon(const QColor& color)
 {
     constexpr int kWidth = 14;
@@ -45,10 +47,6 @@ QIcon GoToArrowIcon(const QColor& color)
     painter.drawPath(head);
     return QIcon(pixmap);
 }
-
-const char* const kGoToNames[kEventCount] = {"riseButton", "transitButton", "setButton"};
-
-} // namespace
 
 CPropertiesDlg::CPropertiesDlg(const COrbeluneDoc& doc, const SObjectProperties& properties, bool canCenter,
                                bool canLock, QWidget* parent)

@@ -7,7 +7,14 @@
 #include <array>
 
 class COrbeluneDoc;
+class QColor;
+class QIcon;
 class QPushButton;
+
+// The go-to arrow of every button that moves the chart to an event, 14 x 13
+// pixels: a shaft and a head pointing right, in `color` on a transparent
+// ground.
+QIcon GoToArrowIcon(const QColor& color);
 
 // The one properties form of every kind of object: a passive sheet of
 // labels and read-only texts built from an SObjectProperties, with a go-to
