@@ -18,7 +18,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian 12 packages the build and the tests need.
 PACKAGES = cmake ninja-build g++ make pkg-config python3 \
-           qt6-base-dev qt6-image-formats-plugins libgif-dev \
+           qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

@@ -1,49 +1,266 @@
 #include "MainFrame.h"
 
+#include "AlmanacCommands.h"
+#include "CatDlgCommands.h"
+#include "ChartTooltip.h"
+#include "ControlDlg.h"
+#include "CustomizeDlg.h"
+#include "FileCommands.h"
+#include "NightVisionDlg.h"
+#include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PlaceTimeCommands.h"
+#include "PointerDlg.h"
 #include "RegistryKey.h"
+#include "SettingsCommands.h"
+#include "SearchRegistration.h"
+#include "ShellCommands.h"
 #include "StringTable.h"
+#include "Themes.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
-#include <QStatusBar>
+#include <QToolBar>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
 
 namespace {
 
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kWindowPositionValue = QStringLiteral("WindowPosition");
-constexpr int kFirstPaneString = 12288; // "Name", then "Coordinates", "Time zone", "Elevation"
+const QString kCommandBarsSection = QStringLiteral("Command Bars");
+const QString kLayoutValue = QStringLiteral("State");
+const QString kPreferencesSection = QStringLiteral("Preferences");
+const QString kThemeValue = QStringLiteral("Theme");
+
+// The version of the saved bar layout; a layout of another version is ignored.
+constexpr int kLayoutVersion = 1;
+// The menu bar.
+constexpr int kMenuBar = 1024;
+// The search box stands for this command on the Search toolbar.
+constexpr int kSearchCommand = 32888;
+constexpr int kSearchBoxWidth = 160;
+// The Location command, which a click on a place pane sends.
+constexpr int kLocationCommand = 32819;
+// How often the shown commands' states are brought up to date, milliseconds.
+constexpr int kUpdatePassInterval = 250;
+// A saved placement must show at least this much of the window on a screen.
+constexpr int kMinVisiblePixels = 32;
+
+struct SToolBarInfo {
+    int id;
+    const char* title;
+};
+constexpr SToolBarInfo kToolBars[] = {
+    {CMainFrame::BarStandard, "Standard"}, {CMainFrame::BarMap, "Map"}, {CMainFrame::BarSearch, "Search"},
+    {CMainFrame::BarObjects, "Objects"}, {CMainFrame::BarLines, "Lines"},
+};
+
+QByteArray ReadBytes(const QString& section, const QString& name)
+{
+    CRegistryKey key;
+    QString stored;
+    if (!CreateRegistryKey(key, section) || !key.Read(name, stored))
+        return QByteArray();
+    return QByteArray::fromBase64(stored.toLatin1());
+}
+
+void WriteBytes(const QString& section, const QString& name, const QByteArray& bytes)
+{
+    CRegistryKey key;
+    if (CreateRegistryKey(key, section))
+        key.Write(name, QString::fromLatin1(bytes.toBase64()));
+}
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent)
+CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     : QMainWindow(parent)
+    , m_doc(doc)
+    , m_theme(kDefaultTheme)
+    , m_themeBeforeNightVision(kDefaultTheme)
 {
     setObjectName(QStringLiteral("CMainFrame"));
+    setDockOptions(QMainWindow::AnimatedDocks);
     m_view = new COrbeluneView(this);
     setCentralWidget(m_view);
-    CreateStatusBar();
+    m_readouts = std::make_unique<CReadouts>(*m_view);
+    m_readouts->SetWriter([this](int control, const QString& text) { return WriteReadout(control, text); });
+
+    m_statusBar = new CFixedStatusBar(this);
+    setStatusBar(m_statusBar);
     // The chart writes the place panes; pane numbers are the same on both sides.
     static_assert(int(PaneName) == int(StatusPaneName) && int(PaneElevation) == int(StatusPaneElevation));
     m_view->SetStatusPaneWriter([this](int pane, const QString& text) {
         SetPaneText(static_cast<StatusPane>(pane), text);
     });
+    connect(m_statusBar, &CFixedStatusBar::PlacePaneClicked, this,
+            [this] { m_commands.Execute(kLocationCommand); });
+
+    QString error;
+    if (!m_commands.Load(QStringLiteral(":/commands.txt"), QStringLiteral(":/menus.txt"), &error))
+        qWarning("The command table cannot be read: %s", qPrintable(error));
+    CreateBars();
+    m_commands.AddShortcutHost(this);
+    m_commands.LoadShortcuts();
+    RegisterCommands();
+    LoadBarLayout();
+    LoadSearchHistory();
+
+    // The look saved at the last close, when there is one.
+    {
+        CRegistryKey key;
+        int theme = m_theme;
+        if (CreateRegistryKey(key, kPreferencesSection) && key.Read(kThemeValue, theme))
+            m_theme = theme;
+    }
+    SetTheme(m_theme);
+
+    // The read-outs follow each new chart and the pointer's moves.
+    m_view->SetRenderListener([this] {
+        m_readouts->UpdateControlPanel();
+        ShowPointerAtCursor();
+        for (const std::function<void()>& listener : m_renderListeners)
+            listener();
+    });
+    m_view->setMouseTracking(true);
+    m_view->installEventFilter(this);
+    // The chart takes the keys at start: typing N shows the north horizon,
+    // not an N in the search box.
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_view->SetDocument(&m_doc);
+    InstallChartTooltips(*m_view);
+    setAcceptDrops(true);
     SetDocumentTitle(LoadString(1024).section(u'\n', 1, 1));
+    m_commands.StartUpdatePass(kUpdatePassInterval);
 }
 
-void CMainFrame::CreateStatusBar()
+CMainFrame::~CMainFrame()
 {
-    QStatusBar* bar = statusBar();
-    for (int i = 0; i < static_cast<int>(m_panes.size()); ++i) {
-        auto* pane = new QLabel(LoadString(kFirstPaneString + i), bar);
-        pane->setObjectName(QStringLiteral("pane%1").arg(i + 1));
-        pane->setFrameShape(QFrame::StyledPanel);
-        bar->addPermanentWidget(pane);
-        m_panes[i] = pane;
+    // The children that call back into the frame (the view's listeners, the
+    // panels' buttons, the search box's filter and signals, the status panes)
+    // go while the frame is whole.
+    if (m_searchBox != nullptr) {
+        m_searchBox->removeEventFilter(this);
+        m_searchBox->lineEdit()->removeEventFilter(this);
+        m_searchBox = nullptr;
     }
+    m_view->removeEventFilter(this);
+    delete takeCentralWidget();
+    delete m_controlBar;
+    delete m_pointerBar;
+    qDeleteAll(m_toolBars);
+    delete m_statusBar;
 }
+
+// --- The bars ----------------------------------------------------------------------
+
+QToolBar* CMainFrame::CreateToolBar(int barId, const QString& title)
+{
+    auto* bar = new QToolBar(title, this);
+    bar->setObjectName(title);
+    bar->setIconSize(QSize(20, 20));
+    m_commands.FillToolBar(bar, barId, [this](int id, QToolBar* toolBar) -> QWidget* {
+        return id == kSearchCommand ? CreateSearchBox(toolBar) : nullptr;
+    });
+    return bar;
+}
+
+QDockWidget* CMainFrame::CreateDockBar(const QString& title, QWidget* content)
+{
+    auto* dock = new QDockWidget(title, this);
+    dock->setObjectName(title);
+    dock->setWidget(content);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
+                      | QDockWidget::DockWidgetClosable);
+    // Floating, the bar is a window of its own: the keys must work there too.
+    m_commands.AddShortcutHost(dock);
+    return dock;
+}
+
+void CMainFrame::CreateBars()
+{
+    m_commands.FillMenuBar(menuBar(), kMenuBar);
+    for (std::size_t i = 0; i < m_toolBars.size(); ++i) {
+        m_toolBars[i] = CreateToolBar(kToolBars[i].id, QString::fromLatin1(kToolBars[i].title));
+        // "Map" and "Search" beside "Standard"; "Objects" starts the next row
+        // and "Lines" goes beside it.
+        if (kToolBars[i].id == BarObjects)
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, m_toolBars[i]);
+    }
+
+    m_controlDlg = new CControlDlg(*this, this);
+    m_pointerDlg = new CPointerDlg(*this, this);
+    m_controlBar = CreateDockBar(QStringLiteral("Control"), m_controlDlg);
+    m_pointerBar = CreateDockBar(QStringLiteral("Pointer"), m_pointerDlg);
+    addDockWidget(Qt::LeftDockWidgetArea, m_controlBar);
+    splitDockWidget(m_controlBar, m_pointerBar, Qt::Vertical);
+}
+
+QToolBar* CMainFrame::ToolBar(int barId) const
+{
+    for (std::size_t i = 0; i < m_toolBars.size(); ++i) {
+        if (kToolBars[i].id == barId)
+            return m_toolBars[i];
+    }
+    return nullptr;
+}
+
+QDockWidget* CMainFrame::DockBar(int barId) const
+{
+    if (barId == BarControl)
+        return m_controlBar;
+    if (barId == BarPointer)
+        return m_pointerBar;
+    return nullptr;
+}
+
+void CMainFrame::RegisterCommands()
+{
+    RegisterShellCommands(m_commands, *this);
+    RegisterControlPanelCommands(m_commands, *this);
+    RegisterPlaceTimeCommands(m_commands, *this);
+    RegisterCatalogCommands(m_commands, *this);
+    RegisterFileCommands(m_commands, *this);
+    RegisterSettingsCommands(m_commands, *this);
+    RegisterSearchCommands(m_commands, *this);
+    RegisterAlmanacCommands(m_commands, *this);
+    // Each subsystem that answers commands adds its registration call here,
+    // with the same two arguments.
+}
+
+void CMainFrame::LoadBarLayout()
+{
+    const QByteArray layout = ReadBytes(kCommandBarsSection, kLayoutValue);
+    if (!layout.isEmpty())
+        restoreState(layout, kLayoutVersion);
+    // The two panels keep their own sizes whatever the layout says: their
+    // contents are fixed in size, and the bars take that size.
+}
+
+void CMainFrame::SaveBarLayout()
+{
+    WriteBytes(kCommandBarsSection, kLayoutValue, saveState(kLayoutVersion));
+}
+
+// --- Status panes -------------------------------------------------------------------
 
 void CMainFrame::SetDocumentTitle(const QString& title)
 {
@@ -52,37 +269,363 @@ void CMainFrame::SetDocumentTitle(const QString& title)
 
 void CMainFrame::SetPaneText(StatusPane pane, const QString& text)
 {
-    m_panes[pane - PaneName]->setText(text);
+    m_statusBar->SetPaneText(static_cast<CFixedStatusBar::Pane>(pane), text);
 }
 
 QString CMainFrame::PaneText(StatusPane pane) const
 {
-    return m_panes[pane - PaneName]->text();
+    return m_statusBar->PaneText(static_cast<CFixedStatusBar::Pane>(pane));
 }
 
-void CMainFrame::RestoreWindowPosition()
+// --- Read-outs ----------------------------------------------------------------------
+
+bool CMainFrame::WriteReadout(int control, const QString& text)
 {
-    CRegistryKey key;
-    QString stored;
-    if (CreateRegistryKey(key, kSettingsSection) && key.Read(kWindowPositionValue, stored)
-        && restoreGeometry(QByteArray::fromBase64(stored.toLatin1()))) {
-        show();
-        return;
+    if (control == ReadoutPointerCoordinates || control == ReadoutPointerConstellation)
+        return m_pointerDlg != nullptr && m_pointerDlg->SetReadout(control, text);
+    return m_controlDlg != nullptr && m_controlDlg->SetReadout(control, text);
+}
+
+void CMainFrame::ShowPointerAtCursor()
+{
+    // Over the chart of the window in front, the point under the pointer;
+    // anywhere else, a point off the chart, which empties the read-out.
+    QPoint point(0, 0);
+    if (isActiveWindow())
+        point = m_view->mapFromGlobal(QCursor::pos());
+    m_readouts->ShowPointerCoordinates(point.x(), point.y());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+            m_readouts->ShowPointerCoordinates(point.x(), point.y());
+        } else if (event->type() == QEvent::Leave) {
+            m_readouts->ShowPointerCoordinates(0, 0);
+        }
+    } else if (m_searchBox != nullptr && (watched == m_searchBox || watched == m_searchBox->lineEdit())
+               && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        // Keys that confirm the search text or walk its list stay with the box
+        // instead of running the chart's single-key commands (Enter plays the
+        // animation, the arrows scroll the chart).
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (event->type() == QEvent::ShortcutOverride && (confirm || key == Qt::Key_Up || key == Qt::Key_Down)) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && confirm) {
+            OnSearchExecute();
+            return true;
+        }
     }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::OnInitialUpdate()
+{
+    m_view->OnInitialUpdate();
+    EnableAnimationButtons(0);
+    m_controlDlg->SetTimeMode(m_doc.m_prefsTimeMode);
+    m_controlDlg->SetDst(m_doc.m_dst);
+    m_pointerDlg->SetCoordsMode(m_doc.m_prefsCoordsMode);
+    m_commands.ScheduleUpdate();
+}
+
+void CMainFrame::EnableAnimationButtons(int state)
+{
+    if (m_controlDlg != nullptr)
+        m_controlDlg->EnableAnimationButtons(state);
+}
+
+void CMainFrame::SetDaylightSavingButton(bool on)
+{
+    if (m_controlDlg != nullptr)
+        m_controlDlg->SetDst(on);
+}
+
+void CMainFrame::ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos)
+{
+    std::unique_ptr<QMenu> menu(m_commands.CreatePopupMenu(items, this));
+    menu->exec(globalPos);
+}
+
+void CMainFrame::AddRenderListener(std::function<void()> listener)
+{
+    if (listener)
+        m_renderListeners.push_back(std::move(listener));
+}
+
+// --- Search box ---------------------------------------------------------------------
+
+QWidget* CMainFrame::CreateSearchBox(QToolBar* bar)
+{
+    m_searchBox = new CSearchCombo(bar);
+    m_searchBox->setObjectName(QStringLiteral("searchBox"));
+    m_searchBox->setEditable(true);
+    // The history is kept by the frame, in its own order; the box only shows it.
+    m_searchBox->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a text goes to the history exactly as typed.
+    m_searchBox->setCompleter(nullptr);
+    m_searchBox->setFixedWidth(kSearchBoxWidth);
+    m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("Search"));
+    m_searchBox->setToolTip(m_commands.Info(kSearchCommand) ? m_commands.Info(kSearchCommand)->tip : QString());
+    // Enter is taken before the box or its entry field sees it (eventFilter):
+    // the key may come to either, and each hands it on to the other.
+    m_searchBox->installEventFilter(this);
+    m_searchBox->lineEdit()->installEventFilter(this);
+    // The box also reports an "activation" when it loses the focus holding a
+    // text of its list; only a choice made in the list is a search. The list
+    // closes right before it reports its choice.
+    connect(m_searchBox, &CSearchCombo::ListClosing, this, [this] {
+        m_choosingFromList = true;
+        QTimer::singleShot(0, this, [this] { m_choosingFromList = false; });
+    });
+    connect(m_searchBox, &QComboBox::textActivated, this, [this] {
+        if (std::exchange(m_choosingFromList, false))
+            OnSearchExecute();
+    });
+    return m_searchBox;
+}
+
+void CMainFrame::OnSearch()
+{
+    if (m_searchBox == nullptr || !m_searchBox->isVisible())
+        return;
+    m_searchBox->setFocus(Qt::ShortcutFocusReason);
+    m_searchBox->lineEdit()->selectAll();
+}
+
+void CMainFrame::OnSearchExecute()
+{
+    const QString text = m_searchBox->currentText();
+    // Into the history whether or not an object answers to it.
+    AddSearchHistory(text);
+    if (m_findByText)
+        m_findByText(text);
+}
+
+void CMainFrame::AddSearchHistory(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_searchHistory.Add(text);
+    ShowSearchHistory();
+}
+
+void CMainFrame::ShowSearchHistory()
+{
+    if (m_searchBox == nullptr)
+        return;
+    const QSignalBlocker blocker(m_searchBox);
+    m_searchBox->clear();
+    m_searchBox->addItems(m_searchHistory.Entries());
+    m_searchBox->setCurrentIndex(m_searchBox->findText(m_searchHistory.Text(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_searchBox->setEditText(m_searchHistory.Text());
+}
+
+void CMainFrame::LoadSearchHistory()
+{
+    m_searchHistory.Load();
+    ShowSearchHistory();
+}
+
+void CMainFrame::SaveSearchHistory()
+{
+    if (m_searchBox != nullptr)
+        m_searchHistory.SetText(m_searchBox->currentText());
+    m_searchHistory.Save();
+}
+
+// --- Customize ----------------------------------------------------------------------
+
+void CMainFrame::OnCustomize()
+{
+    CCustomizeDlg dialog(m_commands,
+                         {BarStandard, BarMap, BarSearch, BarObjects, BarLines, BarControl, BarPointer, BarStatus},
+                         this);
+    dialog.exec();
+}
+
+// --- Looks, full screen, night vision --------------------------------------------------
+
+void CMainFrame::SetTheme(int theme)
+{
+    m_theme = theme;
+    if (IsValidTheme(theme)) {
+        // Night vision keeps its red palette; the look it will return to is
+        // the one remembered when it began.
+        if (!m_nightVision)
+            ApplyThemePalette(ThemePalette(theme));
+    }
+    update();
+}
+
+void CMainFrame::ToggleNightVision()
+{
+    if (!m_nightVision) {
+        if (m_doc.m_prefsShowNightVision) {
+            CNightVisionDlg notice(this);
+            if (notice.exec() != QDialog::Accepted)
+                return;
+            m_doc.m_prefsShowNightVision = notice.DontShowAgain() ? 0 : 1;
+        }
+        m_themeBeforeNightVision = m_theme;
+        SetTheme(ThemeOffice2000);
+        // Only the program's own colours turn red: the desktop and every other
+        // program keep theirs, so nothing is left to undo outside.
+        m_nightVision = true;
+        ApplyThemePalette(NightVisionPalette());
+        m_commands.SetIconTint(NightVisionPalette().color(QPalette::ButtonText));
+    } else {
+        m_nightVision = false;
+        SetTheme(m_themeBeforeNightVision);
+        m_commands.SetIconTint(QColor());
+    }
+    m_view->SetNightVision(m_nightVision);
+    m_view->RequestRender();
+}
+
+void CMainFrame::ToggleFullScreen()
+{
+    if (!m_fullScreen) {
+        SaveWindowPosition();
+        m_normalGeometry = saveGeometry();
+        SaveBarLayout();
+        m_normalLayout = saveState(kLayoutVersion);
+        menuBar()->hide();
+        for (QToolBar* bar : m_toolBars)
+            bar->hide();
+        m_controlBar->hide();
+        m_pointerBar->hide();
+        m_statusBarWasVisible = !m_statusBar->isHidden();
+        m_statusBar->hide();
+        showFullScreen();
+        m_fullScreen = true;
+    } else {
+        if (m_statusBarWasVisible)
+            m_statusBar->show();
+        restoreState(m_normalLayout, kLayoutVersion);
+        menuBar()->show();
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        restoreGeometry(m_normalGeometry);
+        show();
+        m_fullScreen = false;
+    }
+    m_commands.ScheduleUpdate();
+}
+
+void CMainFrame::SetPreviewMode(bool on, std::function<void()> closePreview)
+{
+    if (on == m_previewMode)
+        return;
+    m_previewMode = on;
+    m_closePreview = on ? std::move(closePreview) : std::function<void()>();
+    // The bars stand aside while the preview is shown.
+    if (on) {
+        m_barsBeforePreview.clear();
+        std::vector<QWidget*> bars = {menuBar(), m_controlBar, m_pointerBar};
+        bars.insert(bars.end(), m_toolBars.begin(), m_toolBars.end());
+        for (QWidget* bar : bars) {
+            if (!bar->isHidden()) {
+                m_barsBeforePreview.push_back(bar);
+                bar->hide();
+            }
+        }
+    } else {
+        for (QWidget* bar : m_barsBeforePreview)
+            bar->show();
+        m_barsBeforePreview.clear();
+    }
+}
+
+// --- Placement ------------------------------------------------------------------------
+
+bool CMainFrame::IsPlacementUsable() const
+{
+    const QRect placed = geometry();
+    if (placed.width() <= 0 || placed.height() <= 0)
+        return false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect visible = placed.intersected(screen->availableGeometry());
+        if (visible.width() >= kMinVisiblePixels && visible.height() >= kMinVisiblePixels)
+            return true;
+    }
+    return false;
+}
+
+void CMainFrame::ShowDefaultPlacement()
+{
+    setWindowState(Qt::WindowNoState);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showNormal();
 }
 
-void CMainFrame::SaveWindowPosition() const
+void CMainFrame::RestoreWindowPosition()
 {
-    CRegistryKey key;
-    if (CreateRegistryKey(key, kSettingsSection))
-        key.Write(kWindowPositionValue, QString::fromLatin1(saveGeometry().toBase64()));
+    const QByteArray stored = ReadBytes(kSettingsSection, kWindowPositionValue);
+    // A placement of no size, or one on a screen that is no longer there,
+    // would leave the window where nobody can see or reach it.
+    if (!stored.isEmpty() && restoreGeometry(stored) && IsPlacementUsable())
+        show();
+    else
+        ShowDefaultPlacement();
+    m_view->setFocus(Qt::OtherFocusReason);
 }
+
+void CMainFrame::SaveWindowPosition()
+{
+    WriteBytes(kSettingsSection, kWindowPositionValue, saveGeometry());
+}
+
+// --- Closing and dropped files ---------------------------------------------------------------
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_previewMode) {
+        // Closing while the preview shows only ends the preview.
+        if (m_closePreview)
+            m_closePreview();
+        event->ignore();
+        return;
+    }
+    // Back to the normal window and the user's own look before they are saved.
+    if (m_fullScreen)
+        ToggleFullScreen();
+    if (m_nightVision)
+        ToggleNightVision();
+    SaveSearchHistory();
+    {
+        CRegistryKey key;
+        if (CreateRegistryKey(key, kPreferencesSection))
+            key.Write(kThemeValue, m_theme);
+    }
     SaveWindowPosition();
+    SaveBarLayout();
+    m_doc.OnCloseDocument();
     event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    activateWindow();
+    // One after the other: each replaces the map before it, so the last stays open.
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() && m_openDocument)
+            m_openDocument(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }

@@ -1,23 +1,77 @@
 #pragma once
 
+#include "CommandTable.h"
+#include "FixedStatusBar.h"
+#include "FrameServices.h"
+#include "Readouts.h"
+#include "SearchHistory.h"
+
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <memory>
 
+#include <QComboBox>
+
+class CControlDlg;
+class COrbeluneDoc;
 class COrbeluneView;
-class QLabel;
+class CPointerDlg;
+class QDockWidget;
+class QToolBar;
 
-// The main window: holds the chart view, the bars around it and the status bar.
-class CMainFrame : public QMainWindow {
+// The search box: an editable list that says when its list closes.
+class CSearchCombo : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void hidePopup() override
+    {
+        emit ListClosing();
+        QComboBox::hidePopup();
+    }
+
+signals:
+    void ListClosing();
+};
+
+// The main window: the chart view in the middle, the menu bar, the five
+// toolbars ("Standard", "Map", "Search", "Objects", "Lines"), the "Control" and
+// "Pointer" bars at the left and the status bar. It owns the command table
+// that every menu, toolbar, key and panel button goes through, applies the
+// looks, full screen and night vision, keeps the search box's history, and
+// saves its placement and bar layout.
+//
+// Commands are registered once, in RegisterCommands: the frame's own
+// (ShellCommands.cpp), the control panel's, and each subsystem's through its
+// registration function, all given the frame as CFrameServices.
+class CMainFrame : public QMainWindow, public CFrameServices {
     Q_OBJECT
 public:
     // Status-bar panes after the message pane, in their order on the bar.
     enum StatusPane { PaneName = 1, PaneCoordinates, PaneTimeZone, PaneElevation };
 
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The bars, by the ids of the commands that show and hide them.
+    enum BarId {
+        BarStandard = 1027,
+        BarMap = 1028,
+        BarSearch = 1029,
+        BarObjects = 1030,
+        BarLines = 1031,
+        BarControl = 1049,
+        BarPointer = 1057,
+        BarStatus = 59393,
+    };
 
-    // Shows the window at its saved placement, or, on the first start, as a
-    // normal window as large as the screen's work area.
+    explicit CMainFrame(COrbeluneDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Shows the window at its saved placement when that placement has a
+    // positive size and lies on a screen; otherwise (first start, damaged
+    // value, a screen that is gone) as a normal window as large as the
+    // primary screen's work area.
     void RestoreWindowPosition();
 
     // The window title: the chart's title followed by the program's name.
@@ -29,13 +83,108 @@ public:
     // The chart view, the window's central widget.
     COrbeluneView* GetActiveView() const { return m_view; }
 
+    // After every New and Open: the view follows the document, then the
+    // control panel (time mode, daylight saving, animation buttons) and the
+    // pointer read-out (coordinate system) do.
+    void OnInitialUpdate();
+
+    // How a dropped file is opened (the application's Open).
+    void SetOpenDocument(std::function<bool(const QString&)> open) { m_openDocument = std::move(open); }
+
+    // The search box: its text confirmed (Enter or a choice from its list) goes
+    // to the history and then to the find routine.
+    void OnSearchExecute();
+    // Ctrl+E: the keyboard focus to the box, when it is shown.
+    void OnSearch();
+    CSearchCombo* SearchBox() const { return m_searchBox; }
+    const CSearchHistory& SearchHistory() const { return m_searchHistory; }
+
+    // Preferences > Customize and View > Toolbars > Customize.
+    void OnCustomize();
+
+    // The bars, for the tests and the commands.
+    QToolBar* ToolBar(int barId) const;
+    QDockWidget* DockBar(int barId) const;
+    CControlDlg* ControlPanel() const { return m_controlDlg; }
+    CPointerDlg* PointerReadout() const { return m_pointerDlg; }
+    CFixedStatusBar* StatusBar() const { return m_statusBar; }
+
+    // --- CFrameServices ------------------------------------------------------
+    CCommandTable& Commands() override { return m_commands; }
+    COrbeluneDoc& Document() override { return m_doc; }
+    COrbeluneView& View() override { return *m_view; }
+    CReadouts& Readouts() override { return *m_readouts; }
+    QWidget* Window() override { return this; }
+    bool IsFullScreen() const override { return m_fullScreen; }
+    void ToggleFullScreen() override;
+    bool IsNightVision() const override { return m_nightVision; }
+    void ToggleNightVision() override;
+    int Theme() const override { return m_theme; }
+    void SetTheme(int theme) override;
+    bool IsPreviewMode() const override { return m_previewMode; }
+    void SetPreviewMode(bool on, std::function<void()> closePreview = {}) override;
+    void AddSearchHistory(const QString& text) override;
+    void SetFindByText(std::function<void(const QString&)> find) override { m_findByText = std::move(find); }
+    void EnableAnimationButtons(int state) override;
+    void SetDaylightSavingButton(bool on) override;
+    void ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos) override;
+    void AddRenderListener(std::function<void()> listener) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateStatusBar();
-    void SaveWindowPosition() const;
+    void CreateBars();
+    QToolBar* CreateToolBar(int barId, const QString& title);
+    QDockWidget* CreateDockBar(const QString& title, QWidget* content);
+    QWidget* CreateSearchBox(QToolBar* bar);
+    void RegisterCommands();
+    void LoadSearchHistory();
+    void SaveSearchHistory();
+    void ShowSearchHistory();
+    void LoadBarLayout();
+    void SaveBarLayout();
+    void SaveWindowPosition();
+    void ShowDefaultPlacement();
+    bool IsPlacementUsable() const;
+    bool WriteReadout(int control, const QString& text);
+    void ShowPointerAtCursor();
 
-    std::array<QLabel*, 4> m_panes {};
+    COrbeluneDoc& m_doc;
+    CCommandTable m_commands;
     COrbeluneView* m_view = nullptr;
+    std::unique_ptr<CReadouts> m_readouts;
+    CFixedStatusBar* m_statusBar = nullptr;
+    CControlDlg* m_controlDlg = nullptr;
+    CPointerDlg* m_pointerDlg = nullptr;
+    std::array<QToolBar*, 5> m_toolBars {};
+    QDockWidget* m_controlBar = nullptr;
+    QDockWidget* m_pointerBar = nullptr;
+    CSearchCombo* m_searchBox = nullptr;
+    CSearchHistory m_searchHistory;
+    std::function<void(const QString&)> m_findByText;
+    // A choice in the search box's list is under way (a click or Enter there).
+    bool m_choosingFromList = false;
+    std::function<bool(const QString&)> m_openDocument;
+    // What follows each new chart besides the read-outs.
+    std::vector<std::function<void()>> m_renderListeners;
+
+    int m_theme;
+    bool m_fullScreen = false;
+    bool m_nightVision = false;
+    bool m_previewMode = false;
+    std::function<void()> m_closePreview;
+
+    // What full screen put aside: the placement, the bar layout and whether
+    // the status bar was shown.
+    QByteArray m_normalGeometry;
+    QByteArray m_normalLayout;
+    bool m_statusBarWasVisible = true;
+    // The look in force when night vision began.
+    int m_themeBeforeNightVision;
+    // The bars shown when print preview began.
+    std::vector<QWidget*> m_barsBeforePreview;
 };

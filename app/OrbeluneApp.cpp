@@ -1,28 +1,99 @@
 #include "OrbeluneApp.h"
 
-#include "MessageBoxes.h"
-
+#include "AboutDlg.h"
+#include "CommandTable.h"
+#include "FileCommands.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
+#include "MessageBoxes.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "ProgramFolder.h"
+#include "SaveFile.h"
 #include "StringTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPrinterInfo>
+
+#include <cerrno>
 
 namespace {
 
-// Copies the files (not the folders) of `source` into `target`. Failures are
-// silent: a missing default catalogue is reported later by its reader.
-void CopyFolderFiles(const QString& source, const QString& target)
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kFirstRecentFile = 57616;
+constexpr int kAppExit = 57665;
+constexpr int kAppAbout = 57664;
+
+// The document string: title, default name, filter, extension, type id, type name.
+constexpr int kDocumentString = 1024;
+constexpr int kOpenTitle = 61440;
+constexpr int kCannotReadFile = 16387;
+
+// The user's folders that get the program folder's default files.
+const char* const kDataFolders[] = {"Data/Asteroids", "Data/Comets", "Data/Locations", "Data/Meteor Showers"};
+const QString kSampleMaps = QStringLiteral("Sample Maps");
+
+// The copies of one start report their first failure only: the rest have the
+// same cause as a rule (a full disk, a folder without permission), and the
+// next start tries again anyway.
+class CFailureReport {
+public:
+    void Report(int messageId, const QString& path)
+    {
+        if (m_reported)
+            return;
+        m_reported = true;
+        ShowMessage(messageId, {QDir::toNativeSeparators(path)});
+    }
+
+private:
+    bool m_reported = false;
+};
+
+bool MakeFolder(const QString& path, CFailureReport& report)
+{
+    errno = 0;
+    if (QDir().mkpath(path) && QFileInfo(path).isDir())
+        return true;
+    report.Report(WriteFailureMessageId(errno), path);
+    return false;
+}
+
+// Copies each file of `source` that `target` lacks. A copy is written whole
+// or not at all, so that a failed one (a full disk) leaves no cut file behind
+// that the next start would take for the user's own.
+void CopyMissingFiles(const QString& source, const QString& target, CFailureReport& report)
 {
     const QDir from(source);
-    const QStringList files = from.entryList(QDir::Files);
-    for (const QString& name : files)
-        QFile::copy(from.filePath(name), QDir(target).filePath(name));
+    const QDir to(target);
+    for (const QString& name : from.entryList(QDir::Files)) {
+        const QString destination = to.filePath(name);
+        if (QFileInfo::exists(destination))
+            continue;
+        QFile in(from.filePath(name));
+        QByteArray bytes;
+        if (in.open(QIODevice::ReadOnly))
+            bytes = in.readAll();
+        if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+            report.Report(kCannotReadFile, in.fileName());
+            continue;
+        }
+        int failure = 0;
+        if (!WriteFileAtomically(destination, bytes, &failure))
+            report.Report(failure, destination);
+    }
+}
+
+QString DocumentStringPart(int index)
+{
+    return LoadString(kDocumentString).section(u'\n', index, index);
 }
 
 } // namespace
@@ -33,6 +104,10 @@ COrbeluneApp::COrbeluneApp(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Vantrell"));
     setApplicationName(LoadString(57344));
     InstallMessageBoxes();
+    setApplicationVersion(QStringLiteral(ORBELUNE_VERSION));
+    // The installed desktop entry (res/orbelune.desktop) names the program.
+    setDesktopFileName(QStringLiteral("orbelune"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orbelune.svg")));
 }
 
 COrbeluneApp::~COrbeluneApp()
@@ -43,42 +118,134 @@ COrbeluneApp::~COrbeluneApp()
 
 bool COrbeluneApp::InitInstance()
 {
+    return InitInstance(arguments());
+}
+
+bool COrbeluneApp::InitInstance(const QStringList& arguments)
+{
+    m_mainFrame.reset();
+    m_doc.reset();
+    m_exitCode = 1;
+
+    m_recentFiles.Load();
     SetUpUserDataFolders();
     COrbeluneDoc::SetDefaultPrinterProbe([] { return !QPrinterInfo::defaultPrinter().isNull(); });
+
+    using Command = SCommandLineInfo::Command;
+    m_commandLine = ParseCommandLine(arguments);
+    // The map file type is registered by the installed desktop entry and
+    // MIME type, not by the program: there is nothing to register or remove.
+    if (m_commandLine.m_shellCommand == Command::AppRegister
+        || m_commandLine.m_shellCommand == Command::AppUnregister) {
+        m_exitCode = 0;
+        return false;
+    }
+
     m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder());
-    m_mainFrame = std::make_unique<CMainFrame>();
-    // Opening a chart named on the command line comes with the chart file;
-    // until then every start is a File > New.
-    m_doc->OnNewDocument();
-    COrbeluneView* view = m_mainFrame->GetActiveView();
-    view->SetDocument(m_doc.get());
-    view->OnInitialUpdate();
+    m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
+    RegisterCommands(m_mainFrame->Commands());
+    m_mainFrame->SetOpenDocument([this](const QString& path) { return OpenDocumentFile(path); });
+
+    // A map named on the command line (also with the print options, which this
+    // program answers by opening the map) is opened; otherwise a new map.
+    // A map that cannot be read has said why; the program then starts on a
+    // new map instead of ending.
+    if (m_commandLine.m_shellCommand == Command::FileNew || !OpenDocumentFile(m_commandLine.m_fileName))
+        OnFileNew();
+
     m_mainFrame->RestoreWindowPosition();
-    // The main window's close ends the run: the document saves what it keeps
-    // before anything is torn down.
-    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
-        if (m_doc)
-            m_doc->OnCloseDocument();
-    });
     return true;
+}
+
+void COrbeluneApp::RegisterCommands(CCommandTable& table)
+{
+    table.SetHandler(kFileNew, [this] { OnFileNew(); });
+    table.SetHandler(kFileOpen, [this] { OnFileOpen(); });
+    table.SetHandler(kFileSave, [this] { OnFileSave(false); });
+    table.SetHandler(kFileSaveAs, [this] { OnFileSave(true); });
+    for (int index = 0; index < CRecentFileList::kSize; ++index) {
+        table.SetHandler(kFirstRecentFile + index, [this, index] { OnOpenRecentFile(index); });
+        table.SetUpdate(kFirstRecentFile + index, [this, index](SCommandState& state) {
+            // An empty list shows its first entry greyed, as a place holder.
+            const bool present = index < m_recentFiles.Count();
+            state.visible = present || index == 0;
+            state.enabled = present;
+            if (present)
+                state.text = m_recentFiles.MenuText(index);
+        });
+    }
+    table.SetHandler(kAppExit, [this] { m_mainFrame->close(); });
+    table.SetHandler(kAppAbout, [this] { OnAppAbout(); });
+}
+
+void COrbeluneApp::OnFileNew()
+{
+    m_doc->OnNewDocument();
+    m_mainFrame->OnInitialUpdate();
+    m_mainFrame->SetDocumentTitle(DocumentStringPart(1));
+}
+
+void COrbeluneApp::OnFileOpen()
+{
+    const QString filter = DocumentStringPart(3);
+    const QString path = QFileDialog::getOpenFileName(m_mainFrame.get(), LoadString(kOpenTitle), QString(), filter);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void COrbeluneApp::OnFileSave(bool saveAs)
+{
+    const QString path = SaveMap(*m_doc, m_mainFrame.get(), saveAs);
+    if (path.isEmpty())
+        return;
+    m_recentFiles.Add(path);
+    m_mainFrame->SetDocumentTitle(QFileInfo(path).completeBaseName());
+}
+
+void COrbeluneApp::OnOpenRecentFile(int index)
+{
+    const QString path = m_recentFiles.Path(index);
+    if (path.isEmpty())
+        return;
+    if (!OpenDocumentFile(path))
+        m_recentFiles.Remove(index);
+}
+
+bool COrbeluneApp::OpenDocumentFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (m_doc->OnOpenDocument(absolute)) {
+        m_recentFiles.Add(absolute);
+        m_mainFrame->OnInitialUpdate();
+        m_mainFrame->SetDocumentTitle(QFileInfo(absolute).completeBaseName());
+        return true;
+    }
+    // The document has said why, and a map that does not read leaves the
+    // open one exactly as it was.
+    return false;
+}
+
+void COrbeluneApp::OnAppAbout()
+{
+    CAboutDlg about(m_mainFrame->IsNightVision(), m_mainFrame.get());
+    about.exec();
 }
 
 void COrbeluneApp::SetUpUserDataFolders()
 {
+    CFailureReport report;
     const QString userFolder = GetUserFolder();
-    if (QFileInfo::exists(userFolder) || !QDir().mkpath(userFolder))
+    if (!MakeFolder(userFolder, report))
         return;
-
     const QString programFolder = GetProgramFolder();
     const QDir user(userFolder);
-    if (user.mkdir(QStringLiteral("Data"))) {
-        for (const char* sub : { "Asteroids", "Comets", "Locations", "Meteor Showers" }) {
-            const QString relative = QStringLiteral("Data/") + QString::fromLatin1(sub);
-            if (user.mkdir(relative))
-                CopyFolderFiles(programFolder + relative, user.filePath(relative));
-        }
+    for (const char* sub : kDataFolders) {
+        const QString relative = QString::fromLatin1(sub);
+        if (MakeFolder(user.filePath(relative), report))
+            CopyMissingFiles(programFolder + relative, user.filePath(relative), report);
     }
-    const QString samples = QStringLiteral("Sample Maps");
-    if (user.mkdir(samples))
-        CopyFolderFiles(programFolder + samples, user.filePath(samples));
+    // The sample maps are the user's to delete: they come only with a new folder.
+    const QString samples = user.filePath(kSampleMaps);
+    if (!QFileInfo::exists(samples) && MakeFolder(samples, report))
+        CopyMissingFiles(programFolder + kSampleMaps, samples, report);
 }

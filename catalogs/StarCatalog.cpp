@@ -70,6 +70,9 @@ void CStarCatalog::Load(const QString& dataFolder)
     m_stars.clear();
     m_names.fill(QString());
     m_reportedMissing.fill(false);
+    m_spectralTypeBytes.clear();
+    m_spectralTypeIndex.clear();
+    m_spectralTypesRead = false;
 
     QFile stars;
     if (!OpenDataFile(stars, m_dataFolder, kStarsFile))
@@ -181,17 +184,23 @@ QString CStarCatalog::LookupPath(LookupFile which) const
     return folder + QLatin1String(kLookupFiles[which]);
 }
 
-bool CStarCatalog::ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record) const
+bool CStarCatalog::OpenLookupFile(LookupFile which, QFile& file, bool reportMissing) const
 {
-    QFile file(LookupPath(which));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!m_reportedMissing[which]) {
-            m_reportedMissing[which] = true;
-            ReportUnreadableFile(file.fileName());
-        }
-        return false;
+    file.setFileName(LookupPath(which));
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (reportMissing && !m_reportedMissing[which]) {
+        m_reportedMissing[which] = true;
+        ReportUnreadableFile(file.fileName());
     }
-    if (star < 0)
+    return false;
+}
+
+bool CStarCatalog::ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record,
+                                     bool reportMissing) const
+{
+    QFile file;
+    if (!OpenLookupFile(which, file, reportMissing) || star < 0)
         return false;
     const qint64 offset = static_cast<qint64>(star) * recordSize;
     if (offset + recordSize > file.size() || !file.seek(offset))
@@ -199,10 +208,10 @@ bool CStarCatalog::ReadIndexedRecord(LookupFile which, int star, int recordSize,
     return file.read(record, recordSize) == recordSize;
 }
 
-QString CStarCatalog::FormatNumber(LookupFile which, const char* prefix, int star) const
+QString CStarCatalog::FormatNumber(LookupFile which, const char* prefix, int star, bool reportMissing) const
 {
     char record[kCatalogNumberRecordSize];
-    if (!ReadIndexedRecord(which, star, kCatalogNumberRecordSize, record))
+    if (!ReadIndexedRecord(which, star, kCatalogNumberRecordSize, record, reportMissing))
         return QString();
     const std::int32_t number = GetI32(record);
     if (number <= 0)
@@ -210,10 +219,10 @@ QString CStarCatalog::FormatNumber(LookupFile which, const char* prefix, int sta
     return QLatin1String(prefix) + QString::number(number);
 }
 
-QString CStarCatalog::GetTycho2Number(int star) const
+QString CStarCatalog::GetTycho2Number(int star, bool reportMissing) const
 {
     char bytes[STycho2FileRecord::kSize];
-    if (!ReadIndexedRecord(Tycho2File, star, STycho2FileRecord::kSize, bytes))
+    if (!ReadIndexedRecord(Tycho2File, star, STycho2FileRecord::kSize, bytes, reportMissing))
         return QString();
     const STycho2FileRecord record = STycho2FileRecord::Decode(bytes);
     if (record.tyc1 <= 0 || record.tyc2 <= 0 || record.tyc3 <= 0)
@@ -221,39 +230,123 @@ QString CStarCatalog::GetTycho2Number(int star) const
     return QStringLiteral("TYC %1-%2-%3").arg(record.tyc1).arg(record.tyc2).arg(record.tyc3);
 }
 
-QString CStarCatalog::GetHipparcosNumber(int star) const
+QString CStarCatalog::GetHipparcosNumber(int star, bool reportMissing) const
 {
-    return FormatNumber(HipparcosFile, "HIP ", star);
+    return FormatNumber(HipparcosFile, "HIP ", star, reportMissing);
 }
 
-QString CStarCatalog::GetHenryDraperNumber(int star) const
+QString CStarCatalog::GetHenryDraperNumber(int star, bool reportMissing) const
 {
-    return FormatNumber(HenryDraperFile, "HD ", star);
+    return FormatNumber(HenryDraperFile, "HD ", star, reportMissing);
 }
 
-QString CStarCatalog::GetAscc25Number(int star) const
+QString CStarCatalog::GetAscc25Number(int star, bool reportMissing) const
 {
-    return FormatNumber(Ascc25File, "ASCC ", star);
+    return FormatNumber(Ascc25File, "ASCC ", star, reportMissing);
 }
 
-QString CStarCatalog::GetSpectralType(int star) const
+QString CStarCatalog::GetTycho2Number(int star) const { return GetTycho2Number(star, true); }
+QString CStarCatalog::GetHipparcosNumber(int star) const { return GetHipparcosNumber(star, true); }
+QString CStarCatalog::GetHenryDraperNumber(int star) const { return GetHenryDraperNumber(star, true); }
+QString CStarCatalog::GetAscc25Number(int star) const { return GetAscc25Number(star, true); }
+QString CStarCatalog::GetSpectralType(int star) const { return GetSpectralType(star, true); }
+
+bool CStarCatalog::ReadLookupRecords(LookupFile which, int recordSize, QByteArray& records) const
 {
-    QFile file(LookupPath(SpectralTypeFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!m_reportedMissing[SpectralTypeFile]) {
-            m_reportedMissing[SpectralTypeFile] = true;
-            ReportUnreadableFile(file.fileName());
-        }
-        return QString();
+    records.clear();
+    QFile file;
+    if (!OpenLookupFile(which, file, true))
+        return false;
+    // Records past the last star name no star.
+    records = file.read(static_cast<qint64>(Count()) * recordSize);
+    return true;
+}
+
+bool CStarCatalog::ReadAllNumbers(LookupFile which, std::vector<std::int32_t>& numbers) const
+{
+    numbers.assign(m_stars.size(), 0);
+    QByteArray records;
+    if (!ReadLookupRecords(which, kCatalogNumberRecordSize, records))
+        return false;
+    const qsizetype stars = records.size() / kCatalogNumberRecordSize;
+    for (qsizetype i = 0; i < stars; ++i) {
+        const std::int32_t number = GetI32(records.constData() + i * kCatalogNumberRecordSize);
+        numbers[static_cast<std::size_t>(i)] = number > 0 ? number : 0;
     }
-    if (star < 0)
-        return QString();
-    // The records name their stars, in no promised order: the first record
-    // for the star wins.
-    CBinaryReader reader(file);
-    while (const char* bytes = reader.Take(SSpectralTypeFileRecord::kSize)) {
-        if (GetI32(bytes) == star)
-            return SSpectralTypeFileRecord::Decode(bytes).type;
+    return true;
+}
+
+bool CStarCatalog::ReadAllHipparcosNumbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(HipparcosFile, numbers);
+}
+
+bool CStarCatalog::ReadAllHenryDraperNumbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(HenryDraperFile, numbers);
+}
+
+bool CStarCatalog::ReadAllAscc25Numbers(std::vector<std::int32_t>& numbers) const
+{
+    return ReadAllNumbers(Ascc25File, numbers);
+}
+
+bool CStarCatalog::ReadAllTycho2Numbers(std::vector<std::array<std::int32_t, 3>>& numbers) const
+{
+    numbers.assign(m_stars.size(), {0, 0, 0});
+    QByteArray records;
+    if (!ReadLookupRecords(Tycho2File, STycho2FileRecord::kSize, records))
+        return false;
+    const qsizetype stars = records.size() / STycho2FileRecord::kSize;
+    for (qsizetype i = 0; i < stars; ++i) {
+        const STycho2FileRecord record
+            = STycho2FileRecord::Decode(records.constData() + i * STycho2FileRecord::kSize);
+        if (record.tyc1 > 0 && record.tyc2 > 0 && record.tyc3 > 0)
+            numbers[static_cast<std::size_t>(i)] = {record.tyc1, record.tyc2, record.tyc3};
     }
-    return QString();
+    return true;
+}
+
+bool CStarCatalog::ReadSpectralTypes(bool reportMissing) const
+{
+    if (m_spectralTypesRead)
+        return true;
+    QFile file;
+    if (!OpenLookupFile(SpectralTypeFile, file, reportMissing)) {
+        // Once reported, the file is not looked for again in this run; a
+        // lookup that did not report it tries again next time.
+        m_spectralTypesRead = m_reportedMissing[SpectralTypeFile];
+        return false;
+    }
+    m_spectralTypesRead = true;
+    m_spectralTypeBytes = file.readAll();
+    const qint64 count = m_spectralTypeBytes.size() / SSpectralTypeFileRecord::kSize;
+    m_spectralTypeIndex.clear();
+    try {
+        m_spectralTypeIndex.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        m_spectralTypeBytes.clear();
+        return false;
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const char* bytes = m_spectralTypeBytes.constData() + i * SSpectralTypeFileRecord::kSize;
+        m_spectralTypeIndex.emplace_back(GetI32(bytes), static_cast<std::int32_t>(i));
+    }
+    // A stable sort keeps the file's first record for a star ahead of later ones.
+    std::stable_sort(m_spectralTypeIndex.begin(), m_spectralTypeIndex.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+}
+
+QString CStarCatalog::GetSpectralType(int star, bool reportMissing) const
+{
+    if (!ReadSpectralTypes(reportMissing) || star < 0)
+        return QString();
+    const auto found = std::lower_bound(m_spectralTypeIndex.begin(), m_spectralTypeIndex.end(), star,
+                                        [](const auto& entry, int value) { return entry.first < value; });
+    if (found == m_spectralTypeIndex.end() || found->first != star)
+        return QString();
+    const char* bytes = m_spectralTypeBytes.constData()
+        + static_cast<qint64>(found->second) * SSpectralTypeFileRecord::kSize;
+    return SSpectralTypeFileRecord::Decode(bytes).type;
 }

@@ -2,13 +2,16 @@
 
 #include "CatalogUpdate.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CSkyCellIndex;
+class QFile;
 class QIODevice;
 
 // One star of the catalogue.
@@ -85,11 +88,36 @@ public:
     // when the file cannot be read. A file that cannot be opened is reported
     // once per catalogue, not at every lookup: the search box asks for star
     // after star.
+    // The spectral-type file, whose records are in no promised order, is read
+    // whole at the first lookup and kept, so that a lookup costs no search
+    // through the file (the chart's tooltip asks at every star it shows).
     QString GetTycho2Number(int star) const;
     QString GetHipparcosNumber(int star) const;
     QString GetHenryDraperNumber(int star) const;
     QString GetAscc25Number(int star) const;
     QString GetSpectralType(int star) const;
+    // The same lookups for a caller that must never open a message box (the
+    // chart's tooltip, shown while the pointer merely rests): with
+    // reportMissing false a file that cannot be opened is not reported, and
+    // the next lookup that does report still reports it.
+    QString GetTycho2Number(int star, bool reportMissing) const;
+    QString GetHipparcosNumber(int star, bool reportMissing) const;
+    QString GetHenryDraperNumber(int star, bool reportMissing) const;
+    QString GetAscc25Number(int star, bool reportMissing) const;
+    QString GetSpectralType(int star, bool reportMissing) const;
+
+    // The numbers of every star in one read of the file, for the search box,
+    // which compares a typed number with every star (the lookups above open
+    // the file once per star). Entry i belongs to star i: its number, or 0
+    // where the lookup gives the empty text (no number, or past the file's
+    // end). False when the file cannot be read, reported once per catalogue
+    // as the lookups report it.
+    bool ReadAllHipparcosNumbers(std::vector<std::int32_t>& numbers) const;
+    bool ReadAllHenryDraperNumbers(std::vector<std::int32_t>& numbers) const;
+    bool ReadAllAscc25Numbers(std::vector<std::int32_t>& numbers) const;
+    // The three parts of every star's Tycho-2 number, all 0 where the lookup
+    // gives the empty text.
+    bool ReadAllTycho2Numbers(std::vector<std::array<std::int32_t, 3>>& numbers) const;
 
     // Brings the stars to their apparent places of the Julian ephemeris date
     // jde (TT): proper motion from the catalogue's epoch J1991.25, precession
@@ -133,12 +161,28 @@ private:
     QString LookupPath(LookupFile which) const;
     // Reads record `star` of a file indexed by star, into `record`; false when
     // the file cannot be read or holds no such record.
-    bool ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record) const;
-    QString FormatNumber(LookupFile which, const char* prefix, int star) const;
+    bool ReadIndexedRecord(LookupFile which, int star, int recordSize, char* record, bool reportMissing) const;
+    QString FormatNumber(LookupFile which, const char* prefix, int star, bool reportMissing) const;
+    // Opens a lookup file; a file that cannot be opened is reported once
+    // when reportMissing is set.
+    bool OpenLookupFile(LookupFile which, QFile& file, bool reportMissing) const;
+    // Reads the spectral-type file into m_spectralTypes once; false when it
+    // cannot be opened.
+    bool ReadSpectralTypes(bool reportMissing) const;
+    // The records of every star of a file indexed by star, as far as the file
+    // holds them; false when it cannot be read.
+    bool ReadLookupRecords(LookupFile which, int recordSize, QByteArray& records) const;
+    bool ReadAllNumbers(LookupFile which, std::vector<std::int32_t>& numbers) const;
     // The apparent place of one star, t Julian years after the proper motions'
     // epoch, with the matrix of the cached date.
     void UpdateOneStar(SStar& star, double t, double jde, double sunLongitude);
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};
+    // The spectral-type file as read, and its records by star: (star,
+    // record number) pairs sorted by star, the file's first record for a
+    // star first. Filled at the first lookup, emptied by Load.
+    mutable QByteArray m_spectralTypeBytes;
+    mutable std::vector<std::pair<std::int32_t, std::int32_t>> m_spectralTypeIndex;
+    mutable bool m_spectralTypesRead = false;
 };

@@ -56,6 +56,51 @@ double PowerOfTen(int exponent)
 
 } // namespace
 
+CTextLineSplitter::CTextLineSplitter(std::function<void(const QByteArray&)> handle)
+    : m_handle(std::move(handle))
+{
+}
+
+void CTextLineSplitter::Feed(const char* data, qsizetype size)
+{
+    const char* p = data;
+    const char* const end = data + size;
+    while (p < end) {
+        if (*p == '\n' && m_afterCr) {
+            m_afterCr = false;
+            ++p;
+            continue;
+        }
+        m_afterCr = false;
+        const char* const stop = std::find_if(p, end, [](char c) { return c == '\n' || c == '\r'; });
+        // The rest of an overlong line is dropped, not read as lines.
+        const qsizetype room = kMaxTextLine - m_line.size();
+        m_line.append(p, std::min<qsizetype>(stop - p, std::max<qsizetype>(room, 0)));
+        m_lineStarted = m_lineStarted || stop > p;
+        p = stop;
+        if (p == end)
+            break;
+        m_afterCr = *p == '\r';
+        ++p;
+        EndLine();
+    }
+}
+
+void CTextLineSplitter::Finish()
+{
+    if (m_lineStarted)
+        EndLine();
+    m_afterCr = false;
+}
+
+void CTextLineSplitter::EndLine()
+{
+    m_line.replace('\0', ' ');
+    m_handle(m_line);
+    m_line.clear();
+    m_lineStarted = false;
+}
+
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle)
 {
     QFile file(path);
@@ -63,9 +108,7 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
         return false;
 
     constexpr qint64 kReadBlock = 64 * 1024;
-    QByteArray line;
-    bool lineStarted = false; // bytes read since the last line end
-    bool afterCr = false;     // the LF of a CR LF ends no second line
+    CTextLineSplitter splitter(handle);
     for (;;) {
         // No more than the file still holds: a small catalogue costs no
         // block-sized buffer.
@@ -75,35 +118,9 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
         const QByteArray block = file.read(want);
         if (block.isEmpty())
             break;
-        const char* p = block.constData();
-        const char* const end = p + block.size();
-        while (p < end) {
-            if (*p == '\n' && afterCr) {
-                afterCr = false;
-                ++p;
-                continue;
-            }
-            afterCr = false;
-            const char* const stop = std::find_if(p, end, [](char c) { return c == '\n' || c == '\r'; });
-            // The rest of an overlong line is dropped, not read as lines.
-            const qsizetype room = kMaxTextLine - line.size();
-            line.append(p, std::min<qsizetype>(stop - p, std::max<qsizetype>(room, 0)));
-            lineStarted = lineStarted || stop > p;
-            p = stop;
-            if (p == end)
-                break;
-            afterCr = *p == '\r';
-            ++p;
-            line.replace('\0', ' ');
-            handle(line);
-            line.clear();
-            lineStarted = false;
-        }
+        splitter.Feed(block.constData(), block.size());
     }
-    if (lineStarted) {
-        line.replace('\0', ' ');
-        handle(line);
-    }
+    splitter.Finish();
     return true;
 }
 

@@ -28,6 +28,24 @@ inline constexpr char kTextLineEnd[] = "\r\n";
 // lines. Returns false when the file cannot be opened.
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
 
+// The same splitting for bytes that arrive in pieces (a download): Feed the
+// pieces in order, then Finish, and `handle` sees the lines ForEachTextLine
+// would give for the whole.
+class CTextLineSplitter {
+public:
+    explicit CTextLineSplitter(std::function<void(const QByteArray&)> handle);
+    void Feed(const char* data, qsizetype size);
+    void Finish();
+
+private:
+    void EndLine();
+
+    std::function<void(const QByteArray&)> m_handle;
+    QByteArray m_line;
+    bool m_lineStarted = false; // bytes since the last line end
+    bool m_afterCr = false;     // the LF of a CR LF ends no second line
+};
+
 // A line of nothing but blanks and tabs, which the readers skip: it holds no
 // record, and a file of millions of them must not become millions of objects.
 bool IsBlankLine(const QByteArray& line);

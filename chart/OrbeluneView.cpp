@@ -238,11 +238,15 @@ void COrbeluneView::OnDraw(QPainter& painter)
     if (IsPrinting(painter)) {
         RenderChart(painter, m_bufferWidth, m_bufferHeight);
     } else {
-        if (m_needsRender && !m_buffer.isNull()) {
+        const bool rendering = m_needsRender && !m_buffer.isNull();
+        if (rendering) {
             QPainter bufferPainter(&m_buffer);
             RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
         }
         painter.drawImage(0, 0, m_buffer);
+        // The frame's read-outs follow each new chart.
+        if (rendering && m_renderListener)
+            m_renderListener();
     }
     m_needsRender = false;
 }

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class COrbeluneDoc;
@@ -96,6 +97,10 @@ public:
     void SetStatusPaneWriter(StatusPaneWriter writer) { m_statusPaneWriter = std::move(writer); }
     void UpdateStatusPanes();
 
+    // Called after each paint that rendered a new screen chart; the main frame
+    // brings the control panel's read-outs up to the document there.
+    void SetRenderListener(std::function<void()> listener) { m_renderListener = std::move(listener); }
+
     // Mirrors the main frame's night-vision state: while set, the chart is
     // drawn in the night-vision colours.
     void SetNightVision(bool on) { m_nightVision = on; }
@@ -113,6 +118,8 @@ public:
     // colours, after the colours changed.
     void RebuildStarSprites();
     void RebuildPlanetSprites();
+    const CStarSpriteSet& StarSprites() const { return m_starSprites; }
+    const CPlanetSpriteSet& PlanetSprites() const { return m_planetSprites; }
 
     // --- The chart's centre ---------------------------------------------------
 
@@ -162,6 +169,9 @@ public:
     const SChartGeometry& Geometry() const { return m_geometry; }
     const CChartProjector& Projector() const { return m_projector; }
     const SChartHits& Hits() const { return m_hits; }
+    // The hit lists themselves, for laying entries by hand where no render
+    // can place objects over one another (the tests of the hit order).
+    SChartHits& MutableHits() { return m_hits; }
     SChartTarget& Target() { return m_target; }
     const SChartTarget& Target() const { return m_target; }
     COLORREF SkyColor() const { return m_skyColor; }
@@ -240,6 +250,7 @@ private:
     CPlanetSpriteSet m_planetSprites;
 
     StatusPaneWriter m_statusPaneWriter;
+    std::function<void()> m_renderListener;
     bool m_nightVision = false;
     // The one-time work of the first initial update is done.
     bool m_initialised = false;

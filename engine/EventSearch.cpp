@@ -227,7 +227,6 @@ bool FindPlanetMoonRiseTransitSet(const SEventContext& context, CDateTime& date,
     const double refraction = EventRefractionTerm(context);
     return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
         SSatellite moons[5];
-        const SSatellite* taken = &moons[ref.m_index];
         switch (ref.m_planet) {
         case kPlanetMars:
             ComputeMarsMoons(moons, context.location, jd, jde);
@@ -248,7 +247,9 @@ bool FindPlanetMoonRiseTransitSet(const SEventContext& context, CDateTime& date,
             ComputeTriton(moons, context.location, jd, jde);
             break;
         }
-        return SEventPosition { taken->m_ra, taken->m_dec, refraction - taken->m_angularRadius };
+        // Saturn, the one planet with more than five moons, has returned above.
+        const SSatellite& taken = moons[ref.m_index];
+        return SEventPosition { taken.m_ra, taken.m_dec, refraction - taken.m_angularRadius };
     }, azimuth);
 }
 

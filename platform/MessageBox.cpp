@@ -27,6 +27,10 @@ bool IsRestoreQuestion(int id)
     return id >= 16392 && id <= 16394;
 }
 
+// A list editor asks before a new entry replaces one whose name differs only
+// in capital and small letters.
+constexpr int kReplaceEntryQuestion = 16616;
+
 } // namespace
 
 SMessage DescribeMessage(int id, const QStringList& args)
@@ -34,7 +38,7 @@ SMessage DescribeMessage(int id, const QStringList& args)
     SMessage message;
     message.id = id;
     message.text = FormatString(id, args);
-    if (IsRestoreQuestion(id)) {
+    if (IsRestoreQuestion(id) || id == kReplaceEntryQuestion) {
         message.icon = MessageIcon::Warning;
         message.buttons = MessageButtons::YesNoDefaultNo;
     } else if (id == 16386) {

@@ -70,6 +70,11 @@ QString FormatString(int id, const QStringList& args)
             && (pattern[i + 1] == u's' || pattern[i + 1] == u'd') && next < args.size()) {
             out += args[next++];
             ++i;
+        } else if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9'
+                   && pattern[i + 1].unicode() - u'1' < args.size()) {
+            // The framework's numbered placeholders ("between %1 and %2").
+            out += args[pattern[i + 1].unicode() - u'1'];
+            ++i;
         } else {
             out += c;
         }

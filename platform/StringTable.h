@@ -10,5 +10,6 @@
 QString LoadString(int id);
 
 // The text of one entry with its %s and %d placeholders replaced, in order,
-// by the given arguments. Placeholders without an argument stay as they are.
+// by the given arguments, and %1 to %9 by the argument of that number.
+// Placeholders without an argument stay as they are.
 QString FormatString(int id, const QStringList& args);

@@ -260,3 +260,45 @@ TEST(StarCatalog, AMissingLookupFileIsReportedOnce)
     EXPECT_TRUE(messages.Messages()[0].text.contains(data.FullPath(QStringLiteral("Stars/Hipparcos Numbers.dat"))));
     EXPECT_TRUE(messages.Messages()[1].text.contains(data.FullPath(QStringLiteral("Stars/Spectral Types.dat"))));
 }
+
+TEST(StarCatalog, AQuietLookupLeavesTheReportToTheNextReportingOne)
+{
+    CTestDataFolder data;
+    data.Write(QStringLiteral("Stars/Stars.dat"), EncodeStarsFile(ThreeStars()));
+    CMessageRecorder messages;
+    CStarCatalog catalog;
+    catalog.Load(data.Path());
+    messages.Clear();
+
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_TRUE(catalog.GetTycho2Number(star, false).isEmpty());
+        EXPECT_TRUE(catalog.GetHipparcosNumber(star, false).isEmpty());
+        EXPECT_TRUE(catalog.GetHenryDraperNumber(star, false).isEmpty());
+        EXPECT_TRUE(catalog.GetAscc25Number(star, false).isEmpty());
+        EXPECT_TRUE(catalog.GetSpectralType(star, false).isEmpty());
+    }
+    EXPECT_TRUE(messages.Messages().empty()) << "a quiet lookup never shows a message";
+
+    EXPECT_TRUE(catalog.GetSpectralType(0).isEmpty());
+    EXPECT_TRUE(catalog.GetSpectralType(1).isEmpty());
+    EXPECT_EQ(messages.Ids(), (std::vector<int>{16387})) << "the first reporting lookup reports, once";
+}
+
+TEST(StarCatalog, TheSpectralTypeFileIsReadOnceAndKept)
+{
+    CTestDataFolder data;
+    data.Write(QStringLiteral("Stars/Stars.dat"), EncodeStarsFile(ThreeStars()));
+    data.Write(QStringLiteral("Stars/Spectral Types.dat"),
+        EncodeSpectralTypesFile({{2, QStringLiteral("G2V")}, {1, QStringLiteral("A1V")}, {2, QStringLiteral("later")}}));
+    CStarCatalog catalog;
+    catalog.Load(data.Path());
+    EXPECT_EQ(catalog.GetSpectralType(2), QStringLiteral("G2V")) << "the file's first record for a star counts";
+
+    data.Write(QStringLiteral("Stars/Spectral Types.dat"), EncodeSpectralTypesFile({{1, QStringLiteral("K0III")}}));
+    EXPECT_EQ(catalog.GetSpectralType(1), QStringLiteral("A1V")) << "no second read while the catalogue lives";
+    EXPECT_EQ(catalog.GetSpectralType(2, false), QStringLiteral("G2V"));
+
+    catalog.Load(data.Path());
+    EXPECT_EQ(catalog.GetSpectralType(1), QStringLiteral("K0III")) << "reading the catalogue again reads the file again";
+    EXPECT_TRUE(catalog.GetSpectralType(2).isEmpty());
+}

@@ -1,0 +1,103 @@
+#include "EventBlocksDlg.h"
+
+#include "AlmanacWidgets.h"
+#include "TextReport.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLabelWidthDlu = 52;
+constexpr int kValueWidthDlu = 112;
+constexpr int kStepTextWidthDlu = 54;
+constexpr int kBlockGapDlu = 10;
+
+} // namespace
+
+CEventBlocksDlg::CEventBlocksDlg(const QString& caption, const QString& stepLabel, const QStringList& blockNames,
+                                 const QStringList& rowLabels, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+
+    const SStepRow step = MakeStepRow(this, stepLabel, kStepTextWidthDlu);
+    m_stepText = step.text;
+    m_backButton = step.back;
+    m_forwardButton = step.forward;
+    connect(m_backButton, &QPushButton::clicked, this, [this] { OnBack(); });
+    connect(m_forwardButton, &QPushButton::clicked, this, [this] { OnForward(); });
+    layout->addLayout(step.layout);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, DialogUnitsX(this, kLabelWidthDlu));
+    grid->setColumnMinimumWidth(1, DialogUnitsX(this, kValueWidthDlu));
+    int gridRow = 0;
+    for (qsizetype block = 0; block < blockNames.size(); ++block) {
+        grid->setRowMinimumHeight(gridRow++, DialogUnitsY(this, kBlockGapDlu));
+        auto* name = new QLabel(blockNames[block], this);
+        QPushButton* button = MakeGoToButton(this);
+        button->setObjectName(QStringLiteral("goTo%1").arg(block));
+        name->setBuddy(button);
+        const int result = kFirstGoToResult + static_cast<int>(block);
+        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        m_goToButtons.push_back(button);
+        grid->addWidget(name, gridRow, 1);
+        grid->addWidget(button, gridRow, 2);
+        grid->addWidget(MakeHeadingRule(this), ++gridRow, 1, 1, 2);
+        ++gridRow;
+        std::vector<QLabel*> values;
+        for (qsizetype row = 0; row < rowLabels.size(); ++row) {
+            QLabel* value = MakeValueLabel(this, QStringLiteral("value%1_%2").arg(block).arg(row));
+            grid->addWidget(new QLabel(rowLabels[row], this), gridRow, 0);
+            grid->addWidget(value, gridRow, 1, 1, 2);
+            values.push_back(value);
+            ++gridRow;
+        }
+        m_values.push_back(values);
+    }
+    layout->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QPushButton* ok = MakeRowButton(this, QStringLiteral("OK"), QStringLiteral("okButton"));
+    ok->setDefault(true);
+    m_copyButton = MakeRowButton(this, QStringLiteral("&Copy"), QStringLiteral("copyButton"));
+    buttons->addWidget(ok);
+    buttons->addWidget(m_copyButton);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { CopyTextToClipboard(Report()); });
+    layout->addWidget(MakeEtchedLine(this));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* CEventBlocksDlg::GoToButton(int block) const
+{
+    return block >= 0 && static_cast<std::size_t>(block) < m_goToButtons.size()
+        ? m_goToButtons[static_cast<std::size_t>(block)]
+        : nullptr;
+}
+
+void CEventBlocksDlg::ShowTexts(const QString& stepText, const std::vector<QStringList>& texts)
+{
+    m_stepText->setText(stepText);
+    for (std::size_t block = 0; block < m_values.size() && block < texts.size(); ++block) {
+        const std::vector<QLabel*>& values = m_values[block];
+        for (std::size_t row = 0; row < values.size(); ++row)
+            values[row]->setText(static_cast<qsizetype>(row) < texts[block].size()
+                                     ? texts[block][static_cast<qsizetype>(row)]
+                                     : QString());
+    }
+}
+
+void CEventBlocksDlg::EnableSteps(bool back, bool forward)
+{
+    m_backButton->setEnabled(back);
+    m_forwardButton->setEnabled(forward);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line: open a map, print one,
+// or register or remove the map file type. The map's path is the first word
+// that is not an option. Options begin with "/" or "-" and are recognised by
+// name without regard to case ("/p", "-pt", "/Register" ...), so that a path
+// beginning with "/" stays a path.
+struct SCommandLineInfo {
+    enum class Command {
+        FileNew,       // no map named: start with a new map
+        FileOpen,      // open m_fileName
+        FilePrint,     // "p": print m_fileName on the default printer, then end
+        FilePrintTo,   // "pt": print m_fileName on m_printerName, then end
+        AppRegister,   // "register", "regserver": register the file type, then end
+        AppUnregister, // "unregister", "unregserver": remove it, then end
+    };
+    Command m_shellCommand = Command::FileNew;
+    QString m_fileName;
+    QString m_printerName;
+    QString m_driverName;
+    QString m_portName;
+};
+
+// Reads the arguments after the program's name (`arguments` includes it, as
+// QCoreApplication::arguments() gives them).
+SCommandLineInfo ParseCommandLine(const QStringList& arguments);

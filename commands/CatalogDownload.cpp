@@ -1,0 +1,427 @@
+#include "CatalogDownload.h"
+
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "MessageBox.h"
+#include "MeteorShower.h"
+#include "RegistryKey.h"
+
+#include <QDate>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#include <QSslSocket>
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kSection = QStringLiteral("Download");
+const QString kTimeoutValue = QStringLiteral("Timeout");
+
+constexpr int kMessageInvalidUrl = 16600;
+constexpr int kMessageNoStatus = 16601;
+constexpr int kMessageUnauthorized = 16602;
+constexpr int kMessageForbidden = 16603;
+constexpr int kMessageNotFound = 16604;
+constexpr int kMessageRequestTimeout = 16605;
+constexpr int kMessageCannotDownload = 16606;
+constexpr int kMessageCannotSave = 16607;
+constexpr int kMessageNetworkError = 16608;
+constexpr int kMessageTimedOut = 16609;
+constexpr int kMessageCutShort = 16610;
+constexpr int kMessageNotAsteroids = 16611;
+constexpr int kMessageNotComets = 16612;
+constexpr int kMessageNotMeteorShowers = 16613;
+constexpr int kMessageBadRedirect = 16614;
+
+constexpr int kHttpOk = 200;
+
+// The body is taken in pieces of this size, each reported as progress.
+constexpr qint64 kPieceSize = 512;
+// A chain of redirects longer than this is not a catalogue server's.
+constexpr int kMaxRedirects = 10;
+
+const char* const kValueNames[kDownloadCatalogCount] = {"AsteroidsUrl", "CometsUrl", "MeteorShowersUrl"};
+
+QString ValueName(DownloadCatalog catalog)
+{
+    return QString::fromLatin1(kValueNames[static_cast<int>(catalog)]);
+}
+
+bool IsWebScheme(const QString& scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+int StatusMessage(int status)
+{
+    switch (status) {
+    case 401: return kMessageUnauthorized;
+    case 403: return kMessageForbidden;
+    case 404: return kMessageNotFound;
+    case 408: return kMessageRequestTimeout;
+    default: return kMessageCannotDownload;
+    }
+}
+
+// Errors of the connection itself, as opposed to the HTTP answers that Qt
+// also reports as errors (401 as AuthenticationRequiredError and so on).
+bool IsTransportError(QNetworkReply::NetworkError error)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    return error < QNetworkReply::ContentAccessDenied
+        || (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError);
+}
+
+// The first line of a network error's text, without a closing full stop (the
+// message adds its own).
+QString FirstLine(const QString& text)
+{
+    QString line = text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0).trimmed();
+    while (line.endsWith(QLatin1Char('.')))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+QString DefaultAsteroidsUrl(int year)
+{
+    return QString::fromLatin1(kAsteroidsUrlStart) + QString::number(year) + QString::fromLatin1(kAsteroidsUrlEnd);
+}
+
+QString DefaultDownloadUrl(DownloadCatalog catalog)
+{
+    switch (catalog) {
+    case DownloadCatalog::Asteroids: return DefaultAsteroidsUrl(QDate::currentDate().year());
+    case DownloadCatalog::Comets: return QString::fromLatin1(kCometsUrl);
+    case DownloadCatalog::MeteorShowers: return QString::fromLatin1(kMeteorShowersUrl);
+    }
+    return {};
+}
+
+QString DownloadUrl(DownloadCatalog catalog)
+{
+    QString url;
+    CRegistryKey key;
+    if (CreateRegistryKey(key, kSection))
+        key.Read(ValueName(catalog), url);
+    url = url.trimmed();
+    return url.isEmpty() ? DefaultDownloadUrl(catalog) : url;
+}
+
+void SetDownloadUrl(DownloadCatalog catalog, const QString& url)
+{
+    CRegistryKey key;
+    if (CreateRegistryKey(key, kSection))
+        key.Write(ValueName(catalog), url);
+}
+
+double DownloadTimeoutSeconds()
+{
+    double seconds = kDefaultDownloadTimeout;
+    CRegistryKey key;
+    if (CreateRegistryKey(key, kSection))
+        key.Read(kTimeoutValue, seconds);
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : kDefaultDownloadTimeout;
+}
+
+QString DownloadFilePath(DownloadCatalog catalog, bool forWriting)
+{
+    switch (catalog) {
+    case DownloadCatalog::Asteroids: return CAsteroidCatalog::GetPath(forWriting);
+    case DownloadCatalog::Comets: return CCometCatalog::GetPath(forWriting);
+    case DownloadCatalog::MeteorShowers: return GetMeteorShowerFilePath(forWriting);
+    }
+    return {};
+}
+
+bool IsRedirectAllowed(const QUrl& from, const QUrl& to)
+{
+    return IsWebScheme(to.scheme()) && !to.host().isEmpty()
+        && !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
+}
+
+// --- CCatalogTextCheck ----------------------------------------------------------
+
+CCatalogTextCheck::CCatalogTextCheck(DownloadCatalog catalog)
+    : m_catalog(catalog),
+      m_splitter([this](const QByteArray& line) { CheckLine(line); }),
+      m_headerPending(catalog == DownloadCatalog::MeteorShowers)
+{
+}
+
+void CCatalogTextCheck::Feed(const char* data, qsizetype size)
+{
+    m_splitter.Feed(data, size);
+}
+
+void CCatalogTextCheck::Finish()
+{
+    m_splitter.Finish();
+}
+
+void CCatalogTextCheck::CheckLine(const QByteArray& line)
+{
+    if (m_headerPending) {
+        m_headerPending = false;
+        return;
+    }
+    if (IsBlankLine(line))
+        return;
+    ++m_lines;
+    bool record = false;
+    switch (m_catalog) {
+    case DownloadCatalog::Asteroids: record = IsAsteroidLine(line); break;
+    case DownloadCatalog::Comets: record = IsCometLine(line); break;
+    case DownloadCatalog::MeteorShowers: record = IsMeteorShowerLine(line); break;
+    }
+    if (record)
+        ++m_records;
+}
+
+// --- CCatalogDownload -----------------------------------------------------------
+
+CCatalogDownload::CCatalogDownload(QObject* parent)
+    : QObject(parent), m_manager(std::make_unique<QNetworkAccessManager>())
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CCatalogDownload::OnTimeout);
+}
+
+CCatalogDownload::~CCatalogDownload()
+{
+    if (m_reply != nullptr) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply;
+    }
+}
+
+QString CCatalogDownload::ConnectingText()
+{
+    return QStringLiteral("Connecting");
+}
+
+QString CCatalogDownload::ProgressText(qint64 received, qint64 total)
+{
+    if (total >= 1)
+        return QStringLiteral("Read %1 of %2 bytes").arg(received).arg(total);
+    return QStringLiteral("Read %1 bytes").arg(received);
+}
+
+void CCatalogDownload::Cancel()
+{
+    if (m_reply == nullptr)
+        return;
+    m_cancelled = true;
+    m_reply->abort();
+}
+
+void CCatalogDownload::Fail(int messageId, const QStringList& args)
+{
+    if (m_failureMessage == 0) {
+        m_failureMessage = messageId;
+        m_failureArgs = args;
+    }
+    if (m_reply != nullptr)
+        m_reply->abort();
+}
+
+CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const QString& url,
+                                                const QString& path)
+{
+    if (m_reply != nullptr || url.trimmed().isEmpty() || path.isEmpty())
+        return Outcome::Failed;
+    // Blanks and other characters a browser would encode are encoded.
+    const QUrl address(url.trimmed(), QUrl::TolerantMode);
+    if (!address.isValid() || !IsWebScheme(address.scheme()) || address.host().isEmpty()) {
+        ShowMessage(kMessageInvalidUrl);
+        return Outcome::Failed;
+    }
+
+    m_path = path;
+    m_received = 0;
+    m_lastByte = 0;
+    m_cancelled = false;
+    m_timedOut = false;
+    m_failureMessage = 0;
+    m_failureArgs.clear();
+    m_file.reset();
+    m_check = std::make_unique<CCatalogTextCheck>(catalog);
+    emit Progress(ConnectingText(), 0, -1);
+
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Orbelune 5"));
+    // The body as the server keeps it, so that its length is the one announced.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+#if QT_CONFIG(ssl)
+    QSslConfiguration ssl = request.sslConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+#endif
+
+    const int timeout = static_cast<int>(std::min(DownloadTimeoutSeconds() * 1000.0, 2.0e9));
+    m_timer->setInterval(timeout);
+    QEventLoop loop;
+    m_loop = &loop;
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &CCatalogDownload::OnReadyRead);
+    connect(m_reply, &QNetworkReply::redirected, this, &CCatalogDownload::OnRedirected);
+    connect(m_reply, &QNetworkReply::metaDataChanged, m_timer, qOverload<>(&QTimer::start));
+    connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    m_timer->start();
+    if (!m_reply->isFinished())
+        loop.exec();
+    m_timer->stop();
+    m_loop = nullptr;
+
+    OnReadyRead(); // whatever arrived with the end
+    const Outcome outcome = Finish(catalog);
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    if (m_file)
+        m_file->cancelWriting(); // no-op after a commit; discards the temporary file otherwise
+    m_file.reset();
+    m_check.reset();
+    return outcome;
+}
+
+void CCatalogDownload::OnRedirected(const QUrl& target)
+{
+    if (!IsRedirectAllowed(m_reply->url(), target)) {
+        Fail(kMessageBadRedirect, {target.toDisplayString()});
+        return;
+    }
+    m_timer->start();
+    emit m_reply->redirectAllowed();
+}
+
+void CCatalogDownload::OnTimeout()
+{
+    if (m_reply == nullptr)
+        return;
+    m_timedOut = true;
+    m_reply->abort();
+}
+
+void CCatalogDownload::OnReadyRead()
+{
+    if (m_reply == nullptr || !m_reply->isOpen())
+        return;
+    m_timer->start();
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_failureMessage != 0 || m_cancelled || m_timedOut || status.toInt() != kHttpOk) {
+        m_reply->readAll(); // an error page or the rest of a given-up transfer
+        return;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 total = length.isValid() ? length.toLongLong() : -1;
+    char piece[kPieceSize];
+    while (m_reply != nullptr && m_reply->isOpen()) { // Progress may have cancelled it
+        const qint64 count = m_reply->read(piece, kPieceSize);
+        if (count <= 0)
+            break;
+        if (!WritePiece(piece, count))
+            return;
+        m_received += count;
+        emit Progress(ProgressText(m_received, total), m_received, total);
+    }
+}
+
+bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
+{
+    if (!m_file) {
+        m_file = std::make_unique<QSaveFile>(m_path);
+        // Never written in place: without its temporary file the old
+        // catalogue would be lost to a failed transfer.
+        m_file->setDirectWriteFallback(false);
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            Fail(kMessageCannotSave, {m_file->errorString()});
+            return false;
+        }
+    }
+    m_check->Feed(data, size);
+    // The program's text files end their lines in CR LF.
+    QByteArray text;
+    text.reserve(size + size / 8 + 1);
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\n' && m_lastByte != '\r')
+            text.append('\r');
+        text.append(data[i]);
+        m_lastByte = data[i];
+    }
+    if (m_file->write(text) != text.size()) {
+        Fail(kMessageCannotSave, {m_file->errorString()});
+        return false;
+    }
+    return true;
+}
+
+CCatalogDownload::Outcome CCatalogDownload::Finish(DownloadCatalog catalog)
+{
+    if (m_cancelled)
+        return Outcome::Cancelled;
+    auto fail = [](int id, const QStringList& args = {}) {
+        ShowMessage(id, args);
+        return Outcome::Failed;
+    };
+    if (m_failureMessage != 0)
+        return fail(m_failureMessage, m_failureArgs);
+    if (m_timedOut)
+        return fail(kMessageTimedOut, {QString::number(DownloadTimeoutSeconds(), 'g', 6)});
+
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool ok = status.isValid() && status.toInt() == kHttpOk;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool cutShort = length.isValid() && m_received != length.toLongLong();
+    // Qt refuses a redirect to a scheme it cannot fetch before asking us;
+    // the answer's Location still says where it pointed.
+    const QByteArray location = m_reply->rawHeader("Location");
+    if ((error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::InsecureRedirectError)
+        && !location.isEmpty())
+        return fail(kMessageBadRedirect,
+                    {m_reply->url().resolved(QUrl::fromEncoded(location)).toDisplayString()});
+    if (IsTransportError(error)) {
+        // The connection failed: before an answer, on the way to a redirect's
+        // target, or in the middle of the body.
+        if (ok && (cutShort || error == QNetworkReply::RemoteHostClosedError))
+            return fail(kMessageCutShort);
+        return fail(kMessageNetworkError, {FirstLine(m_reply->errorString())});
+    }
+    if (status.isValid() && !ok)
+        return fail(StatusMessage(status.toInt()));
+    if (error != QNetworkReply::NoError)
+        return fail(kMessageNetworkError, {FirstLine(m_reply->errorString())});
+    if (!status.isValid())
+        return fail(kMessageNoStatus, {FirstLine(m_reply->errorString())});
+    if (cutShort)
+        return fail(kMessageCutShort);
+
+    m_check->Finish();
+    if (!m_check->IsCatalog()) {
+        static const int kNotCatalog[kDownloadCatalogCount] = {kMessageNotAsteroids, kMessageNotComets,
+                                                               kMessageNotMeteorShowers};
+        return fail(kNotCatalog[static_cast<int>(catalog)]);
+    }
+    if (!m_file->commit())
+        return fail(kMessageCannotSave, {m_file->errorString()});
+    return Outcome::Succeeded;
+}

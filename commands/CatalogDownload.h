@@ -1,0 +1,131 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QEventLoop;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+class QTimer;
+class QUrl;
+
+// Fetching fresh copies of the user's three text catalogues over HTTP or
+// HTTPS. A download never touches the user's file until it is over: the body
+// goes to a temporary file beside it, is checked to be a whole catalogue of
+// the kind it replaces, and only then takes the file's place in one rename.
+// Whatever goes wrong (no connection, an HTTP error, a refused redirect, a
+// timeout, a cut-off or unreadable body, a full disk, Cancel) leaves the old
+// catalogue as it was and says why.
+
+enum class DownloadCatalog { Asteroids = 0, Comets = 1, MeteorShowers = 2 };
+inline constexpr int kDownloadCatalogCount = 3;
+
+// The built-in addresses: the Minor Planet Center's lists of the bright
+// asteroids of a year and of the comets. The meteor showers have no public
+// source of their own, so the user gives that address.
+inline constexpr char kAsteroidsUrlStart[] = "https://www.minorplanetcenter.net/iau/Ephemerides/Bright/";
+inline constexpr char kAsteroidsUrlEnd[] = "/Soft00Bright.txt";
+inline constexpr char kCometsUrl[] = "https://www.minorplanetcenter.net/iau/Ephemerides/Comets/Soft00Cmt.txt";
+inline constexpr char kMeteorShowersUrl[] = "";
+
+// The asteroid list of `year`.
+QString DefaultAsteroidsUrl(int year);
+// A catalogue's built-in address (the asteroids' of the computer's current
+// year); empty for the meteor showers.
+QString DefaultDownloadUrl(DownloadCatalog catalog);
+
+// The settings of section "Download": "AsteroidsUrl", "CometsUrl",
+// "MeteorShowersUrl" (an empty or missing value means the built-in address)
+// and "Timeout", the seconds a transfer may go without receiving anything
+// before it is given up (30 when missing or not positive).
+QString DownloadUrl(DownloadCatalog catalog);
+void SetDownloadUrl(DownloadCatalog catalog, const QString& url);
+double DownloadTimeoutSeconds();
+inline constexpr double kDefaultDownloadTimeout = 30.0;
+
+// The user's file of a catalogue; with `forWriting` its folders are made.
+QString DownloadFilePath(DownloadCatalog catalog, bool forWriting);
+
+// Whether a download may follow a redirect from `from` to `to`: only to an
+// http or https address with a host, and never from HTTPS down to plain HTTP.
+bool IsRedirectAllowed(const QUrl& from, const QUrl& to);
+
+// Whether bytes are a catalogue of a kind, checked line by line as they
+// arrive, with the readers' own line rules: at least one record, and most of
+// the non-blank lines records (the meteor showers' first line is a header).
+class CCatalogTextCheck {
+public:
+    explicit CCatalogTextCheck(DownloadCatalog catalog);
+    void Feed(const char* data, qsizetype size);
+    void Finish();
+    int Records() const { return m_records; }
+    bool IsCatalog() const { return m_records > 0 && m_records * 2 >= m_lines; }
+
+private:
+    void CheckLine(const QByteArray& line);
+
+    DownloadCatalog m_catalog;
+    CTextLineSplitter m_splitter;
+    bool m_headerPending;
+    int m_lines = 0;   // non-blank lines after the header
+    int m_records = 0; // of which hold a record
+};
+
+// One download at a time, run to its end by Run, which keeps the event loop
+// going meanwhile so that the window stays alive and Cancel works.
+class CCatalogDownload : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Succeeded, Failed, Cancelled };
+
+    explicit CCatalogDownload(QObject* parent = nullptr);
+    ~CCatalogDownload() override;
+
+    // Fetches `url` and, when the body is a whole catalogue of `catalog`'s
+    // kind, replaces the file at `path` by it (lines end in CR LF, as the
+    // program's text files do). A failure shows its message; an empty address
+    // or path fails without one, and Cancel ends it without one.
+    Outcome Run(DownloadCatalog catalog, const QString& url, const QString& path);
+    bool IsRunning() const { return m_reply != nullptr; }
+    // Ends the running download; Run then returns Cancelled.
+    void Cancel();
+
+    // The progress texts: "Connecting", then after each piece of the body
+    // "Read %d of %d bytes" (with the length the server announced) or
+    // "Read %d bytes".
+    static QString ConnectingText();
+    static QString ProgressText(qint64 received, qint64 total);
+
+signals:
+    // The progress line's text, and the bytes received of the total (-1 when
+    // the server did not say).
+    void Progress(const QString& text, qint64 received, qint64 total);
+
+private:
+    void OnReadyRead();
+    void OnRedirected(const QUrl& target);
+    void OnTimeout();
+    bool WritePiece(const char* data, qsizetype size);
+    Outcome Finish(DownloadCatalog catalog);
+    void Fail(int messageId, const QStringList& args = {});
+
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QNetworkReply* m_reply = nullptr;
+    QTimer* m_timer = nullptr;
+    QEventLoop* m_loop = nullptr;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<CCatalogTextCheck> m_check;
+    QString m_path;
+    qint64 m_received = 0;
+    char m_lastByte = 0;
+    bool m_cancelled = false;
+    bool m_timedOut = false;
+    int m_failureMessage = 0; // set by a failure found during the transfer
+    QStringList m_failureArgs;
+};

@@ -1,0 +1,102 @@
+#include "WeatherDlg.h"
+
+#include "DialogFields.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kMaxTemperature = 999.0;
+constexpr double kMaxPressure = 9999.0;
+
+// The standard atmosphere at sea level.
+constexpr double kStandardCelsius = 15.0;
+constexpr double kStandardFahrenheit = 59.0;
+constexpr double kStandardMillibars = 1013.25;
+constexpr double kStandardInchesOfMercury = 29.92;
+
+constexpr int kMeasureUS = 1;
+
+} // namespace
+
+SWeather StandardWeather(int measureSystem)
+{
+    if (measureSystem == kMeasureUS)
+        return {kStandardFahrenheit, 1, kStandardInchesOfMercury, 1};
+    return {kStandardCelsius, 0, kStandardMillibars, 0};
+}
+
+CWeatherDlg::CWeatherDlg(const SWeather& weather, int measureSystem, QWidget* parent)
+    : QDialog(parent), m_weather(weather), m_measureSystem(measureSystem)
+{
+    setWindowTitle(QStringLiteral("Weather"));
+    m_temperature = new QLineEdit(FormatFieldNumber(weather.temperature), this);
+    m_temperatureUnit = new QComboBox(this);
+    FillComboBox(m_temperatureUnit, {QStringLiteral("degrees Celsius"), QStringLiteral("degrees Fahrenheit")},
+                 weather.temperatureUnit);
+    m_pressure = new QLineEdit(FormatFieldNumber(weather.pressure), this);
+    m_pressureUnit = new QComboBox(this);
+    FillComboBox(m_pressureUnit, {QStringLiteral("millibars"), QStringLiteral("inches of mercury")},
+                 weather.pressureUnit);
+    m_standardTemperature = new QPushButton(QStringLiteral("&Standard temperature"), this);
+    m_standardPressure = new QPushButton(QStringLiteral("Sta&ndard pressure"), this);
+    m_standardTemperature->setAutoDefault(false);
+    m_standardPressure->setAutoDefault(false);
+    connect(m_standardTemperature, &QPushButton::clicked, this, &CWeatherDlg::OnStandardTemperature);
+    connect(m_standardPressure, &QPushButton::clicked, this, &CWeatherDlg::OnStandardPressure);
+
+    auto* grid = new QGridLayout;
+    auto* temperatureLabel = new QLabel(QStringLiteral("&Temperature:"), this);
+    temperatureLabel->setBuddy(m_temperature);
+    auto* pressureLabel = new QLabel(QStringLiteral("&Pressure:"), this);
+    pressureLabel->setBuddy(m_pressure);
+    grid->addWidget(temperatureLabel, 0, 0);
+    grid->addWidget(m_temperature, 0, 1);
+    grid->addWidget(m_temperatureUnit, 0, 2);
+    grid->addWidget(m_standardTemperature, 0, 3);
+    grid->addWidget(pressureLabel, 1, 0);
+    grid->addWidget(m_pressure, 1, 1);
+    grid->addWidget(m_pressureUnit, 1, 2);
+    grid->addWidget(m_standardPressure, 1, 3);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CWeatherDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CWeatherDlg::reject);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addWidget(buttons);
+}
+
+void CWeatherDlg::OnStandardTemperature()
+{
+    const SWeather standard = StandardWeather(m_measureSystem);
+    m_temperature->setText(FormatFieldNumber(standard.temperature));
+    m_temperatureUnit->setCurrentIndex(standard.temperatureUnit);
+}
+
+void CWeatherDlg::OnStandardPressure()
+{
+    const SWeather standard = StandardWeather(m_measureSystem);
+    m_pressure->setText(FormatFieldNumber(standard.pressure));
+    m_pressureUnit->setCurrentIndex(standard.pressureUnit);
+}
+
+void CWeatherDlg::accept()
+{
+    SWeather weather = m_weather;
+    if (!CheckDoubleField(m_temperature, -kMaxTemperature, kMaxTemperature, weather.temperature)
+        || !CheckDoubleField(m_pressure, 0.0, kMaxPressure, weather.pressure))
+        return;
+    if (m_temperatureUnit->currentIndex() >= 0)
+        weather.temperatureUnit = m_temperatureUnit->currentIndex();
+    if (m_pressureUnit->currentIndex() >= 0)
+        weather.pressureUnit = m_pressureUnit->currentIndex();
+    m_weather = weather;
+    QDialog::accept();
+}

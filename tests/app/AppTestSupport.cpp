@@ -1,0 +1,83 @@
+#include "AppTestSupport.h"
+
+#include "CommandResources.h"
+#include "RegistryKey.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+SFrameFixture::SFrameFixture()
+{
+    doc.OnNewDocument();
+    frame = std::make_unique<CMainFrame>(doc);
+    frame->OnInitialUpdate();
+    frame->RestoreWindowPosition();
+}
+
+SFrameFixture::~SFrameFixture()
+{
+    if (frame && frame->isVisible())
+        frame->close();
+}
+
+void SFrameFixture::Restart()
+{
+    frame->close();
+    frame = std::make_unique<CMainFrame>(doc);
+    doc.OnNewDocument();
+    frame->OnInitialUpdate();
+    frame->RestoreWindowPosition();
+}
+
+void ResetStore()
+{
+    QFile::remove(SettingsFile());
+}
+
+void AnswerNextDialog(std::function<void(QDialog*)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            answer(dialog);
+    });
+}
+
+QMenu* FindMenu(const CMainFrame& frame, const QStringList& path)
+{
+    QList<QAction*> actions = frame.menuBar()->actions();
+    QMenu* found = nullptr;
+    for (const QString& title : path) {
+        found = nullptr;
+        for (QAction* action : actions) {
+            if (action->menu() != nullptr && PlainMenuText(action->text()) == title) {
+                found = action->menu();
+                break;
+            }
+        }
+        if (found == nullptr)
+            return nullptr;
+        actions = found->actions();
+    }
+    return found;
+}
+
+QAction* FindItem(const QMenu* menu, const QString& text)
+{
+    if (menu == nullptr)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && PlainMenuText(action->text().section(u'\t', 0, 0)) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QKeySequence MenuKey(const QAction* action)
+{
+    return QKeySequence::fromString(action->text().section(u'\t', 1), QKeySequence::NativeText);
+}

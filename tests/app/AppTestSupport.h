@@ -1,0 +1,41 @@
+#pragma once
+
+#include "MainFrame.h"
+#include "OrbeluneDoc.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QMenu;
+
+// A main window over a document without catalogues, started as New starts it.
+struct SFrameFixture {
+    SFrameFixture();
+    ~SFrameFixture();
+
+    // Closes the window as the user would (saving what it saves) and makes a
+    // new one over the same document, as the next start would.
+    void Restart();
+
+    COrbeluneDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// Empties the settings store, so that a test starts as the first start does.
+void ResetStore();
+
+// Runs `answer` on the next modal dialog to open, once the event loop turns.
+void AnswerNextDialog(std::function<void(QDialog*)> answer);
+
+// A menu of the window's menu bar by its path of titles without "&", such as
+// {"View", "Toolbars"}; null when there is none.
+QMenu* FindMenu(const CMainFrame& frame, const QStringList& path);
+// An item of a menu by its text without "&" and dots; null when there is none.
+QAction* FindItem(const QMenu* menu, const QString& text);
+// The key a menu item shows after its text; empty when it shows none.
+QKeySequence MenuKey(const QAction* action);

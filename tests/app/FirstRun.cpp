@@ -1,0 +1,136 @@
+// The user's folders: made and filled at the first start, topped up with a
+// default file that went missing at every later start, never over a file the
+// user has, and a failure reported.
+
+#include "OrbeluneApp.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A program folder with one default file per user folder, but no comets.
+class CProgramFolderFixture {
+public:
+    CProgramFolderFixture()
+    {
+        const QDir root(m_dir.path());
+        for (const char* sub : {"Data/Asteroids", "Data/Locations", "Data/Meteor Showers", "Sample Maps"}) {
+            root.mkpath(QString::fromLatin1(sub));
+            QFile file(root.filePath(QString::fromLatin1(sub) + QStringLiteral("/default.txt")));
+            file.open(QIODevice::WriteOnly);
+            file.write(sub);
+        }
+        setenv("ORBELUNE_DATA", m_dir.path().toLocal8Bit().constData(), 1);
+    }
+    ~CProgramFolderFixture() { unsetenv("ORBELUNE_DATA"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class FirstRun : public ::testing::Test {
+protected:
+    void SetUp() override { QDir(GetUserFolder()).removeRecursively(); }
+    void TearDown() override { QDir(GetUserFolder()).removeRecursively(); }
+
+    CProgramFolderFixture program;
+    QDir user {GetUserFolder()};
+};
+
+} // namespace
+
+TEST_F(FirstRun, MakesAndFillsTheUsersFolders)
+{
+    CMessageRecorder messages;
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_TRUE(messages.Ids().empty());
+    for (const char* file : {"Data/Asteroids/default.txt", "Data/Locations/default.txt",
+                             "Data/Meteor Showers/default.txt", "Sample Maps/default.txt"})
+        EXPECT_TRUE(user.exists(QString::fromLatin1(file))) << file;
+    EXPECT_EQ(ReadAll(user.filePath(QStringLiteral("Data/Asteroids/default.txt"))), QByteArray("Data/Asteroids"));
+    // No comets in the program folder: the folder is still made, empty, silently.
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets")));
+    EXPECT_TRUE(QDir(user.filePath(QStringLiteral("Data/Comets"))).isEmpty());
+}
+
+TEST_F(FirstRun, ALaterStartCopiesOnlyADefaultFileThatWentMissing)
+{
+    COrbeluneApp::SetUpUserDataFolders();
+    const QString asteroids = user.filePath(QStringLiteral("Data/Asteroids/default.txt"));
+    const QString locations = user.filePath(QStringLiteral("Data/Locations/default.txt"));
+    const QString sample = user.filePath(QStringLiteral("Sample Maps/default.txt"));
+    QFile::remove(asteroids);
+    WriteAll(locations, "the user's own places");
+    WriteAll(user.filePath(QStringLiteral("Data/Comets/mine.txt")), "the user's comets");
+    QFile::remove(sample);
+
+    CMessageRecorder messages;
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(ReadAll(asteroids), QByteArray("Data/Asteroids")) << "a missing default comes back";
+    EXPECT_EQ(ReadAll(locations), QByteArray("the user's own places")) << "a user's file is never replaced";
+    EXPECT_EQ(ReadAll(user.filePath(QStringLiteral("Data/Comets/mine.txt"))), QByteArray("the user's comets"));
+    EXPECT_FALSE(QFile::exists(sample)) << "sample maps are the user's to delete";
+}
+
+TEST_F(FirstRun, AnExistingEmptyUserFolderIsFilled)
+{
+    ASSERT_TRUE(QDir().mkpath(GetUserFolder()));
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/default.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Sample Maps/default.txt")));
+}
+
+TEST_F(FirstRun, AFailureIsReportedAndTheNextStartTriesAgain)
+{
+    // A file where a folder must go: the folder cannot be made.
+    ASSERT_TRUE(user.mkpath(QStringLiteral("Data")));
+    WriteAll(user.filePath(QStringLiteral("Data/Locations")), "in the way");
+    {
+        CMessageRecorder messages;
+        COrbeluneApp::SetUpUserDataFolders();
+        ASSERT_EQ(messages.Ids().size(), 1u) << "the first failure of a start, once";
+        EXPECT_EQ(messages.Ids()[0], 16388);
+        EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Locations")));
+    }
+    // The other folders are filled all the same.
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Asteroids/default.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/default.txt")));
+
+    QFile::remove(user.filePath(QStringLiteral("Data/Locations")));
+    CMessageRecorder messages;
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Locations/default.txt")));
+}
+
+TEST_F(FirstRun, FindsTheShippedDefaultUserFiles)
+{
+    setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Asteroids/Asteroids.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/Comets.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/Meteor Showers.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Locations/Locations.dat")));
+}

@@ -1,0 +1,164 @@
+// The searches through the real program: started on the shipped catalogues,
+// a name typed into the Search toolbar's box, a Search menu command and a
+// search list run from the command table, each moving the chart.
+
+#include "AppTestSupport.h"
+#include "OrbeluneApp.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "ModalDialogs.h"
+#include "PropertiesDlg.h"
+#include "SearchListDlg.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+COrbeluneApp* App()
+{
+    return qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+}
+
+// The angle between two directions (haversine: exact also for small angles).
+double Separation(double ra1, double dec1, double ra2, double dec2)
+{
+    const double sinDec = std::sin((dec2 - dec1) / 2);
+    const double sinRa = std::sin((ra2 - ra1) / 2);
+    const double h = sinDec * sinDec + std::cos(dec1) * std::cos(dec2) * sinRa * sinRa;
+    return 2.0 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
+}
+
+// The program started on the shipped data folder, as `make run` starts it.
+class SearchProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStore();
+        setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
+        m_frame = App()->MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+    }
+    void TearDown() override
+    {
+        if (m_frame != nullptr)
+            m_frame->close();
+        unsetenv("ORBELUNE_DATA");
+    }
+
+    // Lets the chart paint, as the event loop does after a render request.
+    void WaitForChart()
+    {
+        COrbeluneView& view = m_frame->View();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.NeedsRender(), 5000);
+    }
+
+    CMainFrame* m_frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(SearchProgram, ANameTypedIntoTheSearchBoxCentresTheChartOnIt)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+    QComboBox* box = m_frame->SearchBox();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Deneb"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Deneb"));
+    ASSERT_EQ(view.Target().m_target.type, ObjectStar);
+    WaitForChart();
+    const SStar& deneb = doc.m_starCatalog.m_stars[static_cast<std::size_t>(view.Target().m_target.index)];
+    EXPECT_EQ(doc.m_starCatalog.GetStarName(deneb.nameNumber), QStringLiteral("Deneb"));
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, deneb.raOfDate, deneb.decOfDate), 1e-9);
+
+    // A name that finds nothing stays in the history and moves nothing.
+    const double ra = view.Geometry().m_equSpan.centerLon;
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("no such star"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("no such star"));
+    WaitForChart();
+    EXPECT_EQ(view.Geometry().m_equSpan.centerLon, ra);
+}
+
+TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
+{
+    COrbeluneView& view = m_frame->View();
+    WaitForChart();
+    // Search > Point > North celestial pole.
+    ASSERT_TRUE(m_frame->Commands().Execute(32809));
+    WaitForChart();
+    EXPECT_NEAR(view.Geometry().m_equSpan.centerLat, M_PI / 2, 1e-9);
+    EXPECT_EQ(m_frame->SearchBox()->itemText(0), QStringLiteral("North celestial pole"));
+
+    // Search > Planet, Jupiter, Center.
+    AnswerNextDialog([](QDialog* dialog) {
+        auto* list = qobject_cast<CSearchListDlg*>(dialog);
+        ASSERT_NE(list, nullptr);
+        QTableView* table = list->Page()->Table();
+        table->setFocus();
+        QTest::keyClicks(table, QStringLiteral("jup"));
+        list->Page()->CenterButton()->click();
+    });
+    ASSERT_TRUE(m_frame->Commands().Execute(32797));
+    EXPECT_EQ(view.Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(view.Target().m_target.index, 5);
+    EXPECT_EQ(m_frame->SearchBox()->itemText(0), QStringLiteral("Jupiter"));
+    WaitForChart();
+    const SPlanet& jupiter = *m_frame->Document().GetPlanet(5);
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, jupiter.m_topocentricRa,
+                         jupiter.m_topocentricDec),
+              1e-9);
+}
+
+// A search list's Properties button opens the object's properties, whose
+// Center button centres the chart on it.
+TEST_F(SearchProgram, ASearchListOpensTheObjectsPropertiesAndTheyCentreTheChart)
+{
+    COrbeluneView& view = m_frame->View();
+    WaitForChart();
+    QString caption;
+    CModalScript script;
+    script
+        .Then<CSearchListDlg>([](CSearchListDlg& list) {
+            QTableView* table = list.Page()->Table();
+            table->setFocus();
+            QTest::keyClicks(table, QStringLiteral("sat"));
+            ASSERT_TRUE(list.Page()->PropertiesButton()->isEnabled());
+            list.Page()->PropertiesButton()->click();
+        })
+        .Then<CPropertiesDlg>([&caption](CPropertiesDlg& properties) {
+            caption = properties.windowTitle();
+            ASSERT_TRUE(properties.CenterButton()->isEnabled());
+            properties.CenterButton()->click();
+        });
+    ASSERT_TRUE(m_frame->Commands().Execute(32797));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
+    EXPECT_EQ(caption, QStringLiteral("Saturn Properties"));
+    EXPECT_EQ(view.Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(view.Target().m_target.index, 6);
+    WaitForChart();
+    const SPlanet& saturn = *m_frame->Document().GetPlanet(6);
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, saturn.m_topocentricRa,
+                         saturn.m_topocentricDec),
+              1e-9);
+}

@@ -1,0 +1,213 @@
+// The program's start through the real application object: the user's
+// folders, the main window with its bars, the command line, and the close.
+
+#include "AppTestSupport.h"
+#include "CommandLine.h"
+#include "ControlDlg.h"
+#include "OrbeluneApp.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
+#include "ProgramFolder.h"
+#include "Readouts.h"
+#include "StatusPanes.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+COrbeluneApp* App()
+{
+    return qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+}
+
+// A program folder with the default user files only: the catalogues are
+// missing, which the readers report and the start survives.
+class CSmallProgramFolder {
+public:
+    CSmallProgramFolder()
+    {
+        const QDir root(m_dir.path());
+        for (const char* sub : {"Data/Asteroids", "Data/Comets", "Data/Locations", "Data/Meteor Showers"}) {
+            root.mkpath(QString::fromLatin1(sub));
+            QFile file(root.filePath(QString::fromLatin1(sub) + QStringLiteral("/default.txt")));
+            file.open(QIODevice::WriteOnly);
+        }
+        setenv("ORBELUNE_DATA", m_dir.path().toLocal8Bit().constData(), 1);
+    }
+    ~CSmallProgramFolder() { unsetenv("ORBELUNE_DATA"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
+{
+    ResetStore();
+    QDir(GetUserFolder()).removeRecursively();
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    ASSERT_NE(app, nullptr);
+    {
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        // The missing catalogues are reported by their readers; nothing else.
+        for (const int id : messages.Ids())
+            EXPECT_EQ(id, 16387);
+    }
+    const QDir user(GetUserFolder());
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
+    EXPECT_TRUE(user.exists(QStringLiteral("Sample Maps")));
+
+    CMainFrame* frame = app->MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Map - Orbelune 5"));
+    // The chart's initial update filled the place panes with the home place.
+    const auto texts = StatusPaneTexts(app->Document()->m_location);
+    const CMainFrame::StatusPane panes[] = {CMainFrame::PaneName, CMainFrame::PaneCoordinates,
+                                            CMainFrame::PaneTimeZone, CMainFrame::PaneElevation};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frame->PaneText(panes[i]), texts[i]) << "pane " << panes[i];
+
+    // The bars: five toolbars at the top, "Control" at the left with "Pointer" below it.
+    for (const int id : {CMainFrame::BarStandard, CMainFrame::BarMap, CMainFrame::BarSearch, CMainFrame::BarObjects,
+                         CMainFrame::BarLines}) {
+        ASSERT_NE(frame->ToolBar(id), nullptr);
+        EXPECT_EQ(frame->toolBarArea(frame->ToolBar(id)), Qt::TopToolBarArea);
+        EXPECT_TRUE(frame->ToolBar(id)->isVisible());
+    }
+    EXPECT_TRUE(frame->toolBarBreak(frame->ToolBar(CMainFrame::BarObjects)));
+    QDockWidget* control = frame->DockBar(CMainFrame::BarControl);
+    QDockWidget* pointer = frame->DockBar(CMainFrame::BarPointer);
+    EXPECT_EQ(frame->dockWidgetArea(control), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame->dockWidgetArea(pointer), Qt::LeftDockWidgetArea);
+    EXPECT_LT(control->geometry().top(), pointer->geometry().top());
+
+    // The first paint renders and the control panel shows the chart's values.
+    frame->GetActiveView()->repaint();
+    QCoreApplication::processEvents();
+    CControlDlg* panel = frame->ControlPanel();
+    EXPECT_EQ(panel->Button(ReadoutFieldOfView)->text(), FieldOfViewText(app->Document()->m_viewFov));
+    EXPECT_EQ(panel->Button(ReadoutJulianDate)->text(), app->Document()->FormatJulianDate());
+    EXPECT_EQ(panel->Button(ReadoutDateTime)->text(), DateTimeText(*app->Document()));
+    EXPECT_EQ(panel->Button(ReadoutAnimationUnits)->text(), AnimationUnitsText(app->Document()->m_animUnits));
+
+    // The File menu lists the recent maps; with none, one greyed place holder.
+    QMenu* file = FindMenu(*frame, {"File"});
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    int recentShown = 0;
+    for (const QAction* action : file->actions())
+        recentShown += action->isVisible() && action->text().contains(QStringLiteral("Recent map"));
+    EXPECT_EQ(recentShown, 1);
+    app->RecentFiles().Add(QStringLiteral("/maps/Orion & Taurus.orbelunemap"));
+    emit file->aboutToShow();
+    QAction* first = FindItem(file, QStringLiteral("1 /maps/Orion & Taurus.orbelunemap"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isEnabled());
+    app->RecentFiles().Remove(0);
+
+    // File > Exit closes through the event loop, which ends the application.
+    QTimer::singleShot(0, frame, [frame] { frame->Commands().Execute(57665); });
+    EXPECT_EQ(app->exec(), 0);
+    EXPECT_FALSE(frame->isVisible());
+
+    // The next start copies only a default file that went missing.
+    QFile::remove(user.filePath(QStringLiteral("Data/Comets/default.txt")));
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
+    app->MainFrame()->close();
+    QDir(GetUserFolder()).removeRecursively();
+}
+
+TEST(Startup, AMapNamedOnTheCommandLineIsOpened)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Orion.orbelunemap"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a map this program reads");
+    }
+    CMessageRecorder messages;
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), path}));
+    EXPECT_EQ(app->CommandLine().m_shellCommand, SCommandLineInfo::Command::FileOpen);
+    EXPECT_EQ(app->CommandLine().m_fileName, path);
+    // The map is not readable: the failure names it, and the program starts
+    // on a new map instead of ending.
+    std::vector<int> ids = messages.Ids();
+    ids.erase(std::remove(ids.begin(), ids.end(), 16387), ids.end());
+    ASSERT_EQ(ids, std::vector<int>({61721}));
+    const auto damaged = std::find_if(messages.Messages().begin(), messages.Messages().end(),
+                                      [](const SMessage& m) { return m.id == 61721; });
+    ASSERT_NE(damaged, messages.Messages().end());
+    EXPECT_TRUE(damaged->text.contains(QStringLiteral("Orion.orbelunemap")));
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Map - Orbelune 5"));
+    EXPECT_FALSE(app->RecentFiles().Paths().contains(path));
+    app->MainFrame()->close();
+
+    // A real map named there opens with its own title and joins the recent
+    // files.
+    const QString orion = QStringLiteral(ORBELUNE_SOURCE_DIR "/Sample Maps/Orion in Winter.orbelunemap");
+    messages.Clear();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), orion}));
+    ids = messages.Ids();
+    ids.erase(std::remove(ids.begin(), ids.end(), 16387), ids.end());
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Orion in Winter - Orbelune 5"));
+    EXPECT_EQ(app->RecentFiles().Paths().value(0), orion);
+    app->MainFrame()->close();
+
+    // Registering the file type is the installed desktop entry's work: the
+    // program ends at once, successfully.
+    EXPECT_FALSE(app->InitInstance({QStringLiteral("orbelune"), QStringLiteral("/Register")}));
+    EXPECT_EQ(app->ExitCode(), 0);
+}
+
+TEST(CommandLine, ReadsTheMapAndTheOptions)
+{
+    using Command = SCommandLineInfo::Command;
+    struct SCase {
+        QStringList arguments;
+        Command command;
+        const char* file;
+        const char* printer;
+    };
+    const SCase cases[] = {
+        {{"orbelune"}, Command::FileNew, "", ""},
+        {{"orbelune", "/home/sky/Orion.orbelunemap"}, Command::FileOpen, "/home/sky/Orion.orbelunemap", ""},
+        {{"orbelune", "-p", "a.orbelunemap"}, Command::FilePrint, "a.orbelunemap", ""},
+        {{"orbelune", "/PT", "a.orbelunemap", "Office", "driver", "port"}, Command::FilePrintTo, "a.orbelunemap",
+         "Office"},
+        {{"orbelune", "/dde"}, Command::FileNew, "", ""},
+        {{"orbelune", "-Unregister"}, Command::AppUnregister, "", ""},
+        {{"orbelune", "/regserver"}, Command::AppRegister, "", ""},
+        {{"orbelune", "-p"}, Command::FileNew, "", ""},
+    };
+    for (const SCase& c : cases) {
+        const SCommandLineInfo info = ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_shellCommand, c.command) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(info.m_fileName, QString::fromLatin1(c.file)) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(info.m_printerName, QString::fromLatin1(c.printer)) << qPrintable(c.arguments.join(u' '));
+    }
+}

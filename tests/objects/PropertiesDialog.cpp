@@ -1,0 +1,190 @@
+// The properties dialog on the offscreen screen: its caption, its buttons,
+// Copy, and a go-to button pressed in a dialog opened from a hit on a
+// rendered chart.
+
+#include "PropertiesDlg.h"
+
+#include "ChartTooltip.h"
+#include "Constants.h"
+#include "ObjectTestSupport.h"
+#include "ShowProperties.h"
+#include "ViewTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+SObjectProperties Fill(const COrbeluneDoc& doc, SObjectRef object)
+{
+    SObjectProperties p;
+    EXPECT_TRUE(FillObjectProperties(doc, object, p));
+    return p;
+}
+
+// The properties dialog that is running modally, once it shows.
+CPropertiesDlg* RunningDialog()
+{
+    if (auto* dialog = qobject_cast<CPropertiesDlg*>(QApplication::activeModalWidget()))
+        return dialog;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CPropertiesDlg*>(widget); dialog != nullptr && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Runs `act` on the dialog as soon as it runs; closes it with Esc when
+// `act` leaves it open.
+void WhenTheDialogRuns(std::function<void(CPropertiesDlg&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        CPropertiesDlg* dialog = RunningDialog();
+        ASSERT_NE(dialog, nullptr) << "the dialog runs";
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+TEST(PropertiesDialog, ShowsTheFormWithItsButtons)
+{
+    COrbeluneDoc& doc = ReferenceDocument();
+    const SObjectProperties sirius = Fill(doc, {ObjectStar, StarIndex(doc, QStringLiteral("Sirius"))});
+    CPropertiesDlg dialog(doc, sirius, false, true);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sirius Properties"));
+    EXPECT_FALSE(dialog.CenterButton()->isEnabled()) << "nothing to centre with";
+    EXPECT_TRUE(dialog.LockButton()->isEnabled());
+    for (int event = 0; event < kEventCount; ++event) {
+        ASSERT_NE(dialog.GoToButton(event), nullptr);
+        EXPECT_TRUE(dialog.GoToButton(event)->isEnabled());
+        EXPECT_FALSE(dialog.GoToButton(event)->icon().isNull()) << "the arrow";
+    }
+    const auto* name = dialog.findChild<QLabel*>(QStringLiteral("value:Name:"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Sirius"));
+
+    // The radiant of the Perseids never rises or sets here.
+    const SObjectProperties perseids =
+        Fill(doc, {ObjectMeteorShower, MeteorShowerIndex(doc, QStringLiteral("Perseids"))});
+    CPropertiesDlg radiant(doc, perseids, true, true);
+    EXPECT_FALSE(radiant.GoToButton(EventRise)->isEnabled());
+    EXPECT_TRUE(radiant.GoToButton(EventTransit)->isEnabled());
+    EXPECT_FALSE(radiant.GoToButton(EventSet)->isEnabled());
+}
+
+TEST(PropertiesDialog, CatalogueTextsAreShownAsTheyAre)
+{
+    COrbeluneDoc doc;
+    CDsoEntry dso;
+    dso.m_catalogNumber = QStringLiteral("<b>NGC</b> 1 & 2");
+    dso.m_description = QStringLiteral("a <i>b</i> &c");
+    doc.m_dsoCatalog.m_dsos = {dso};
+    CPropertiesDlg dialog(doc, Fill(doc, {ObjectDeepSky, 0}), true, true);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("<b>NGC</b> 1 & 2 Properties"));
+    const auto* description = dialog.findChild<QLabel*>(QStringLiteral("value:Description:"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->textFormat(), Qt::PlainText);
+    EXPECT_EQ(description->text(), QStringLiteral("a <i>b</i> &c"));
+}
+
+TEST(PropertiesDialog, CopyPutsTheReportUnderTheCaptionOnTheClipboardAndStaysOpen)
+{
+    COrbeluneDoc& doc = ReferenceDocument();
+    StartedChart().view.resize(100, 100);
+    const SObjectProperties moon = Fill(doc, {ObjectSolarSystem, 3});
+    SChartActions none;
+    int result = -1;
+    WhenTheDialogRuns([&](CPropertiesDlg& dialog) {
+        QGuiApplication::clipboard()->clear();
+        dialog.CopyButton()->click();
+        EXPECT_TRUE(dialog.isVisible()) << "Copy leaves the dialog open";
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), PropertiesReport(doc, moon, QStringLiteral("Moon Properties")));
+        dialog.setWindowTitle(QStringLiteral("Another caption"));
+        dialog.CopyButton()->click();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Another caption\r\n\r\nName:")))
+            << "the report's title is the caption as it stands";
+    });
+    const CDateTime before = doc.m_localTime;
+    result = ShowObjectProperties(doc, StartedChart().view, {ObjectSolarSystem, 3}, nullptr, none);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(doc.m_localTime.GetJulianDate(), before.GetJulianDate()) << "Copy and Esc change nothing";
+}
+
+TEST(PropertiesDialog, NothingOpensForAnObjectWithoutProperties)
+{
+    COrbeluneDoc& doc = ReferenceDocument();
+    COrbeluneView& view = StartedChart().view;
+    for (const SObjectRef& object : {SObjectRef{ObjectAntisolarPoint, 0}, SObjectRef{ObjectStar, -2},
+                                     SObjectRef{ObjectComet, doc.m_cometCatalog.Count()}, SObjectRef{ObjectNone, -1}})
+        EXPECT_EQ(ShowObjectProperties(doc, view, object, nullptr), 0) << object.type << " " << object.index;
+}
+
+TEST(PropertiesDialog, AGoToButtonOfADialogOpenedFromAHitMovesTheDocumentsTime)
+{
+    SStartedChart& chart = StartedChart();
+    COrbeluneDoc& doc = ReferenceDocument();
+    COrbeluneView& view = chart.view;
+
+    // The chart as it stands at 22:00 local time, looking south-west at the Moon.
+    doc.m_viewOrientation = 1;
+    doc.m_viewFov = 60.0 * kDegToRad;
+    doc.m_showPlanets = true;
+    doc.m_planetsMoon = true;
+    view.Target().m_centerPending = false;
+    view.Target().m_locked = false;
+    view.SetHorizontalCenter(231.6 * kDegToRad, 10.0 * kDegToRad);
+    view.resize(800, 600);
+    QImage image(800, 600, QImage::Format_RGB32);
+    view.RenderToImage(image);
+
+    // Where the Moon was drawn, the chart's hit tests find it.
+    QPoint point(-1, -1);
+    for (int i = 0; i < view.Hits().m_solarHits.count; ++i) {
+        const SDrawEntry& e = view.Hits().m_solarHits[i];
+        if (e.kind == ObjectSolarSystem && e.index == 3)
+            point = QPoint(e.x, e.y);
+    }
+    ASSERT_NE(point, QPoint(-1, -1)) << "the Moon is on the chart";
+    const SObjectRef hit = TooltipObject(view, point.x(), point.y());
+    ASSERT_EQ(hit.type, ObjectSolarSystem);
+    ASSERT_EQ(hit.index, 3);
+
+    doc.m_timeUseClock = true;
+    ClearRenderRequest(view);
+    std::vector<int> centred;
+    SChartActions actions;
+    actions.center = [&](const SObjectRef& object) { centred.push_back(object.type * 100 + object.index); };
+    actions.lock = [](const SObjectRef&) { ADD_FAILURE() << "no lock"; };
+    QString setText;
+    WhenTheDialogRuns([&](CPropertiesDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Moon Properties"));
+        ASSERT_TRUE(dialog.GoToButton(EventSet)->isEnabled());
+        setText = dialog.findChild<QLabel*>(QStringLiteral("value:Set:"))->text();
+        dialog.GoToButton(EventSet)->click();
+        EXPECT_FALSE(dialog.isVisible()) << "a go-to button ends the dialog";
+    });
+    const int result = ShowObjectProperties(doc, view, hit, nullptr, actions);
+
+    EXPECT_EQ(result, CPropertiesDlg::kGoToSet);
+    const SPair set = ParseEvent(setText);
+    EXPECT_NEAR(set.first, LocalMinutes(Reference("moon.set")), 0.6);
+    EXPECT_EQ(doc.m_localTime.m_year, 2024);
+    EXPECT_EQ(doc.m_localTime.m_month, 8);
+    EXPECT_EQ(doc.m_localTime.m_day, 12);
+    const double minutes = doc.m_localTime.m_hour * 60.0 + doc.m_localTime.m_minute + doc.m_localTime.m_second / 60.0;
+    EXPECT_NEAR(minutes, LocalMinutes(Reference("moon.set")), 0.1) << "the time moved to the moonset";
+    EXPECT_FALSE(doc.m_timeUseClock) << "the computer's clock no longer drives the chart";
+    EXPECT_EQ(centred, (std::vector<int>{503})) << "centred once on the Moon";
+    EXPECT_TRUE(view.NeedsRender()) << "a render was requested";
+    ReferenceDocument();
+}

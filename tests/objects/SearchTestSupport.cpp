@@ -1,0 +1,67 @@
+#include "SearchTestSupport.h"
+
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "Constants.h"
+#include "MeteorShower.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+void InstallUserCatalogue(const QString& shipped, const QString& target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(ShippedProgramFolder() + QStringLiteral("Data/") + shipped, target);
+}
+
+} // namespace
+
+QString ShippedProgramFolder()
+{
+    return QStringLiteral(ORBELUNE_SOURCE_DIR "/");
+}
+
+void InstallDefaultUserCatalogues()
+{
+    InstallUserCatalogue(QStringLiteral("Asteroids/Asteroids.txt"), CAsteroidCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Comets/Comets.txt"), CCometCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Meteor Showers/Meteor Showers.txt"), GetMeteorShowerFilePath(true));
+}
+
+COrbeluneDoc& ShippedDocument()
+{
+    static std::unique_ptr<COrbeluneDoc> doc = [] {
+        InstallDefaultUserCatalogues();
+        auto made = std::make_unique<COrbeluneDoc>(ShippedProgramFolder());
+        made->OnNewDocument();
+        made->m_dst = false;
+        made->SetUniversalTime(CDateTime{CDateTime::kUniversal, 2024, 1, 15, 21, 0, 0});
+        return made;
+    }();
+    return *doc;
+}
+
+CStarFixture::CStarFixture() = default;
+
+void CStarFixture::Write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString path = Path() + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+SStarFileRecord FixtureStar(double raHours, double decDegrees, int v)
+{
+    SStarFileRecord record;
+    record.position = SPackedRaDec::FromRadians(raHours * kHourToRad, decDegrees * kDegToRad);
+    record.v = static_cast<std::int16_t>(v);
+    return record;
+}
