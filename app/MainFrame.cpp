@@ -2,6 +2,7 @@
 
 #include "AlmanacCommands.h"
 #include "CatDlgCommands.h"
+#include "ChartObjectCommands.h"
 #include "ChartTooltip.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
@@ -17,6 +18,7 @@
 #include "ShellCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
+#include "ViewCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,6 +244,8 @@ void CMainFrame::RegisterCommands()
     RegisterSettingsCommands(m_commands, *this);
     RegisterSearchCommands(m_commands, *this);
     RegisterAlmanacCommands(m_commands, *this);
+    RegisterViewCommands(m_commands, *this);
+    RegisterChartObjectCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

@@ -32,6 +32,9 @@ TEST(AngularSeparation, PositionAngleIsTheOneOnTheSphere)
         const char* separation;
         const char* positionAngle;
     } kCases[] = {
+        // From 0h +80° to 6h +85°: 26.7° east of north on the sphere (the
+        // flat differences would give 86.8°).
+        {0, 80, 6, 85, "11° 10′ 08.2″", "26° 44′ 24.7″"},
         // At Dec 60° a step of 6 h east lies 49.1° east of north, not 90°.
         {0, 60, 6, 60, "41° 24′ 34.6″", "49° 06′ 23.8″"},
         // Due north, due east and due south on the equator.
