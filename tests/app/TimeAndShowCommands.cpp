@@ -12,6 +12,7 @@
 #include "TimeDlgJulianDate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
 #include <set>
 #include <vector>
 
@@ -243,4 +245,75 @@ TEST_F(TimeAndShowTest, ADialogHoldsTheAnimationAndItsOkStopsIt)
     now += 10000;
     frame->OnIdleTick();
     EXPECT_EQ(FieldsOf(Doc().m_localTime), set);
+}
+
+TEST_F(TimeAndShowTest, ThePrintPreviewHoldsTheClockAndTheAnimation)
+{
+    qint64 now = 0;
+    frame->Animation().SetClock([&now] { return now; });
+    SetLocal({2024, 6, 1, 0, 0, 0});
+    Doc().m_animFactor = 1;
+    Doc().m_animUnits = AnimHours;
+    Doc().m_animUpdateType = 1;
+    Doc().m_animUpdate = 2.0;
+    ASSERT_TRUE(frame->Commands().Execute(kPlayForward));
+    ASSERT_EQ(Doc().m_localTime.m_hour, 1);
+
+    frame->SetPreviewMode(true);
+    now = 60000;
+    frame->OnIdleTick();
+    EXPECT_EQ(Doc().m_localTime.m_hour, 1);
+    // Closed, the interval that passed meanwhile makes the next step at once.
+    frame->SetPreviewMode(false);
+    frame->OnIdleTick();
+    EXPECT_EQ(Doc().m_localTime.m_hour, 2);
+}
+
+TEST_F(TimeAndShowTest, TheComputersClockFromTheMenuFollowsTheClock)
+{
+    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
+        local = {};
+        local.tm_year = 2031 - 1900;
+        local.tm_mon = 2;
+        local.tm_mday = 4;
+        local.tm_hour = 5;
+        return true;
+    });
+    SetLocal({2024, 6, 1, 0, 0, 0});
+    Doc().m_animUpdateType = 0;
+    ASSERT_TRUE(frame->Commands().Execute(kPlayForward));
+
+    // Switched on: the animation stops and the time is the clock's at once.
+    QAction* clock = FindItem(FindMenu(*frame, {QStringLiteral("Time")}), QStringLiteral("Use computer’s clock"));
+    ASSERT_NE(clock, nullptr);
+    clock->trigger();
+    EXPECT_TRUE(Doc().m_timeUseClock);
+    EXPECT_EQ(frame->Animation().Direction(), 0);
+    EXPECT_EQ(FieldsOf(Doc().m_localTime), (Fields {2031, 3, 4, 5, 0, 0}));
+    emit FindMenu(*frame, {QStringLiteral("Time")})->aboutToShow();
+    EXPECT_TRUE(clock->isChecked());
+
+    // Switched off: nothing else, not even a render.
+    frame->View().m_needsRender = false;
+    clock->trigger();
+    EXPECT_FALSE(Doc().m_timeUseClock);
+    EXPECT_FALSE(frame->View().m_needsRender);
+    InstallLocalClockSource(previous);
+}
+
+TEST_F(TimeAndShowTest, ThePointerReadoutEmptiesWhileAnotherWindowIsInFront)
+{
+    COrbeluneView& view = frame->View();
+    view.repaint();
+    QTest::mouseMove(&view, QPoint(view.width() / 2, view.height() / 2));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty());
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty());
+    EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerConstellation).isEmpty());
 }
