@@ -10,6 +10,7 @@
 #include "Readouts.h"
 #include "ShowCommands.h"
 #include "TimeDlgJulianDate.h"
+#include "ViewTestSupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -149,11 +150,11 @@ TEST_F(TimeAndShowTest, TimeCommandsFromTheMenuThePanelAndTheKeys)
     // Time > Noon: the clock is switched off and the chart drawn at noon.
     QAction* noon = FindItem(FindMenu(*frame, {QStringLiteral("Time")}), QStringLiteral("Noon"));
     ASSERT_NE(noon, nullptr);
-    frame->View().m_needsRender = false;
+    ClearRenderRequest(frame->View());
     noon->trigger();
     EXPECT_EQ(FieldsOf(Doc().m_localTime), (Fields {2024, 6, 1, 12, 0, 0}));
     EXPECT_FALSE(Doc().m_timeUseClock);
-    EXPECT_TRUE(frame->View().m_needsRender);
+    EXPECT_TRUE(frame->View().NeedsRender());
 
     // The panel's move buttons.
     CControlDlg* panel = frame->ControlPanel();
@@ -174,13 +175,13 @@ TEST_F(TimeAndShowTest, TimeCommandsFromTheMenuThePanelAndTheKeys)
     EXPECT_NE(Doc().m_universalTime.m_hour, universalHour);
 
     // A factor chosen from the panel's menu shows at once, without a render.
-    frame->View().m_needsRender = false;
+    ClearRenderRequest(frame->View());
     QMenu* factors = panel->Button(ReadoutAnimationFactor)->menu();
     ASSERT_NE(factors, nullptr);
     factors->actions().last()->trigger();
     EXPECT_EQ(Doc().m_animFactor, 100);
     EXPECT_EQ(panel->Button(ReadoutAnimationFactor)->text(), QStringLiteral("100"));
-    EXPECT_FALSE(frame->View().m_needsRender);
+    EXPECT_FALSE(frame->View().NeedsRender());
 }
 
 TEST_F(TimeAndShowTest, EnterPlaysTheAnimationAndTheIdleTimerStepsIt)
@@ -294,10 +295,10 @@ TEST_F(TimeAndShowTest, TheComputersClockFromTheMenuFollowsTheClock)
     EXPECT_TRUE(clock->isChecked());
 
     // Switched off: nothing else, not even a render.
-    frame->View().m_needsRender = false;
+    ClearRenderRequest(frame->View());
     clock->trigger();
     EXPECT_FALSE(Doc().m_timeUseClock);
-    EXPECT_FALSE(frame->View().m_needsRender);
+    EXPECT_FALSE(frame->View().NeedsRender());
     InstallLocalClockSource(previous);
 }
 
