@@ -1,6 +1,7 @@
 #include "AlmanacCommands.h"
 
 #include "AlmanacGoTo.h"
+#include "Animation.h"
 #include "AngularSeparation.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
@@ -47,7 +48,7 @@ SChartActions ChartActions(CFrameServices& frame)
     SChartActions actions;
     actions.center = [chart](const SObjectRef& object) { chart->CenterObject(object); };
     actions.lock = [chart](const SObjectRef& object) { chart->LockObject(object); };
-    actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&frame] { frame.View().RequestRender(); };
     return actions;
 }

@@ -10,12 +10,20 @@
 
 namespace {
 
-// Corrections per drag step: the first is the whole step on a chart whose
-// centre is near the grabbed point; the rest take up what the curvature of
-// the projection leaves far from the centre.
-constexpr int kDragCorrections = 4;
-// A correction below this (radians, about 0.02") ends the step.
+// A drag step solves for the centre that puts the grabbed point under the
+// pointer by Newton's method: at most this many iterations, each tried with
+// up to this many halvings of its step; the small step of the centre for the
+// derivatives (radians); a miss below kDragSettled (radians, about 0.02")
+// ends it; a Jacobian below kSingular means the pointer sits at the centre.
+constexpr int kDragIterations = 8;
+constexpr int kDragHalvings = 6;
+constexpr double kDragDelta = 1e-6;
 constexpr double kDragSettled = 1e-7;
+constexpr double kSingular = 1e-12;
+// A drag move longer than this many pixels is followed in pieces, at most
+// kMaxDragPieces of them.
+constexpr double kDragPiecePixels = 40.0;
+constexpr int kMaxDragPieces = 64;
 
 double WrapLongitude(double lon)
 {
@@ -38,6 +46,51 @@ void Append(std::vector<int>& items, int id)
     if (id == 0 && (items.empty() || items.back() == 0))
         return;
     items.push_back(id);
+}
+
+// The east and north unit vectors at a direction, to measure how far another
+// direction lies from it on the sky.
+struct STangent {
+    STangent(double lon, double lat)
+    {
+        const double cl = std::cos(lon), sl = std::sin(lon), cb = std::cos(lat), sb = std::sin(lat);
+        at[0] = cb * cl;
+        at[1] = cb * sl;
+        at[2] = sb;
+        east[0] = -sl;
+        east[1] = cl;
+        east[2] = 0.0;
+        north[0] = -sb * cl;
+        north[1] = -sb * sl;
+        north[2] = cb;
+    }
+    double at[3];
+    double east[3];
+    double north[3];
+};
+
+// Where the sky under the pointer lies from the anchor (east and north
+// components, radians for small values) on a chart centred at `center`;
+// false when the pointer is off the sky there.
+bool Residual(const CChartProjector& base, const SChartCenter& center, double scale, QPoint point,
+              const STangent& anchor, double r[2])
+{
+    double lon = 0.0;
+    double lat = 0.0;
+    if (!SkyUnderPoint(MovedProjector(base, center, scale), point, lon, lat))
+        return false;
+    const double v[3] = {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+    double d[3];
+    for (int k = 0; k < 3; ++k)
+        d[k] = v[k] - anchor.at[k];
+    r[0] = d[0] * anchor.east[0] + d[1] * anchor.east[1] + d[2] * anchor.east[2];
+    r[1] = d[0] * anchor.north[0] + d[1] * anchor.north[1] + d[2] * anchor.north[2];
+    return true;
+}
+
+double Norm(const double r[2])
+{
+    return std::sqrt(r[0] * r[0] + r[1] * r[1]);
 }
 
 bool IsMoonsPlanet(const SObjectRef& hit)
@@ -88,24 +141,80 @@ bool SkyUnderPoint(const CChartProjector& projector, QPoint point, double& lon, 
     return projector.ChartToEquatorial(point, lon, lat);
 }
 
+// Newton's method for the centre that puts the anchor under the point.
+bool SolveCenter(const CChartProjector& base, SChartCenter& center, const STangent& anchor, QPoint point)
+{
+    const double scale = base.Setup().scale;
+    double r[2] = {};
+    if (!Residual(base, center, scale, point, anchor, r))
+        return false;
+    bool moved = false;
+    for (int i = 0; i < kDragIterations && Norm(r) > kDragSettled; ++i) {
+        // Newton's step on the centre, with the Jacobian from small steps of
+        // its longitude and latitude.
+        const double hLat = center.lat + kDragDelta > kHalfPi ? -kDragDelta : kDragDelta;
+        double rLon[2] = {};
+        double rLat[2] = {};
+        if (!Residual(base, {center.lon + kDragDelta, center.lat}, scale, point, anchor, rLon)
+            || !Residual(base, {center.lon, center.lat + hLat}, scale, point, anchor, rLat))
+            break;
+        const double j00 = (rLon[0] - r[0]) / kDragDelta;
+        const double j10 = (rLon[1] - r[1]) / kDragDelta;
+        const double j01 = (rLat[0] - r[0]) / hLat;
+        const double j11 = (rLat[1] - r[1]) / hLat;
+        const double det = j00 * j11 - j01 * j10;
+        double dLon = 0.0;
+        double dLat = 0.0;
+        if (std::abs(det) > kSingular) {
+            dLon = (-r[0] * j11 + r[1] * j01) / det;
+            dLat = (-r[1] * j00 + r[0] * j10) / det;
+        } else {
+            // The pointer at the very centre: move the centre by the offset.
+            dLon = -r[0];
+            dLat = -r[1];
+        }
+        // Shorter steps until the anchor comes nearer the pointer; a step
+        // that would leave the sky is not taken.
+        bool improved = false;
+        for (int halving = 0; halving < kDragHalvings && !improved; ++halving) {
+            const SChartCenter next{WrapLongitude(center.lon + dLon), ClampLatitude(center.lat + dLat)};
+            double rNext[2] = {};
+            if (Residual(base, next, scale, point, anchor, rNext) && Norm(rNext) < Norm(r)) {
+                center = next;
+                r[0] = rNext[0];
+                r[1] = rNext[1];
+                improved = moved = true;
+            }
+            dLon /= 2.0;
+            dLat /= 2.0;
+        }
+        if (!improved)
+            break;
+    }
+    return moved;
+}
+
 bool DragCenter(const CChartProjector& base, SChartCenter& center, double anchorLon, double anchorLat,
                 QPoint point)
 {
-    const double scale = base.Setup().scale;
+    const STangent anchor(anchorLon, anchorLat);
+    // A long move is followed in short pieces from where the anchor stands
+    // now, so that each solution starts near the next.
+    const CChartProjector now = MovedProjector(base, center, base.Setup().scale);
+    QPoint from;
+    const bool shown = now.Setup().horizontal ? now.HorizontalToChart(anchorLon, anchorLat, from)
+                                              : now.EquatorialToChart(anchorLon, anchorLat, from);
+    int pieces = 1;
+    if (shown) {
+        const QPoint move = point - from;
+        pieces = std::clamp(static_cast<int>(std::hypot(move.x(), move.y()) / kDragPiecePixels) + 1, 1,
+                            kMaxDragPieces);
+    }
     bool moved = false;
-    for (int i = 0; i < kDragCorrections; ++i) {
-        double lon = 0.0;
-        double lat = 0.0;
-        if (!SkyUnderPoint(MovedProjector(base, center, scale), point, lon, lat))
+    for (int k = 1; k <= pieces; ++k) {
+        const QPoint target = k == pieces ? point : from + (point - from) * k / pieces;
+        if (!SolveCenter(base, center, anchor, target))
             break;
-        const double dLon = AngleDifference(NormalizeAngle(anchorLon), NormalizeAngle(lon));
-        const double dLat = lat - anchorLat;
-        if (std::abs(dLon) < kDragSettled && std::abs(dLat) < kDragSettled)
-            break;
-        const SChartCenter next{WrapLongitude(center.lon - dLon), ClampLatitude(center.lat - dLat)};
-        if (next.lon == center.lon && next.lat == center.lat)
-            break;
-        center = next;
         moved = true;
     }
     return moved;

@@ -40,13 +40,12 @@ CChartProjector MovedProjector(const CChartProjector& base, const SChartCenter& 
 bool SkyUnderPoint(const CChartProjector& projector, QPoint point, double& lon, double& lat);
 
 // One step of a drag: moves `center` so that the grabbed sky point (anchor,
-// chart frame) comes under `point` on a chart of `base`'s scale. Each
-// correction subtracts the difference between the sky under the pointer and
-// the anchor from the centre (longitude wrapped into 0 .. 2 pi, latitude held
-// within -pi/2 .. pi/2, so a drag past a pole stops there), a few times until
-// the anchor sits under the pointer. When the pointer lies where the chart
-// has no sky, the centre keeps its last good value instead of jumping. True
-// when the centre moved.
+// chart frame) comes under `point` on a chart of `base`'s scale, solving for
+// the centre (longitude wrapped into 0 .. 2 pi, latitude held within -pi/2 ..
+// pi/2, so a drag past a pole stops there) until the anchor sits under the
+// pointer to a small fraction of a pixel. When the pointer lies where the
+// chart has no sky, the centre keeps its last good value instead of jumping.
+// True when the centre moved.
 bool DragCenter(const CChartProjector& base, SChartCenter& center, double anchorLon, double anchorLat,
                 QPoint point);
 

@@ -1,5 +1,6 @@
 #include "ViewCommands.h"
 
+#include "Animation.h"
 #include "ChartMouse.h"
 #include "CommandTable.h"
 #include "Constants.h"
@@ -176,6 +177,8 @@ void RegisterContextCommands(CCommandTable& table, CFrameServices& frame)
     view.SetMenuHook([&frame](const std::vector<int>& items, const QPoint& globalPos) {
         frame.ShowPopupMenu(items, globalPos);
     });
+    // Measuring waits while the animation moves the time.
+    view.SetAnimationQuery([&frame] { return frame.Animation().IsRunning(); });
 }
 
 void RegisterScrollCommands(CCommandTable& table, CFrameServices& frame)

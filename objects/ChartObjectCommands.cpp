@@ -1,5 +1,6 @@
 #include "ChartObjectCommands.h"
 
+#include "Animation.h"
 #include "ChartMouse.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
@@ -15,7 +16,7 @@ void ShowChartObjectProperties(CFrameServices& frame, const SObjectRef& object)
     SChartActions actions;
     actions.center = [&view](const SObjectRef& o) { view.CenterObject(o); };
     actions.lock = [&view](const SObjectRef& o) { view.LockObject(o); };
-    actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&view] { view.RequestRender(); };
     ShowObjectProperties(frame.Document(), view, object, frame.Window(), actions);
 }

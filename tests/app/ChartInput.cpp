@@ -4,6 +4,7 @@
 // click centres, and the View, Map and Search commands act through the
 // window's command table.
 
+#include "Animation.h"
 #include "AppTestSupport.h"
 #include "ChartMouse.h"
 #include "Constants.h"
@@ -85,6 +86,8 @@ TEST_F(ChartInputTest, ADragWithTheMouseTurnsTheChartUnderThePointer)
     EXPECT_TRUE(View().IsDragging());
     for (int step = 1; step <= 4; ++step) {
         QTest::mouseMove(&View(), from + (to - from) * step / 4);
+        // The read-out follows every move.
+        EXPECT_FALSE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty()) << step;
         ASSERT_TRUE(Rendered());
     }
     QTest::mouseRelease(&View(), Qt::LeftButton, Qt::NoModifier, to);
@@ -96,8 +99,6 @@ TEST_F(ChartInputTest, ADragWithTheMouseTurnsTheChartUnderThePointer)
     ASSERT_TRUE(View().PointToEquatorial(raAfter, decAfter, to.x(), to.y()));
     EXPECT_LT(Separation(ra, dec, raAfter, decAfter), 0.05 * kDeg);
     EXPECT_GT(View().Geometry().m_equSpan.centerLat, decBefore + 5.0 * kDeg);
-    // The read-out followed the pointer.
-    EXPECT_FALSE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty());
 }
 
 TEST_F(ChartInputTest, TheWheelZoomsAboutThePointer)
@@ -394,4 +395,22 @@ TEST_F(ChartInputTest, TheFieldOfViewDialogSplitsAndJoinsTheField)
     ASSERT_TRUE(Commands().Execute(32773));
     EXPECT_EQ(Doc().m_viewMagLimMode, 1);
     EXPECT_EQ(Doc().m_viewMagLim, 7.5);
+}
+
+TEST_F(ChartInputTest, EscapeStopsTheAnimationBeforeItLeavesFullScreen)
+{
+    frame->ToggleFullScreen();
+    ASSERT_TRUE(frame->IsFullScreen());
+    frame->Animation().Play(1);
+    ASSERT_TRUE(frame->Animation().IsRunning());
+    // While the animation runs the context menu offers no Measure.
+    View().Target().m_clickObject = {ObjectPointer, -1};
+    EXPECT_FALSE(Commands().State(kContextMeasure).enabled);
+
+    ASSERT_TRUE(Commands().Execute(32997));
+    EXPECT_FALSE(frame->Animation().IsRunning());
+    EXPECT_TRUE(frame->IsFullScreen());
+    ASSERT_TRUE(Commands().Execute(32997));
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_TRUE(Commands().State(kContextMeasure).enabled);
 }

@@ -123,7 +123,7 @@ TEST(ChartMouse, DraggingAcrossZeroWrapsAndPastAPoleStops)
     EXPECT_NEAR(center.lat, kHalfPi, 1e-12);
 }
 
-TEST(ChartMouse, ADragToWhereTheChartHasNoSkyKeepsTheLastCentre)
+TEST(ChartMouse, ADragToWhereTheChartHasNoSkyNeverJumps)
 {
     SChartFixture f;
     f.doc.m_viewFov = Deg(200.0);
@@ -131,16 +131,33 @@ TEST(ChartMouse, ADragToWhereTheChartHasNoSkyKeepsTheLastCentre)
     // A wide chart: its far corners lie beyond the projected sky.
     f.Render(2000, 400);
     const CChartProjector& projector = f.view.Projector();
+    double ignored = 0.0;
+    ASSERT_FALSE(SkyUnderPoint(projector, QPoint(1999, 0), ignored, ignored));
     double lon = 0.0, lat = 0.0;
     ASSERT_TRUE(SkyUnderPoint(projector, QPoint(1000, 200), lon, lat));
-    const QPoint offSky(1999, 0);
-    double ignored = 0.0;
-    ASSERT_FALSE(SkyUnderPoint(projector, offSky, ignored, ignored));
+
+    // The pointer runs in small moves from the middle into that corner. At
+    // each the grabbed point comes under it where the chart can show it
+    // there; where it cannot, the chart turns only so far as brings the point
+    // nearer the pointer, or stays: it never leaps off.
+    auto anchorOnChart = [&](const SChartCenter& c) {
+        QPoint p;
+        EXPECT_TRUE(MovedProjector(projector, c, projector.Setup().scale).EquatorialToChart(lon, lat, p));
+        return p;
+    };
     SChartCenter center = ProjectorCenter(projector);
-    const SChartCenter before = center;
-    EXPECT_FALSE(DragCenter(projector, center, lon, lat, offSky));
-    EXPECT_EQ(center.lon, before.lon);
-    EXPECT_EQ(center.lat, before.lat);
+    int unreached = 0;
+    for (int k = 1; k <= 50; ++k) {
+        const QPoint to(1000 + 999 * k / 50, 200 - 200 * k / 50);
+        const QPoint before = anchorOnChart(center);
+        DragCenter(projector, center, lon, lat, to);
+        const QPoint after = anchorOnChart(center);
+        const double missBefore = std::hypot(before.x() - to.x(), before.y() - to.y());
+        const double missAfter = std::hypot(after.x() - to.x(), after.y() - to.y());
+        EXPECT_LE(missAfter, missBefore + 1.0) << k;
+        unreached += missAfter > 2.0 ? 1 : 0;
+    }
+    EXPECT_GT(unreached, 0) << "the corner lies beyond the sky";
 }
 
 TEST(ChartMouse, ZoomStepsStopAtTheLimits)
