@@ -7,7 +7,7 @@ window to the screen, sets a 60 degree field through View > Field of view
 counts the screen renders the program logs (ORBELUNE_LOG_RENDERS) during the
 drag: frames per second, and the median and slowest render.
 
-    python3 bench/xvfb_drag.py [path/to/orbelune] [--steps N] [--pause SECONDS]
+    python3 bench/xvfb_drag.py [path/to/orbelune] [--steps N] [--pause SECONDS] [--shot FILE.png]
 """
 
 import os
@@ -24,10 +24,13 @@ def main():
     binary = "build/orbelune"
     steps = 300
     pause = 0.004
+    shot = ""
     i = 0
     while i < len(args):
         if args[i] == "--steps":
             steps = int(args[i + 1]); i += 2
+        elif args[i] == "--shot":
+            shot = os.path.abspath(args[i + 1]); i += 2
         elif args[i] == "--pause":
             pause = float(args[i + 1]); i += 2
         else:
@@ -37,7 +40,7 @@ def main():
     log_path = os.path.join(home, "renders.log")
     inner = os.path.join(home, "inner.py")
     with open(inner, "w") as f:
-        f.write(INNER.format(binary=binary, log=log_path, steps=steps, pause=pause))
+        f.write(INNER.format(binary=binary, log=log_path, steps=steps, pause=pause, shot=shot))
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", XDG_DATA_HOME=home + "/.local/share",
                ORBELUNE_LOG_RENDERS="1")
     env.pop("QT_QPA_PLATFORM", None)
@@ -53,16 +56,17 @@ program = subprocess.Popen(["{binary}"], stderr=log)
 window = None
 for _ in range(200):
     time.sleep(0.1)
-    found = subprocess.run(["xdotool", "search", "--name", "Orbelune 5"], capture_output=True, text=True).stdout.split()
+    found = subprocess.run(["xdotool", "search", "--name", " - Orbelune 5"], capture_output=True, text=True).stdout.split()
     if found:
-        window = found[-1]
+        window = found[0]
         break
 time.sleep(3.0)
 subprocess.run(["xdotool", "windowmove", window, "0", "0", "windowsize", window, "1920", "1080"])
 time.sleep(2.0)
 # A 60 degree field: the dialog opens on the degrees, which it selects.
-subprocess.run(["xdotool", "mousemove", "1100", "560", "key", "ctrl+f", "sleep", "1",
-                "key", "ctrl+a", "type", "60"])
+# (Without a window manager a click gives the chart the keyboard.)
+subprocess.run(["xdotool", "windowfocus", window, "mousemove", "1100", "560", "click", "1", "sleep", "0.5",
+                "key", "ctrl+f", "sleep", "1", "key", "ctrl+a", "type", "60"])
 subprocess.run(["xdotool", "key", "Return"])
 time.sleep(2.0)
 def renders():
@@ -80,6 +84,8 @@ subprocess.run(["xdotool"] + chain)
 elapsed = time.monotonic() - start
 time.sleep(0.5)
 during = renders()[before:]
+if "{shot}":
+    subprocess.run(["import", "-window", "root", "{shot}"])
 program.terminate()
 program.wait()
 n = len(during)

@@ -5,6 +5,8 @@
 #include "AngSepDlg.h"
 #include "AngularSeparation.h"
 #include "Constants.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -119,4 +121,22 @@ TEST(AngularSeparation, DialogShowsWhatItCopies)
     dialog.CopyButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.Report());
     EXPECT_TRUE(dialog.Report().contains(QStringLiteral("Position angle:                 ") + result.positionAngle));
+}
+
+// The chart's measurement names a bare point by its place and an object by
+// its name, at the place the chart measured.
+TEST(AngularSeparation, TheEndsOfTheChartsMeasurementAreNamed)
+{
+    const std::unique_ptr<COrbeluneDoc> doc = MakeReferenceDocument();
+    const SMeasureEnd point{{ObjectPointer, -1}, (5 + 55 / 60.0 + 10.31 / 3600.0) * kHour,
+                            (7 + 24 / 60.0 + 25.4 / 3600.0) * kDeg};
+    const SSeparationEnd sky = SeparationEndOf(*doc, point);
+    EXPECT_EQ(sky.name, QStringLiteral("RA: 05h 55m 10.31s, Dec: +07° 24′ 25.4″"));
+    EXPECT_EQ(sky.ra, point.ra);
+    const SMeasureEnd moon{{ObjectSolarSystem, 3}, 1.0, 0.2};
+    const SSeparationEnd named = SeparationEndOf(*doc, moon);
+    EXPECT_EQ(named.name, QStringLiteral("Moon"));
+    EXPECT_EQ(named.dec, 0.2);
+    const SMeasureEnd shadow{{ObjectEarthShadow, 0}, 1.0, 0.2};
+    EXPECT_EQ(SeparationEndOf(*doc, shadow).name, QStringLiteral("Earth’s shadow"));
 }
