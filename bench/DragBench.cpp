@@ -1,10 +1,11 @@
 // A drag across a 1920 x 1080 chart of 60 degrees with every layer a new
 // chart shows (the program's defaults on the shipped data and the default
-// user catalogues): each step is one mouse move through the view's own
-// handler and the paint that renders the new chart, as on the screen. The
-// date stands still, so only what the turn brings into view is brought to
-// the date; BM_DragStepFullUpdate renders the same steps with everything
-// brought to the date again, for comparison.
+// user catalogues, at a fixed instant): each step is one mouse move through
+// the view's own handler and the paint that renders the new chart, as on the
+// screen, on the new chart's horizontal view to the south and on an
+// equatorial chart around the zenith. The date stands still, so only what the turn
+// brings into view is brought to the date; the FullUpdate variants render the
+// same steps with everything brought to the date again, for comparison.
 
 #include "AsteroidCatalog.h"
 #include "BenchApplication.h"
@@ -57,6 +58,9 @@ struct SDragBench {
           }())
     {
         doc.OnNewDocument();
+        // A fixed instant, so that runs compare: 2024 January 15, 21:00 UT.
+        doc.m_timeUseClock = false;
+        doc.SetJulianDate(2460325.375);
         view.SetDocument(&doc);
         view.OnInitialUpdate();
         doc.m_viewFov = 60.0 * kDegToRad;
@@ -101,9 +105,15 @@ SDragBench& Bench()
     return bench;
 }
 
-void Drag(benchmark::State& state, bool fullUpdate)
+void Drag(benchmark::State& state, bool fullUpdate, bool equatorial)
 {
     SDragBench& b = Bench();
+    // The new chart's horizontal view to the south, or an equatorial one
+    // around the zenith, all sky.
+    b.doc.m_viewOrientation = equatorial ? 0 : 1;
+    b.view.SetHorizontalCenter(kPi, equatorial ? kHalfPi : 42.5 * kDegToRad);
+    b.view.RequestRender();
+    b.Paint();
     int x = kMargin;
     int direction = 1;
     b.Mouse(QEvent::MouseButtonPress, x, Qt::LeftButton, Qt::LeftButton);
@@ -123,10 +133,14 @@ void Drag(benchmark::State& state, bool fullUpdate)
     state.counters["bodies"] = b.view.Hits().m_solarHits.count;
 }
 
-void BM_DragStep(benchmark::State& state) { Drag(state, false); }
-void BM_DragStepFullUpdate(benchmark::State& state) { Drag(state, true); }
+void BM_DragStep(benchmark::State& state) { Drag(state, false, false); }
+void BM_DragStepFullUpdate(benchmark::State& state) { Drag(state, true, false); }
+void BM_DragStepEquatorial(benchmark::State& state) { Drag(state, false, true); }
+void BM_DragStepEquatorialFullUpdate(benchmark::State& state) { Drag(state, true, true); }
 
 } // namespace
 
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepFullUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepEquatorial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepEquatorialFullUpdate)->Unit(benchmark::kMillisecond);
