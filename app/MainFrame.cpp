@@ -11,6 +11,7 @@
 #include "OrbeluneView.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
+#include "PrintCommands.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
 #include "SearchRegistration.h"
@@ -242,6 +243,7 @@ void CMainFrame::RegisterCommands()
     RegisterSettingsCommands(m_commands, *this);
     RegisterSearchCommands(m_commands, *this);
     RegisterAlmanacCommands(m_commands, *this);
+    RegisterPrintCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

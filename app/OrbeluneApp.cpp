@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPrinterInfo>
 
 #include <cerrno>
 
@@ -127,7 +126,6 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     m_recentFiles.Load();
     SetUpUserDataFolders();
-    COrbeluneDoc::SetDefaultPrinterProbe([] { return !QPrinterInfo::defaultPrinter().isNull(); });
 
     using Command = SCommandLineInfo::Command;
     m_commandLine = ParseCommandLine(arguments);

@@ -13,6 +13,7 @@
 #include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
+#include "PagePanels.h"
 #include "ReferencePointLayer.h"
 
 #include <QPainter>
@@ -135,7 +136,7 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
 
     if (printing) {
         painter.setClipping(false);
-        // Round two: the printed boxes, frames, title, notes, legend and
-        // information panels.
+        DrawPagePanels(painter, doc, m_pageLayout,
+                       {m_equSpan.centerLon, m_equSpan.centerLat, m_horSpan.centerLon, m_horSpan.centerLat});
     }
 }

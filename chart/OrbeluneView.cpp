@@ -292,6 +292,7 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
         return;
     }
     m_pixelsPerMm = 0.0;
+    m_pageLayout = SPageLayout();
     m_titleBox = QRect();
     m_titleTextRect = QRect();
     m_chartRect = QRect(0, 0, width, height);
@@ -302,26 +303,17 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
 
 void COrbeluneView::LayOutPage(QPainter& painter)
 {
-    // The page with its margins. The title, notes, legend and information
-    // boxes come with printing; until then the chart takes the whole area
-    // inside the margins.
-    const QPaintDevice* device = painter.device();
-    const int dpiX = std::max(device->logicalDpiX(), 1);
-    const int dpiY = std::max(device->logicalDpiY(), 1);
-    m_marginTop = TruncToInt(m_doc->m_pageTop * dpiY);
-    m_marginBottom = TruncToInt(m_doc->m_pageBottom * dpiY);
-    m_marginLeft = TruncToInt(m_doc->m_pageLeft * dpiX);
-    m_marginRight = TruncToInt(m_doc->m_pageRight * dpiX);
-    m_pixelsPerMm = device->heightMM() > 0 ? static_cast<double>(device->height()) / device->heightMM() : 0.0;
-    m_titleBox = QRect();
-    m_titleTextRect = QRect();
-    // A page whose margins leave no room still gets a chart of one pixel, so
-    // that the projection stays finite.
-    const int w = std::max(device->width() - m_marginRight - m_marginLeft, 1);
-    const int h = std::max(device->height() - m_marginTop - m_marginBottom, 1);
-    m_chartRect = QRect(0, 0, w, h);
-    m_chartCenterX = w / 2;
-    m_chartCenterY = h / 2;
+    const SPageLayout& page = m_pageLayout = ComputePageLayout(MeasurePage(*m_doc, *painter.device()));
+    m_marginTop = page.m_printMarginTop;
+    m_marginBottom = page.m_printMarginBottom;
+    m_marginLeft = page.m_printMarginLeft;
+    m_marginRight = page.m_printMarginRight;
+    m_pixelsPerMm = page.m_pixelsPerMm;
+    m_titleBox = page.m_titleBox;
+    m_titleTextRect = page.m_titleTextRect;
+    m_chartRect = QRect(0, 0, page.m_chartBox.width(), page.m_chartBox.height());
+    m_chartCenterX = page.m_chartCenterX;
+    m_chartCenterY = page.m_chartCenterY;
     SetChartMapping(painter, m_marginLeft, m_marginTop, m_chartRect);
 }
 

@@ -5,6 +5,7 @@
 #include "Color.h"
 #include "GridLayer.h"
 #include "LogFont.h"
+#include "PageLayout.h"
 #include "PlanetImages.h"
 #include "Rotation.h"
 #include "StarSprites.h"
@@ -274,6 +275,8 @@ public:
     QRect m_notesTextRect;
     QRect m_legendBand;
     QRect m_infoBand;
+    // The whole printed page of the last render on paper; empty on the screen.
+    SPageLayout m_pageLayout;
 
     // The chart area of the last render: always {0, 0, width, height}, and its
     // centre in logical units.
