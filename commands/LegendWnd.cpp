@@ -150,12 +150,6 @@ void CLegendDlg::SavePosition() const
     key.Write(kTopValue, pos().y());
 }
 
-void CLegendDlg::reject()
-{
-    // Modeless: Escape closes the window, which then goes.
-    close();
-}
-
 void CLegendDlg::Redraw()
 {
     QImage& canvas = m_canvas->Canvas();

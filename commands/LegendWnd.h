@@ -72,8 +72,6 @@ public:
     CCanvasCtrl* Canvas() const { return m_canvas; }
     const SLegendWindowLayout& Layout() const { return m_layout; }
 
-    void reject() override;
-
 private:
     SLegendMetrics Measure() const;
     void PlaceWindow();
