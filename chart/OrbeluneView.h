@@ -264,17 +264,8 @@ public:
     int m_marginLeft = 0;
     int m_marginRight = 0;
     int m_marginBottom = 0;
-    QSize m_titleCell;
-    QSize m_headingCell;
-    QSize m_otherCell;
-    int m_textPadX = 0;
-    int m_textPadY = 0;
     QRect m_titleBox;
     QRect m_titleTextRect;
-    QRect m_notesBox;
-    QRect m_notesTextRect;
-    QRect m_legendBand;
-    QRect m_infoBand;
     // The whole printed page of the last render on paper; empty on the screen.
     SPageLayout m_pageLayout;
 
@@ -353,15 +344,6 @@ public:
     int m_sunMoonDiskThresholdPx = 9;
     double m_diskThresholdMm = 1.85;
     double m_sunMoonDiskThresholdMm = 2.4;
-    int m_diskThresholdPaperPx = 0;
-    double m_legendWideMm = 2.5;
-    double m_legendNarrowMm = 1.15;
-    int m_legendWidePx = 0;
-    int m_legendNarrowPx = 0;
-    int m_legendRowHeight = 0;
-    int m_legendHalfWidth = 0;
-    int m_infoColumn2 = 0;
-    int m_infoColumn3 = 0;
 
     // The grid objects of the four systems, each with its cached precession
     // from B1950.0.
