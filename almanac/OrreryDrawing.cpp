@@ -2,6 +2,8 @@
 
 #include "Constants.h"
 #include "OrbeluneDoc.h"
+#include "QtColor.h"
+#include "QtFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 
 #include <algorithm>
 #include <cmath>

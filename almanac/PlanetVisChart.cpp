@@ -7,6 +7,7 @@
 #include "InterpolateColor.h"
 #include "ObjectEvents.h"
 #include "OrbeluneDoc.h"
+#include "QtColor.h"
 #include "Sun.h"
 
 #include <QFontMetricsF>

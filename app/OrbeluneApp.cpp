@@ -5,6 +5,7 @@
 #include "FileCommands.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
+#include "MessageBoxes.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "PrintCommands.h"
@@ -102,6 +103,7 @@ COrbeluneApp::COrbeluneApp(int& argc, char** argv)
 {
     setOrganizationName(QStringLiteral("Vantrell"));
     setApplicationName(LoadString(57344));
+    InstallMessageBoxes();
     setApplicationVersion(QStringLiteral(ORBELUNE_VERSION));
     // The installed desktop entry (res/orbelune.desktop) names the program.
     setDesktopFileName(QStringLiteral("orbelune"));

@@ -12,7 +12,7 @@
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "MilkyWayLevel.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "SiderealTime.h"
@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QImage>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -37,25 +36,25 @@ struct SChartBench {
     SChartBench()
     {
         const QString data = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data");
-        stars.Load(data);
-        stars.AssignSkyCells();
-        dsos.Load(data);
-        dsos.AssignSkyCells();
-        outlines.Load(data);
-        outlines.AssignSkyCells();
-        constellations.LoadBoundaries(data);
-        constellations.LoadFigures(data);
-        constellations.LoadNames(data);
-        constellations.LoadCoordinates(data);
-        asterisms.LoadFigures(data);
-        asterisms.LoadNames(data);
-        asterisms.LoadCoordinates(data);
+        doc.m_starCatalog.Load(data);
+        doc.m_starCatalog.AssignSkyCells();
+        doc.m_dsoCatalog.Load(data);
+        doc.m_dsoCatalog.AssignSkyCells();
+        doc.m_dsoOutlines.Load(data);
+        doc.m_dsoOutlines.AssignSkyCells();
+        doc.m_constellations.LoadBoundaries(data);
+        doc.m_constellations.LoadFigures(data);
+        doc.m_constellations.LoadNames(data);
+        doc.m_constellations.LoadCoordinates(data);
+        doc.m_asterisms.LoadFigures(data);
+        doc.m_asterisms.LoadNames(data);
+        doc.m_asterisms.LoadCoordinates(data);
         for (int i = 0; i < kMilkyWayLevelCount; ++i) {
-            milkyWay[static_cast<std::size_t>(i)].m_level = i + 1;
-            milkyWay[static_cast<std::size_t>(i)].Load(data);
-            milkyWay[static_cast<std::size_t>(i)].AssignSkyCells();
+            CMilkyWayLevel& level = doc.m_milkyWayLevels[i];
+            level.m_level = i + 1;
+            level.Load(data);
+            level.AssignSkyCells();
         }
-        cells.Build();
 
         doc.SetDefaults();
         doc.SetDefaultPreferences();
@@ -69,17 +68,9 @@ struct SChartBench {
         doc.m_showMilkyWay = true;
 
         view.SetDocument(&doc);
-        view.SetCatalogs({&stars, &dsos, &outlines, milkyWay.data(), &constellations, &asterisms, &cells});
         view.OnInitialUpdate();
     }
 
-    CStarCatalog stars;
-    CDsoCatalog dsos;
-    CDsoOutlines outlines;
-    std::array<CMilkyWayLevel, kMilkyWayLevelCount> milkyWay;
-    CConstellations constellations;
-    CAsterisms asterisms;
-    CSkyCellIndex cells;
     COrbeluneDoc doc;
     COrbeluneView view;
 };
@@ -103,21 +94,19 @@ void RenderChart(benchmark::State& state, bool wholeSky, int magLimMode)
     if (wholeSky) {
         b.doc.m_viewOrientation = 1;
         b.doc.m_viewFov = b.doc.m_viewFovMax;
-        b.view.m_horSpan.centerLon = kPi;
-        b.view.m_horSpan.centerLat = kHalfPi;
+        b.view.SetHorizontalCenter(kPi, kHalfPi);
     } else {
         b.doc.m_viewOrientation = 0;
         b.doc.m_viewFov = 60.0 * kPi / 180.0;
-        b.view.m_equSpan.centerLon = 83.8 * kPi / 180.0;
-        b.view.m_equSpan.centerLat = -5.4 * kPi / 180.0;
+        b.view.SetEquatorialCenter(83.8 * kPi / 180.0, -5.4 * kPi / 180.0);
     }
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         b.view.RenderToImage(image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["stars"] = b.view.m_starHitCount;
-    state.counters["dsos"] = b.view.m_dsoHitCount;
+    state.counters["stars"] = b.view.Hits().m_starHits.count;
+    state.counters["dsos"] = b.view.Hits().m_dsoHits.count;
 }
 
 void BM_ChartWholeSky(benchmark::State& state) { RenderChart(state, true, 1); }

@@ -1,11 +1,10 @@
 #include "Asterisms.h"
 
 #include "CatalogFile.h"
-#include "LabelFiles.h"
-
-#include "Precession.h"
 
 #include <QFile>
+
+#include <array>
 
 namespace {
 
@@ -23,21 +22,16 @@ constexpr std::array<const char*, kAsterismCount> kAsterismConstellations = {
 
 } // namespace
 
-SAsterismSegment SAsterismSegment::FromFileRecord(const SAsterismFileRecord& record)
-{
-    SAsterismSegment segment;
-    segment.ra1 = record.end1.RightAscension();
-    segment.dec1 = record.end1.Declination();
-    segment.ra2 = record.end2.RightAscension();
-    segment.dec2 = record.end2.Declination();
-    return segment;
-}
-
 QString GetAsterismConstellation(int asterism)
 {
     if (asterism < 0 || asterism >= kAsterismCount)
         return QString();
     return QString::fromLatin1(kAsterismConstellations[static_cast<std::size_t>(asterism)]);
+}
+
+CAsterisms::CAsterisms()
+    : CFigureSet(kAsterismCount)
+{
 }
 
 void CAsterisms::LoadFigures(const QString& dataFolder)
@@ -49,50 +43,16 @@ void CAsterisms::LoadFigures(const QString& dataFolder)
 
 void CAsterisms::LoadNames(const QString& dataFolder)
 {
-    QFile file;
-    if (OpenDataFile(file, dataFolder, kNamesFile))
-        ReadNames(file);
+    Load(dataFolder, kNamesFile, &CFigureSet::ReadNames);
 }
 
 void CAsterisms::LoadCoordinates(const QString& dataFolder)
 {
-    QFile file;
-    if (OpenDataFile(file, dataFolder, kCoordinatesFile))
-        ReadCoordinates(file);
+    Load(dataFolder, kCoordinatesFile, &CFigureSet::ReadCoordinates);
 }
 
 void CAsterisms::ReadFigures(QIODevice& file)
 {
     ReadCountedRecords(file, SAsterismFileRecord::kSize, m_figures,
-        [](const char* bytes) { return SAsterismSegment::FromFileRecord(SAsterismFileRecord::Decode(bytes)); });
-}
-
-void CAsterisms::ReadNames(QIODevice& file)
-{
-    ReadLabelNames(file, m_names.data(), kAsterismCount);
-}
-
-void CAsterisms::ReadCoordinates(QIODevice& file)
-{
-    ReadLabelCoordinates(file, m_labelRa.data(), m_labelDec.data(), kAsterismCount);
-}
-
-void CAsterisms::Free()
-{
-    std::vector<SAsterismSegment>().swap(m_figures);
-    m_names.fill(QString());
-}
-
-void CAsterisms::UpdatePositions(double jde)
-{
-    if (jde == m_cachedJd)
-        return;
-    m_cachedJd = jde;
-    PrecessionMatrix(m_matrix, kJ2000, jde);
-    for (SAsterismSegment& segment : m_figures) {
-        ApplyMatrixToRaDec(m_matrix, segment.ra1OfDate, segment.dec1OfDate, segment.ra1, segment.dec1);
-        ApplyMatrixToRaDec(m_matrix, segment.ra2OfDate, segment.dec2OfDate, segment.ra2, segment.dec2);
-    }
-    for (std::size_t k = 0; k < m_labelRa.size(); ++k)
-        ApplyMatrixToRaDec(m_matrix, m_labelRaOfDate[k], m_labelDecOfDate[k], m_labelRa[k], m_labelDec[k]);
+        [](const char* bytes) { return SFigureSegment::FromFileRecord(SAsterismFileRecord::Decode(bytes)); });
 }

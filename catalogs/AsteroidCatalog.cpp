@@ -2,8 +2,8 @@
 
 #include "Constants.h"
 #include "DateTime.h"
+#include "ApparentPlace.h"
 #include "Orbit.h"
-#include "Sun.h"
 #include "TextFile.h"
 #include "CatalogFile.h"
 #include "UserFolder.h"
@@ -48,10 +48,6 @@ constexpr SColumnRange kElements[] = {
 
 // The phase angle up to which the H, G law holds, degrees.
 constexpr double kMaxHgPhaseAngle = 120.0;
-
-// The Earth at the date of the last update, kept apart from the planets' and
-// the comets' caches (single UI thread).
-SEarthCache g_earth;
 
 int DecodePackedDigit(char c)
 {
@@ -177,66 +173,46 @@ CAsteroidCatalog::CAsteroidCatalog(const QString& path)
     Reload(path);
 }
 
-bool CAsteroidCatalog::Reload()
+CAsteroidCatalog::~CAsteroidCatalog() = default;
+
+QString CAsteroidCatalog::DefaultPath() const
 {
-    return Reload(GetPath(false));
+    return GetPath(false);
 }
 
-bool CAsteroidCatalog::Reload(const QString& path)
+bool CAsteroidCatalog::ReadRecords(const QString& path)
 {
-    Free();
     int count = 0;
-    const bool read = Read(path, m_records, count);
-    m_results.Resize(count);
-    return read;
+    return Read(path, m_records, count);
 }
 
-void CAsteroidCatalog::Free()
+void CAsteroidCatalog::ClearRecords()
 {
     m_records.clear();
     m_records.shrink_to_fit();
-    m_results.Clear();
 }
 
-void CAsteroidCatalog::Update(const CLocation& place, double sunRa, double sunDec,
-                              double sunDistance, double jd, double jde)
+SOrbit CAsteroidCatalog::RecordOrbit(std::size_t i) const
 {
-    if (Count() > 0)
-        ComputePositions(place, sunRa, sunDec, sunDistance, jd, jde);
+    const CAsteroidElems& record = m_records[i];
+    SOrbit orbit{};
+    orbit.epoch = record.m_epoch;
+    orbit.inclination = record.m_inclination;
+    orbit.node = record.m_node;
+    orbit.perihelion = record.m_perihelionArg;
+    orbit.axis = record.m_semiMajorAxis;
+    orbit.eccentricity = record.m_eccentricity;
+    orbit.meanAnomaly = record.m_meanAnomaly;
+    orbit.equinox = kJ2000;
+    orbit.magnitude = record.m_absoluteMagnitude;
+    return orbit;
 }
 
-void CAsteroidCatalog::ComputePositions(const CLocation& place, double sunRa, double sunDec,
-                                        double sunDistance, double jd, double jde)
+double CAsteroidCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& place) const
 {
-    g_earth.Update(jde);
-    const SMinorBodyInstant instant{ jd, jde, &place, sunRa, sunDec, sunDistance, g_earth.m_position };
-    // The arrays follow the records; a catalogue filled some other way gets
-    // them here rather than an index past their end.
-    if (m_results.m_magnitude.size() != m_records.size())
-        m_results.Resize(Count());
-
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        const CAsteroidElems& record = m_records[i];
-        SOrbit orbit{};
-        orbit.epoch = record.m_epoch;
-        orbit.inclination = record.m_inclination;
-        orbit.node = record.m_node;
-        orbit.perihelion = record.m_perihelionArg;
-        orbit.axis = record.m_semiMajorAxis;
-        orbit.dailyMotion = 0.0;
-        orbit.eccentricity = record.m_eccentricity;
-        orbit.meanAnomaly = record.m_meanAnomaly;
-        orbit.equinox = kJ2000;
-        orbit.magnitude = record.m_absoluteMagnitude;
-        orbit.semiDiameter = 0.0;
-        orbit.usesPerihelionDistance = 0;
-        orbit.series = nullptr;
-
-        m_siderealTime = ComputeMinorBody(m_results, i, orbit, instant);
-        m_results.m_magnitude[i] =
-            AsteroidMagnitude(record.m_absoluteMagnitude, record.m_slope, m_results.m_radiusVector[i],
-                              m_results.m_distance[i], m_results.m_phaseAngle[i] * kRadToDeg);
-    }
+    const CAsteroidElems& record = m_records[i];
+    return AsteroidMagnitude(record.m_absoluteMagnitude, record.m_slope, place.m_radiusVector, place.m_distance,
+                             place.m_phaseAngle * kRadToDeg);
 }
 
 QString CAsteroidCatalog::GetPath(bool forWriting)
@@ -248,25 +224,17 @@ bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& re
                             int spare)
 {
     records.clear();
-    std::vector<bool> held;
-    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
-        if (IsBlankLine(line))
-            return;
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 0, [&records](const QByteArray& line) {
         records.push_back(ParseAsteroidLine(line));
-        held.push_back(IsAsteroidLine(line));
-    });
-    if (!opened) {
-        ReportUnreadableFile(path);
-        count = 0;
-        return false;
-    }
-    if (IsMostlyUnreadable(held)) {
-        ReportDamagedFile(path);
-        KeepHeldRecords(records, held);
-    }
+        return IsAsteroidLine(line);
+    }, keep);
+    if (!keep.empty())
+        KeepHeldRecords(records, keep);
     count = static_cast<int>(records.size());
-    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return true;
+    if (read)
+        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return read;
 }
 
 bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare)
@@ -278,10 +246,8 @@ bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidEle
                              int count)
 {
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
-    QByteArray text;
-    for (std::size_t i = 0; i < n; ++i)
-        text += AsteroidLineToWrite(records[i]) + kTextLineEnd;
-    return WriteUserFile(path, text);
+    return WriteUserCatalogueLines(path, {}, n,
+                                   [&records](std::size_t i) { return AsteroidLineToWrite(records[i]); });
 }
 
 bool CAsteroidCatalog::Write(const std::vector<CAsteroidElems>& records, int count)

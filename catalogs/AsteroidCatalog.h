@@ -1,13 +1,11 @@
 #pragma once
 
-#include "AsteroidResults.h"
+#include "MinorBodyCatalog.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <vector>
-
-class CLocation;
 
 // One asteroid of the user's catalogue: osculating elements referred to the
 // J2000.0 ecliptic and equinox, as the one-line orbit layout of the Minor
@@ -37,43 +35,19 @@ public:
 };
 
 // The user's asteroid catalogue, "Asteroids.txt", and what the per-date
-// update computes for it. The document owns one; the rise and set searches
-// build their own. Records and result arrays are replaced as a whole by
-// Reload, after the editor's OK and after a download.
-class CAsteroidCatalog {
+// update computes for it (CMinorBodyCatalog). The document owns one; the rise
+// and set searches build their own. Records and result arrays are replaced as
+// a whole by Reload, after the editor's OK and after a download.
+class CAsteroidCatalog : public CMinorBodyCatalog {
 public:
     // Reads the user's file (a missing file shows its message and leaves the
     // catalogue empty).
     CAsteroidCatalog();
     // Reads the file at `path` instead (tests, the rise and set searches).
     explicit CAsteroidCatalog(const QString& path);
-    CAsteroidCatalog(const CAsteroidCatalog&) = delete;
-    CAsteroidCatalog& operator=(const CAsteroidCatalog&) = delete;
+    ~CAsteroidCatalog() override;
 
-    // Frees everything, reads the file again and sizes the result arrays to
-    // the records. Returns false when the file could not be read.
-    bool Reload();
-    bool Reload(const QString& path);
-    // Releases the records and the result arrays.
-    void Free();
-
-    int Count() const { return static_cast<int>(m_records.size()); }
     const std::vector<CAsteroidElems>& Records() const { return m_records; }
-    const SAsteroidResults& Results() const { return m_results; }
-    // Local sidereal time of the last computation, radians.
-    double SiderealTime() const { return m_siderealTime; }
-
-    // Brings every record to the instant: ComputePositions when the catalogue
-    // has records, else nothing. The Sun's apparent right ascension,
-    // declination and distance (AU) come from the caller's SSun of the same
-    // instant; jd (universal time) serves only the sidereal time, jde (TT)
-    // everything else.
-    void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
-                double jde);
-    // Fills element i of every result array for each record i, and the
-    // sidereal time.
-    void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
-                          double jd, double jde);
 
     // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
     // are created first.
@@ -96,9 +70,15 @@ public:
     static bool Write(const std::vector<CAsteroidElems>& records, int count);
 
 private:
+    QString DefaultPath() const override;
+    bool ReadRecords(const QString& path) override;
+    void ClearRecords() override;
+    std::size_t RecordCount() const override { return m_records.size(); }
+    // Timed from the epoch of osculation with the mean anomaly there.
+    SOrbit RecordOrbit(std::size_t i) const override;
+    double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+
     std::vector<CAsteroidElems> m_records;
-    SAsteroidResults m_results;
-    double m_siderealTime = 0.0;
 };
 
 // One line of the file -> one record, which keeps the line. Missing columns

@@ -1,17 +1,8 @@
 #include "AsteroidResults.h"
 
-#include "Angles.h"
-#include "Constants.h"
-#include "Corrections.h"
-#include "Location.h"
-#include "Nutation.h"
-#include "Orbit.h"
-#include "Precession.h"
-#include "Sun.h"
+#include "ApparentPlace.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -44,132 +35,37 @@ constexpr std::array<Member, SAsteroidResults::kArrayCount> kArrays = {
     &SAsteroidResults::m_brightLimb,
 };
 
-// Julian date of the equinox B1950.0, for the astrometric place of old charts.
-constexpr double kB1950 = 2433282.42346;
-// 2 G M / c^2 of the Sun in AU: the scale of the gravitational light deflection.
-constexpr double kSunDeflection = 1.974e-8;
-
-double Length(const double v[3])
-{
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
-
-// A length used as a divisor; a body at the Sun or at the Earth has none.
-double SafeLength(const double v[3])
-{
-    return std::max(Length(v), kNearZero);
-}
-
-// Right ascension in [0, 2 pi) and declination of a vector.
-void VectorToRaDec(const double v[3], double& ra, double& dec)
-{
-    ra = NormalizeAngle(std::atan2(v[1], v[0]));
-    dec = ClampedAsin(v[2] / SafeLength(v));
-}
+// The apparent place's field of each array, in the order of kArrays; the
+// magnitude has none (its law is the catalogue's).
+using PlaceField = double SApparentPlace::*;
+constexpr std::array<PlaceField, SAsteroidResults::kArrayCount> kPlaceFields = {
+    &SApparentPlace::m_dailyMotionRa,         &SApparentPlace::m_dailyMotionDec,
+    &SApparentPlace::m_lightTimeRa,           &SApparentPlace::m_lightTimeDec,
+    &SApparentPlace::m_astrometricRa,         &SApparentPlace::m_astrometricDec,
+    &SApparentPlace::m_astrometricRa1950,     &SApparentPlace::m_astrometricDec1950,
+    &SApparentPlace::m_aberrationRa,          &SApparentPlace::m_aberrationDec,
+    &SApparentPlace::m_nutationRa,            &SApparentPlace::m_nutationDec,
+    &SApparentPlace::m_deflectionRa,          &SApparentPlace::m_deflectionDec,
+    &SApparentPlace::m_ra,                    &SApparentPlace::m_dec,
+    &SApparentPlace::m_diurnalRa,             &SApparentPlace::m_diurnalDec,
+    &SApparentPlace::m_parallaxRa,            &SApparentPlace::m_parallaxDec,
+    &SApparentPlace::m_topocentricRa,         &SApparentPlace::m_topocentricDec,
+    &SApparentPlace::m_heliocentricLongitude, &SApparentPlace::m_heliocentricLatitude,
+    &SApparentPlace::m_radiusVector,
+    &SApparentPlace::m_nutationLongitude,     &SApparentPlace::m_nutationObliquity,
+    &SApparentPlace::m_longitude,             &SApparentPlace::m_latitude,
+    &SApparentPlace::m_distance,
+    &SApparentPlace::m_lightTime,
+    &SApparentPlace::m_geometricDistance,
+    nullptr,
+    &SApparentPlace::m_diameter,
+    &SApparentPlace::m_elongation,
+    &SApparentPlace::m_phaseAngle,
+    &SApparentPlace::m_illumination,
+    &SApparentPlace::m_brightLimb,
+};
 
 } // namespace
-
-double ComputeMinorBody(SAsteroidResults& results, std::size_t i, SOrbit& orbit,
-                        const SMinorBodyInstant& instant)
-{
-    const double jde = instant.m_jde;
-    const double* earth = instant.m_earth;
-
-    double body[3];
-    double polar[3];
-    OrbitPosition(orbit, body, jde, polar);
-    double heliocentric[3];
-    EquatorialToEclipticVector(body, heliocentric, 1, jde);
-    results.m_helioLongitude[i] = heliocentric[0];
-    results.m_helioLatitude[i] = heliocentric[1];
-    results.m_radiusVector[i] = heliocentric[2];
-    const double geometric[3] = { body[0] - earth[0], body[1] - earth[1], body[2] - earth[2] };
-    results.m_geometricDistance[i] = Length(geometric);
-
-    const HeliocentricPosition bodyAt = [&orbit](double t, double position[3]) {
-        double unused[3];
-        OrbitPosition(orbit, position, t, unused);
-    };
-    CorrectLightTime(bodyAt, EarthPosition, earth, body, results.m_lightTime[i],
-                     results.m_raLightTime[i], results.m_decLightTime[i], results.m_raRate[i],
-                     results.m_decRate[i], jde);
-
-    const double toBody[3] = { body[0] - earth[0], body[1] - earth[1], body[2] - earth[2] };
-    const double distance = SafeLength(toBody);
-    const double bodyLength = SafeLength(body);
-    const double earthLength = SafeLength(earth);
-    double p[3];
-    double q[3];
-    double e[3];
-    for (int k = 0; k < 3; ++k) {
-        p[k] = toBody[k] / distance;
-        q[k] = body[k] / bodyLength;
-        e[k] = earth[k] / earthLength;
-    }
-    const double pq = Dot(p, q);
-    const double qe = Dot(q, e);
-    const double ep = Dot(e, p);
-
-    VectorToRaDec(p, results.m_raJ2000[i], results.m_decJ2000[i]);
-    double old[3] = { p[0], p[1], p[2] };
-    PrecessVector(old, kToDate, kB1950);
-    VectorToRaDec(old, results.m_raB1950[i], results.m_decB1950[i]);
-
-    // Deflection of the light by the Sun's gravity; it vanishes as the body
-    // passes straight behind the Sun, where 1 + q.e does too.
-    const double deflection = kSunDeflection / (earthLength * GuardNearZero(1.0 + qe));
-    double apparent[3];
-    for (int k = 0; k < 3; ++k)
-        apparent[k] = p[k] + deflection * (pq * e[k] - ep * q[k]);
-    LonLatDifference(p, apparent, results.m_raDeflection[i], results.m_decDeflection[i]);
-
-    ApplyAberration(EarthPosition, earth, apparent, results.m_raAberration[i],
-                    results.m_decAberration[i], jde);
-    PrecessVector(apparent, kToDate, jde);
-    ApplyNutation(apparent, results.m_nutationLongitude[i], results.m_nutationObliquity[i],
-                  results.m_raNutation[i], results.m_decNutation[i], jde);
-    VectorToRaDec(apparent, results.m_raApparent[i], results.m_decApparent[i]);
-
-    // The apparent vector lies on the true equator, so it reaches the ecliptic
-    // through the true obliquity.
-    const double eps = MeanObliquity(jde) + results.m_nutationObliquity[i];
-    results.m_eclipticLongitude[i] = NormalizeAngle(
-        std::atan2(apparent[1] * std::cos(eps) + apparent[2] * std::sin(eps), apparent[0]));
-    results.m_eclipticLatitude[i] =
-        ClampedAsin((apparent[2] * std::cos(eps) - apparent[1] * std::sin(eps)) / SafeLength(apparent));
-    results.m_distance[i] = distance;
-
-    const CLocation& place = *instant.m_place;
-    const STopocentricPlace topo = TopocentricCorrection(
-        place.m_longitude, place.m_geocentricLatitude, place.m_geocentricRadius,
-        results.m_raApparent[i], results.m_decApparent[i], distance, instant.m_jd, jde);
-    results.m_raDiurnal[i] = topo.m_dRaDiurnal;
-    results.m_decDiurnal[i] = topo.m_dDecDiurnal;
-    results.m_raParallax[i] = topo.m_dRaParallaxSeconds;
-    results.m_decParallax[i] = topo.m_dDecParallaxArcsec;
-    results.m_raTopocentric[i] = topo.m_ra;
-    results.m_decTopocentric[i] = topo.m_dec;
-
-    results.m_elongation[i] = ClampedAcos(-ep);
-    const double r = std::max(results.m_radiusVector[i], kNearZero);
-    const double sun = instant.m_sunDistance;
-    results.m_phaseAngle[i] = ClampedAcos((r * r + distance * distance - sun * sun) / (2.0 * r * distance));
-    results.m_illuminated[i] = 50.0 * std::cos(results.m_phaseAngle[i]) + 50.0;
-    results.m_angularDiameter[i] = 0.0;
-    results.m_brightLimb[i] =
-        BrightLimbAngle(instant.m_sunRa, instant.m_sunDec, results.m_raApparent[i], results.m_decApparent[i]);
-    return topo.m_siderealTime;
-}
 
 void SAsteroidResults::Resize(int count)
 {
@@ -187,4 +83,12 @@ void SAsteroidResults::Resize(int count)
 std::vector<double>& SAsteroidResults::Array(int index)
 {
     return this->*kArrays.at(static_cast<std::size_t>(index));
+}
+
+void SAsteroidResults::Store(std::size_t index, const SApparentPlace& place)
+{
+    for (std::size_t k = 0; k < kArrays.size(); ++k) {
+        if (kPlaceFields[k] != nullptr)
+            (this->*kArrays[k])[index] = place.*kPlaceFields[k];
+    }
 }

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-class CLocation;
-struct SOrbit;
+struct SApparentPlace;
 
 // What the per-date update computes for every asteroid (and every comet,
 // whose catalogue keeps the same arrays): element i of each array belongs to
@@ -46,25 +45,7 @@ struct SAsteroidResults {
     void Clear() { Resize(0); }
     // The arrays in the order above, for code that walks all of them.
     std::vector<double>& Array(int index);
+    // Writes element `index` of every array but the magnitude from the
+    // apparent place computed for that record.
+    void Store(std::size_t index, const SApparentPlace& place);
 };
-
-// The date, place and Sun shared by every body of one update.
-struct SMinorBodyInstant {
-    double m_jd = 0.0;          // universal Julian date: the sidereal time only
-    double m_jde = 0.0;         // Julian ephemeris date (TT): everything else
-    const CLocation* m_place = nullptr;
-    double m_sunRa = 0.0;       // the Sun's apparent place of the same instant
-    double m_sunDec = 0.0;
-    double m_sunDistance = 0.0; // AU
-    const double* m_earth = nullptr; // the Earth at jde, J2000 equator, AU
-};
-
-// Brings one asteroid or comet, given by its Keplerian orbit, to the instant
-// along the same chain as a major planet: heliocentric place, light time,
-// deflection by the Sun, annual aberration, precession, nutation and the
-// observer's place. Writes element `index` of every array but the magnitude
-// (whose law differs between asteroids and comets) and returns the local
-// sidereal time. Degenerate orbits (a body at the Sun or at the Earth) give
-// finite numbers.
-double ComputeMinorBody(SAsteroidResults& results, std::size_t index, SOrbit& orbit,
-                        const SMinorBodyInstant& instant);

@@ -2,8 +2,8 @@
 
 #include "Constants.h"
 #include "DateTime.h"
+#include "ApparentPlace.h"
 #include "Orbit.h"
-#include "Sun.h"
 #include "TextFile.h"
 #include "CatalogFile.h"
 #include "UserFolder.h"
@@ -18,10 +18,6 @@ namespace {
 constexpr double kMinPerihelionDistance = 0.000001;
 // The largest day with fraction the "%7.4f" column gives below 32.
 constexpr double kMaxPerihelionDay = 31.9999;
-
-// The Earth at the date of the last update, kept apart from the planets' and
-// the asteroids' caches (single UI thread).
-SEarthCache g_earth;
 
 constexpr int kNameFirst = 103;
 constexpr int kNameLast = 150;
@@ -135,65 +131,45 @@ CCometCatalog::CCometCatalog(const QString& path)
     Reload(path);
 }
 
-bool CCometCatalog::Reload()
+CCometCatalog::~CCometCatalog() = default;
+
+QString CCometCatalog::DefaultPath() const
 {
-    return Reload(GetPath(false));
+    return GetPath(false);
 }
 
-bool CCometCatalog::Reload(const QString& path)
+bool CCometCatalog::ReadRecords(const QString& path)
 {
-    Free();
     int count = 0;
-    const bool read = Read(path, m_records, count);
-    m_results.Resize(count);
-    return read;
+    return Read(path, m_records, count);
 }
 
-void CCometCatalog::Free()
+void CCometCatalog::ClearRecords()
 {
     m_records.clear();
     m_records.shrink_to_fit();
-    m_results.Clear();
 }
 
-void CCometCatalog::Update(const CLocation& place, double sunRa, double sunDec,
-                           double sunDistance, double jd, double jde)
+SOrbit CCometCatalog::RecordOrbit(std::size_t i) const
 {
-    if (Count() > 0)
-        ComputePositions(place, sunRa, sunDec, sunDistance, jd, jde);
+    const CCometElems& record = m_records[i];
+    SOrbit orbit{};
+    orbit.epoch = record.m_perihelionTime;
+    orbit.inclination = record.m_inclination;
+    orbit.node = record.m_node;
+    orbit.perihelion = record.m_perihelionArg;
+    orbit.axis = record.m_perihelionDistance;
+    orbit.eccentricity = record.m_eccentricity;
+    orbit.equinox = kJ2000;
+    orbit.magnitude = record.m_absoluteMagnitude;
+    orbit.usesPerihelionDistance = 1;
+    return orbit;
 }
 
-void CCometCatalog::ComputePositions(const CLocation& place, double sunRa, double sunDec,
-                                     double sunDistance, double jd, double jde)
+double CCometCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& place) const
 {
-    g_earth.Update(jde);
-    const SMinorBodyInstant instant{ jd, jde, &place, sunRa, sunDec, sunDistance, g_earth.m_position };
-    if (m_results.m_magnitude.size() != m_records.size())
-        m_results.Resize(Count());
-
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        const CCometElems& record = m_records[i];
-        // Timed from perihelion: the mean anomaly is 0 at T, and the orbit's
-        // size is q, so that one record serves ellipse, parabola and hyperbola.
-        SOrbit orbit{};
-        orbit.epoch = record.m_perihelionTime;
-        orbit.inclination = record.m_inclination;
-        orbit.node = record.m_node;
-        orbit.perihelion = record.m_perihelionArg;
-        orbit.axis = record.m_perihelionDistance;
-        orbit.dailyMotion = 0.0;
-        orbit.eccentricity = record.m_eccentricity;
-        orbit.meanAnomaly = 0.0;
-        orbit.equinox = kJ2000;
-        orbit.magnitude = record.m_absoluteMagnitude;
-        orbit.semiDiameter = 0.0;
-        orbit.usesPerihelionDistance = 1;
-        orbit.series = nullptr;
-
-        m_siderealTime = ComputeMinorBody(m_results, i, orbit, instant);
-        m_results.m_magnitude[i] = CometMagnitude(record.m_absoluteMagnitude, record.m_slope,
-                                                  m_results.m_radiusVector[i], m_results.m_distance[i]);
-    }
+    const CCometElems& record = m_records[i];
+    return CometMagnitude(record.m_absoluteMagnitude, record.m_slope, place.m_radiusVector, place.m_distance);
 }
 
 QString CCometCatalog::GetPath(bool forWriting)
@@ -205,25 +181,17 @@ bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records,
                          int spare)
 {
     records.clear();
-    std::vector<bool> held;
-    const bool opened = ForEachTextLine(path, [&records, &held](const QByteArray& line) {
-        if (IsBlankLine(line))
-            return;
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 0, [&records](const QByteArray& line) {
         records.push_back(ParseCometLine(line));
-        held.push_back(IsCometLine(line));
-    });
-    if (!opened) {
-        ReportUnreadableFile(path);
-        count = 0;
-        return false;
-    }
-    if (IsMostlyUnreadable(held)) {
-        ReportDamagedFile(path);
-        KeepHeldRecords(records, held);
-    }
+        return IsCometLine(line);
+    }, keep);
+    if (!keep.empty())
+        KeepHeldRecords(records, keep);
     count = static_cast<int>(records.size());
-    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return true;
+    if (read)
+        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return read;
 }
 
 bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare)
@@ -234,10 +202,8 @@ bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spar
 bool CCometCatalog::Write(const QString& path, const std::vector<CCometElems>& records, int count)
 {
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
-    QByteArray text;
-    for (std::size_t i = 0; i < n; ++i)
-        text += CometLineToWrite(records[i]) + kTextLineEnd;
-    return WriteUserFile(path, text);
+    return WriteUserCatalogueLines(path, {}, n,
+                                   [&records](std::size_t i) { return CometLineToWrite(records[i]); });
 }
 
 bool CCometCatalog::Write(const std::vector<CCometElems>& records, int count)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "AsteroidResults.h"
+#include "MinorBodyCatalog.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <vector>
-
-class CLocation;
 
 // One comet of the user's catalogue: perihelion elements referred to the
 // J2000.0 ecliptic and equinox, as the Minor Planet Center's one-line comet
@@ -36,35 +34,15 @@ public:
 };
 
 // The user's comet catalogue, "Comets.txt", and what the per-date update
-// computes for it, in the same arrays as the asteroids'. Handled like
-// CAsteroidCatalog in every other respect.
-class CCometCatalog {
+// computes for it, in the same arrays as the asteroids' (CMinorBodyCatalog).
+// Handled like CAsteroidCatalog in every other respect.
+class CCometCatalog : public CMinorBodyCatalog {
 public:
     CCometCatalog();
     explicit CCometCatalog(const QString& path);
-    CCometCatalog(const CCometCatalog&) = delete;
-    CCometCatalog& operator=(const CCometCatalog&) = delete;
+    ~CCometCatalog() override;
 
-    bool Reload();
-    bool Reload(const QString& path);
-    void Free();
-
-    int Count() const { return static_cast<int>(m_records.size()); }
     const std::vector<CCometElems>& Records() const { return m_records; }
-    const SAsteroidResults& Results() const { return m_results; }
-    double SiderealTime() const { return m_siderealTime; }
-
-    // Brings every record to the instant: ComputePositions when the catalogue
-    // has records, else nothing. The Sun's apparent right ascension,
-    // declination and distance (AU) come from the caller's SSun of the same
-    // instant; jd (universal time) serves only the sidereal time, jde (TT)
-    // everything else.
-    void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
-                double jde);
-    // Fills element i of every result array for each record i, and the
-    // sidereal time.
-    void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
-                          double jd, double jde);
 
     // Full path of the user's "Comets.txt"; with `forWriting` its folders are
     // created first.
@@ -79,9 +57,16 @@ public:
     static bool Write(const std::vector<CCometElems>& records, int count);
 
 private:
+    QString DefaultPath() const override;
+    bool ReadRecords(const QString& path) override;
+    void ClearRecords() override;
+    std::size_t RecordCount() const override { return m_records.size(); }
+    // Timed from perihelion: the mean anomaly is 0 at T, and the orbit's size
+    // is q, so that one record serves ellipse, parabola and hyperbola.
+    SOrbit RecordOrbit(std::size_t i) const override;
+    double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+
     std::vector<CCometElems> m_records;
-    SAsteroidResults m_results;
-    double m_siderealTime = 0.0;
 };
 
 // One line of the file -> one record, which keeps the line. Missing columns

@@ -1,9 +1,6 @@
 #include "Constellations.h"
 
 #include "CatalogFile.h"
-#include "LabelFiles.h"
-
-#include "Precession.h"
 
 #include <QFile>
 
@@ -16,15 +13,9 @@ const char* const kCoordinatesFile = "Constellations/Coordinates.txt";
 
 } // namespace
 
-SFigureSegment SFigureSegment::FromFileRecord(const SFigureFileRecord& record)
+CConstellations::CConstellations()
+    : CFigureSet(kConstellationCount)
 {
-    SFigureSegment segment;
-    segment.ra1 = record.end1.RightAscension();
-    segment.dec1 = record.end1.Declination();
-    segment.ra2 = record.end2.RightAscension();
-    segment.dec2 = record.end2.Declination();
-    segment.flag = record.flag;
-    return segment;
 }
 
 void CConstellations::LoadBoundaries(const QString& dataFolder)
@@ -43,16 +34,12 @@ void CConstellations::LoadFigures(const QString& dataFolder)
 
 void CConstellations::LoadNames(const QString& dataFolder)
 {
-    QFile file;
-    if (OpenDataFile(file, dataFolder, kNamesFile))
-        ReadNames(file);
+    Load(dataFolder, kNamesFile, &CFigureSet::ReadNames);
 }
 
 void CConstellations::LoadCoordinates(const QString& dataFolder)
 {
-    QFile file;
-    if (OpenDataFile(file, dataFolder, kCoordinatesFile))
-        ReadCoordinates(file);
+    Load(dataFolder, kCoordinatesFile, &CFigureSet::ReadCoordinates);
 }
 
 void CConstellations::ReadBoundaries(QIODevice& file)
@@ -67,33 +54,8 @@ void CConstellations::ReadFigures(QIODevice& file)
         [](const char* bytes) { return SFigureSegment::FromFileRecord(SFigureFileRecord::Decode(bytes)); });
 }
 
-void CConstellations::ReadNames(QIODevice& file)
-{
-    ReadLabelNames(file, m_names.data(), kConstellationCount);
-}
-
-void CConstellations::ReadCoordinates(QIODevice& file)
-{
-    ReadLabelCoordinates(file, m_labelRa.data(), m_labelDec.data(), kConstellationCount);
-}
-
 void CConstellations::Free()
 {
     std::vector<SBoundarySegment>().swap(m_boundaries);
-    std::vector<SFigureSegment>().swap(m_figures);
-    m_names.fill(QString());
-}
-
-void CConstellations::UpdatePositions(double jde)
-{
-    if (jde == m_cachedJd)
-        return;
-    m_cachedJd = jde;
-    PrecessionMatrix(m_matrix, kJ2000, jde);
-    for (SFigureSegment& segment : m_figures) {
-        ApplyMatrixToRaDec(m_matrix, segment.ra1OfDate, segment.dec1OfDate, segment.ra1, segment.dec1);
-        ApplyMatrixToRaDec(m_matrix, segment.ra2OfDate, segment.dec2OfDate, segment.ra2, segment.dec2);
-    }
-    for (std::size_t k = 0; k < m_labelRa.size(); ++k)
-        ApplyMatrixToRaDec(m_matrix, m_labelRaOfDate[k], m_labelDecOfDate[k], m_labelRa[k], m_labelDec[k]);
+    CFigureSet::Free();
 }

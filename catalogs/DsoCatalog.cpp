@@ -166,3 +166,12 @@ void CDsoCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCell
         m_precession.ToDate(dso.m_ra, dso.m_dec, dso.m_raOfDate, dso.m_decOfDate);
     }
 }
+
+void CDsoCatalog::UpdateObjectPosition(int index, double jde)
+{
+    if (index < 0 || index >= Count())
+        return;
+    m_precession.SetDate(jde);
+    CDsoEntry& dso = m_dsos[static_cast<std::size_t>(index)];
+    m_precession.ToDate(dso.m_ra, dso.m_dec, dso.m_raOfDate, dso.m_decOfDate);
+}

@@ -106,6 +106,11 @@ public:
     void UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells, double jde,
                          double magLimit);
 
+    // The same for one object, with no filter: the object a chart is centred
+    // on is brought to the date by itself, through the catalogue's own
+    // precession of that date. An index outside the catalogue changes nothing.
+    void UpdateObjectPosition(int index, double jde);
+
     int Count() const { return static_cast<int>(m_dsos.size()); }
 
     std::vector<CDsoEntry> m_dsos;

@@ -117,30 +117,17 @@ bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& recor
                           int spare)
 {
     records.clear();
-    std::vector<bool> held;
-    bool header = true;
-    const bool opened = ForEachTextLine(path, [&records, &held, &header](const QByteArray& line) {
-        if (header) {
-            header = false;
-            return;
-        }
-        if (IsBlankLine(line))
-            return;
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 1, [&records](const QByteArray& line) {
         records.push_back(ParseMeteorShowerLine(line));
-        held.push_back(IsMeteorShowerLine(line));
-    });
-    if (!opened) {
-        ReportUnreadableFile(path);
-        count = 0;
-        return false;
-    }
-    if (IsMostlyUnreadable(held)) {
-        ReportDamagedFile(path);
-        KeepHeldRecords(records, held);
-    }
+        return IsMeteorShowerLine(line);
+    }, keep);
+    if (!keep.empty())
+        KeepHeldRecords(records, keep);
     count = static_cast<int>(records.size());
-    records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return true;
+    if (read)
+        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    return read;
 }
 
 bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare)
@@ -152,10 +139,8 @@ bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>
                            int count)
 {
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
-    QByteArray text = QByteArray(kHeader) + kTextLineEnd;
-    for (std::size_t i = 0; i < n; ++i)
-        text += MeteorShowerLineToWrite(records[i]) + kTextLineEnd;
-    return WriteUserFile(path, text);
+    return WriteUserCatalogueLines(path, kHeader, n,
+                                   [&records](std::size_t i) { return MeteorShowerLineToWrite(records[i]); });
 }
 
 bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count)

@@ -9,8 +9,11 @@
 class CSkyCellIndex;
 class QIODevice;
 
-// The Milky Way is drawn as five nested outline levels, from the faint outer
-// boundary (level 1) to the brightest parts (level 5); each is a polyline of
+// The number of Milky Way levels, from the faint outer boundary (level 1) to
+// the brightest parts (level 5).
+inline constexpr int kMilkyWayLevelCount = 5;
+
+// The Milky Way is drawn as five nested outline levels; each is a polyline of
 // flagged points read from "Milky Way/Level n.dat".
 class CMilkyWayLevel {
 public:

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 // The user's own catalogues live below the user's folder (Documents +
 // "Orbelune 5/") in "Data/<kind>/<file>". Reading and writing them goes
 // through here so that every catalogue reports failures the same way and
@@ -20,3 +24,19 @@ QString UserDataPath(const QString& relative, bool forWriting);
 // is complete, so a failed write leaves the old file as it was. A failure
 // shows its message with the path and returns false.
 bool WriteUserFile(const QString& path, const QByteArray& bytes);
+
+// The lines of a user's text catalogue (asteroids, comets, meteor showers):
+// every non-blank line after the first `headerLines` is handed to `take`,
+// which keeps a record made of it and returns whether the line held one.
+// False, after message 16387, when the file cannot be opened. When most lines
+// held no record the file is not what it claims to be: message 16395 is shown
+// and `keep` receives each line's verdict, for KeepHeldRecords; otherwise
+// `keep` is left empty and every record stays.
+bool ReadUserCatalogueLines(const QString& path, int headerLines,
+                            const std::function<bool(const QByteArray&)>& take, std::vector<bool>& keep);
+
+// Replaces a user's text catalogue by `header` (when not empty) and `count`
+// lines, line i from `line(i)`, each with the catalogues' line end; as
+// WriteUserFile otherwise.
+bool WriteUserCatalogueLines(const QString& path, const QByteArray& header, std::size_t count,
+                             const std::function<QByteArray(std::size_t)>& line);

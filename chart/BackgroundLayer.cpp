@@ -4,17 +4,19 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "Corrections.h"
 #include "InterpolateColor.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "Refraction.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "Refraction.h"
 
 #include <QPainter>
 
 namespace {
 
 // The end of astronomical twilight: the Sun's centre 18 degrees down.
-constexpr double kTwilightDepth = 0.3141592653589793;
+constexpr double kTwilightDepth = 18.0 * kDegToRad;
 // The Moon darkens the sky while it stands within this many arcminutes of the Sun.
 constexpr double kEclipseArcmin = 10.0;
 
@@ -42,31 +44,31 @@ COLORREF VaryingSkyColor(COLORREF night, COLORREF day, const SSkyLight& light)
     return night;
 }
 
-COLORREF COrbeluneView::ComputeSkyColor(QPainter& painter)
+COLORREF ComputeSkyColor(const SChartContext& chart)
 {
-    if (IsBlackAndWhite(painter))
+    if (chart.schemes.blackAndWhite)
         return RGB(255, 255, 255);
-    const COrbeluneDoc& doc = *m_doc;
-    const int scheme = GetColorScheme(painter);
+    const COrbeluneDoc& doc = chart.doc;
     if (!doc.m_backgroundVary)
-        return doc.m_backgroundNightColor[scheme];
+        return chart.Color(doc.m_backgroundNightColor);
 
     // The Sun and the Moon where the chart shows them: topocentric places of
-    // this render's time (the render driver brought both to it), seen from the
+    // this render's time (the document brought both to it), seen from the
     // place, apparent altitudes when the chart refracts.
     SSkyLight light;
     double azimuth = 0.0;
-    RotateDirection(m_equToHor, azimuth, light.sunAltitude, doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec);
-    RotateDirection(m_equToHor, azimuth, light.moonAltitude, doc.m_moon.m_topocentricRa,
-                    doc.m_moon.m_topocentricDec);
+    chart.projector.EquatorialToHorizontal(doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec, azimuth,
+                                           light.sunAltitude);
+    chart.projector.EquatorialToHorizontal(doc.m_moon.m_topocentricRa, doc.m_moon.m_topocentricDec, azimuth,
+                                           light.moonAltitude);
     if (doc.m_viewAtmRef) {
-        Refraction(light.sunAltitude, WeatherCelsius(), WeatherMillibars());
-        Refraction(light.moonAltitude, WeatherCelsius(), WeatherMillibars());
+        Refraction(light.sunAltitude, doc.WeatherCelsius(), doc.WeatherMillibars());
+        Refraction(light.moonAltitude, doc.WeatherCelsius(), doc.WeatherMillibars());
     }
     light.sunSemidiameter = doc.m_sun.m_diameter / 2.0;
     light.sunMoonArcmin = AngularDistance(doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec,
                                           doc.m_moon.m_topocentricRa, doc.m_moon.m_topocentricDec)
-        * kRadToArcsec / 60.0;
+        / kArcminToRad;
     light.moonIlluminated = doc.m_moon.m_illumination;
-    return VaryingSkyColor(doc.m_backgroundNightColor[scheme], doc.m_backgroundDayColor[scheme], light);
+    return VaryingSkyColor(chart.Color(doc.m_backgroundNightColor), chart.Color(doc.m_backgroundDayColor), light);
 }

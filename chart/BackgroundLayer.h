@@ -2,6 +2,9 @@
 
 #include "Color.h"
 
+class QPainter;
+struct SChartContext;
+
 // What the sky colour follows when it varies: the Sun and the Moon as seen
 // from the place. Altitudes are apparent when refraction is on; radians.
 struct SSkyLight {
@@ -18,3 +21,15 @@ struct SSkyLight {
 // and brightened up to a quarter of the way to day by a lit Moon above the
 // horizon at night.
 COLORREF VaryingSkyColor(COLORREF night, COLORREF day, const SSkyLight& light);
+
+// The sky's colour for a chart: the night colour, or with a varying sky the
+// colour of the Sun's and the Moon's altitudes where the chart shows them
+// (their topocentric places, apparent when the chart refracts); white when
+// printing in black and white.
+COLORREF ComputeSkyColor(const SChartContext& chart);
+
+// The horizon line, and the ground below it: the inside or outside of one
+// circle or one side of a line (the seen horizon is a small circle of the
+// sphere, which the projection maps to one), filled as a shape.
+void DrawHorizon(QPainter& painter, const SChartContext& chart);
+void FillGround(QPainter& painter, const SChartContext& chart);

@@ -1,39 +1,12 @@
 #pragma once
 
-// Records shared by the chart view, its layers, the hit tests and everything
-// that names an object on the chart. Angles are radians; positions on the
-// chart are logical chart units (pixels of the back buffer on the screen,
-// printer pixels on paper).
+// Records shared by the chart view, its layers and the hit tests. Angles are
+// radians; positions on the chart are logical chart units (pixels of the back
+// buffer on the screen, printer pixels on paper).
 
-// What an object reference names. The index that goes with each kind is given
-// beside it; the fixed points and the pointer carry -1 and keep their position
-// beside the reference.
-enum ObjectType : int {
-    ObjectNone = 0,
-    ObjectConstellation = 1,  // 0 to 88
-    ObjectAsterism = 2,       // 0 to 26
-    ObjectStar = 3,           // star catalogue index
-    ObjectDeepSky = 4,        // deep-sky catalogue index
-    ObjectSolarSystem = 5,    // SolarSystemIndex 0 to 9: Sun, Mercury, Venus, Moon, Mars ... Pluto
-    ObjectPlanetMoon = 6,     // SolarSystemIndex 12 to 31
-    ObjectMoonShadow = 7,     // 32 to 35: shadows of Io to Callisto on Jupiter
-    ObjectAntisolarPoint = 8, // 0
-    ObjectEarthShadow = 9,    // 0
-    ObjectAsteroid = 10,      // asteroid catalogue index
-    ObjectComet = 11,         // comet catalogue index
-    ObjectMeteorShower = 12,  // meteor-shower index
-    ObjectFixedEquatorial = 13,
-    ObjectFixedHorizontal = 14,
-    ObjectFixedEcliptic = 15,
-    ObjectFixedGalactic = 16,
-    ObjectPointer = 17,
-};
+#include "ObjectRef.h"
 
-// An object on the chart: its kind and its index.
-struct SObjectRef {
-    int type = ObjectNone;
-    int index = -1;
-};
+#include <vector>
 
 // The four coordinate systems, in the order of every four-entry array of them.
 enum CoordSystem : int {
@@ -105,4 +78,43 @@ struct SMarkerHitEntry {
     int x = 0;
     int y = 0;
     int radius = 0;
+};
+
+// A hit list of the last render: storage sized before the render (so no
+// drawing pass allocates) and the number of valid entries.
+template <typename Entry>
+struct SHitList {
+    std::vector<Entry> entries;
+    int count = 0;
+
+    // Keeps `capacity` entries of storage and empties the list.
+    void Allocate(int capacity)
+    {
+        entries.assign(static_cast<std::size_t>(capacity > 0 ? capacity : 0), Entry{});
+        count = 0;
+    }
+    // Adds an entry; false when the storage is full (the entry is left out).
+    bool Add(const Entry& entry)
+    {
+        if (count >= static_cast<int>(entries.size()))
+            return false;
+        entries[static_cast<std::size_t>(count++)] = entry;
+        return true;
+    }
+    Entry& operator[](int i) { return entries[static_cast<std::size_t>(i)]; }
+    const Entry& operator[](int i) const { return entries[static_cast<std::size_t>(i)]; }
+};
+
+// Every hit list a render leaves for the hit tests, each filled by its layer.
+struct SChartHits {
+    SHitList<SHitEntry> m_starHits;
+    SHitList<SDsoHitEntry> m_dsoHits;
+    // The solar-system draw list: the Sun, Moon, planets, their moons, the
+    // shadows on Jupiter, asteroids and comets, farthest first.
+    SHitList<SDrawEntry> m_solarHits;
+    SHitList<SMarkerHitEntry> m_antisolarHit;
+    SHitList<SMarkerHitEntry> m_earthShadowHit;
+    SHitList<SHitEntry> m_showerHits;
+    // The path positions drawn, in path and position order.
+    std::vector<SPathHitEntry> m_pathHits;
 };

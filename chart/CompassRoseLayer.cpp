@@ -3,7 +3,9 @@
 #include "Angles.h"
 #include "Color.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -71,21 +73,15 @@ QPoint CompassRoseOffset(double u, double v, double s, double c, bool flipX, boo
     return {tx, ty};
 }
 
-void DrawCompassRose(QPainter& painter, COrbeluneView& view, int cx, int cy, QRect chart, QRect titleBox)
+void DrawCompassRose(QPainter& painter, const SChartContext& chart)
 {
-    const COrbeluneDoc& doc = *view.GetDocument();
-    const bool printing = COrbeluneView::IsPrinting(painter);
-    QRect area = chart;
-    if (printing && !doc.m_pageTitle.isEmpty())
-        area.translate(0, titleBox.height());
-
-    const int scheme = view.GetColorScheme(painter);
-    const bool blackAndWhite = view.IsBlackAndWhite(painter);
-    auto colorOf = [&](const COLORREF* colors) { return ToQColor(blackAndWhite ? RGB(0, 0, 0) : colors[scheme]); };
+    const COrbeluneDoc& doc = chart.doc;
+    const QRect area = chart.Chart();
+    auto colorOf = [&](const COLORREF* colors) { return ToQColor(chart.Color(colors)); };
     const QColor cardinalColor = colorOf(doc.m_compassRoseCardinalArrowColor);
     const QColor ordinalColor = colorOf(doc.m_compassRoseOrdinalArrowColor);
     const QColor labelColor = colorOf(doc.m_compassRoseLabelColor);
-    const int width = printing ? TruncToInt(0.25 * view.m_pixelsPerMm + 0.5) : 1;
+    const int width = chart.PenWidth(kPenMm);
     auto penOf = [width](const QColor& color) {
         QPen pen(color);
         pen.setWidth(width);
@@ -93,20 +89,20 @@ void DrawCompassRose(QPainter& painter, COrbeluneView& view, int cx, int cy, QRe
     };
 
     painter.save();
-    const int fontScheme = view.GetFontScheme(painter);
-    const QFont font = ToQFont(doc.m_compassRoseLabelFont[fontScheme], painter.device()->logicalDpiY());
+    const QFont font = chart.Font(doc.m_compassRoseLabelFont);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     const int ew = metrics.horizontalAdvance(QStringLiteral("E"));
     const int eh = metrics.height();
     const SCompassRoseSizes size = CompassRoseSizes(ew, eh);
 
-    const double theta = view.GetLocalOrientation(view.m_equSpan.centerLon, view.m_equSpan.centerLat);
+    const SCoordSpan& centre = chart.geometry.m_equSpan;
+    const double theta = chart.projector.NorthAngle(centre.centerLon, centre.centerLat);
     const double s = std::sin(theta);
     const double c = std::cos(theta);
-    const QPoint centre = CompassRoseCentre(doc.m_compassRosePosition, area, cx, cy, ew, eh);
+    const QPoint roseCentre = CompassRoseCentre(doc.m_compassRosePosition, area, chart.Cx(), chart.Cy(), ew, eh);
     auto place = [&](double u, double v) {
-        return centre + CompassRoseOffset(u, v, s, c, doc.m_viewFlipX, doc.m_viewFlipY);
+        return roseCentre + CompassRoseOffset(u, v, s, c, doc.m_viewFlipX, doc.m_viewFlipY);
     };
     auto polygon = [&](const double (&points)[4][2]) {
         QPolygon p;
@@ -118,7 +114,7 @@ void DrawCompassRose(QPainter& painter, COrbeluneView& view, int cx, int cy, QRe
     // The circle is not turned.
     painter.setPen(penOf(labelColor));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, size.radius, size.radius);
+    painter.drawEllipse(roseCentre, size.radius, size.radius);
 
     // Each thin diamond is two opposite arrows; the cardinal ones go on top.
     const double lo = size.ordinalOffset, qo = size.ordinalHalfWidth;

@@ -3,8 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
-class COrbeluneView;
 class QPainter;
+struct SChartContext;
 
 // The sizes of the compass rose, all following from the extent of the letter
 // "E" in its label font.
@@ -31,5 +31,5 @@ QPoint CompassRoseOffset(double u, double v, double s, double c, bool flipX, boo
 
 // The compass rose: arrows to north, east, south and west at the chart centre
 // and between them, a circle and the letters, in a corner or at the centre of
-// the chart. On paper the chart lies below the title box, and so does the rose.
-void DrawCompassRose(QPainter& painter, COrbeluneView& view, int cx, int cy, QRect chart, QRect titleBox);
+// the chart.
+void DrawCompassRose(QPainter& painter, const SChartContext& chart);

@@ -7,10 +7,13 @@
 #include "Constants.h"
 #include "ConstellationNames.h"
 #include "Constellations.h"
+#include "LabelText.h"
 #include "LineLayerSupport.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 #include "Precession.h"
+#include "QtColor.h"
 
 #include <QPainter>
 
@@ -18,8 +21,6 @@
 
 namespace {
 
-// Julian date of the equinox B1875.0, that of the boundaries.
-constexpr double kB1875 = 2405889.25855;
 // Ends closer in right ascension than this (radians) lie on one meridian.
 constexpr double kMeridianTolerance = 0.0001;
 // Boundary and figure lines on paper, millimetres.
@@ -54,33 +55,28 @@ std::array<std::array<double, 2>, kBoundarySteps + 1> BoundaryStepPoints(const S
 QString ConstellationLabelText(const COrbeluneDoc& doc, const CConstellations& constellations, int index)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (doc.m_constelsLabelName)
         text = GetConstellationName(index);
     if (doc.m_constelsLabelAbbrev)
-        append(GetConstellationAbbrev(index));
+        AppendLabelPart(text, GetConstellationAbbrev(index));
     if (doc.m_constelsLabelEnglishName && index >= 0 && index < kConstellationCount)
-        append(constellations.m_names[static_cast<std::size_t>(index)]);
+        AppendLabelPart(text, constellations.m_names[static_cast<std::size_t>(index)], EmptyLabelPart::KeepSeparator);
     if (doc.m_constelsUppercaseLabels)
         text = text.toUpper();
     return text;
 }
 
-void DrawBoundaries(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                    const QRect& chart)
+void DrawBoundaries(QPainter& painter, const SChartContext& chart)
 {
+    const COrbeluneDoc& doc = chart.doc;
+    const CConstellations& constellations = doc.m_constellations;
     if (constellations.m_boundaries.empty())
         return;
-    const COrbeluneDoc& doc = *view.GetDocument();
     // The boundaries are precessed afresh for every chart, to the chart's date.
     SRotation precession;
-    PrecessionMatrix(precession, kB1875, doc.m_jde);
+    PrecessionMatrix(precession, kJdB1875, doc.m_jde);
     painter.save();
-    painter.setPen(LinePen(painter, view, doc.m_constelsBoundaryColor, kConstellationPaperMm));
+    painter.setPen(QPen(ToQColor(chart.Color(doc.m_constelsBoundaryColor)), chart.PenWidth(kConstellationPaperMm)));
     const bool zodiacOnly = ZodiacOnly(doc);
     for (const SBoundarySegment& segment : constellations.m_boundaries) {
         if (zodiacOnly && !IsZodiacConstellation(segment.side1) && !IsZodiacConstellation(segment.side2))
@@ -90,58 +86,40 @@ void DrawBoundaries(const CConstellations& constellations, QPainter& painter, CO
         double dec = 0.0;
         ApplyMatrixToRaDec(precession, ra, dec, steps[0][0], steps[0][1]);
         QPoint a;
-        const bool aShown = view.ProjectToChart(ra, dec, cx, cy, chart.height(), a);
         // A segment whose first corner is hidden draws nothing; a hidden step
         // later on joins the next shown corner to the last one drawn.
-        if (!aShown)
+        if (!chart.projector.ToChart(ra, dec, a))
             continue;
         for (int k = 1; k <= kBoundarySteps; ++k) {
             ApplyMatrixToRaDec(precession, ra, dec, steps[static_cast<std::size_t>(k)][0],
                                steps[static_cast<std::size_t>(k)][1]);
             QPoint b;
-            if (!view.ProjectToChart(ra, dec, cx, cy, chart.height(), b))
+            if (!chart.projector.ToChart(ra, dec, b))
                 continue;
             int line[4] = {a.x(), a.y(), b.x(), b.y()};
-            DrawClippedLine(painter, line, cx, cy, chart);
+            DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
             a = b;
         }
     }
     painter.restore();
 }
 
-void DrawFigures(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                 const QRect& chart)
+void DrawConstellationFigures(QPainter& painter, const SChartContext& chart)
 {
-    if (constellations.m_figures.empty())
-        return;
-    const COrbeluneDoc& doc = *view.GetDocument();
-    painter.save();
-    painter.setPen(LinePen(painter, view, doc.m_constelsFigureColor, kConstellationPaperMm));
+    const COrbeluneDoc& doc = chart.doc;
     const bool zodiacOnly = ZodiacOnly(doc);
-    for (const SFigureSegment& s : constellations.m_figures) {
-        if (zodiacOnly && s.flag == kZodiacHiddenFlag)
-            continue;
-        DrawSegmentOfDate(painter, view, s.ra1OfDate, s.dec1OfDate, s.ra2OfDate, s.dec2OfDate, cx, cy, chart);
-    }
-    painter.restore();
+    DrawFigureLines(painter, chart, doc.m_constellations, doc.m_constelsFigureColor, kConstellationPaperMm,
+                    [zodiacOnly](const SFigureSegment& s) { return zodiacOnly && s.flag == kZodiacHiddenFlag; });
 }
 
-void DrawLabels(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                const QRect& chart)
+void DrawConstellationLabels(QPainter& painter, const SChartContext& chart)
 {
-    const COrbeluneDoc& doc = *view.GetDocument();
-    painter.save();
-    SelectLabelStyle(painter, view, doc.m_constelsLabelColor, doc.m_constelsLabelFont);
+    const COrbeluneDoc& doc = chart.doc;
     const bool zodiacOnly = ZodiacOnly(doc);
-    for (int k = 0; k < kConstellationCount; ++k) {
-        if (zodiacOnly && !IsZodiacConstellation(k))
-            continue;
-        QPoint p;
-        if (!view.ProjectToChart(constellations.m_labelRaOfDate[static_cast<std::size_t>(k)],
-                                 constellations.m_labelDecOfDate[static_cast<std::size_t>(k)], cx, cy, chart.height(),
-                                 p))
-            continue;
-        DrawCentredLabel(painter, p, ConstellationLabelText(doc, constellations, k));
-    }
-    painter.restore();
+    DrawFigureLabels(painter, chart, doc.m_constellations, doc.m_constelsLabelColor, doc.m_constelsLabelFont,
+                     [&doc, zodiacOnly](int k) {
+                         if (zodiacOnly && !IsZodiacConstellation(k))
+                             return QString();
+                         return ConstellationLabelText(doc, doc.m_constellations, k);
+                     });
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 #include <array>
 
-class CAsterisms;
 class CConstellations;
 class COrbeluneDoc;
-class COrbeluneView;
 class QPainter;
 struct SBoundarySegment;
+struct SChartContext;
 
 // The constellation and asterism layers: boundaries, figures and labels, each
-// drawn by the chart's projection and clipped with DrawClippedLine.
+// drawn by the chart's projector and clipped with DrawClippedLine.
 
 // Boundaries are stored at B1875.0 and drawn in this many steps a segment, so
 // that they bend as the sky does.
@@ -30,14 +28,10 @@ std::array<std::array<double, 2>, kBoundarySteps + 1> BoundaryStepPoints(const S
 // when so chosen.
 QString ConstellationLabelText(const COrbeluneDoc& doc, const CConstellations& constellations, int index);
 
-void DrawBoundaries(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                    const QRect& chart);
-void DrawFigures(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                 const QRect& chart);
-void DrawLabels(const CConstellations& constellations, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                const QRect& chart);
-
-void DrawFigures(const CAsterisms& asterisms, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                 const QRect& chart);
-void DrawLabels(const CAsterisms& asterisms, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                const QRect& chart);
+// The layers, each reading the document's constellations or asterisms as the
+// document's bring-to-date step left them.
+void DrawBoundaries(QPainter& painter, const SChartContext& chart);
+void DrawConstellationFigures(QPainter& painter, const SChartContext& chart);
+void DrawConstellationLabels(QPainter& painter, const SChartContext& chart);
+void DrawAsterismFigures(QPainter& painter, const SChartContext& chart);
+void DrawAsterismLabels(QPainter& painter, const SChartContext& chart);

@@ -7,10 +7,15 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "DsoCatalog.h"
+#include "Ellipse.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 #include "OutlineLayer.h"
 #include "Precession.h"
+#include "QtColor.h"
+#include "SkyCellIndex.h"
 #include "StarLayer.h"
 
 #include <QFontMetrics>
@@ -19,8 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "Ellipse.h"
 
 namespace {
 
@@ -63,15 +66,6 @@ SClassStyle ClassStyle(const COrbeluneDoc& doc, int symbolClass)
     }
 }
 
-void AppendPart(QString& text, const QString& part)
-{
-    if (part.isEmpty())
-        return;
-    if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += part;
-}
-
 // The box of a symbol of semi-axes a, b around (x, y), edges included.
 QRect SymbolBox(int x, int y, int a, int b)
 {
@@ -92,7 +86,7 @@ double DsoAxisRadians(int tenths, char unit)
 
 void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smallest, int& r1, int& r2)
 {
-    const double major = object.m_majorAxis == -1 ? kPi / 10800.0
+    const double major = object.m_majorAxis == -1 ? kArcminToRad
                                                   : DsoAxisRadians(object.m_majorAxis, object.m_majorAxisUnit);
     const double minor = object.m_minorAxis == -1 ? major
                                                   : DsoAxisRadians(object.m_minorAxis, object.m_minorAxisUnit);
@@ -131,36 +125,39 @@ QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const 
     if (doc.m_dsosLabelName)
         text = catalog.GetCommonName(object.m_commonName);
     if (doc.m_dsosLabelCatNum)
-        AppendPart(text, object.m_catalogNumber);
+        AppendLabelPart(text, object.m_catalogNumber);
     if (doc.m_dsosLabelMag && object.m_magnitude < kNoDsoMagnitude)
-        AppendPart(text, QString::asprintf("%.1f", object.m_magnitude / 10.0));
+        AppendLabelPart(text, QString::asprintf("%.1f", object.m_magnitude / 10.0));
     return text;
 }
 
-void COrbeluneView::PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart)
+void PrepareDeepSkyObjects(const SChartContext& chart, SHitList<SDsoHitEntry>& hits)
 {
-    m_dsoHitCount = 0;
-    const CDsoCatalog* catalog = m_catalogs.dsos;
-    if (!m_doc->m_showDsos || catalog == nullptr || catalog->m_dsos.empty())
+    hits.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
+    const CDsoCatalog& catalog = doc.m_dsoCatalog;
+    if (!doc.m_showDsos || catalog.m_dsos.empty())
         return;
-    const int count = catalog->Count();
-    if (static_cast<int>(m_dsoHits.size()) < count)
-        m_dsoHits.resize(static_cast<std::size_t>(count));
+    const int count = catalog.Count();
+    if (static_cast<int>(hits.entries.size()) < count)
+        hits.entries.resize(static_cast<std::size_t>(count));
 
-    const COrbeluneDoc& doc = *m_doc;
     const int cutoff = MagnitudeCutoff(doc.m_viewMagLim, 10.0);
     const bool cull = doc.m_dsosMagLimMode == 1;
     const bool darkNebulaeCulled = doc.m_dsosDarkNebulaMagLim > doc.m_viewMagLim;
-    const int w = chart.width();
-    const int h = chart.height();
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const int w = chart.Chart().width();
+    const int h = chart.Chart().height();
     const long long left = cx - static_cast<long long>(kWindowCharts) * w;
     const long long right = cx + static_cast<long long>(kWindowCharts) * w;
     const long long top = cy - static_cast<long long>(kWindowCharts) * h;
     const long long bottom = cy + static_cast<long long>(kWindowCharts) * h;
-    const int smallest = IsPrinting(painter) ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
+    const int smallest = chart.schemes.printing ? TruncToInt(kDiskThresholdMm * chart.geometry.m_pixelsPerMm)
+                                                : kDiskThresholdPx;
 
     for (int i = count - 1; i >= 0; --i) {
-        const CDsoEntry& object = catalog->m_dsos[static_cast<std::size_t>(i)];
+        const CDsoEntry& object = catalog.m_dsos[static_cast<std::size_t>(i)];
         if (cull) {
             // A dark nebula has no magnitude of its own: one limit serves them all.
             if (object.m_symbolClass == kSymbolDarkNebula ? darkNebulaeCulled : object.m_magnitude > cutoff)
@@ -168,37 +165,33 @@ void COrbeluneView::PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, con
         }
         // Objects with an outline are drawn from anywhere: their outline may
         // reach the chart when their centre does not.
-        if (object.m_outline == 0 && !IsSkyCellVisible(object.m_skyCell))
+        if (object.m_outline == 0 && !doc.m_skyCells.IsVisible(object.m_skyCell))
             continue;
         if (!ClassStyle(doc, object.m_symbolClass).shown)
             continue;
         QPoint p;
-        if (!ProjectToChart(object.m_raOfDate, object.m_decOfDate, cx, cy, h, p))
+        if (!chart.projector.ToChart(object.m_raOfDate, object.m_decOfDate, p))
             continue;
         if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
             continue;
         int r1 = 0;
         int r2 = 0;
-        DsoSymbolRadii(object, m_pixelsPerRadian, smallest, r1, r2);
-        m_dsoHits[static_cast<std::size_t>(m_dsoHitCount++)] = {i, p.x(), p.y(), r1, r2};
+        DsoSymbolRadii(object, chart.geometry.m_pixelsPerRadian, smallest, r1, r2);
+        hits.Add({i, p.x(), p.y(), r1, r2});
     }
 }
 
-void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHitList<SDsoHitEntry>& hits)
 {
-    const CDsoCatalog* catalog = m_catalogs.dsos;
-    if (catalog == nullptr || catalog->m_dsos.empty())
+    const COrbeluneDoc& doc = chart.doc;
+    const CDsoCatalog& catalog = doc.m_dsoCatalog;
+    if (catalog.m_dsos.empty())
         return;
-    const COrbeluneDoc& doc = *m_doc;
-    const bool printing = IsPrinting(painter);
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const int lineWidth = printing ? TruncToInt(kPaperLineMm * m_pixelsPerMm + 0.5) : 1;
-    auto classColor = [&](int symbolClass) {
-        return blackAndWhite ? RGB(0, 0, 0) : ClassStyle(doc, symbolClass).color[scheme];
-    };
-    const COLORREF labelColor = blackAndWhite ? RGB(0, 0, 0) : doc.m_dsosLabelColor[scheme];
-    const bool outlines = doc.m_dsosOutlines && m_catalogs.outlines != nullptr;
+    const bool printing = chart.schemes.printing;
+    const int lineWidth = chart.PenWidth(kPaperLineMm);
+    auto classColor = [&](int symbolClass) { return chart.Color(ClassStyle(doc, symbolClass).color); };
+    const COLORREF labelColor = chart.Color(doc.m_dsosLabelColor);
+    const bool outlines = doc.m_dsosOutlines;
 
     painter.save();
     painter.setBrush(Qt::NoBrush);
@@ -206,7 +199,7 @@ void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const 
     int halfHeightEq = 0;
     int ascent = 0;
     if (doc.m_dsosLabels) {
-        const QFont font = ToQFont(doc.m_dsosLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY());
+        const QFont font = chart.Font(doc.m_dsosLabelFont);
         painter.setFont(font);
         const QFontMetrics metrics(font, painter.device());
         widthE = metrics.horizontalAdvance(QLatin1Char('e'));
@@ -216,12 +209,12 @@ void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const 
     }
     const int labelCutoff = MagnitudeCutoff(doc.m_dsosLabelMagLim, 10.0);
 
-    const int n = std::min(m_dsoHitCount, static_cast<int>(m_dsoHits.size()));
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
-        const SDsoHitEntry& entry = m_dsoHits[static_cast<std::size_t>(e)];
-        if (entry.index < 0 || entry.index >= catalog->Count())
+        const SDsoHitEntry& entry = hits[e];
+        if (entry.index < 0 || entry.index >= catalog.Count())
             continue;
-        const CDsoEntry& o = catalog->m_dsos[static_cast<std::size_t>(entry.index)];
+        const CDsoEntry& o = catalog.m_dsos[static_cast<std::size_t>(entry.index)];
         const int x = entry.x;
         const int y = entry.y;
         const int r1 = entry.radius1;
@@ -230,7 +223,7 @@ void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const 
         painter.setPen(QPen(ToQColor(color), lineWidth));
         const bool hasOutline = outlines && o.m_outline != 0;
         if (hasOutline)
-            DrawDsoOutline(*m_catalogs.outlines, painter, *this, o.m_outline, color, cx, cy, chart);
+            DrawDsoOutline(painter, chart, o.m_outline, color);
 
         switch (o.m_symbolClass) {
         case kSymbolGalaxy:
@@ -238,12 +231,12 @@ void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const 
                 const double pa = o.m_positionAngle == -1
                                       ? 0.0
                                       : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
-                                                             o.m_positionAngle * kPi / 180.0);
+                                                             o.m_positionAngle * kDegToRad);
                 CEllipse ellipse(r1, r2);
                 ellipse.m_penColor = color;
                 ellipse.m_penWidth = lineWidth;
-                ellipse.Draw(painter, x, y, pa, GetLocalOrientation(o.m_raOfDate, o.m_decOfDate), doc.m_viewFlipX,
-                             doc.m_viewFlipY);
+                ellipse.Draw(painter, x, y, pa, chart.projector.NorthAngle(o.m_raOfDate, o.m_decOfDate),
+                             doc.m_viewFlipX, doc.m_viewFlipY);
             }
             break;
         case kSymbolQuasar:
@@ -280,14 +273,15 @@ void COrbeluneView::DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const 
             }
             break;
         default: { // open clusters and everything drawn like them
-            const std::vector<QLine> dashes = OpenClusterDashes(x, y, r1, r2, printing ? m_pixelsPerMm : 0.0);
+            const std::vector<QLine> dashes =
+                OpenClusterDashes(x, y, r1, r2, printing ? chart.geometry.m_pixelsPerMm : 0.0);
             painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
             break;
         }
         }
 
         if (doc.m_dsosLabels && (doc.m_dsosLabelMagLimMode != 1 || o.m_magnitude <= labelCutoff)) {
-            const QString text = DsoLabelText(doc, *catalog, o);
+            const QString text = DsoLabelText(doc, catalog, o);
             if (!text.isEmpty()) {
                 const bool ownColor = !printing && doc.m_dsosLabelColorMode == 1;
                 painter.setPen(ToQColor(ownColor ? color : labelColor));

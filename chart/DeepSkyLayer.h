@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartTypes.h"
+
 #include <QLine>
 #include <QString>
 
@@ -7,7 +9,15 @@
 
 class COrbeluneDoc;
 class CDsoCatalog;
+class QPainter;
 struct CDsoEntry;
+struct SChartContext;
+
+// The deep-sky layer: a pre-pass that lists the objects on the chart with
+// their symbol radii, and a drawer that draws exactly those, each with the
+// symbol of its class, its outline when it has one and its label.
+void PrepareDeepSkyObjects(const SChartContext& chart, SHitList<SDsoHitEntry>& hits);
+void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHitList<SDsoHitEntry>& hits);
 
 // The pieces of the deep-sky layer that depend on nothing but their arguments.
 

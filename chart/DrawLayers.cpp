@@ -1,64 +1,55 @@
-// The layer driver: paints one chart, layer over layer, in a fixed order.
-// Every later layer covers the earlier ones; each preparation pass runs
-// whether or not its layer is shown, so that a hidden layer leaves an empty
-// hit list and its objects cannot be pointed at.
+#include "DrawLayers.h"
 
-#include "OrbeluneView.h"
-
-#include "Asterisms.h"
+#include "BackgroundLayer.h"
+#include "ChartContext.h"
 #include "CompassRoseLayer.h"
 #include "ConstellationLayer.h"
-#include "Constellations.h"
+#include "DeepSkyLayer.h"
 #include "FinderCircleLayer.h"
-#include "MilkyWayLevel.h"
+#include "GridLayer.h"
+#include "MarkerLayers.h"
+#include "MeteorShowerLayer.h"
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
-#include "PagePanels.h"
+#include "PathLayer.h"
+#include "QtColor.h"
 #include "ReferencePointLayer.h"
+#include "SolarSystemLayer.h"
+#include "StarLayer.h"
 
 #include <QPainter>
 
-void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
+void DrawLayers(QPainter& painter, const SChartContext& chart, SChartHits& hits, const double* mark)
 {
-    COrbeluneDoc& doc = *m_doc;
-    m_horizonAltitude = ComputeHorizonAltitude();
+    const COrbeluneDoc& doc = chart.doc;
 
-    // The chart area; on paper it lies below the title and drawing is clipped to it.
-    QRect area(0, 0, width, height);
-    const bool printing = IsPrinting(painter);
-    if (printing) {
-        if (!doc.m_pageTitle.isEmpty())
-            area.translate(0, m_titleBox.height());
+    // The chart area; on paper drawing is clipped to it.
+    const QRect area = chart.Chart();
+    if (chart.schemes.printing)
         painter.setClipRect(area);
-    }
-    const int cx = m_chartCenterX;
-    const int cy = m_chartCenterY;
-    const QRect chart = m_chartRect;
 
     // Sky background.
-    m_skyColor = ComputeSkyColor(painter);
-    painter.fillRect(area, ToQColor(m_skyColor));
+    painter.fillRect(area, ToQColor(chart.schemes.skyColor));
 
     // Horizon line, then the ground below it.
     if (doc.m_backgroundHorFill) {
-        DrawHorizon(painter, cx, cy, chart);
-        FillGround(painter, cx, cy, chart);
+        DrawHorizon(painter, chart);
+        FillGround(painter, chart);
     }
 
-    // Earth's shadow: preparation always, drawing when shown. Everything
-    // after it covers it, the eclipsed Moon included.
-    PrepareEarthShadow(painter, cx, cy, chart);
+    // Earth's shadow. Everything after it covers it, the eclipsed Moon included.
+    PrepareEarthShadow(chart, hits.m_earthShadowHit);
     if (doc.m_planetsEarthShadow)
-        DrawEarthShadow(painter, cx, cy, chart);
+        DrawEarthShadow(painter, chart, hits.m_earthShadowHit);
 
     // Milky Way levels 1 to 5, the faint outer boundary first.
-    if (doc.m_showMilkyWay && m_catalogs.milkyWayLevels != nullptr) {
+    if (doc.m_showMilkyWay) {
         const bool levelShown[kMilkyWayLevelCount] = {doc.m_milkyWayLevel1, doc.m_milkyWayLevel2,
                                                       doc.m_milkyWayLevel3, doc.m_milkyWayLevel4,
                                                       doc.m_milkyWayLevel5};
         for (int level = 0; level < kMilkyWayLevelCount; ++level) {
             if (levelShown[level])
-                DrawMilkyWayLevel(m_catalogs.milkyWayLevels[level], painter, *this, cx, cy, chart);
+                DrawMilkyWayLevel(painter, chart, level);
         }
     }
 
@@ -68,75 +59,68 @@ void COrbeluneView::DrawLayers(QPainter& painter, int width, int height)
                                doc.m_linesEclGrid || doc.m_linesEcl, doc.m_linesGalGrid || doc.m_linesGalEqu};
     for (int system : {CoordGalactic, CoordEcliptic, CoordHorizontal, CoordEquatorial}) {
         if (gridShown[system]) {
-            m_coordGrids[system].DrawCoordinateGrids(painter, *this, cx, cy, chart);
-            DrawReferencePoints(m_coordGrids[system], painter, *this, cx, cy, chart);
+            CCoordGrid(system).DrawCoordinateGrids(painter, chart);
+            DrawReferencePoints(painter, chart, system);
         }
     }
 
     // Constellation boundaries, figures and labels; asterism figures and labels.
-    if (const CConstellations* constellations = m_catalogs.constellations) {
-        if (doc.m_constelsBoundaries)
-            DrawBoundaries(*constellations, painter, *this, cx, cy, chart);
-        if (doc.m_constelsFigures)
-            DrawFigures(*constellations, painter, *this, cx, cy, chart);
-        if (doc.m_constelsLabels)
-            DrawLabels(*constellations, painter, *this, cx, cy, chart);
-    }
-    if (const CAsterisms* asterisms = m_catalogs.asterisms) {
-        if (doc.m_asterismsFigures)
-            DrawFigures(*asterisms, painter, *this, cx, cy, chart);
-        if (doc.m_asterismsLabels)
-            DrawLabels(*asterisms, painter, *this, cx, cy, chart);
-    }
+    if (doc.m_constelsBoundaries)
+        DrawBoundaries(painter, chart);
+    if (doc.m_constelsFigures)
+        DrawConstellationFigures(painter, chart);
+    if (doc.m_constelsLabels)
+        DrawConstellationLabels(painter, chart);
+    if (doc.m_asterismsFigures)
+        DrawAsterismFigures(painter, chart);
+    if (doc.m_asterismsLabels)
+        DrawAsterismLabels(painter, chart);
 
     // Deep-sky objects, then the stars over them.
-    PrepareDeepSkyObjects(painter, cx, cy, chart);
+    PrepareDeepSkyObjects(chart, hits.m_dsoHits);
     if (doc.m_showDsos)
-        DrawDeepSkyObjects(painter, cx, cy, chart);
-    PrepareStars(painter, cx, cy, chart);
+        DrawDeepSkyObjects(painter, chart, hits.m_dsoHits);
+    PrepareStars(chart, hits.m_starHits);
     if (doc.m_showStars)
-        DrawStars(painter, cx, cy, chart);
+        DrawStars(painter, chart, hits.m_starHits);
 
     // Object paths, over the stars and under the bodies that travel them;
     // without paths nothing is drawn and nothing can be pointed at.
-    m_pathHits.clear();
+    hits.m_pathHits.clear();
     if (!doc.m_paths.empty())
-        DrawPaths(painter, cx, cy, chart);
+        DrawPaths(painter, chart, hits.m_pathHits);
 
     // Solar-system draw list: built always, drawn when planets, asteroids or
     // comets are shown.
-    BuildSolarSystemDrawList(painter, cx, cy, chart);
+    BuildSolarSystemDrawList(chart, hits.m_solarHits);
     if (doc.m_showPlanets || doc.m_showAsteroids || doc.m_showComets)
-        DrawSolarSystemDrawList(painter, cx, cy, chart);
+        DrawSolarSystemDrawList(painter, chart, hits.m_solarHits);
 
     // Meteor-shower radiants: preparation always, one call per listed radiant.
-    PrepareMeteorShowers(painter, cx, cy, chart);
+    PrepareMeteorShowers(chart, hits.m_showerHits);
     if (doc.m_showMeteorShowers) {
-        for (int entry = 0; entry < m_showerHitCount; ++entry)
-            DrawMeteorShowerRadiant(painter, entry);
+        for (int entry = 0; entry < hits.m_showerHits.count; ++entry)
+            DrawMeteorShowerRadiant(painter, chart, hits.m_showerHits[entry]);
     }
 
     // Antisolar point: preparation always.
-    PrepareAntisolarPoint(painter, cx, cy, chart);
+    PrepareAntisolarPoint(chart, hits.m_antisolarHit);
     if (doc.m_planetsAntisolarPoint)
-        DrawAntisolarPoint(painter, cx, cy, chart);
+        DrawAntisolarPoint(painter, chart, hits.m_antisolarHit);
 
     if (doc.m_linesCompassPoints)
-        DrawCompassPoints(painter, *this, cx, cy, chart);
+        DrawCompassPoints(painter, chart);
 
     if (doc.m_showFinderCircles)
-        DrawFinderCircles(painter, *this, cx, cy, chart);
+        DrawFinderCircles(painter, chart);
 
     if (doc.m_showCompassRose)
-        DrawCompassRose(painter, *this, cx, cy, chart, m_titleBox);
+        DrawCompassRose(painter, chart);
 
     // The mark on the centred or locked object, last: nothing covers it.
-    if (m_marked && m_target.type != ObjectNone && GetObjectPosition(m_target.type, m_target.index, m_markRa, m_markDec))
-        DrawMark(painter, cx, cy, chart);
+    if (mark != nullptr)
+        DrawMark(painter, chart, mark[0], mark[1]);
 
-    if (printing) {
+    if (chart.schemes.printing)
         painter.setClipping(false);
-        DrawPagePanels(painter, doc, m_pageLayout,
-                       {m_equSpan.centerLon, m_equSpan.centerLat, m_horSpan.centerLon, m_horSpan.centerLat});
-    }
 }

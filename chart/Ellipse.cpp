@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPen>

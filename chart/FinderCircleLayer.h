@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QRect>
-
-class COrbeluneView;
 class QPainter;
+struct SChartContext;
 
 // The radius in logical units of a finder circle of the given diameter
 // (whole degrees and arcminutes) on a chart of pixelsPerRadian. It follows
@@ -11,7 +9,6 @@ class QPainter;
 // centre.
 int FinderCircleRadius(int degrees, int minutes, double pixelsPerRadian);
 
-// Up to three circles around the chart centre (cx, cy) showing the field of a
-// finder or an eyepiece; a circle whose radius reaches the chart's diagonal
-// is left out.
-void DrawFinderCircles(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart);
+// Up to three circles around the chart centre showing the field of a finder or
+// an eyepiece; a circle whose radius reaches the chart's diagonal is left out.
+void DrawFinderCircles(QPainter& painter, const SChartContext& chart);

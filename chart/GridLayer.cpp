@@ -2,13 +2,13 @@
 
 #include "Angles.h"
 #include "AngleText.h"
-#include "ChartRefraction.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
+#include "Refraction.h"
 #include "ClippedLine.h"
 #include "Constants.h"
-#include "CoordConversions.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
-#include "Precession.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -68,42 +68,18 @@ struct SLabel {
     QString text;
 };
 
-// One call's state: the view, the system and the pen position of the line
-// being drawn.
+// One call's state: the system and the pen position of the line being drawn.
 class CGridPainter {
 public:
-    CGridPainter(QPainter& painter, COrbeluneView& view, CCoordGrid& grid, int cx, int cy, const QRect& chart)
-        : m_painter(painter), m_view(view), m_doc(*view.GetDocument()), m_grid(grid), m_cx(cx), m_cy(cy),
-          m_chart(chart)
+    CGridPainter(QPainter& painter, const SChartContext& chart, int system)
+        : m_painter(painter), m_chart(chart), m_system(system)
     {
-        m_celsius = view.WeatherCelsius();
-        m_millibars = view.WeatherMillibars();
     }
 
     // The logical point of a sample of this system; false when it is not drawn.
-    bool Project(double lon, double lat, QPoint& point)
+    bool Project(double lon, double lat, QPoint& point) const
     {
-        const int height = m_chart.height();
-        switch (m_grid.m_system) {
-        case CoordHorizontal:
-            if (m_doc.m_viewAtmRef)
-                lat -= RefractionAtApparentAltitude(lat, m_celsius, m_millibars);
-            if (lat < m_view.m_horizonAltitude && !m_doc.m_viewBelowHorizon)
-                return false;
-            return m_view.ProjectHorizontal(lon, lat, m_cx, m_cy, height, point);
-        case CoordEcliptic: {
-            double ra = 0.0, dec = 0.0;
-            EclipticToEquatorial(lon, lat, m_doc.m_obliquity, ra, dec);
-            return m_view.ProjectToChart(ra, dec, m_cx, m_cy, height, point);
-        }
-        case CoordGalactic: {
-            double ra = 0.0, dec = 0.0;
-            GalacticToEquatorialOfDate(m_grid.m_j2000ToDate, lon, lat, ra, dec);
-            return m_view.ProjectToChart(ra, dec, m_cx, m_cy, height, point);
-        }
-        default:
-            return m_view.ProjectToChart(lon, lat, m_cx, m_cy, height, point);
-        }
+        return m_chart.projector.SystemToChart(m_system, lon, lat, point);
     }
 
     void LiftPen() { m_penDown = false; }
@@ -117,7 +93,7 @@ public:
         }
         if (m_penDown) {
             int segment[4] = {m_last.x(), m_last.y(), point.x(), point.y()};
-            DrawClippedLine(m_painter, segment, m_cx, m_cy, m_chart);
+            DrawClippedLine(m_painter, segment, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
         }
         m_last = point;
         m_penDown = true;
@@ -127,22 +103,15 @@ public:
     void DrawCross(const QPoint& p, int t)
     {
         int across[4] = {p.x() - t, p.y(), p.x() + t + 1, p.y()};
-        DrawClippedLine(m_painter, across, m_cx, m_cy, m_chart);
+        DrawClippedLine(m_painter, across, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
         int down[4] = {p.x(), p.y() - t, p.x(), p.y() + t + 1};
-        DrawClippedLine(m_painter, down, m_cx, m_cy, m_chart);
+        DrawClippedLine(m_painter, down, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
     }
-
-    double m_celsius = 0.0;
-    double m_millibars = 0.0;
 
 private:
     QPainter& m_painter;
-    COrbeluneView& m_view;
-    COrbeluneDoc& m_doc;
-    CCoordGrid& m_grid;
-    int m_cx;
-    int m_cy;
-    QRect m_chart;
+    const SChartContext& m_chart;
+    int m_system;
     bool m_penDown = false;
     QPoint m_last;
 };
@@ -165,20 +134,6 @@ SSystemSettings SettingsOf(const COrbeluneDoc& doc, int system)
         return {doc.m_linesGalGrid, doc.m_linesGalEqu, doc.m_linesGalGridColor, doc.m_linesGalEquColor};
     default:
         return {doc.m_linesEquGrid, doc.m_linesCelEqu, doc.m_linesEquGridColor, doc.m_linesCelEquColor};
-    }
-}
-
-const SCoordSpan& SpanOf(const COrbeluneView& view, int system)
-{
-    switch (system) {
-    case CoordHorizontal:
-        return view.m_horSpan;
-    case CoordEcliptic:
-        return view.m_eclSpan;
-    case CoordGalactic:
-        return view.m_galSpan;
-    default:
-        return view.m_equSpan;
     }
 }
 
@@ -253,41 +208,27 @@ QString GridLatitudeLabel(double lat, double latStep)
     return QString::fromStdString(FormatDms(1, lat));
 }
 
-const SRotation& CCoordGrid::J2000ToDate(double jde)
+void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& chart) const
 {
-    if (jde != m_cachedJde) {
-        m_cachedJde = jde;
-        PrecessionMatrix(m_j2000ToDate, kJ2000, jde);
-    }
-    return m_j2000ToDate;
-}
-
-void CCoordGrid::DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart)
-{
-    COrbeluneDoc& doc = *view.GetDocument();
-    J2000ToDate(doc.m_jde);
+    const COrbeluneDoc& doc = chart.doc;
     const SSystemSettings settings = SettingsOf(doc, m_system);
     if (!settings.grid && !settings.circle)
         return;
-    const SCoordSpan& span = SpanOf(view, m_system);
+    const SCoordSpan& span = chart.geometry.Span(m_system);
 
     // Colours, pens and the tick size for the device.
-    const int scheme = view.GetColorScheme(painter);
-    const bool blackAndWhite = view.IsBlackAndWhite(painter);
-    const COLORREF gridColor = blackAndWhite ? RGB(0, 0, 0) : settings.gridColor[scheme];
-    const COLORREF circleColor = blackAndWhite ? RGB(0, 0, 0) : settings.circleColor[scheme];
-    const COLORREF labelColor = blackAndWhite ? RGB(0, 0, 0) : doc.m_linesLabelColor[scheme];
-    const bool printing = COrbeluneView::IsPrinting(painter);
-    const double p = view.m_pixelsPerMm;
-    const QPen gridPen = SolidPen(gridColor, printing ? TruncToInt(p * kGridPenMm + 0.5) : 1);
-    const QPen circlePen = SolidPen(circleColor, printing ? TruncToInt(p * kCirclePenMm + 0.5) : 1);
-    const int tick = printing ? TruncToInt(p * kTickMm + 0.5) : kScreenTick;
+    const COLORREF gridColor = chart.Color(settings.gridColor);
+    const COLORREF circleColor = chart.Color(settings.circleColor);
+    const COLORREF labelColor = chart.Color(doc.m_linesLabelColor);
+    const QPen gridPen = SolidPen(gridColor, chart.PenWidth(kGridPenMm));
+    const QPen circlePen = SolidPen(circleColor, chart.PenWidth(kCirclePenMm));
+    const int tick = chart.schemes.printing ? TruncToInt(chart.geometry.m_pixelsPerMm * kTickMm + 0.5) : kScreenTick;
     const double poleLimit = PoleLimit(span.latStep);
     const int labelPhase = settings.grid ? kSamplesPerStep / 2 : 0;
 
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    CGridPainter lines(painter, view, *this, cx, cy, chart);
+    CGridPainter lines(painter, chart, m_system);
     std::vector<SLabel> meridianLabels;
     std::vector<SLabel> parallelLabels;
     QPoint point;
@@ -331,8 +272,8 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int
         if (m_system == CoordHorizontal) {
             double trueLat = lat;
             if (doc.m_viewAtmRef)
-                trueLat -= RefractionAtApparentAltitude(lat, lines.m_celsius, lines.m_millibars);
-            if (trueLat < view.m_horizonAltitude && !doc.m_viewBelowHorizon)
+                trueLat -= RefractionAtApparentAltitude(lat, doc.WeatherCelsius(), doc.WeatherMillibars());
+            if (trueLat < chart.geometry.m_horizonAltitude && !doc.m_viewBelowHorizon)
                 continue;
         }
         lines.LiftPen();
@@ -357,8 +298,7 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int
     // Labels, centred on their points (under the tick crosses when only the
     // great circle is shown).
     if (doc.m_linesLabels) {
-        const int fontScheme = view.GetFontScheme(painter);
-        const QFont font = ToQFont(doc.m_linesLabelFont[fontScheme], painter.device()->logicalDpiY());
+        const QFont font = chart.Font(doc.m_linesLabelFont);
         painter.setFont(font);
         painter.setPen(ToQColor(doc.m_linesLabelColorMode == 1 ? circleColor : labelColor));
         const QFontMetrics metrics(font, painter.device());

@@ -1,34 +1,23 @@
 #pragma once
 
-#include "Rotation.h"
-
-#include <QRect>
 #include <QString>
 
-class COrbeluneView;
 class QPainter;
+struct SChartContext;
 
 // The lines of one coordinate system on the chart: meridians and parallels,
 // the great circle (celestial equator, horizon, ecliptic, galactic equator)
-// with tick crosses at the meridians, and the coordinate labels. The view
-// keeps one per system (index CoordSystem) and draws them after the Milky Way.
+// with tick crosses at the meridians, and the coordinate labels. The four
+// systems are one class with a system index (CoordSystem), drawn after the
+// Milky Way through the projector's rules for each system's points.
 class CCoordGrid {
 public:
     explicit CCoordGrid(int system) : m_system(system) {}
 
-    // Draws this system's grid and/or great circle, whichever is shown; (cx, cy)
-    // is the chart centre and `chart` the chart rectangle, in logical units.
-    void DrawCoordinateGrids(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart);
-
-    // The precession from J2000.0 to the date, rebuilt when the date changed:
-    // galactic points are referred to the equator of J2000.0. The galactic
-    // grid's matrix also serves the chart's galactic centre, the fixed galactic
-    // points and the pointer's galactic read-out, so that all of them agree.
-    const SRotation& J2000ToDate(double jde);
+    // Draws this system's grid and/or great circle, whichever is shown.
+    void DrawCoordinateGrids(QPainter& painter, const SChartContext& chart) const;
 
     int m_system = 0;
-    double m_cachedJde = 1000000000.0; // no date yet: the first use builds the matrix
-    SRotation m_j2000ToDate;
 };
 
 // The grid step (radians) and line count for an angular span: the smallest

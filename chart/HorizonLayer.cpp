@@ -8,13 +8,15 @@
 // through a gap in the line, does not depend on what an earlier layer painted,
 // and costs the same on every device.
 
-#include "OrbeluneView.h"
+#include "BackgroundLayer.h"
 
 #include "Angles.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 #include "ClippedLine.h"
 #include "Constants.h"
 #include "OrbeluneDoc.h"
-#include "Projection.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -73,29 +75,27 @@ QPolygonF RectPolygon(const QRectF& r)
 
 } // namespace
 
-void COrbeluneView::DrawHorizon(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawHorizon(QPainter& painter, const SChartContext& chart)
 {
-    const int scheme = GetColorScheme(painter);
-    const COLORREF color = IsBlackAndWhite(painter) ? RGB(0, 0, 0) : m_doc->m_backgroundHorFillColor[scheme];
-    QPen pen(ToQColor(color));
-    pen.setWidth(IsPrinting(painter) ? TruncToInt(kHorizonPenMm * m_pixelsPerMm + 0.5) : 1);
+    const COrbeluneDoc& doc = chart.doc;
     painter.save();
-    painter.setPen(pen);
+    painter.setPen(QPen(ToQColor(chart.Color(doc.m_backgroundHorFillColor)), chart.PenWidth(kHorizonPenMm)));
 
-    const double h0 = ComputeHorizonAltitude();
-    const int n = m_horSpan.lonCount;
+    const double h0 = chart.geometry.m_horizonAltitude;
+    const SCoordSpan& span = chart.geometry.m_horSpan;
+    const int n = span.lonCount;
     bool penDown = false;
     QPoint last;
     for (int i = -kSamplesPerStep / 2 * n; i <= kSamplesPerStep / 2 * n; ++i) {
-        const double azimuth = NormalizeAngle(m_horSpan.firstLon + i * m_horSpan.lonStep / kSamplesPerStep);
+        const double azimuth = NormalizeAngle(span.firstLon + i * span.lonStep / kSamplesPerStep);
         QPoint point;
-        if (!ProjectHorizontal(azimuth, h0, cx, cy, chart.height(), point)) {
+        if (!chart.projector.HorizontalToChart(azimuth, h0, point)) {
             penDown = false;
             continue;
         }
         if (penDown) {
             int segment[4] = {last.x(), last.y(), point.x(), point.y()};
-            DrawClippedLine(painter, segment, cx, cy, chart);
+            DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
         }
         last = point;
         penDown = true;
@@ -103,32 +103,27 @@ void COrbeluneView::DrawHorizon(QPainter& painter, int cx, int cy, const QRect& 
     painter.restore();
 }
 
-void COrbeluneView::FillGround(QPainter& painter, int cx, int cy, const QRect& chart)
+void FillGround(QPainter& painter, const SChartContext& chart)
 {
-    QRectF area = chart;
-    if (IsPrinting(painter) && !m_doc->m_pageTitle.isEmpty())
-        area.translate(0, m_titleBox.height());
+    const COrbeluneDoc& doc = chart.doc;
+    const QRectF area = chart.Chart();
     const QRectF window = area.adjusted(-kWindowMargin, -kWindowMargin, kWindowMargin, kWindowMargin);
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const int height = chart.Chart().height();
 
     // The zenith in the chart frame, and the sine of the altitude of the
     // seen horizon: the ground is where n . u < s.
-    const double zenith[3] = {0.0, 0.0, 1.0};
     double n[3];
-    if (m_doc->m_viewOrientation == 0) {
-        double e[3];
-        MultiplyMatrixVector(m_horToEqu.m_matrix, zenith, e);
-        MultiplyMatrixVector(m_projEqu.m_rotation.m_matrix, e, n);
-    } else {
-        MultiplyMatrixVector(m_projHor.m_rotation.m_matrix, zenith, n);
-    }
-    const double s = std::sin(ComputeHorizonAltitude());
+    chart.projector.ZenithInChartFrame(n);
+    const double s = std::sin(chart.geometry.m_horizonAltitude);
 
     // With p the plane point divided by the scale (p = 2 (x, y) / (1 + z)),
     // the ground is where f(p) = nx px + ny py + (nz - s) - a |p|^2 < 0,
     // a = (s + nz) / 4. On the chart a plane unit is half the chart height
     // times the scale, mirrored by the flips.
-    const double unitX = 0.5 * chart.height() * m_projScale * (m_doc->m_viewFlipX ? -1.0 : 1.0);
-    const double unitY = 0.5 * chart.height() * m_projScale * (m_doc->m_viewFlipY ? -1.0 : 1.0);
+    const double unitX = 0.5 * height * chart.geometry.m_projScale * (doc.m_viewFlipX ? -1.0 : 1.0);
+    const double unitY = 0.5 * height * chart.geometry.m_projScale * (doc.m_viewFlipY ? -1.0 : 1.0);
     const double unit = std::fabs(unitX);
     if (!(unit > 0.0) || !std::isfinite(unit))
         return;
@@ -149,7 +144,7 @@ void COrbeluneView::FillGround(QPainter& painter, int cx, int cy, const QRect& c
     const double centreY = a != 0.0 ? n[1] / (2.0 * a) : 0.0;
     const double radius2 = a != 0.0 ? centreX * centreX + centreY * centreY + c0 / a : 0.0;
     const double radius = radius2 > 0.0 ? std::sqrt(radius2) * unit : 0.0;
-    if (a == 0.0 || radius > kLineRadiusFactor * chart.height()) {
+    if (a == 0.0 || radius > kLineRadiusFactor * height) {
         // The horizon runs through the projection's far point: a straight
         // line nx px + ny py + (nz - s) = 0, the ground on its negative side.
         const double la = n[0] / unitX;
@@ -196,8 +191,8 @@ void COrbeluneView::FillGround(QPainter& painter, int cx, int cy, const QRect& c
     if (ground.isEmpty())
         return;
 
-    const int scheme = GetColorScheme(painter);
-    const COLORREF color = IsBlackAndWhite(painter) ? RGB(255, 255, 255) : m_doc->m_backgroundHorFillColor[scheme];
+    const COLORREF color =
+        chart.schemes.blackAndWhite ? RGB(255, 255, 255) : chart.Color(doc.m_backgroundHorFillColor);
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(color));

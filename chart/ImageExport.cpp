@@ -135,8 +135,6 @@ bool COrbeluneView::SaveAsImage(const QString& path)
     // than passed over in silence.
     if (imageSize.width() > 0 && imageSize.height() > 0)
         m_exportBuffer = QImage(imageSize, QImage::Format_RGB32);
-    m_exportWidth = m_exportBuffer.width();
-    m_exportHeight = m_exportBuffer.height();
 
     // The export render leaves the view's chart state describing the image;
     // the render flag stays set so that the next paint renders the screen
@@ -157,8 +155,6 @@ bool COrbeluneView::SaveAsImage(const QString& path)
 void COrbeluneView::ReleaseExportBuffer()
 {
     m_exportBuffer = QImage();
-    m_exportWidth = 0;
-    m_exportHeight = 0;
 }
 
 void COrbeluneView::OnMapCopy()

@@ -7,6 +7,8 @@
 #include "PageLayout.h"
 #include "PagePanels.h"
 #include "StarSprites.h"
+#include "QtColor.h"
+#include "QtFont.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

@@ -5,6 +5,7 @@
 #include "Ellipse.h"
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
+#include "QtColor.h"
 
 #include <QColor>
 #include <QPainter>

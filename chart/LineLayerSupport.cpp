@@ -1,44 +1,52 @@
 #include "LineLayerSupport.h"
 
-#include "Angles.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 #include "ClippedLine.h"
-#include "OrbeluneView.h"
+#include "FigureSet.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPaintDevice>
 
-QPen LinePen(const QPainter& painter, const COrbeluneView& view, const COLORREF color[3], double paperMm)
+void DrawFigureLines(QPainter& painter, const SChartContext& chart, const CFigureSet& figures,
+                     const COLORREF colors[kColorSchemeCount], double paperMm,
+                     const std::function<bool(const SFigureSegment&)>& skip)
 {
-    const COLORREF c = view.IsBlackAndWhite(painter) ? RGB(0, 0, 0) : color[view.GetColorScheme(painter)];
-    const int width = COrbeluneView::IsPrinting(painter) ? TruncToInt(paperMm * view.m_pixelsPerMm + 0.5) : 1;
-    return QPen(ToQColor(c), width);
-}
-
-void DrawSegmentOfDate(QPainter& painter, COrbeluneView& view, double ra1, double dec1, double ra2, double dec2,
-                       int cx, int cy, const QRect& chart)
-{
-    QPoint a;
-    QPoint b;
-    if (!view.ProjectToChart(ra1, dec1, cx, cy, chart.height(), a)
-        || !view.ProjectToChart(ra2, dec2, cx, cy, chart.height(), b))
+    if (figures.m_figures.empty())
         return;
-    int line[4] = {a.x(), a.y(), b.x(), b.y()};
-    DrawClippedLine(painter, line, cx, cy, chart);
+    painter.save();
+    painter.setPen(QPen(ToQColor(chart.Color(colors)), chart.PenWidth(paperMm)));
+    for (const SFigureSegment& s : figures.m_figures) {
+        if (skip && skip(s))
+            continue;
+        QPoint a;
+        QPoint b;
+        if (!chart.projector.ToChart(s.ra1OfDate, s.dec1OfDate, a) || !chart.projector.ToChart(s.ra2OfDate, s.dec2OfDate, b))
+            continue;
+        int line[4] = {a.x(), a.y(), b.x(), b.y()};
+        DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
+    }
+    painter.restore();
 }
 
-void SelectLabelStyle(QPainter& painter, const COrbeluneView& view, const COLORREF color[3], const SLogFont font[2])
+void DrawFigureLabels(QPainter& painter, const SChartContext& chart, const CFigureSet& figures,
+                      const COLORREF colors[kColorSchemeCount], const SLogFont fonts[kFontSchemeCount],
+                      const std::function<QString(int)>& text)
 {
-    const COLORREF c = view.IsBlackAndWhite(painter) ? RGB(0, 0, 0) : color[view.GetColorScheme(painter)];
-    painter.setPen(ToQColor(c));
-    painter.setFont(ToQFont(font[view.GetFontScheme(painter)], painter.device()->logicalDpiY()));
+    painter.save();
+    painter.setPen(ToQColor(chart.Color(colors)));
+    painter.setFont(chart.Font(fonts));
     painter.setBackgroundMode(Qt::TransparentMode);
-}
-
-void DrawCentredLabel(QPainter& painter, QPoint point, const QString& text)
-{
-    if (text.isEmpty())
-        return;
     const QFontMetrics metrics(painter.font(), painter.device());
-    painter.drawText(QPoint(point.x() - metrics.horizontalAdvance(text) / 2, point.y()), text);
+    for (int k = 0; k < figures.EntryCount(); ++k) {
+        QPoint p;
+        if (!chart.projector.ToChart(figures.m_labelRaOfDate[static_cast<std::size_t>(k)],
+                                     figures.m_labelDecOfDate[static_cast<std::size_t>(k)], p))
+            continue;
+        const QString label = text(k);
+        if (!label.isEmpty())
+            painter.drawText(QPoint(p.x() - metrics.horizontalAdvance(label) / 2, p.y()), label);
+    }
+    painter.restore();
 }

@@ -3,26 +3,28 @@
 #include "Color.h"
 #include "LogFont.h"
 
-#include <QPen>
-#include <QRect>
 #include <QString>
 
-class COrbeluneView;
+#include <functional>
+
+class CFigureSet;
 class QPainter;
+struct SChartContext;
+struct SFigureSegment;
 
-// What the constellation and asterism drawers share.
+// What the constellation and asterism layers share: the figure lines and the
+// labels of a figure set, each in the colour and font items of its class.
 
-// A solid pen in the scheme's entry of a colour item (black when printing in
-// black and white): one pixel wide on the screen, `paperMm` on paper.
-QPen LinePen(const QPainter& painter, const COrbeluneView& view, const COLORREF color[3], double paperMm);
+// Draws each figure line whose two ends of date are both shown, in a solid
+// pen of the colour item, one pixel wide on the screen and `paperMm` on
+// paper; `skip`, when given, leaves out the lines it names.
+void DrawFigureLines(QPainter& painter, const SChartContext& chart, const CFigureSet& figures,
+                     const COLORREF colors[kColorSchemeCount], double paperMm,
+                     const std::function<bool(const SFigureSegment&)>& skip = {});
 
-// Draws the segment between two places of date when both ends are shown.
-void DrawSegmentOfDate(QPainter& painter, COrbeluneView& view, double ra1, double dec1, double ra2, double dec2,
-                       int cx, int cy, const QRect& chart);
-
-// Selects the label font of the painter's scheme, the colour of a colour item
-// and a transparent background.
-void SelectLabelStyle(QPainter& painter, const COrbeluneView& view, const COLORREF color[3], const SLogFont font[2]);
-
-// Writes a text centred on the point with its baseline on it.
-void DrawCentredLabel(QPainter& painter, QPoint point, const QString& text);
+// Writes the label of each entry whose place of date is shown, centred on it
+// with its baseline through it, in the colour and font items; `text(k)` is
+// entry k's label, and an empty one writes nothing.
+void DrawFigureLabels(QPainter& painter, const SChartContext& chart, const CFigureSet& figures,
+                      const COLORREF colors[kColorSchemeCount], const SLogFont fonts[kFontSchemeCount],
+                      const std::function<QString(int)>& text);

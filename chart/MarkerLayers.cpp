@@ -8,7 +8,9 @@
 #include "Constants.h"
 #include "EarthShadow.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QPainter>
 
@@ -17,9 +19,8 @@ namespace {
 // Pens on paper, millimetres.
 constexpr double kAntisolarPaperPenMm = 0.25;
 constexpr double kShadowPaperPenMm = 0.1;
-// The Earth's and the Moon's equatorial radius, metres: shadow radii come in
-// Earth radii and the Moon's apparent size gives the scale.
-constexpr double kEarthRadiusM = 6378137.0;
+// The Moon's radius, metres: shadow radii come in Earth radii and the Moon's
+// apparent size gives the scale.
 constexpr double kMoonRadiusM = 1738000.0;
 // Half the length of each arm of the mark's cross-hair, pixels.
 constexpr int kMarkArm = 16;
@@ -39,7 +40,7 @@ bool InBox(const QPoint& p, int cx, int cy, const QRect& chart, long long charts
 SShadowRadii EarthShadowRadii(double jde, double moonDiameter, double pixelsPerRadian)
 {
     const SEarthShadow shadow = EarthShadowElements(jde);
-    const double moonRadiiPerEarthRadius = kEarthRadiusM / kMoonRadiusM;
+    const double moonRadiiPerEarthRadius = kEarthRadiusMetres / kMoonRadiusM;
     const double moonRadius = 0.5 * moonDiameter * pixelsPerRadian;
     SShadowRadii radii;
     radii.penumbra = TruncToInt(moonRadius * shadow.penumbra * moonRadiiPerEarthRadius);
@@ -54,38 +55,33 @@ void EarthShadowCenter(double sunRa, double sunDec, double moonRa, double moonDe
     dec = -sunDec - (moonDec - moonTopoDec);
 }
 
-void COrbeluneView::PrepareAntisolarPoint(QPainter& painter, int cx, int cy, const QRect& chart)
+void PrepareAntisolarPoint(const SChartContext& chart, SHitList<SMarkerHitEntry>& hit)
 {
-    m_antisolarHitCount = 0;
-    const COrbeluneDoc& doc = *m_doc;
-    if (!doc.m_planetsAntisolarPoint || m_antisolarHit.empty())
+    hit.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
+    if (!doc.m_planetsAntisolarPoint)
         return;
-    const int r = IsPrinting(painter) ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
     QPoint p;
     // Opposite the Sun as the observer sees it.
-    if (!ProjectToChart(doc.m_sun.m_topocentricRa + kPi, -doc.m_sun.m_topocentricDec, cx, cy, chart.height(), p))
+    if (!chart.projector.ToChart(doc.m_sun.m_topocentricRa + kPi, -doc.m_sun.m_topocentricDec, p))
         return;
-    if (!InBox(p, cx, cy, chart, 1))
+    if (!InBox(p, chart.Cx(), chart.Cy(), chart.Chart(), 1))
         return;
-    m_antisolarHit[0] = {p.x(), p.y(), r};
-    m_antisolarHitCount = 1;
+    hit.Add({p.x(), p.y(), chart.SymbolRadius()});
 }
 
-void COrbeluneView::DrawAntisolarPoint(QPainter& painter, int, int, const QRect&)
+void DrawAntisolarPoint(QPainter& painter, const SChartContext& chart, const SHitList<SMarkerHitEntry>& hit)
 {
-    if (m_antisolarHitCount < 1 || m_antisolarHit.empty())
+    if (hit.count < 1)
         return;
-    const COrbeluneDoc& doc = *m_doc;
-    const SMarkerHitEntry& e = m_antisolarHit[0];
-    const int pen = IsPrinting(painter) ? TruncToInt(kAntisolarPaperPenMm * m_pixelsPerMm + 0.5) : 1;
-    const COLORREF color = IsBlackAndWhite(painter) ? RGB(0, 0, 0)
-                                                    : doc.m_planetsAntisolarPointColor[GetColorScheme(painter)];
+    const SMarkerHitEntry& e = hit[0];
     const int x = e.x;
     const int y = e.y;
     const int r = e.radius;
     const int h = r / 2;
     painter.save();
-    painter.setPen(QPen(ToQColor(color), pen));
+    painter.setPen(QPen(ToQColor(chart.Color(chart.doc.m_planetsAntisolarPointColor)),
+                        chart.PenWidth(kAntisolarPaperPenMm)));
     painter.setBrush(Qt::NoBrush);
     // Four ticks from h to r off the centre; the centre stays empty.
     const QLine ticks[4] = {{x, y - h, x, y - r}, {x + h, y, x + r, y}, {x, y + h, x, y + r}, {x - h, y, x - r, y}};
@@ -93,39 +89,37 @@ void COrbeluneView::DrawAntisolarPoint(QPainter& painter, int, int, const QRect&
     painter.restore();
 }
 
-void COrbeluneView::PrepareEarthShadow(QPainter&, int cx, int cy, const QRect& chart)
+void PrepareEarthShadow(const SChartContext& chart, SHitList<SMarkerHitEntry>& hit)
 {
-    m_earthShadowHitCount = 0;
-    const COrbeluneDoc& doc = *m_doc;
-    if (!doc.m_planetsEarthShadow || m_earthShadowHit.empty())
+    hit.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
+    if (!doc.m_planetsEarthShadow)
         return;
     double ra = 0.0, dec = 0.0;
     EarthShadowCenter(doc.m_sun.m_ra, doc.m_sun.m_dec, doc.m_moon.m_ra, doc.m_moon.m_dec, doc.m_moon.m_topocentricRa,
                       doc.m_moon.m_topocentricDec, ra, dec);
     QPoint p;
-    if (!ProjectToChart(ra, dec, cx, cy, chart.height(), p))
+    if (!chart.projector.ToChart(ra, dec, p))
         return;
-    if (!InBox(p, cx, cy, chart, kShadowWindowCharts))
+    if (!InBox(p, chart.Cx(), chart.Cy(), chart.Chart(), kShadowWindowCharts))
         return;
-    m_earthShadowHit[0] = {p.x(), p.y(), 0};
-    m_earthShadowHitCount = 1;
+    // The pointer finds the shadow anywhere on its penumbra.
+    const SShadowRadii radii = EarthShadowRadii(doc.m_jde, doc.m_moon.m_diameter, chart.geometry.m_pixelsPerRadian);
+    hit.Add({p.x(), p.y(), radii.penumbra});
 }
 
-void COrbeluneView::DrawEarthShadow(QPainter& painter, int, int, const QRect&)
+void DrawEarthShadow(QPainter& painter, const SChartContext& chart, const SHitList<SMarkerHitEntry>& hit)
 {
-    if (m_earthShadowHitCount < 1 || m_earthShadowHit.empty())
+    if (hit.count < 1)
         return;
-    const COrbeluneDoc& doc = *m_doc;
-    SMarkerHitEntry& e = m_earthShadowHit[0];
-    const SShadowRadii radii = EarthShadowRadii(doc.m_jde, doc.m_moon.m_diameter, m_pixelsPerRadian);
-    // The pointer finds the shadow anywhere on its penumbra.
-    e.radius = radii.penumbra;
+    const COrbeluneDoc& doc = chart.doc;
+    const SMarkerHitEntry& e = hit[0];
+    const SShadowRadii radii = EarthShadowRadii(doc.m_jde, doc.m_moon.m_diameter, chart.geometry.m_pixelsPerRadian);
 
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const int pen = IsPrinting(painter) ? TruncToInt(kShadowPaperPenMm * m_pixelsPerMm + 0.5) : 1;
-    const QColor penumbra = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_planetsEarthPenumbraColor[scheme]);
-    const QColor umbra = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_planetsEarthUmbraColor[scheme]);
+    const bool blackAndWhite = chart.schemes.blackAndWhite;
+    const int pen = chart.PenWidth(kShadowPaperPenMm);
+    const QColor penumbra = ToQColor(chart.Color(doc.m_planetsEarthPenumbraColor));
+    const QColor umbra = ToQColor(chart.Color(doc.m_planetsEarthUmbraColor));
     painter.save();
     // In black and white only the two outlines are drawn.
     painter.setPen(QPen(penumbra, pen));
@@ -137,14 +131,14 @@ void COrbeluneView::DrawEarthShadow(QPainter& painter, int, int, const QRect&)
     painter.restore();
 }
 
-void COrbeluneView::DrawMark(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawMark(QPainter& painter, const SChartContext& chart, double ra, double dec)
 {
     // The mark belongs to the screen: a printed chart never carries it.
-    if (IsPrinting(painter))
+    if (chart.schemes.printing)
         return;
     // No horizon test: an object below the horizon is marked too.
     QPoint p;
-    if (!ProjectEquatorial(m_markRa, m_markDec, cx, cy, chart.height(), p) || !InBox(p, cx, cy, chart, 1))
+    if (!chart.projector.EquatorialToChart(ra, dec, p) || !InBox(p, chart.Cx(), chart.Cy(), chart.Chart(), 1))
         return;
     painter.save();
     // Inverting what lies under it keeps the cross visible on any background.

@@ -6,12 +6,17 @@
 
 #include "Angles.h"
 #include "DateTime.h"
+#include "LabelText.h"
 #include "MeteorShower.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,73 +51,64 @@ QString MeteorShowerLabel(const CMeteorShower& shower, bool withName, bool withA
                           bool dayFirst)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (withName)
-        append(shower.m_name);
+        AppendLabelPart(text, shower.m_name);
     if (withAbbrev)
-        append(shower.m_abbrev);
+        AppendLabelPart(text, shower.m_abbrev);
     if (withDates) {
         // Always "/" and "-", whatever the locale's separators.
         const char* format = "%02d/%02d-%02d/%02d, %02d/%02d";
         if (dayFirst)
-            append(QString::asprintf(format, shower.m_beginDay, shower.m_beginMonth, shower.m_endDay,
+            AppendLabelPart(text, QString::asprintf(format, shower.m_beginDay, shower.m_beginMonth, shower.m_endDay,
                                      shower.m_endMonth, shower.m_maxDay, shower.m_maxMonth));
         else
-            append(QString::asprintf(format, shower.m_beginMonth, shower.m_beginDay, shower.m_endMonth,
+            AppendLabelPart(text, QString::asprintf(format, shower.m_beginMonth, shower.m_beginDay, shower.m_endMonth,
                                      shower.m_endDay, shower.m_maxMonth, shower.m_maxDay));
     }
     return text;
 }
 
-void COrbeluneView::PrepareMeteorShowers(QPainter& painter, int cx, int cy, const QRect& chart)
+void PrepareMeteorShowers(const SChartContext& chart, SHitList<SHitEntry>& hits)
 {
-    m_showerHitCount = 0;
-    const COrbeluneDoc& doc = *m_doc;
+    hits.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
     if (!doc.m_showMeteorShowers)
         return;
-    const int r = IsPrinting(painter) ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
+    const int r = chart.SymbolRadius();
     // Radiants up to one chart size beyond the edge still get an entry: their
     // rays and labels may reach into the chart.
-    const long long w = chart.width();
-    const long long h = chart.height();
-    const int count = std::min({doc.m_meteorShowerCount, static_cast<int>(doc.m_meteorShowers.size()),
-                                static_cast<int>(m_showerHits.size())});
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const long long w = chart.Chart().width();
+    const long long h = chart.Chart().height();
+    const int count = std::min(doc.m_meteorShowerCount, static_cast<int>(doc.m_meteorShowers.size()));
     for (int i = 0; i < count; ++i) {
         const CMeteorShower& shower = doc.m_meteorShowers[static_cast<std::size_t>(i)];
         if (doc.m_meteorShowersShowerSel == 1 && !IsMeteorShowerActive(shower, doc.m_universalTime))
             continue;
         QPoint p;
-        if (!ProjectToChart(shower.m_raOfDate, shower.m_decOfDate, cx, cy, chart.height(), p))
+        if (!chart.projector.ToChart(shower.m_raOfDate, shower.m_decOfDate, p))
             continue;
         if (p.x() < cx - w || p.x() > cx + w || p.y() < cy - h || p.y() > cy + h)
             continue;
-        m_showerHits[static_cast<std::size_t>(m_showerHitCount++)] = {i, p.x(), p.y(), r};
+        if (!hits.Add({i, p.x(), p.y(), r}))
+            return;
     }
 }
 
-void COrbeluneView::DrawMeteorShowerRadiant(QPainter& painter, int entry)
+void DrawMeteorShowerRadiant(QPainter& painter, const SChartContext& chart, const SHitEntry& e)
 {
-    const COrbeluneDoc& doc = *m_doc;
-    if (entry < 0 || entry >= m_showerHitCount || entry >= static_cast<int>(m_showerHits.size()))
-        return;
-    const SHitEntry& e = m_showerHits[static_cast<std::size_t>(entry)];
+    const COrbeluneDoc& doc = chart.doc;
     if (e.index < 0 || e.index >= static_cast<int>(doc.m_meteorShowers.size()))
         return;
     const CMeteorShower& shower = doc.m_meteorShowers[static_cast<std::size_t>(e.index)];
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const int pen = IsPrinting(painter) ? TruncToInt(kPaperPenMm * m_pixelsPerMm + 0.5) : 1;
     const int x = e.x;
     const int y = e.y;
     const int r = e.radius;
     const int h = r / 2;
 
     painter.save();
-    painter.setPen(QPen(ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_meteorShowersMeteorShowerColor[scheme]), pen));
+    painter.setPen(QPen(ToQColor(chart.Color(doc.m_meteorShowersMeteorShowerColor)), chart.PenWidth(kPaperPenMm)));
     painter.setBrush(Qt::NoBrush);
     // Eight rays from h to r off the centre, counter-clockwise from the right;
     // the centre stays empty so that the radiant's star shows through.
@@ -127,12 +123,11 @@ void COrbeluneView::DrawMeteorShowerRadiant(QPainter& painter, int entry)
         const QString text = MeteorShowerLabel(shower, doc.m_meteorShowersLabelName, doc.m_meteorShowersLabelAbbrev,
                                                doc.m_meteorShowersLabelDates, doc.m_prefsDateFormat == 1);
         if (!text.isEmpty()) {
-            const QFont font = ToQFont(doc.m_meteorShowersLabelFont[GetFontScheme(painter)],
-                                       painter.device()->logicalDpiY());
+            const QFont font = chart.Font(doc.m_meteorShowersLabelFont);
             painter.setFont(font);
             const QFontMetrics metrics(font, painter.device());
             painter.setBackgroundMode(Qt::TransparentMode);
-            painter.setPen(ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_meteorShowersLabelColor[scheme]));
+            painter.setPen(ToQColor(chart.Color(doc.m_meteorShowersLabelColor)));
             painter.drawText(QPoint(x + metrics.horizontalAdvance(QLatin1Char('e')) + r,
                                     y - metrics.height() / 2 + metrics.ascent()),
                              text);

@@ -1,9 +1,20 @@
 #pragma once
 
+#include "ChartTypes.h"
+
 #include <QString>
 
 class CDateTime;
 class CMeteorShower;
+class QPainter;
+struct SChartContext;
+
+// Meteor-shower radiants: the pre-pass lists the radiants placed on this chart
+// (every render, so a hidden radiant cannot be pointed at), the drawer draws
+// one entry of that list: an eight-ray glyph with an empty centre and its
+// label.
+void PrepareMeteorShowers(const SChartContext& chart, SHitList<SHitEntry>& hits);
+void DrawMeteorShowerRadiant(QPainter& painter, const SChartContext& chart, const SHitEntry& entry);
 
 // The pieces of the meteor-shower layer that depend on nothing but their
 // arguments.

@@ -6,7 +6,8 @@
 #include "Angles.h"
 #include "MilkyWayLevel.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "QtColor.h"
 
 #include <QPainter>
 
@@ -24,21 +25,21 @@ int LevelSlot(int level)
 
 } // namespace
 
-void DrawMilkyWayLevel(const CMilkyWayLevel& level, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                       const QRect& chart)
+void DrawMilkyWayLevel(QPainter& painter, const SChartContext& chart, int level)
 {
-    if (level.m_points.empty())
+    if (level < 0 || level >= kMilkyWayLevelCount)
         return;
-    const COrbeluneDoc& doc = *view.GetDocument();
-    const COLORREF* colors[5] = {doc.m_milkyWayLevel1Color, doc.m_milkyWayLevel2Color, doc.m_milkyWayLevel3Color,
-                                 doc.m_milkyWayLevel4Color, doc.m_milkyWayLevel5Color};
-    const int slot = LevelSlot(level.m_level);
-    const bool printing = COrbeluneView::IsPrinting(painter);
-    const COLORREF color = view.IsBlackAndWhite(painter) ? RGB(0, 0, 0) : colors[slot][view.GetColorScheme(painter)];
-    const int width = printing ? TruncToInt(view.m_pixelsPerMm * kLevelPaperMm[slot] + 0.5) : 1;
+    const COrbeluneDoc& doc = chart.doc;
+    const CMilkyWayLevel& points = doc.m_milkyWayLevels[level];
+    if (points.m_points.empty())
+        return;
+    const COLORREF* colors[kMilkyWayLevelCount] = {doc.m_milkyWayLevel1Color, doc.m_milkyWayLevel2Color,
+                                                   doc.m_milkyWayLevel3Color, doc.m_milkyWayLevel4Color,
+                                                   doc.m_milkyWayLevel5Color};
+    const int slot = LevelSlot(points.m_level);
     painter.save();
-    painter.setPen(QPen(ToQColor(color), width));
-    for (const QPolygon& line : ComputeOutlinePolylines(view, level.m_points, cx, cy, chart))
+    painter.setPen(QPen(ToQColor(chart.Color(colors[slot])), chart.PenWidth(kLevelPaperMm[slot])));
+    for (const QPolygon& line : ComputeOutlinePolylines(chart, points.m_points))
         painter.drawPolyline(line);
     painter.restore();
 }

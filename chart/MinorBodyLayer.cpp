@@ -7,8 +7,11 @@
 
 #include "Angles.h"
 #include "Constants.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -42,14 +45,14 @@ const SAsteroidResults* ResultsOf(const COrbeluneDoc& doc, int kind)
     return nullptr;
 }
 
-// What one label needs: the painter's font of the class, its measures and the
-// colour, or nothing when the label is not to be written.
-void WriteLabel(QPainter& painter, const COrbeluneView& view, const SLogFont fonts[2], COLORREF color,
-                const QString& text, int x, int y, int offset)
+// Writes a label right of a symbol reaching `offset` from (x, y), in the
+// class's font and colour; nothing for an empty text.
+void WriteLabel(QPainter& painter, const SChartContext& chart, const SLogFont fonts[kFontSchemeCount],
+                COLORREF color, const QString& text, int x, int y, int offset)
 {
     if (text.isEmpty())
         return;
-    const QFont font = ToQFont(fonts[view.GetFontScheme(painter)], painter.device()->logicalDpiY());
+    const QFont font = chart.Font(fonts);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -77,17 +80,12 @@ QString MinorBodyLabel(const QString& name, double magnitude, double distance, b
                        bool withDistance)
 {
     QString text;
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (withName)
-        append(name);
+        AppendLabelPart(text, name);
     if (withMagnitude)
-        append(QString::asprintf("%.1f", magnitude));
+        AppendLabelPart(text, QString::asprintf("%.1f", magnitude));
     if (withDistance)
-        append(QString::asprintf("%.4f AU", distance));
+        AppendLabelPart(text, QString::asprintf("%.4f AU", distance));
     return text;
 }
 
@@ -146,14 +144,16 @@ bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyS
     return true;
 }
 
-void COrbeluneView::AppendMinorBodies(QPainter& painter, int cx, int cy, const QRect& chart)
+void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list)
 {
-    const COrbeluneDoc& doc = *m_doc;
-    const bool printing = IsPrinting(painter);
-    const int asteroidRadius = MinorBodySizes(printing ? m_pixelsPerMm : 0.0, 0.0).asteroidHalfDiagonal;
-    const int cometRadius = printing ? TruncToInt(m_diskThresholdMm * m_pixelsPerMm) : m_diskThresholdPx;
-    const long long w = chart.width();
-    const long long h = chart.height();
+    const COrbeluneDoc& doc = chart.doc;
+    const int asteroidRadius = MinorBodySizes(chart.schemes.printing ? chart.geometry.m_pixelsPerMm : 0.0, 0.0)
+                                   .asteroidHalfDiagonal;
+    const int cometRadius = chart.SymbolRadius();
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const long long w = chart.Chart().width();
+    const long long h = chart.Chart().height();
 
     struct SClass {
         bool shown;
@@ -177,36 +177,29 @@ void COrbeluneView::AppendMinorBodies(QPainter& painter, int cx, int cy, const Q
                 continue;
             // A point: its centre alone decides the horizon test.
             QPoint p;
-            if (!ProjectToChart(body.ra, body.dec, cx, cy, chart.height(), p))
+            if (!chart.projector.ToChart(body.ra, body.dec, p))
                 continue;
             if (p.x() < cx - kWindowCharts * w || p.x() > cx + kWindowCharts * w || p.y() < cy - kWindowCharts * h
                 || p.y() > cy + kWindowCharts * h)
                 continue;
             // The list was sized for every body of both catalogues.
-            if (m_solarHitCount >= static_cast<int>(m_solarHits.size()))
+            if (!list.Add({c.kind, i, p.x(), p.y(), c.radius, body.distance}))
                 return;
-            m_solarHits[static_cast<std::size_t>(m_solarHitCount++)] = {c.kind, i, p.x(), p.y(), c.radius,
-                                                                        body.distance};
         }
     }
 }
 
-void COrbeluneView::DrawAsteroid(QPainter& painter, int entry)
+void DrawAsteroid(QPainter& painter, const SChartContext& chart, const SDrawEntry& e)
 {
-    const COrbeluneDoc& doc = *m_doc;
-    if (entry < 0 || entry >= m_solarHitCount || entry >= static_cast<int>(m_solarHits.size()))
-        return;
-    const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    const COrbeluneDoc& doc = chart.doc;
     SMinorBodyState body;
     if (!doc.m_showAsteroids || !GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
         return;
     if (doc.m_asteroidsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
         return;
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const SMinorBodySizes sizes = MinorBodySizes(IsPrinting(painter) ? m_pixelsPerMm : 0.0, 0.0);
+    const SMinorBodySizes sizes = MinorBodySizes(chart.schemes.printing ? chart.geometry.m_pixelsPerMm : 0.0, 0.0);
     const int d = sizes.asteroidHalfDiagonal;
-    const QColor color = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_asteroidsAsteroidColor[scheme]);
+    const QColor color = ToQColor(chart.Color(doc.m_asteroidsAsteroidColor));
 
     painter.save();
     painter.setPen(QPen(color, sizes.asteroidPen));
@@ -217,30 +210,24 @@ void COrbeluneView::DrawAsteroid(QPainter& painter, int entry)
     if (doc.m_asteroidsLabels && (doc.m_asteroidsLabelMagLimMode != 1 || body.magnitude <= doc.m_asteroidsLabelMagLim)) {
         const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_asteroidsLabelName,
                                             doc.m_asteroidsLabelMag, doc.m_asteroidsLabelDist);
-        WriteLabel(painter, *this, doc.m_asteroidsLabelFont,
-                   blackAndWhite ? RGB(0, 0, 0) : doc.m_asteroidsLabelColor[scheme], text, e.x, e.y, d);
+        WriteLabel(painter, chart, doc.m_asteroidsLabelFont, chart.Color(doc.m_asteroidsLabelColor), text, e.x, e.y, d);
     }
     painter.restore();
 }
 
-void COrbeluneView::DrawComet(QPainter& painter, int entry)
+void DrawComet(QPainter& painter, const SChartContext& chart, const SDrawEntry& e)
 {
-    const COrbeluneDoc& doc = *m_doc;
-    if (entry < 0 || entry >= m_solarHitCount || entry >= static_cast<int>(m_solarHits.size()))
-        return;
-    const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    const COrbeluneDoc& doc = chart.doc;
     SMinorBodyState body;
     if (!doc.m_showComets || !GetMinorBodyState(doc, ObjectComet, e.index, body))
         return;
     if (doc.m_cometsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
         return;
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
     // On paper the head keeps its screen size relative to a symbol radius.
-    const SMinorBodySizes sizes = MinorBodySizes(IsPrinting(painter) ? m_pixelsPerMm : 0.0,
-                                                 kCometScreenHeadRadius * m_diskThresholdMm / m_diskThresholdPx);
+    const SMinorBodySizes sizes = MinorBodySizes(chart.schemes.printing ? chart.geometry.m_pixelsPerMm : 0.0,
+                                                 kCometScreenHeadRadius * kDiskThresholdMm / kDiskThresholdPx);
     const int r = sizes.cometHeadRadius;
-    const QColor color = ToQColor(blackAndWhite ? RGB(0, 0, 0) : doc.m_cometsCometColor[scheme]);
+    const QColor color = ToQColor(chart.Color(doc.m_cometsCometColor));
 
     painter.save();
     painter.setPen(QPen(color, sizes.cometPen));
@@ -248,7 +235,7 @@ void COrbeluneView::DrawComet(QPainter& painter, int entry)
     painter.drawEllipse(QRect(e.x - r, e.y - r, 2 * r, 2 * r));
     double theta = 0.0;
     if (doc.m_cometsTailsPointingAway) {
-        const double north = GetLocalOrientation(body.ra, body.dec);
+        const double north = chart.projector.NorthAngle(body.ra, body.dec);
         theta = CometTailAngle(body.ra, body.dec, doc.m_sun.m_topocentricRa, doc.m_sun.m_topocentricDec, north);
     }
     QLine tail[3];
@@ -260,8 +247,7 @@ void COrbeluneView::DrawComet(QPainter& painter, int entry)
     if (doc.m_cometsLabels && (doc.m_cometsLabelMagLimMode != 1 || body.magnitude <= doc.m_cometsLabelMagLim)) {
         const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_cometsLabelName,
                                             doc.m_cometsLabelMag, doc.m_cometsLabelDist);
-        WriteLabel(painter, *this, doc.m_cometsLabelFont, blackAndWhite ? RGB(0, 0, 0) : doc.m_cometsLabelColor[scheme],
-                   text, e.x, e.y, 5 * r);
+        WriteLabel(painter, chart, doc.m_cometsLabelFont, chart.Color(doc.m_cometsLabelColor), text, e.x, e.y, 5 * r);
     }
     painter.restore();
 }

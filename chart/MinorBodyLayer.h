@@ -1,9 +1,23 @@
 #pragma once
 
+#include "ChartTypes.h"
+
 #include <QLine>
 #include <QString>
 
 class COrbeluneDoc;
+class QPainter;
+struct SChartContext;
+
+// Asteroids and comets have no hit list of their own: the solar-system draw
+// list is theirs. AppendMinorBodies adds the shown ones to it (unsorted; the
+// list's builder sorts), and the list's drawer hands each entry of kind
+// ObjectAsteroid or ObjectComet to DrawAsteroid or DrawComet, which draw that
+// body's symbol (a filled diamond, or an open head with a three-line tail)
+// and label under their own show and magnitude gates.
+void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list);
+void DrawAsteroid(QPainter& painter, const SChartContext& chart, const SDrawEntry& entry);
+void DrawComet(QPainter& painter, const SChartContext& chart, const SDrawEntry& entry);
 
 // The pieces of the asteroid and comet drawers that depend on nothing but
 // their arguments.

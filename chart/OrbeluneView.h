@@ -1,42 +1,71 @@
 #pragma once
 
-#include "ChartCatalogs.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
 #include "ChartTypes.h"
-#include "Color.h"
-#include "GridLayer.h"
-#include "LogFont.h"
 #include "PageLayout.h"
 #include "PlanetImages.h"
-#include "Rotation.h"
 #include "StarSprites.h"
 #include "StatusPanes.h"
 
 #include <QImage>
-#include <QRect>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
 #include <utility>
-#include <vector>
 
 class COrbeluneDoc;
 class QPainter;
 class QTransform;
-struct SMoon;
-struct SPlanet;
-struct SSatellite;
-struct SSun;
+
+// The centred, locked and marked object of the chart, the fixed points that
+// can be centred on, and the object last clicked or pointed at. Commands set
+// these (through COrbeluneView::Target) and request a render; the render
+// centres and marks by them, and a chart file keeps the first four.
+struct SChartTarget {
+    // The next render centres on m_target once; a locked chart at every render.
+    bool m_centerPending = false;
+    bool m_locked = false;
+    SObjectRef m_target;
+    // The mark (a cross-hair) on the target, at the place of the last render.
+    bool m_marked = false;
+    double m_markRa = 0.0;
+    double m_markDec = 0.0;
+    // The fixed points of the four systems (ObjectFixedEquatorial ...
+    // ObjectFixedGalactic): longitude and latitude, radians; the horizontal
+    // one's altitude is apparent.
+    double m_fixedEqu[2] = {};
+    double m_fixedHor[2] = {};
+    double m_fixedEcl[2] = {};
+    double m_fixedGal[2] = {};
+    // The client point of the pointer object (ObjectPointer).
+    QPoint m_clickPoint;
+    // The object of the last click on the chart and, when it was a path
+    // position, that position's Julian date (universal time; 0 otherwise);
+    // the object under the tooltip.
+    SObjectRef m_clickObject;
+    double m_clickPathTime = 0.0;
+    SObjectRef m_tipObject;
+};
 
 // The sky chart: the one view of the main window. It owns what lives from one
-// render to the next: the chart centre in the four coordinate systems, the
-// rotation and projection records, the back buffers, the hit lists that the
-// layers fill and the hit tests search, the render flag, and the centred,
-// locked and marked object. It draws only in OnDraw; every other part changes
-// the document or the view's members and then calls RequestRender.
+// render to the next, each part in a record of its own: the chart's geometry
+// and the centre in the four coordinate systems (SChartGeometry), the
+// projector with the rotation and projection records, the hit lists the
+// layers fill and the hit tests search (SChartHits), the target state
+// (SChartTarget), the back buffers and the star and planet images. It draws
+// only in OnDraw; every other part changes the document or the view's target
+// and centre and then calls RequestRender.
 //
-// The view receives its document once (SetDocument) and reads it directly.
-// RenderChart draws onto any QPainter, so a chart renders into a QImage without
-// a window (RenderToImage) as it does into the screen back buffer.
+// The view receives its document once (SetDocument) and reads it, its
+// catalogues included, directly. RenderChart draws onto any QPainter, so a
+// chart renders into a QImage without a window (RenderToImage) as it does
+// into the screen back buffer. Each render is a list of named steps: lay out
+// the chart, set the magnitude limit, centre, set up the projection once,
+// measure the systems' extents, have the document bring the field to the
+// date, turn the bodies' north, and draw the layers (DrawLayers) in their
+// fixed order, each through one context of what it reads.
 class COrbeluneView : public QWidget {
     Q_OBJECT
 public:
@@ -52,23 +81,16 @@ public:
     void SetDocument(COrbeluneDoc* doc);
     COrbeluneDoc* GetDocument() const { return m_doc; }
 
-    // The catalogues the chart draws; sizes the star and deep-sky hit lists
-    // for them. Called once with the document's catalogues, and again after
-    // any of them is read anew.
-    void SetCatalogs(const SChartCatalogs& catalogs);
-    const SChartCatalogs& Catalogs() const { return m_catalogs; }
-    // Whether a sub-cell was marked visible for the chart of this render;
-    // every sub-cell is when there is no sky-cell index.
-    bool IsSkyCellVisible(int subCell) const;
-
     // After every New and Open: takes the centre from the document's azimuth
     // and altitude and the centred, locked and marked object from its saved
-    // state, and requests a render.
+    // state, and requests a render. The first call also tints the images and
+    // links the deep-sky outlines to their objects.
     void OnInitialUpdate();
 
     // Sets the render flag and asks for a repaint; the chart is drawn at the
     // next paint.
     void RequestRender();
+    bool NeedsRender() const { return m_needsRender; }
 
     // The status bar's place panes: the frame installs the writer; the view
     // rewrites all four panes from the document's current place on every
@@ -92,8 +114,22 @@ public:
     // body of a reloaded catalogue is left off the chart.
     void AllocateSolarSystemHitList();
     void AllocateMeteorShowerHitList();
-    // The star and deep-sky hit lists, one entry per catalogue record.
-    void AllocateCatalogHitLists();
+
+    // The star images and the planet images tinted again with the document's
+    // colours, after the colours changed.
+    void RebuildStarSprites();
+    void RebuildPlanetSprites();
+    const CStarSpriteSet& StarSprites() const { return m_starSprites; }
+    const CPlanetSpriteSet& PlanetSprites() const { return m_planetSprites; }
+
+    // --- The chart's centre ---------------------------------------------------
+
+    // Moves the centre to a place of date, the horizontal centre following for
+    // the document's time and place; or to a horizontal direction, the
+    // equatorial centre following. The next render keeps the centre in the
+    // chart's own frame.
+    void SetEquatorialCenter(double ra, double dec);
+    void SetHorizontalCenter(double azimuth, double altitude);
 
     // --- Paint and render ----------------------------------------------------
 
@@ -109,6 +145,10 @@ public:
     // does; needs no window.
     void RenderToImage(QImage& image);
 
+    // The context a layer draws a chart of the last render with on this
+    // painter.
+    SChartContext LayerContext(const QPainter& painter) const;
+
     // --- Image export and copy ------------------------------------------------
 
     // The size of an exported image from the document's "Images" settings.
@@ -119,40 +159,30 @@ public:
     // the next paint renders the screen chart again. True when written.
     bool SaveAsImage(const QString& path);
     void ReleaseExportBuffer();
+    const QImage& ExportBuffer() const { return m_exportBuffer; }
     // Puts the chart shown on the screen (the back buffer) on the clipboard.
     void OnMapCopy();
+    // The client size the screen back buffer was last made for.
+    QSize BufferSize() const { return {m_bufferWidth, m_bufferHeight}; }
 
-    // The direction of north on the chart at an equatorial position, and at a
-    // horizontal one (always through the horizontal projection); 0 when the
-    // point lies on the back side.
-    double GetLocalOrientation(double ra, double dec);
-    double GetLocalOrientationHorizontal(double azimuth, double altitude);
+    // --- The state of the last render ------------------------------------------
 
-    // --- Projection ------------------------------------------------------------
+    const SChartGeometry& Geometry() const { return m_geometry; }
+    // The printed page of the last render on paper; empty after a screen render.
+    const SPageLayout& PageLayout() const { return m_pageLayout; }
+    const CChartProjector& Projector() const { return m_projector; }
+    const SChartHits& Hits() const { return m_hits; }
+    // The hit lists themselves, for laying entries by hand where no render
+    // can place objects over one another (the tests of the hit order).
+    SChartHits& MutableHits() { return m_hits; }
+    SChartTarget& Target() { return m_target; }
+    const SChartTarget& Target() const { return m_target; }
+    COLORREF SkyColor() const { return m_skyColor; }
 
     // Logical units of the chart on the painter: the chart's top left lies at
     // the device point (originX, originY); one logical unit is one pixel.
     void SetChartMapping(QPainter& painter, int originX, int originY, const QRect& viewport) const;
-    void SetupProjection();
-    void ComputeChartSpan();
-    void ComputeEquatorialSpan();
-    void ComputeHorizontalSpan();
-    void ComputeEclipticSpan();
-    void ComputeGalacticSpan();
 
-    // The logical point of an object at (ra, dec) of date: false when it lies
-    // below the drawn horizon (and the chart does not look below it) or on the
-    // back side.
-    bool ProjectToChart(double ra, double dec, int cx, int cy, int height, QPoint& point);
-    // The same without the horizon rule.
-    bool ProjectEquatorial(double ra, double dec, int cx, int cy, int height, QPoint& point);
-    // A horizontal direction, without the horizon rule.
-    bool ProjectHorizontal(double azimuth, double altitude, int cx, int cy, int height, QPoint& point);
-
-    // Temperature in degrees Celsius and pressure in millibars of the weather
-    // settings, whatever units they are kept in.
-    double WeatherCelsius() const;
-    double WeatherMillibars() const;
     // Minus the refraction at the horizon when refraction is on, else 0: the
     // true altitude at which the horizon is seen.
     double ComputeHorizonAltitude() const;
@@ -171,184 +201,14 @@ public:
     // index -1, 0.0.
     bool HitTestPaths(int& type, int& index, double& jd, int x, int y) const;
     bool IsPointOnSky(int x, int y) const;
-    bool PointToEquatorial(double& ra, double& dec, int x, int y);
-    bool PointToHorizontal(double& azimuth, double& altitude, int x, int y);
+    bool PointToEquatorial(double& ra, double& dec, int x, int y) const;
+    // The altitude is apparent when the chart refracts.
+    bool PointToHorizontal(double& azimuth, double& altitude, int x, int y) const;
     // The galactic longitude and latitude under a client point: the pointer's
-    // galactic read-out. Through the galactic grid's own precession, so that
-    // a point on a drawn grid line reads that line's value.
-    bool PointToGalactic(double& l, double& b, int x, int y);
-    bool GetObjectPosition(int type, int index, double& ra, double& dec);
-
-    // --- Layers --------------------------------------------------------------
-
-    void DrawLayers(QPainter& painter, int width, int height);
-    COLORREF ComputeSkyColor(QPainter& painter);
-    void DrawHorizon(QPainter& painter, int cx, int cy, const QRect& chart);
-    void FillGround(QPainter& painter, int cx, int cy, const QRect& chart);
-
-    // The star layer: the pre-pass lists the stars that land on the chart
-    // (faintest first), the drawer draws exactly those.
-    void PrepareStars(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawStars(QPainter& painter, int cx, int cy, const QRect& chart);
-    // The deep-sky layer, in the same two steps.
-    void PrepareDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawDeepSkyObjects(QPainter& painter, int cx, int cy, const QRect& chart);
-
-    // Asteroids and comets. They have no list of their own: the solar-system
-    // draw list is theirs. AppendMinorBodies adds the shown ones to it
-    // (unsorted; the list's builder sorts), and the list's drawer hands each
-    // entry of kind ObjectAsteroid or ObjectComet to DrawAsteroid or DrawComet.
-    void AppendMinorBodies(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawAsteroid(QPainter& painter, int entry);
-    void DrawComet(QPainter& painter, int entry);
-    // Meteor-shower radiants: the pre-pass lists the radiants placed on this
-    // chart, the drawer draws one entry of that list.
-    void PrepareMeteorShowers(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawMeteorShowerRadiant(QPainter& painter, int entry);
-    // The single markers: the antisolar point, the Earth's shadow at the
-    // Moon's distance, and the cross-hair on the marked object (screen only).
-    void PrepareAntisolarPoint(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawAntisolarPoint(QPainter& painter, int cx, int cy, const QRect& chart);
-    void PrepareEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawEarthShadow(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawMark(QPainter& painter, int cx, int cy, const QRect& chart);
-    // The document's object paths, in list order; stores the screen point of
-    // every position it projects in the path record, and lists the positions
-    // it draws (m_pathHits) for the hit test.
-    void DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart);
-    // The solar-system layer: the draw list of the Sun, Moon, planets, their
-    // moons, the shadows on Jupiter, asteroids and comets, farthest first, and
-    // the drawers it hands each entry to (the entry's position in the list).
-    void BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart);
-    void DrawPlanet(QPainter& painter, int entry);
-    void DrawPlanetMoon(QPainter& painter, int parentPlanet, const SSatellite& moon, const SSatellite* fromSun,
-                        int entry);
-    void DrawMoonShadow(QPainter& painter, const SSatellite& fromSun, const SSatellite& fromEarth, int entry);
-    void DrawPlanetLabel(QPainter& painter, const SSun* sun, const SMoon* moon, const SPlanet* planet,
-                         COLORREF color, int x, int y, int radius);
-    // The place of a Sun, Moon, planet (type 5) or planetary moon (type 6).
-    bool GetSolarSystemPosition(int type, int index, double& ra, double& dec) const;
-
-    // The colour scheme a drawer uses on this painter: printer on paper, else
-    // night vision while it is on, else screen; and the font scheme.
-    ColorScheme GetColorScheme(const QPainter& painter) const;
-    FontScheme GetFontScheme(const QPainter& painter) const;
-    // Whether the painter draws on paper (printing or print preview).
-    static bool IsPrinting(const QPainter& painter);
-    // Whether the painter prints in black and white.
-    bool IsBlackAndWhite(const QPainter& painter) const;
-
-    // --- Members, grouped as the chart uses them ------------------------------
-
-    // The four coordinate systems: centre, extent and grid of the last render.
-    SCoordSpan m_equSpan;
-    SCoordSpan m_horSpan;
-    SCoordSpan m_eclSpan;
-    SCoordSpan m_galSpan;
-
-    int m_timerId = 8;
-    int m_timerElapse = 1; // milliseconds
-    int m_lastStepClock = 0;
-
-    // The screen back buffer, of the client size; the image export's buffer.
-    QImage m_buffer;
-    int m_bufferWidth = 0;
-    int m_bufferHeight = 0;
-    QImage m_exportBuffer;
-    int m_exportWidth = 0;
-    int m_exportHeight = 0;
-
-    // The printed page, in printer pixels (zero on the screen).
-    int m_marginTop = 0;
-    int m_marginLeft = 0;
-    int m_marginRight = 0;
-    int m_marginBottom = 0;
-    QRect m_titleBox;
-    QRect m_titleTextRect;
-    // The whole printed page of the last render on paper; empty on the screen.
-    SPageLayout m_pageLayout;
-
-    // The chart area of the last render: always {0, 0, width, height}, and its
-    // centre in logical units.
-    QRect m_chartRect;
-    int m_chartCenterX = 0;
-    int m_chartCenterY = 0;
-    double m_pixelsPerMm = 0.0; // printer pixels per millimetre; 0 on the screen
-
-    // The projection: scale, angular size, and the rotation records.
-    double m_projScale = 0.0;
-    double m_verticalSpan = 1.0;
-    double m_diagonalSpan = 1.0;
-    double m_pixelsPerRadian = 1.0;
-    SRotation m_equToHor;
-    SProjection m_projEqu;
-    SRotation m_horToEqu;
-    SProjection m_projHor;
-    SProjection m_invProjEqu;
-    SProjection m_invProjHor;
-    double m_horizonAltitude = 0.0; // of the drawn horizon, radians
-    COLORREF m_skyColor = 0;
-
-    // Hit lists of the last render: each holds a count of valid entries.
-    std::vector<SHitEntry> m_starHits;
-    int m_starHitCount = 0;
-    std::vector<SDsoHitEntry> m_dsoHits;
-    int m_dsoHitCount = 0;
-    std::vector<SDrawEntry> m_solarHits;
-    int m_solarHitCount = 0;
-    std::vector<SMarkerHitEntry> m_antisolarHit;
-    int m_antisolarHitCount = 0;
-    std::vector<SMarkerHitEntry> m_earthShadowHit;
-    int m_earthShadowHitCount = 0;
-    std::vector<SHitEntry> m_showerHits;
-    int m_showerHitCount = 0;
-    // The path positions drawn, in path and position order.
-    std::vector<SPathHitEntry> m_pathHits;
-
-    // Star images, tinted with the document's star colours at the first
-    // initial update (and again when the star colours change).
-    CStarSpriteSet m_starSprites;
-    // Images of the solar-system bodies, tinted with the body colours.
-    CPlanetSpriteSet m_planetSprites;
-
-    // North on the chart at the Sun, Mercury, Venus, Moon, Mars ... Pluto.
-    double m_bodyNorthAngle[10] = {};
-
-    bool m_needsRender = true;
-    bool m_animating = false;
-    bool m_measuring = false;
-    bool m_dragging = false;
-    double m_dragAnchors[4][2] = {};
-
-    SObjectRef m_clickObject;
-    double m_clickPathTime = 0.0;
-    QPoint m_clickPoint;
-    bool m_centerPending = false;
-    bool m_locked = false;
-    SObjectRef m_target;
-    SObjectRef m_tipObject;
-    double m_fixedEqu[2] = {};
-    double m_fixedHor[2] = {};
-    double m_fixedEcl[2] = {};
-    double m_fixedGal[2] = {};
-    bool m_marked = false;
-    double m_markRa = 0.0;
-    double m_markDec = 0.0;
-
-    double m_scrollLarge = 0.5;
-    double m_scrollSmall = 0.1;
-    double m_starRadiusMaxMm = 2.4;
-    double m_starRadiusMinMm = 0.2;
-    int m_diskThresholdPx = 7;
-    int m_sunMoonDiskThresholdPx = 9;
-    double m_diskThresholdMm = 1.85;
-    double m_sunMoonDiskThresholdMm = 2.4;
-
-    // The grid objects of the four systems, each with its cached precession
-    // from B1950.0.
-    CCoordGrid m_coordGrids[4] = {CCoordGrid(CoordEquatorial), CCoordGrid(CoordHorizontal),
-                                  CCoordGrid(CoordEcliptic), CCoordGrid(CoordGalactic)};
+    // galactic read-out, through the projector's galactic frame, so that a
+    // point on a drawn grid line reads that line's value.
+    bool PointToGalactic(double& l, double& b, int x, int y) const;
+    bool GetObjectPosition(int type, int index, double& ra, double& dec) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -358,44 +218,44 @@ private:
     // The steps of RenderChart, in their order.
     void LayOutChartArea(QPainter& painter, int width, int height);
     void LayOutPage(QPainter& painter);
-    void SetAutomaticMagnitudeLimit();
     void SizeUserCatalogueHitLists();
-    void UpdateClassPositions();
+    void SetAutomaticMagnitudeLimit();
     void CenterOnTarget();
-    void SetupProjectionAndSpans();
+    void SetupProjection();
     void ComputeBodyNorthAngles();
-    void UpdateCatalogsInVisibleCells();
 
+    // The star and deep-sky hit lists, one entry per catalogue record.
+    void AllocateCatalogHitLists();
     // The centre of the other frame follows the centre of the chart's own.
     void DeriveHorizontalCenter();
     void DeriveEquatorialCenter();
-    // A deep-sky object's place of date from its J2000.0 place.
-    void PrecessDeepSkyTarget(int index);
-
-    // Plane coordinates of a client point; see the hit tests.
-    bool ClientToPlane(int x, int y, double& planeX, double& planeY) const;
     QPoint ClientToLogical(int x, int y) const;
     QTransform ChartMapping(int originX, int originY, const QRect& viewport) const;
-    // Whether the pole of a system, given in equatorial coordinates of date
-    // (or horizontal ones for the horizontal system), falls on the chart.
-    bool IsPoleOnChart(const double poleVector[3], bool horizontalVector);
-    void FinishSpan(SCoordSpan& span, bool raSteps);
-    void FillSpan(SCoordSpan& span, const double northPole[3], const double southPole[3],
-                  bool horizontalVectors, bool raSteps);
 
     COrbeluneDoc* m_doc = nullptr;
-    SChartCatalogs m_catalogs;
+    SChartGeometry m_geometry;
+    SPageLayout m_pageLayout;
+    CChartProjector m_projector;
+    SChartHits m_hits;
+    SChartTarget m_target;
+    COLORREF m_skyColor = 0;
+
+    // The screen back buffer, of the client size; the image export's buffer.
+    QImage m_buffer;
+    int m_bufferWidth = 0;
+    int m_bufferHeight = 0;
+    QImage m_exportBuffer;
+    bool m_needsRender = true;
+
+    // Star images, tinted with the document's star colours at the first
+    // initial update (and again when the star colours change); images of the
+    // solar-system bodies, tinted with the body colours.
+    CStarSpriteSet m_starSprites;
+    CPlanetSpriteSet m_planetSprites;
+
     StatusPaneWriter m_statusPaneWriter;
     std::function<void()> m_renderListener;
     bool m_nightVision = false;
-    // The outlines were linked to their deep-sky objects.
-    bool m_outlinesLinked = false;
-    // Precession from J2000.0 for a centred deep-sky object, cached by date.
-    SRotation m_dsoPrecession;
-    double m_dsoPrecessionJde = 1e9;
-    // The sine of m_horizonAltitude, and the altitude it belongs to.
-    double m_sinHorizon = 0.0;
-    double m_sinHorizonFor = 0.0;
     // The one-time work of the first initial update is done.
-    bool m_spritesBuilt = false;
+    bool m_initialised = false;
 };

@@ -5,7 +5,11 @@
 
 #include "Angles.h"
 #include "DsoOutlines.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "OrbeluneDoc.h"
+#include "QtColor.h"
+#include "SkyCellIndex.h"
 
 #include <QPainter>
 
@@ -19,12 +23,14 @@ constexpr long long kOutlineReach = 10;
 
 } // namespace
 
-std::vector<QPolygon> ComputeOutlinePolylines(COrbeluneView& view, const std::vector<SOutlinePoint>& points, int cx,
-                                              int cy, const QRect& chart)
+std::vector<QPolygon> ComputeOutlinePolylines(const SChartContext& chart, const std::vector<SOutlinePoint>& points)
 {
     std::vector<QPolygon> lines;
-    const long long w = chart.width();
-    const long long h = chart.height();
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const long long w = chart.Chart().width();
+    const long long h = chart.Chart().height();
+    const CSkyCellIndex& cells = chart.doc.m_skyCells;
     QPolygon current;
     auto lift = [&] {
         if (current.size() > 1)
@@ -33,10 +39,9 @@ std::vector<QPolygon> ComputeOutlinePolylines(COrbeluneView& view, const std::ve
     };
     for (const SOutlinePoint& point : points) {
         QPoint p;
-        if (!view.IsSkyCellVisible(point.skyCell)
-            || !view.ProjectToChart(point.raOfDate, point.decOfDate, cx, cy, chart.height(), p)
-            || p.x() < cx - kOutlineReach * w || p.x() > cx + kOutlineReach * w
-            || p.y() < cy - kOutlineReach * h || p.y() > cy + kOutlineReach * h) {
+        if (!cells.IsVisible(point.skyCell) || !chart.projector.ToChart(point.raOfDate, point.decOfDate, p)
+            || p.x() < cx - kOutlineReach * w || p.x() > cx + kOutlineReach * w || p.y() < cy - kOutlineReach * h
+            || p.y() > cy + kOutlineReach * h) {
             lift();
             continue;
         }
@@ -48,18 +53,16 @@ std::vector<QPolygon> ComputeOutlinePolylines(COrbeluneView& view, const std::ve
     return lines;
 }
 
-void DrawDsoOutline(const CDsoOutlines& outlines, QPainter& painter, COrbeluneView& view, int outline,
-                    COLORREF color, int cx, int cy, const QRect& chart)
+void DrawDsoOutline(QPainter& painter, const SChartContext& chart, int outline, COLORREF color)
 {
     if (outline <= 0 || outline >= kOutlineSlots)
         return;
-    const std::vector<SOutlinePoint>& points = outlines.m_points[static_cast<std::size_t>(outline)];
+    const std::vector<SOutlinePoint>& points = chart.doc.m_dsoOutlines.m_points[static_cast<std::size_t>(outline)];
     if (points.empty())
         return;
-    const int width = COrbeluneView::IsPrinting(painter) ? TruncToInt(view.m_pixelsPerMm * kOutlinePaperMm + 0.5) : 1;
     painter.save();
-    painter.setPen(QPen(ToQColor(color), width));
-    for (const QPolygon& line : ComputeOutlinePolylines(view, points, cx, cy, chart))
+    painter.setPen(QPen(ToQColor(color), chart.PenWidth(kOutlinePaperMm)));
+    for (const QPolygon& line : ComputeOutlinePolylines(chart, points))
         painter.drawPolyline(line);
     painter.restore();
 }

@@ -7,6 +7,8 @@
 #include "LogFont.h"
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
+#include "QtColor.h"
+#include "QtFont.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -24,19 +26,6 @@ constexpr double kLineStepShare = 1.15;
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc)
-{
-    SDateTimePrefs prefs;
-    prefs.m_prefsDateFormat = doc.m_prefsDateFormat;
-    prefs.m_prefsDayOfWeek = doc.m_prefsDayOfWeek;
-    prefs.m_prefsDayOfWeekFormat = doc.m_prefsDayOfWeekFormat;
-    prefs.m_prefsEraAbbrevs = doc.m_prefsEraAbbrevs;
-    prefs.m_prefsTimeFormat = doc.m_prefsTimeFormat;
-    prefs.m_dateSeparator = doc.m_dateSeparator.toStdString();
-    prefs.m_timeSeparator = doc.m_timeSeparator.toStdString();
-    return prefs;
 }
 
 // A page font at the device's resolution (sizes are kept in points).
@@ -165,7 +154,7 @@ COLORREF PanelBackgroundColor(const COrbeluneDoc& doc)
 
 std::array<SPageInfoColumn, 3> PageInfoTexts(const COrbeluneDoc& doc, const SPageCenter& center)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     const CLocation& place = doc.m_location;
     std::array<SPageInfoColumn, 3> columns;
     columns[0].heading = QStringLiteral("Location");

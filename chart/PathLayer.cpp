@@ -9,8 +9,11 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "DateTimeText.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,8 +22,6 @@
 
 namespace {
 
-constexpr double kKmPerEarthRadius = 6378.137;
-constexpr double kMilesPerKm = 0.621371;
 // Line width and half-size of a mark on paper, millimetres; on the screen 1
 // and 4 pixels.
 constexpr double kPaperLineMm = 0.2;
@@ -30,19 +31,6 @@ constexpr int kScreenMarkHalfSize = 4;
 // line to them would only be clipped away, and far enough out the
 // projection's numbers grow without bound.
 constexpr long long kAcceptedChartSizes = 10;
-
-SDateTimePrefs DateTimePrefs(const COrbeluneDoc& doc)
-{
-    SDateTimePrefs prefs;
-    prefs.m_prefsDateFormat = doc.m_prefsDateFormat;
-    prefs.m_prefsDayOfWeek = doc.m_prefsDayOfWeek;
-    prefs.m_prefsDayOfWeekFormat = doc.m_prefsDayOfWeekFormat;
-    prefs.m_prefsEraAbbrevs = doc.m_prefsEraAbbrevs;
-    prefs.m_prefsTimeFormat = doc.m_prefsTimeFormat;
-    prefs.m_dateSeparator = doc.m_dateSeparator.toStdString();
-    prefs.m_timeSeparator = doc.m_timeSeparator.toStdString();
-    return prefs;
-}
 
 // The object's own colour in a scheme, or null for a kind without one.
 const COLORREF* ObjectColors(const COrbeluneDoc& doc, const SPath& path)
@@ -72,7 +60,7 @@ QString PathLabelText(const COrbeluneDoc& doc, const SPath& path, int i)
     local.m_kind = CDateTime::kUniversal;
     local.SetJulianDate(path.posJd[i]);
     local.ToLocal(doc.m_location.m_timeZone, doc.GetDstCorrection());
-    const SDateTimePrefs prefs = DateTimePrefs(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
 
     QString text;
     if (path.labelDate)
@@ -82,43 +70,33 @@ QString PathLabelText(const COrbeluneDoc& doc, const SPath& path, int i)
             text += QLatin1Char(' ');
         text += QString::fromStdString(local.FormatTime(prefs));
     }
-    auto append = [&text](const QString& part) {
-        if (!text.isEmpty())
-            text += QStringLiteral(", ");
-        text += part;
-    };
     if (path.labelMag)
-        append(QString::asprintf("%.2f", path.posMag[i]));
+        AppendLabelPart(text, QString::asprintf("%.2f", path.posMag[i]));
     if (path.labelDist) {
         if (path.objectType == PathObjectSolarSystem && path.objectIndex == kPathMoonIndex) {
-            const double km = path.posDist[i] * kKmPerEarthRadius;
-            if (doc.m_prefsMeasureFormat == 0)
-                append(QString::fromStdString(FormatThousands(TruncToInt(km + 0.5))) + QStringLiteral(" km"));
-            else
-                append(QString::fromStdString(FormatThousands(TruncToInt(km * kMilesPerKm + 0.5)))
-                       + QStringLiteral(" mi"));
+            AppendLabelPart(text, MoonDistanceText(doc, path.posDist[i]));
         } else {
-            append(QString::asprintf("%.4f AU", path.posDist[i]));
+            AppendLabelPart(text, QString::asprintf("%.4f AU", path.posDist[i]));
         }
     }
     return text;
 }
 
-void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawPaths(QPainter& painter, const SChartContext& chart, std::vector<SPathHitEntry>& hits)
 {
-    COrbeluneDoc& doc = *m_doc;
-    const bool printing = IsPrinting(painter);
-    const bool blackAndWhite = IsBlackAndWhite(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
-    const int lineWidth = printing ? TruncToInt(kPaperLineMm * m_pixelsPerMm + 0.5) : 1;
-    const int s = printing ? TruncToInt(kPaperMarkMm * m_pixelsPerMm) : kScreenMarkHalfSize;
-    const long long w = chart.width();
-    const long long h = chart.height();
+    const COrbeluneDoc& doc = chart.doc;
+    const bool printing = chart.schemes.printing;
+    const bool blackAndWhite = chart.schemes.blackAndWhite;
+    const ColorScheme scheme = chart.schemes.color;
+    const int lineWidth = chart.PenWidth(kPaperLineMm);
+    const int s = printing ? TruncToInt(kPaperMarkMm * chart.geometry.m_pixelsPerMm) : kScreenMarkHalfSize;
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const long long w = chart.Chart().width();
+    const long long h = chart.Chart().height();
     const long long minX = cx - kAcceptedChartSizes * w, maxX = cx + kAcceptedChartSizes * w;
     const long long minY = cy - kAcceptedChartSizes * h, maxY = cy + kAcceptedChartSizes * h;
-    // A private copy: the rotation keeps the last direction it turned.
-    SRotation equToHor = m_equToHor;
-    m_pathHits.clear();
+    hits.clear();
 
     for (const auto& held : doc.m_paths) {
         SPath& path = *held;
@@ -135,7 +113,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
         int eWidth = 0;
         int halfEq = 0;
         if (path.labelEvery > 0) {
-            const QFont font = ToQFont(doc.m_pathsLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY());
+            const QFont font = chart.Font(doc.m_pathsLabelFont);
             painter.setFont(font);
             const QFontMetrics metrics(font, painter.device());
             eWidth = metrics.horizontalAdvance(QLatin1Char('e'));
@@ -158,15 +136,15 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
             double azimuth = path.posCoord1[i];
             double altitude = path.posCoord2[i];
             if (path.pathType == PathCoordsEquatorial)
-                RotateDirection(equToHor, azimuth, altitude, path.posCoord1[i], path.posCoord2[i]);
-            if (altitude < m_horizonAltitude && !doc.m_viewBelowHorizon) {
+                chart.projector.EquatorialToHorizontal(path.posCoord1[i], path.posCoord2[i], azimuth, altitude);
+            if (altitude < chart.geometry.m_horizonAltitude && !doc.m_viewBelowHorizon) {
                 penDown = false;
                 continue;
             }
             QPoint p;
             const bool projected = path.pathType == PathCoordsEquatorial
-                ? ProjectEquatorial(path.posCoord1[i], path.posCoord2[i], cx, cy, chart.height(), p)
-                : ProjectHorizontal(path.posCoord1[i], path.posCoord2[i], cx, cy, chart.height(), p);
+                ? chart.projector.EquatorialToChart(path.posCoord1[i], path.posCoord2[i], p)
+                : chart.projector.HorizontalToChart(path.posCoord1[i], path.posCoord2[i], p);
             if (!projected) {
                 penDown = false;
                 continue;
@@ -181,7 +159,7 @@ void COrbeluneView::DrawPaths(QPainter& painter, int cx, int cy, const QRect& ch
                 painter.drawLine(previous, p);
             penDown = true;
             previous = p;
-            m_pathHits.push_back({path.objectType, path.objectIndex, path.posJd[i], p.x(), p.y()});
+            hits.push_back({path.objectType, path.objectIndex, path.posJd[i], p.x(), p.y()});
 
             if (!IsMultiple(i, path.markEvery))
                 continue;

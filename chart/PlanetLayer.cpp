@@ -8,7 +8,10 @@
 #include "Constants.h"
 #include "GalileanMoons.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "PlanetImages.h"
+#include "PlanetMoonLayer.h"
+#include "QtColor.h"
 #include "SaturnRings.h"
 #include "Saturn.h"
 #include "SolarSystemLayer.h"
@@ -23,8 +26,8 @@ namespace {
 
 // At most this many outline points per quadrant of a disk.
 constexpr int kMaxQuarter = 32;
-// Below this field of view (1 degree) the planets are drawn at their true size.
-constexpr double kTrueSizeFieldOfView = 0.017453292519943295;
+// Below this field of view the planets are drawn at their true size.
+constexpr double kTrueSizeFieldOfView = 1.0 * kDegToRad;
 // Sizes on paper, millimetres.
 constexpr double kPaperOutlineMm = 0.1;
 constexpr double kPaperSmallestMm = 0.25;
@@ -39,15 +42,17 @@ constexpr double kSizeClassMagLimit = 12.0;
 // Lifts a limit such as 5.9999999 (a binary rounding of 6) to its whole number.
 constexpr double kMagLimitGuard = 0.0001;
 // Bright-limb angle that turns the lit side (+x before turning) into place.
-constexpr double kLimbOffset = 4.71238898038469;
-// Poles of Uranus and Neptune: right ascension and declination, radians.
-constexpr double kUranusPole[2] = {1.3370385623111227, 0.26236177166923647};
+constexpr double kLimbOffset = 3.0 * kHalfPi;
+// Poles of Uranus (76 deg 36' 24", +15 deg 01' 56") and Neptune (298.0254 deg,
+// +40.6611 deg): right ascension and declination, radians.
+constexpr double kUranusPole[2] = {(76.0 + 36.0 / 60.0 + 24.0 / 3600.0) * kDegToRad,
+                                   (15.0 + 1.0 / 60.0 + 56.0 / 3600.0) * kDegToRad};
 constexpr double kNeptunePole[2] = {5.201524810065103, 0.7096699671996394};
 // Flattening of Jupiter, Saturn, Uranus and Neptune.
 constexpr double kFlattening[4] = {0.06487, 0.09796, 0.0229, 0.0171};
 // The outer edge of the rings (375.35" at 1 AU) over 1 AU, in radians x AU:
 // divided by Saturn's distance and angular diameter it gives the ring scale.
-constexpr double kRingEdgeAuRadians = 0.0018197481520446433;
+constexpr double kRingEdgeAuRadians = 375.35 * kArcsecToRad;
 // Ring edges as fractions of the outer edge: the outer ring, then the inner.
 constexpr double kOuterRing[2] = {1.0, 0.8933};
 constexpr double kInnerRing[2] = {0.8589, 0.6725};
@@ -165,7 +170,7 @@ void CCircDisk::Draw(QPainter& painter, bool flipX, bool flipY, int x, int y, do
     if (m_quarter == 0)
         return;
     ComputePolygons(flipX, flipY, x, y, percent, brightLimb, north);
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const bool printing = IsPrinting(painter);
     const int paperWidth = TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5);
     const int count = 4 * m_quarter;
     painter.save();
@@ -211,7 +216,7 @@ void COvalDisk::Draw(QPainter& painter, bool flipX, bool flipY, int x, int y, do
     if (m_quarter == 0)
         return;
     ComputePolygon(flipX, flipY, x, y);
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const bool printing = IsPrinting(painter);
     painter.save();
     painter.setPen(printing ? QPen(Qt::black, TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5))
                             : QPen(ToQColor(m_color), 1));
@@ -246,22 +251,11 @@ int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistanc
     return polar + TruncToInt((1.0 - std::sin(poleDistance)) * (a - polar));
 }
 
-double SaturnRingTilt(double jde, double longitude, double latitude)
-{
-    // The ring plane's inclination and ascending node on the ecliptic and
-    // equinox of date (Meeus, Saturn's ring), degrees.
-    const double t = (jde - kJ2000) / kDaysPerCentury;
-    const double incl = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kDegToRad;
-    const double node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kDegToRad;
-    return std::sin(incl) * std::cos(latitude) * std::sin(longitude - node) - std::cos(incl) * std::sin(latitude);
-}
-
 // --- The drawer ---------------------------------------------------------------------
 
-void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
+void DrawPlanet(QPainter& painter, const SChartContext& chart, SDrawEntry& e)
 {
-    COrbeluneDoc& doc = *m_doc;
-    SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
+    const COrbeluneDoc& doc = chart.doc;
     const int s = e.index;
     SBodyPlace body;
     if (!GetBodyPlace(doc, s, body))
@@ -276,27 +270,27 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
                                   doc.m_planetsSaturnColor,  doc.m_planetsUranusColor,  doc.m_planetsNeptuneColor,
                                   doc.m_planetsPlutoColor};
 
-    const bool printing = IsPrinting(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
+    const bool printing = chart.schemes.printing;
+    const ColorScheme scheme = chart.schemes.color;
     COLORREF bodyColor = colors[s][scheme];
     COLORREF darkColor = doc.m_planetsPlanetDarkSideColor[scheme];
     COLORREF ringColor = doc.m_planetsPlanetRingColor[scheme];
     COLORREF labelColor = doc.m_planetsLabelColor[scheme];
     if (!printing && doc.m_planetsLabelColorMode == 1)
         labelColor = bodyColor;
-    if (IsBlackAndWhite(painter)) {
+    if (chart.schemes.blackAndWhite) {
         bodyColor = RGB(255, 255, 255);
         ringColor = RGB(255, 255, 255);
         darkColor = RGB(0, 0, 0);
         labelColor = RGB(0, 0, 0);
     }
-    const double p = m_pixelsPerMm;
+    const double p = chart.geometry.m_pixelsPerMm;
     const int outlineWidth = printing ? TruncToInt(kPaperOutlineMm * p + 0.5) : 1;
     const int smallest = printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : kScreenSmallest;
     const int smallestPhased = printing ? TruncToInt(kPaperSmallestPhasedMm * p + 0.5) : kScreenSmallestPhased;
     const bool sunOrMoon = s == 0 || s == 3;
-    const int threshold = printing ? TruncToInt((sunOrMoon ? m_sunMoonDiskThresholdMm : m_diskThresholdMm) * p)
-                                   : (sunOrMoon ? m_sunMoonDiskThresholdPx : m_diskThresholdPx);
+    const int threshold = printing ? TruncToInt((sunOrMoon ? kSunMoonDiskThresholdMm : kDiskThresholdMm) * p)
+                                   : (sunOrMoon ? kSunMoonDiskThresholdPx : kDiskThresholdPx);
 
     painter.save();
     painter.setPen(printing ? QPen(Qt::black, outlineWidth) : QPen(ToQColor(bodyColor), 1));
@@ -322,11 +316,11 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     e.radius = radius;
 
     int labelRadius = radius;
-    const double north = m_bodyNorthAngle[s];
+    const double north = chart.geometry.m_bodyNorthAngle[s];
     if (form == Form::Circle) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (form == Form::Sprite) {
-        m_planetSprites.DrawSprite(painter, e.x, e.y, s, sizeClass, scheme == ColorSchemeNightVision);
+        chart.planetSprites.DrawSprite(painter, e.x, e.y, s, sizeClass, scheme == ColorSchemeNightVision);
     } else if (radius < smallestPhased) {
         DrawFilledCircle(painter, e.x, e.y, radius);
     } else if (s == 0) {
@@ -393,7 +387,8 @@ void COrbeluneView::DrawPlanet(QPainter& painter, int entry)
     painter.restore();
 
     if (doc.m_planetsLabels && !(doc.m_planetsLabelMagLimMode == 1 && body.magnitude > doc.m_planetsLabelMagLim)) {
-        DrawPlanetLabel(painter, s == 0 ? &doc.m_sun : nullptr, s == 3 ? &doc.m_moon : nullptr,
-                        sunOrMoon ? nullptr : doc.GetPlanet(s), labelColor, e.x, e.y, labelRadius);
+        DrawPlanetLabel(painter, chart, s == kSolarSystemSun ? &doc.m_sun : nullptr,
+                        s == kSolarSystemMoon ? &doc.m_moon : nullptr, sunOrMoon ? nullptr : doc.GetPlanet(s),
+                        labelColor, e.x, e.y, labelRadius);
     }
 }

@@ -7,6 +7,15 @@
 #include <vector>
 
 class QPainter;
+struct SChartContext;
+struct SDrawEntry;
+
+// The Sun, the Moon and the planets: a symbol sized by magnitude at wide
+// fields, a disk of the true apparent size (with its phase, the flattening of
+// the giant planets and Saturn's rings) at narrow ones, then the label. Draws
+// the body of a draw-list entry and sets the entry's radius to the drawn one,
+// which the pointer then finds.
+void DrawPlanet(QPainter& painter, const SChartContext& chart, SDrawEntry& entry);
 
 // A circular disk with its phase: a dark disk with the lit part over it,
 // bounded by the half circle on the lit side and the terminator ellipse.
@@ -81,6 +90,3 @@ int PlanetSizeClass(double magLimit, double magnitude);
 // angle poleDistance from its pole, for planet number 5 to 8; a flattened disk
 // only above the threshold radius.
 int PlanetPolarRadius(int planetNumber, int a, int threshold, double poleDistance);
-// Sine of the Earth's latitude above Saturn's ring plane, from Saturn's
-// geocentric ecliptic longitude and latitude at jde.
-double SaturnRingTilt(double jde, double longitude, double latitude);

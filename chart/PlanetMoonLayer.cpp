@@ -5,14 +5,16 @@
 
 #include "AngleText.h"
 #include "Angles.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "ChartTypes.h"
+#include "QtColor.h"
 #include "Satellite.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -20,8 +22,6 @@ namespace {
 
 constexpr double kPaperOutlineMm = 0.1;
 constexpr double kPaperSmallestMm = 0.25;
-constexpr double kKmPerEarthRadius = 6378.137;
-constexpr double kMilesPerKm = 0.621371;
 
 void DrawDot(QPainter& painter, int x, int y, int r)
 {
@@ -56,46 +56,41 @@ QString PlanetLabelText(const COrbeluneDoc& doc, const SSun* sun, const SMoon* m
     } else if (moon != nullptr) {
         name = QString::fromStdString(moon->m_name);
         magnitude = QString::asprintf("%.2f", moon->m_magnitude);
-        const double km = moon->m_distanceEarthRadii * kKmPerEarthRadius;
-        if (doc.m_prefsMeasureFormat == 0)
-            distance = QString::fromStdString(FormatThousands(TruncToInt(km + 0.5))) + QStringLiteral(" km");
-        else
-            distance = QString::fromStdString(FormatThousands(TruncToInt(km * kMilesPerKm + 0.5)))
-                       + QStringLiteral(" mi");
+        distance = MoonDistanceText(doc, moon->m_distanceEarthRadii);
     } else if (planet != nullptr) {
         name = QString::fromStdString(planet->m_name);
         magnitude = QString::asprintf("%.1f", planet->m_magnitude);
         distance = QString::asprintf("%.4f AU", planet->m_distance);
     }
-    QStringList parts;
+    QString text;
     if (doc.m_planetsLabelName)
-        parts << name;
+        AppendLabelPart(text, name);
     if (doc.m_planetsLabelMag)
-        parts << magnitude;
+        AppendLabelPart(text, magnitude);
     if (doc.m_planetsLabelDist)
-        parts << distance;
-    return parts.join(QStringLiteral(", "));
+        AppendLabelPart(text, distance);
+    return text;
 }
 
 QString PlanetMoonLabelText(const COrbeluneDoc& doc, const SSatellite& moon)
 {
-    QStringList parts;
+    QString text;
     if (doc.m_planetsMoonLabelName)
-        parts << QString::fromStdString(moon.m_name);
+        AppendLabelPart(text, QString::fromStdString(moon.m_name));
     if (doc.m_planetsMoonLabelNum)
-        parts << QString::fromStdString(moon.m_numeral);
+        AppendLabelPart(text, QString::fromStdString(moon.m_numeral));
     if (doc.m_planetsMoonLabelMag)
-        parts << QString::asprintf("%.1f", moon.m_magnitude);
-    return parts.join(QStringLiteral(", "));
+        AppendLabelPart(text, QString::asprintf("%.1f", moon.m_magnitude));
+    return text;
 }
 
-void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatellite& moon, const SSatellite* fromSun,
-                                   int entry)
+void DrawPlanetMoon(QPainter& painter, const SChartContext& chart, int parent, const SSatellite& moon,
+                    const SSatellite* fromSun, SDrawEntry& e)
 {
-    const COrbeluneDoc& doc = *m_doc;
+    const COrbeluneDoc& doc = chart.doc;
     const bool parentShown[5] = {doc.m_planetsMars, doc.m_planetsJupiter, doc.m_planetsSaturn, doc.m_planetsUranus,
                                  doc.m_planetsNeptune};
-    if (!doc.m_showPlanets || parent < 4 || parent > 8 || !parentShown[parent - 4])
+    if (!doc.m_showPlanets || parent < kPlanetMars || parent > kPlanetNeptune || !parentShown[parent - kPlanetMars])
         return;
     if (doc.m_planetsMagLimMode == 1 && moon.m_magnitude > doc.m_viewMagLim)
         return;
@@ -103,19 +98,19 @@ void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatelli
     if (moon.m_inDisk != 0 && moon.m_behind != 0)
         return;
 
-    const bool printing = IsPrinting(painter);
-    const ColorScheme scheme = GetColorScheme(painter);
+    const bool printing = chart.schemes.printing;
+    const ColorScheme scheme = chart.schemes.color;
     COLORREF color = doc.m_planetsPlanetMoonColor[scheme];
     COLORREF dimmed = RGB(GetRValue(color) / 2, GetGValue(color) / 2, GetBValue(color) / 2);
     COLORREF labelColor = doc.m_planetsLabelColor[scheme];
     if (!printing && doc.m_planetsLabelColorMode == 1)
         labelColor = color;
-    if (IsBlackAndWhite(painter)) {
+    if (chart.schemes.blackAndWhite) {
         color = RGB(255, 255, 255);
         dimmed = RGB(0, 0, 0);
         labelColor = RGB(0, 0, 0);
     }
-    const double p = m_pixelsPerMm;
+    const double p = chart.geometry.m_pixelsPerMm;
     // A moon in Jupiter's shadow (seen from the Sun, behind the disk) is dim.
     const bool eclipsed = fromSun != nullptr && fromSun->m_inDisk != 0 && fromSun->m_behind != 0;
     const COLORREF fill = eclipsed ? dimmed : color;
@@ -123,7 +118,6 @@ void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatelli
     painter.save();
     painter.setPen(printing ? QPen(Qt::black, TruncToInt(kPaperOutlineMm * p + 0.5)) : QPen(ToQColor(fill), 1));
     painter.setBrush(ToQColor(fill));
-    SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
     const int smallest = printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : 1;
     e.radius = std::max(e.radius, smallest);
     DrawDot(painter, e.x, e.y, e.radius);
@@ -131,7 +125,7 @@ void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatelli
     if (doc.m_planetsLabels && !(doc.m_planetsLabelMagLimMode == 1 && moon.m_magnitude > doc.m_planetsLabelMagLim)) {
         const QString text = PlanetMoonLabelText(doc, moon);
         if (!text.isEmpty()) {
-            painter.setFont(ToQFont(doc.m_planetsLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY()));
+            painter.setFont(chart.Font(doc.m_planetsLabelFont));
             painter.setPen(ToQColor(labelColor));
             WriteLabel(painter, text, e.x, e.y, e.radius);
         }
@@ -139,37 +133,35 @@ void COrbeluneView::DrawPlanetMoon(QPainter& painter, int parent, const SSatelli
     painter.restore();
 }
 
-void COrbeluneView::DrawMoonShadow(QPainter& painter, const SSatellite& fromSun, const SSatellite& fromEarth,
-                                   int entry)
+void DrawMoonShadow(QPainter& painter, const SChartContext& chart, const SSatellite& fromSun,
+                    const SSatellite& fromEarth, SDrawEntry& e)
 {
-    const COrbeluneDoc& doc = *m_doc;
+    const COrbeluneDoc& doc = chart.doc;
     if (!doc.m_showPlanets || !doc.m_planetsJupiter)
         return;
     if (doc.m_planetsMagLimMode == 1 && fromEarth.m_magnitude > doc.m_viewMagLim)
         return;
     if (fromSun.m_inDisk == 0 || fromSun.m_inFront == 0)
         return;
-    const bool printing = IsPrinting(painter);
-    const COLORREF color =
-        IsBlackAndWhite(painter) ? RGB(0, 0, 0) : doc.m_planetsPlanetDarkSideColor[GetColorScheme(painter)];
-    const double p = m_pixelsPerMm;
+    const bool printing = chart.schemes.printing;
+    const COLORREF color = chart.Color(doc.m_planetsPlanetDarkSideColor);
+    const double p = chart.geometry.m_pixelsPerMm;
     painter.save();
-    painter.setPen(QPen(ToQColor(color), printing ? TruncToInt(kPaperOutlineMm * p + 0.5) : 1));
+    painter.setPen(QPen(ToQColor(color), chart.PenWidth(kPaperOutlineMm)));
     painter.setBrush(ToQColor(color));
-    SDrawEntry& e = m_solarHits[static_cast<std::size_t>(entry)];
     e.radius = std::max(e.radius, printing ? TruncToInt(kPaperSmallestMm * p + 0.5) : 1);
     DrawDot(painter, e.x, e.y, e.radius);
     painter.restore();
 }
 
-void COrbeluneView::DrawPlanetLabel(QPainter& painter, const SSun* sun, const SMoon* moon, const SPlanet* planet,
-                                    COLORREF color, int x, int y, int radius)
+void DrawPlanetLabel(QPainter& painter, const SChartContext& chart, const SSun* sun, const SMoon* moon,
+                     const SPlanet* planet, COLORREF color, int x, int y, int radius)
 {
-    const QString text = PlanetLabelText(*m_doc, sun, moon, planet);
+    const QString text = PlanetLabelText(chart.doc, sun, moon, planet);
     if (text.isEmpty())
         return;
     painter.save();
-    painter.setFont(ToQFont(m_doc->m_planetsLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY()));
+    painter.setFont(chart.Font(chart.doc.m_planetsLabelFont));
     painter.setPen(ToQColor(color));
     WriteLabel(painter, text, x, y, radius);
     painter.restore();

@@ -2,6 +2,7 @@
 
 #include "AngleText.h"
 #include "ConstellationZones.h"
+#include "CoordinateConversions.h"
 #include "DateTimeText.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
@@ -72,7 +73,7 @@ SPointerTexts PointerTexts(COrbeluneView& view, int x, int y)
 {
     SPointerTexts texts;
     const COrbeluneDoc* doc = view.GetDocument();
-    const QRect& chart = view.m_chartRect;
+    const QRect& chart = view.Geometry().m_chartRect;
     // The chart's first row and column count as outside, like the edge itself.
     if (doc == nullptr || x <= 0 || x >= chart.width() || y <= 0 || y >= chart.height())
         return texts;

@@ -1,12 +1,13 @@
 #include "ReferencePointLayer.h"
 
 #include "Angles.h"
-#include "ChartRefraction.h"
+#include "QtColor.h"
+#include "Refraction.h"
 #include "Constants.h"
-#include "CoordConversions.h"
-#include "GridLayer.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "ChartTypes.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -30,7 +31,7 @@ constexpr SReferencePoint kEclipticPoints[] = {
     {"Vernal equinox", 0.0, 0.0},        {"Summer solstice", 90.0, 0.0},      {"Autumnal equinox", 180.0, 0.0},
     {"Winter solstice", 270.0, 0.0},     {"North ecliptic pole", 0.0, 90.0},  {"South ecliptic pole", 0.0, -90.0},
 };
-// The galactic centre (Sgr A*) in the B1950.0 galactic system.
+// The galactic centre (Sgr A*).
 constexpr SReferencePoint kGalacticPoints[] = {
     {"Galactic center", 359.9443056, -0.046194444},
     {"North galactic pole", 0.0, 90.0},
@@ -49,9 +50,9 @@ constexpr double kPenMm = 0.1;
 constexpr double kCrossMm = 1.75;
 constexpr int kScreenCross = 5;
 
-int CrossHalfLength(const QPainter& painter, const COrbeluneView& view)
+int CrossHalfLength(const SChartContext& chart)
 {
-    return COrbeluneView::IsPrinting(painter) ? TruncToInt(view.m_pixelsPerMm * kCrossMm + 0.5) : kScreenCross;
+    return chart.schemes.printing ? TruncToInt(chart.geometry.m_pixelsPerMm * kCrossMm + 0.5) : kScreenCross;
 }
 
 const COLORREF* GreatCircleColors(const COrbeluneDoc& doc, int system)
@@ -66,33 +67,6 @@ const COLORREF* GreatCircleColors(const COrbeluneDoc& doc, int system)
     default:
         return doc.m_linesCelEquColor;
     }
-}
-
-// A point of the grid's system on the chart, by the grid's own rules:
-// apparent altitudes are refracted down to their true places and the horizon
-// rule applies; false when the point is not drawn.
-bool ProjectPoint(CCoordGrid& grid, COrbeluneView& view, double lon, double lat, int cx, int cy, int height,
-                  QPoint& point)
-{
-    const COrbeluneDoc& doc = *view.GetDocument();
-    double ra = lon, dec = lat;
-    switch (grid.m_system) {
-    case CoordHorizontal:
-        if (doc.m_viewAtmRef)
-            lat -= RefractionAtApparentAltitude(lat, view.WeatherCelsius(), view.WeatherMillibars());
-        if (lat < view.m_horizonAltitude && !doc.m_viewBelowHorizon)
-            return false;
-        return view.ProjectHorizontal(lon, lat, cx, cy, height, point);
-    case CoordEcliptic:
-        EclipticToEquatorial(lon, lat, doc.m_obliquity, ra, dec);
-        break;
-    case CoordGalactic:
-        GalacticToEquatorialOfDate(grid.m_j2000ToDate, lon, lat, ra, dec);
-        break;
-    default:
-        break;
-    }
-    return view.ProjectToChart(ra, dec, cx, cy, height, point);
 }
 
 // Text with its top left corner at (x, y).
@@ -119,33 +93,26 @@ std::span<const SReferencePoint> ReferencePointsOf(int system)
     }
 }
 
-void DrawReferencePoints(CCoordGrid& grid, QPainter& painter, COrbeluneView& view, int cx, int cy,
-                         const QRect& chart)
+void DrawReferencePoints(QPainter& painter, const SChartContext& chart, int system)
 {
-    COrbeluneDoc& doc = *view.GetDocument();
-    grid.J2000ToDate(doc.m_jde);
-
-    const int scheme = view.GetColorScheme(painter);
-    const bool blackAndWhite = view.IsBlackAndWhite(painter);
-    const COLORREF circleColor = blackAndWhite ? RGB(0, 0, 0) : GreatCircleColors(doc, grid.m_system)[scheme];
-    const COLORREF labelColor = blackAndWhite ? RGB(0, 0, 0) : doc.m_linesLabelColor[scheme];
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const COrbeluneDoc& doc = chart.doc;
+    const COLORREF circleColor = chart.Color(GreatCircleColors(doc, system));
+    const COLORREF labelColor = chart.Color(doc.m_linesLabelColor);
 
     painter.save();
-    QPen pen(ToQColor(circleColor));
-    pen.setWidth(printing ? TruncToInt(view.m_pixelsPerMm * kPenMm + 0.5) : 1);
-    const QFont font = ToQFont(doc.m_linesLabelFont[view.GetFontScheme(painter)], painter.device()->logicalDpiY());
+    const QPen pen(ToQColor(circleColor), chart.PenWidth(kPenMm));
+    const QFont font = chart.Font(doc.m_linesLabelFont);
     const QFontMetrics metrics(font, painter.device());
     const int w = metrics.horizontalAdvance(QStringLiteral("e"));
     const int hh = metrics.height() / 2;
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
     const QColor textColor = ToQColor(doc.m_linesLabelColorMode == 1 ? circleColor : labelColor);
-    const int t = CrossHalfLength(painter, view);
+    const int t = CrossHalfLength(chart);
 
-    for (const SReferencePoint& p : ReferencePointsOf(grid.m_system)) {
+    for (const SReferencePoint& p : ReferencePointsOf(system)) {
         QPoint at;
-        if (!ProjectPoint(grid, view, p.lonDeg * kDegToRad, p.latDeg * kDegToRad, cx, cy, chart.height(), at))
+        if (!chart.projector.SystemToChart(system, p.lonDeg * kDegToRad, p.latDeg * kDegToRad, at))
             continue;
         painter.setPen(pen);
         painter.drawLine(at.x() - t, at.y(), at.x() + t, at.y());
@@ -171,29 +138,23 @@ QPoint CompassLetterOffset(double down, int labelHeight, int compassHeight, int 
     return {dx, dy};
 }
 
-void DrawCompassPoints(QPainter& painter, COrbeluneView& view, int cx, int cy, const QRect& chart)
+void DrawCompassPoints(QPainter& painter, const SChartContext& chart)
 {
-    const COrbeluneDoc& doc = *view.GetDocument();
-    const int scheme = view.GetColorScheme(painter);
-    COLORREF color =
-        doc.m_linesLabelColorMode == 1 ? doc.m_linesHorColor[scheme] : doc.m_linesCompassPointColor[scheme];
-    if (view.IsBlackAndWhite(painter))
-        color = RGB(0, 0, 0);
+    const COrbeluneDoc& doc = chart.doc;
+    const COLORREF color =
+        chart.Color(doc.m_linesLabelColorMode == 1 ? doc.m_linesHorColor : doc.m_linesCompassPointColor);
 
-    const int fontScheme = view.GetFontScheme(painter);
-    const int dpi = painter.device()->logicalDpiY();
-    const int labelHeight =
-        QFontMetrics(ToQFont(doc.m_linesLabelFont[fontScheme], dpi), painter.device()).height();
-    const QFont font = ToQFont(doc.m_linesCompassPointFont[fontScheme], dpi);
+    const int labelHeight = QFontMetrics(chart.Font(doc.m_linesLabelFont), painter.device()).height();
+    const QFont font = chart.Font(doc.m_linesCompassPointFont);
     const QFontMetrics metrics(font, painter.device());
     const int compassHeight = metrics.height();
-    const int t = CrossHalfLength(painter, view);
+    const int t = CrossHalfLength(chart);
 
     // The horizon is seen at apparent altitude 0, which refraction lifts from
     // a true altitude just below it.
     double h = 0.0;
     if (doc.m_viewAtmRef)
-        h = -RefractionAtApparentAltitude(0.0, view.WeatherCelsius(), view.WeatherMillibars());
+        h = -RefractionAtApparentAltitude(0.0, doc.WeatherCelsius(), doc.WeatherMillibars());
 
     painter.save();
     painter.setFont(font);
@@ -201,12 +162,12 @@ void DrawCompassPoints(QPainter& painter, COrbeluneView& view, int cx, int cy, c
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const SCompassPoint& p : kCompassPoints) {
         const double azimuth = p.azimuthDeg * kDegToRad;
-        if (h < view.m_horizonAltitude && !doc.m_viewBelowHorizon)
+        if (h < chart.geometry.m_horizonAltitude && !doc.m_viewBelowHorizon)
             continue;
         QPoint at;
-        if (!view.ProjectHorizontal(azimuth, h, cx, cy, chart.height(), at))
+        if (!chart.projector.HorizontalToChart(azimuth, h, at))
             continue;
-        const QPoint offset = CompassLetterOffset(view.GetLocalOrientationHorizontal(azimuth, h), labelHeight,
+        const QPoint offset = CompassLetterOffset(chart.projector.NorthAngleHorizontal(azimuth, h), labelHeight,
                                                   compassHeight, t, doc.m_viewFlipX, doc.m_viewFlipY);
         const QString text = QString::fromUtf8(p.name);
         const QPoint centre = at + offset;

@@ -4,7 +4,8 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "OrbeluneView.h"
+#include "ChartContext.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPen>
@@ -84,7 +85,7 @@ void SRingShape::Draw(QPainter& painter, bool farHalf, bool flipX, bool flipY, i
                       double outerFactor, double innerFactor, double pixelsPerMm)
 {
     BuildHalfBand(farHalf, flipX, flipY, centreX, centreY, outerFactor, innerFactor);
-    const bool printing = COrbeluneView::IsPrinting(painter);
+    const bool printing = IsPrinting(painter);
     const int paperWidth = TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5);
     const QColor color = ToQColor(m_color);
     painter.save();

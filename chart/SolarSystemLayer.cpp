@@ -8,9 +8,11 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
-#include "Projection.h"
-#include "Rotation.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "MinorBodyLayer.h"
+#include "PlanetLayer.h"
+#include "PlanetMoonLayer.h"
 #include "Satellite.h"
 
 #include <QPainter>
@@ -20,9 +22,9 @@
 
 namespace {
 
-// Moons and shadows are listed only at this field of view or less (1 degree):
-// at a wider field they would sit on their planet's symbol.
-constexpr double kMoonFieldOfView = 0.017453292519943295;
+// Moons and shadows are listed only at this field of view or less: at a wider
+// field they would sit on their planet's symbol.
+constexpr double kMoonFieldOfView = 1.0 * kDegToRad;
 // Objects are kept up to this many chart sizes from the centre.
 constexpr int kCullCharts = 10;
 // Equatorial radii of the moons' parents, metres, by PlanetNumber 4 to 8.
@@ -119,18 +121,18 @@ struct SCandidate {
 
 } // namespace
 
-void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, const QRect& chart)
+void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list)
 {
-    m_solarHitCount = 0;
-    COrbeluneDoc& doc = *m_doc;
-    const int w = chart.width();
-    const int h = chart.height();
+    list.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
+    const int cx = chart.Cx();
+    const int cy = chart.Cy();
+    const int w = chart.Chart().width();
+    const int h = chart.Chart().height();
     const long long left = cx - static_cast<long long>(kCullCharts) * w;
     const long long right = cx + static_cast<long long>(kCullCharts) * w;
     const long long top = cy - static_cast<long long>(kCullCharts) * h;
     const long long bottom = cy + static_cast<long long>(kCullCharts) * h;
-    const bool equatorial = doc.m_viewOrientation == 0;
-    const int capacity = static_cast<int>(m_solarHits.size());
 
     auto append = [&](const SCandidate& c, bool magLimit) {
         if (magLimit && c.magnitude > doc.m_viewMagLim)
@@ -138,33 +140,23 @@ void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, 
         // The whole disk below the horizon: unless the chart looks below it.
         double azimuth = 0.0;
         double altitude = 0.0;
-        RotateDirection(m_equToHor, azimuth, altitude, c.ra, c.dec);
-        if (m_horizonAltitude - c.halfSize > altitude && !doc.m_viewBelowHorizon)
+        chart.projector.EquatorialToHorizontal(c.ra, c.dec, azimuth, altitude);
+        if (chart.geometry.m_horizonAltitude - c.halfSize > altitude && !doc.m_viewBelowHorizon)
             return;
-        double v[3];
-        if (equatorial)
-            DirectionToVector(c.ra, c.dec, v);
-        else
-            DirectionToVector(kPi - azimuth, altitude, v);
-        double planeX = 0.0;
-        double planeY = 0.0;
-        if (!ProjectToPlane(equatorial ? m_projEqu : m_projHor, v, planeX, planeY))
+        QPoint p;
+        if (!chart.projector.EquatorialToChart(c.ra, c.dec, p))
             return;
-        const QPoint p = PlaneToChart(planeX, planeY, cx, cy, h, doc.m_viewFlipX, doc.m_viewFlipY);
         if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
             return;
         // The storage is sized for every object before the render; a list
         // that would overrun it (a catalogue grown since) is cut short.
-        if (m_solarHitCount >= capacity)
-            return;
-        const int radius = TruncToInt(m_pixelsPerRadian * c.halfSize + 0.5);
-        m_solarHits[static_cast<std::size_t>(m_solarHitCount++)] = {c.kind, c.index, p.x(), p.y(), radius,
-                                                                     c.distance};
+        const int radius = TruncToInt(chart.geometry.m_pixelsPerRadian * c.halfSize + 0.5);
+        list.Add({c.kind, c.index, p.x(), p.y(), radius, c.distance});
     };
 
     if (doc.m_showPlanets) {
         const bool planetGate = doc.m_planetsMagLimMode == 1;
-        for (int s = 0; s < 10; ++s) {
+        for (int s = 0; s < kBodiesWithNorth; ++s) {
             SBodyPlace body;
             if (GetBodyPlace(doc, s, body))
                 append({ObjectSolarSystem, s, body.ra, body.dec, body.magnitude, body.halfSize, body.distance},
@@ -180,7 +172,7 @@ void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, 
                         MoonDistance(parentDistance, parent, moon.m_z)},
                        planetGate);
             }
-            const SPlanet* jupiter = doc.GetPlanet(5);
+            const SPlanet* jupiter = doc.GetPlanet(kPlanetJupiter);
             const double jupiterDistance = jupiter != nullptr ? jupiter->m_distance : 0.0;
             for (int s = kSolarSystemIoShadow; s <= kSolarSystemCallistoShadow; ++s) {
                 const SSatellite& fromSun = doc.m_jupiterMoons[1][s - kSolarSystemIoShadow];
@@ -189,7 +181,7 @@ void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, 
                 // the Sun and Jupiter's disk.
                 if (fromSun.m_inDisk == 0 || fromSun.m_inFront == 0)
                     continue;
-                const double distance = jupiterDistance * (1.0 - kShadowStep * (s - 31));
+                const double distance = jupiterDistance * (1.0 - kShadowStep * (s - kSolarSystemIoShadow + 1));
                 append({ObjectMoonShadow, s, fromSun.m_ra, fromSun.m_dec, fromEarth.m_magnitude,
                         fromEarth.m_angularRadius, distance},
                        planetGate);
@@ -198,38 +190,38 @@ void COrbeluneView::BuildSolarSystemDrawList(QPainter& painter, int cx, int cy, 
     }
 
     // Asteroids and comets share the list; their layer knows their gates.
-    AppendMinorBodies(painter, cx, cy, chart);
+    AppendMinorBodies(chart, list);
 
-    std::sort(m_solarHits.begin(), m_solarHits.begin() + m_solarHitCount, CompareDrawEntriesByDistance);
+    std::sort(list.entries.begin(), list.entries.begin() + list.count, CompareDrawEntriesByDistance);
 }
 
-void COrbeluneView::DrawSolarSystemDrawList(QPainter& painter, int, int, const QRect&)
+void DrawSolarSystemDrawList(QPainter& painter, const SChartContext& chart, SHitList<SDrawEntry>& list)
 {
-    COrbeluneDoc& doc = *m_doc;
-    for (int i = 0; i < m_solarHitCount; ++i) {
-        const SDrawEntry& e = m_solarHits[static_cast<std::size_t>(i)];
+    const COrbeluneDoc& doc = chart.doc;
+    for (int i = 0; i < list.count; ++i) {
+        SDrawEntry& e = list[i];
         switch (e.kind) {
         case ObjectSolarSystem:
-            if (e.index >= 0 && e.index <= 9)
-                DrawPlanet(painter, i);
+            if (e.index >= 0 && e.index < kBodiesWithNorth)
+                DrawPlanet(painter, chart, e);
             break;
         case ObjectPlanetMoon:
             if (e.index >= kSolarSystemPhobos && e.index <= kSolarSystemTriton) {
                 const int parent = MoonParentPlanet(e.index);
-                DrawPlanetMoon(painter, parent, *GetMoonRecord(doc, e.index),
-                               parent == 5 ? GetMoonRecord(doc, e.index, 1) : nullptr, i);
+                DrawPlanetMoon(painter, chart, parent, *GetMoonRecord(doc, e.index),
+                               parent == kPlanetJupiter ? GetMoonRecord(doc, e.index, 1) : nullptr, e);
             }
             break;
         case ObjectMoonShadow:
             if (e.index >= kSolarSystemIoShadow && e.index <= kSolarSystemCallistoShadow)
-                DrawMoonShadow(painter, doc.m_jupiterMoons[1][e.index - kSolarSystemIoShadow],
-                               doc.m_jupiterMoons[0][e.index - kSolarSystemIoShadow], i);
+                DrawMoonShadow(painter, chart, doc.m_jupiterMoons[1][e.index - kSolarSystemIoShadow],
+                               doc.m_jupiterMoons[0][e.index - kSolarSystemIoShadow], e);
             break;
         case ObjectAsteroid:
-            DrawAsteroid(painter, i);
+            DrawAsteroid(painter, chart, e);
             break;
         case ObjectComet:
-            DrawComet(painter, i);
+            DrawComet(painter, chart, e);
             break;
         default:
             break;
@@ -237,18 +229,18 @@ void COrbeluneView::DrawSolarSystemDrawList(QPainter& painter, int, int, const Q
     }
 }
 
-bool COrbeluneView::GetSolarSystemPosition(int type, int index, double& ra, double& dec) const
+bool GetSolarSystemPosition(const COrbeluneDoc& doc, int type, int index, double& ra, double& dec)
 {
     if (type == ObjectSolarSystem) {
         SBodyPlace body;
-        if (!GetBodyPlace(*m_doc, index, body))
+        if (!GetBodyPlace(doc, index, body))
             return false;
         ra = body.ra;
         dec = body.dec;
         return true;
     }
     if (type == ObjectPlanetMoon) {
-        const SSatellite* moon = GetMoonRecord(*m_doc, index);
+        const SSatellite* moon = GetMoonRecord(doc, index);
         if (moon == nullptr)
             return false;
         ra = moon->m_ra;

@@ -3,7 +3,21 @@
 #include "ChartTypes.h"
 
 class COrbeluneDoc;
+class QPainter;
+struct SChartContext;
 struct SSatellite;
+
+// The solar-system layer: the draw list of the Sun, Moon, planets, their
+// moons, the shadows on Jupiter, asteroids and comets that land near the
+// chart, farthest first, built at every render (shown or not, so that hidden
+// bodies cannot be pointed at), and the drawer that hands each entry to the
+// drawer of its kind. The same list is the hit list of these bodies.
+void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list);
+void DrawSolarSystemDrawList(QPainter& painter, const SChartContext& chart, SHitList<SDrawEntry>& list);
+
+// The place of a Sun, Moon, planet (type 5) or planetary moon (type 6) where
+// the list draws it; false for a shadow on Jupiter, which has none.
+bool GetSolarSystemPosition(const COrbeluneDoc& doc, int type, int index, double& ra, double& dec);
 
 // What the solar-system draw list needs to know of the Sun, the Moon, the
 // planets and the planetary moons, by SolarSystemIndex. The layer, the north

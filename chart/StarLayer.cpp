@@ -9,9 +9,12 @@
 #include "BayerLetter.h"
 #include "ClippedLine.h"
 #include "Constants.h"
+#include "LabelText.h"
 #include "OrbeluneDoc.h"
-#include "OrbeluneView.h"
-#include "Precession.h"
+#include "ChartContext.h"
+#include "ChartProjector.h"
+#include "QtColor.h"
+#include "StarSprites.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
 
@@ -41,15 +44,6 @@ constexpr double kPaperOutlineMm = 0.1;
 // Star colour indices of the sprite set for the screen and night-vision tints.
 constexpr int kScreenSprites = -2;
 constexpr int kNightSprites = -1;
-
-void AppendPart(QString& text, const QString& part)
-{
-    if (part.isEmpty())
-        return;
-    if (!text.isEmpty())
-        text += QStringLiteral(", ");
-    text += part;
-}
 
 } // namespace
 
@@ -94,37 +88,37 @@ QString StarLabelText(const COrbeluneDoc& doc, const CStarCatalog& catalog, cons
     if (doc.m_starsLabelBayer) {
         const QString bayer = star.BayerText().trimmed();
         if (!bayer.isEmpty())
-            AppendPart(text, FormatBayerLetter(bayer, doc.m_prefsBayerType));
+            AppendLabelPart(text, FormatBayerLetter(bayer, doc.m_prefsBayerType));
     }
     if (doc.m_starsLabelFlamsteed && star.flamsteed != 0)
-        AppendPart(text, QString::number(star.flamsteed));
+        AppendLabelPart(text, QString::number(star.flamsteed));
     if (doc.m_starsLabelMag)
-        AppendPart(text, QString::asprintf("%.3f", star.v / 1000.0));
+        AppendLabelPart(text, QString::asprintf("%.3f", star.v / 1000.0));
     if (doc.m_starsLabelDist && star.parallax > 0.0f)
-        AppendPart(text, QString::fromStdString(FormatLightYears(kLightYearsPerParsec / star.parallax)));
+        AppendLabelPart(text, QString::fromStdString(FormatLightYears(kLightYearsPerParsec / star.parallax)));
     return text;
 }
 
-void COrbeluneView::PrepareStars(QPainter& painter, int cx, int cy, const QRect& chart)
+void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
 {
-    m_starHitCount = 0;
-    const CStarCatalog* catalog = m_catalogs.stars;
-    if (!m_doc->m_showStars || catalog == nullptr || catalog->m_stars.empty())
+    hits.count = 0;
+    const COrbeluneDoc& doc = chart.doc;
+    const CStarCatalog& catalog = doc.m_starCatalog;
+    if (!doc.m_showStars || catalog.m_stars.empty())
         return;
-    const int count = catalog->Count();
-    if (static_cast<int>(m_starHits.size()) < count)
-        m_starHits.resize(static_cast<std::size_t>(count));
+    const int count = catalog.Count();
+    if (static_cast<int>(hits.entries.size()) < count)
+        hits.entries.resize(static_cast<std::size_t>(count));
 
-    const COrbeluneDoc& doc = *m_doc;
     const double limit = StarMagnitudeLimit(doc.m_viewMagLim);
     const int cutoff = MagnitudeCutoff(limit, 1000.0);
     const bool cull = doc.m_starsMagLimMode == 1;
-    const bool printing = IsPrinting(painter);
-    const int w = chart.width();
-    const int h = chart.height();
+    const bool printing = chart.schemes.printing;
+    const int w = chart.Chart().width();
+    const int h = chart.Chart().height();
     // Stars up to half a chart beyond each edge are kept, so that a large
     // disc whose centre lies just off the chart still shows its part.
-    const QRect window(cx - w, cy - h, 2 * w + 1, 2 * h + 1);
+    const QRect window(chart.Cx() - w, chart.Cy() - h, 2 * w + 1, 2 * h + 1);
 
     // With the cull on, the walk starts below the first star fainter than the
     // cut-off: the catalogue is sorted by magnitude, and the position update
@@ -132,49 +126,48 @@ void COrbeluneView::PrepareStars(QPainter& painter, int cx, int cy, const QRect&
     int first = count;
     if (cull) {
         first = 0;
-        while (first < count && catalog->m_stars[static_cast<std::size_t>(first)].v <= cutoff)
+        while (first < count && catalog.m_stars[static_cast<std::size_t>(first)].v <= cutoff)
             ++first;
     }
     for (int i = first - 1; i >= 0; --i) {
-        const SStar& star = catalog->m_stars[static_cast<std::size_t>(i)];
-        if (!IsSkyCellVisible(star.skyCell))
+        const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+        if (!doc.m_skyCells.IsVisible(star.skyCell))
             continue;
         QPoint p;
-        if (!ProjectToChart(star.raOfDate, star.decOfDate, cx, cy, h, p))
+        if (!chart.projector.ToChart(star.raOfDate, star.decOfDate, p))
             continue;
         if (!window.contains(p))
             continue;
         const int k = StarSizeClass(limit, star.v);
-        const int radius = printing ? PaperStarRadius(k, m_pixelsPerMm, m_starRadiusMinMm, m_starRadiusMaxMm) : k;
-        m_starHits[static_cast<std::size_t>(m_starHitCount++)] = {i, p.x(), p.y(), radius};
+        const int radius =
+            printing ? PaperStarRadius(k, chart.geometry.m_pixelsPerMm, kStarRadiusMinMm, kStarRadiusMaxMm) : k;
+        hits.Add({i, p.x(), p.y(), radius});
     }
 }
 
-void COrbeluneView::DrawStars(QPainter& painter, int cx, int cy, const QRect& chart)
+void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry>& hits)
 {
-    const CStarCatalog* catalog = m_catalogs.stars;
-    if (catalog == nullptr || catalog->m_stars.empty())
+    const COrbeluneDoc& doc = chart.doc;
+    const CStarCatalog& catalog = doc.m_starCatalog;
+    if (catalog.m_stars.empty())
         return;
-    const COrbeluneDoc& doc = *m_doc;
-    const bool printing = IsPrinting(painter);
-    const bool night = !printing && m_nightVision;
-    const ColorScheme scheme = GetColorScheme(painter);
+    const bool printing = chart.schemes.printing;
+    const bool night = chart.schemes.color == ColorSchemeNightVision;
 
     // One colour per colour class, the vector colour and the label colour.
     std::array<COLORREF, kStarColorClasses> colors{};
-    COLORREF vectorColor = doc.m_starsVectorColor[scheme];
-    COLORREF labelColor = doc.m_starsLabelColor[scheme];
-    if (IsBlackAndWhite(painter)) {
+    const COLORREF vectorColor = chart.Color(doc.m_starsVectorColor);
+    const COLORREF labelColor = chart.Color(doc.m_starsLabelColor);
+    if (chart.schemes.blackAndWhite) {
         colors.fill(RGB(0, 0, 0));
-        vectorColor = labelColor = RGB(0, 0, 0);
     } else if (!night && doc.m_starsStarColorMode == 1) {
         for (int c = 0; c < kStarColorClasses; ++c)
             colors[static_cast<std::size_t>(c)] = StarColorClassColor(c);
     } else {
-        colors.fill(doc.m_starsStarColor[scheme]);
+        colors.fill(chart.Color(doc.m_starsStarColor));
     }
 
-    const int lineWidth = printing ? TruncToInt(kPaperOutlineMm * m_pixelsPerMm + 0.5) : 1;
+    const int lineWidth = chart.PenWidth(kPaperOutlineMm);
     std::array<QPen, kStarColorClasses> pens;
     std::array<QBrush, kStarColorClasses> brushes;
     for (int c = 0; c < kStarColorClasses; ++c) {
@@ -190,7 +183,7 @@ void COrbeluneView::DrawStars(QPainter& painter, int cx, int cy, const QRect& ch
     int halfHeightEq = 0;
     int ascent = 0;
     if (doc.m_starsLabels) {
-        const QFont font = ToQFont(doc.m_starsLabelFont[GetFontScheme(painter)], painter.device()->logicalDpiY());
+        const QFont font = chart.Font(doc.m_starsLabelFont);
         painter.setFont(font);
         const QFontMetrics metrics(font, painter.device());
         widthE = metrics.horizontalAdvance(QLatin1Char('e'));
@@ -202,16 +195,15 @@ void COrbeluneView::DrawStars(QPainter& painter, int cx, int cy, const QRect& ch
     const double limit = StarMagnitudeLimit(doc.m_viewMagLim);
     const int labelCutoff = MagnitudeCutoff(doc.m_starsLabelMagLim, 1000.0);
     const bool images = !printing && doc.m_starsSymbolMode != 0;
-    SRotation precession;
-    PrecessionMatrix(precession, kJ2000, doc.m_jde);
+    const SRotation& precession = chart.projector.J2000ToDate();
     const double vectorYears = doc.m_starsVectorFactor * kVectorYearsPerFactor;
 
-    const int n = std::min(m_starHitCount, static_cast<int>(m_starHits.size()));
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
-        SHitEntry& entry = m_starHits[static_cast<std::size_t>(e)];
-        if (entry.index < 0 || entry.index >= catalog->Count())
+        SHitEntry& entry = hits[e];
+        if (entry.index < 0 || entry.index >= catalog.Count())
             continue;
-        const SStar& star = catalog->m_stars[static_cast<std::size_t>(entry.index)];
+        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
         const int c = std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1);
         const int x = entry.x;
         const int y = entry.y;
@@ -221,7 +213,7 @@ void COrbeluneView::DrawStars(QPainter& painter, int cx, int cy, const QRect& ch
 
         if (images) {
             const int colour = night ? kNightSprites : doc.m_starsStarColorMode == 0 ? kScreenSprites : c;
-            m_starSprites.DrawSprite(painter, x, y, colour, StarSizeClass(limit, star.v));
+            chart.starSprites.DrawSprite(painter, x, y, colour, StarSizeClass(limit, star.v));
         } else if (r > 0) {
             painter.drawEllipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1));
         } else {
@@ -231,25 +223,30 @@ void COrbeluneView::DrawStars(QPainter& painter, int cx, int cy, const QRect& ch
         if (doc.m_starsVectors) {
             // From the place of date to where the proper motion carries the
             // star in the chosen number of years.
-            double ra = star.ra + star.pmRa * kArcsecToRad * vectorYears * kArcsecondsPerTimeSecond;
-            double dec = star.dec + star.pmDec * kArcsecToRad * vectorYears;
-            ApplyMatrixToRaDec(precession, ra, dec, ra, dec);
+            double v[3];
+            DirectionToVector(star.ra + star.pmRa * kArcsecToRad * vectorYears * kArcsecondsPerTimeSecond,
+                              star.dec + star.pmDec * kArcsecToRad * vectorYears, v);
+            double moved[3];
+            MultiplyMatrixVector(precession.m_matrix, v, moved);
+            double ra = 0.0;
+            double dec = 0.0;
+            VectorToRaDec(moved, ra, dec);
             QPoint end(x, y);
             QPoint projected;
-            if (ProjectToChart(ra, dec, cx, cy, chart.height(), projected))
+            if (chart.projector.ToChart(ra, dec, projected))
                 end = projected;
             if (printing || doc.m_starsVectorColorMode == 0)
                 painter.setPen(vectorPen);
             if (end != QPoint(x, y)) {
                 int segment[4] = {x, y, end.x(), end.y()};
-                DrawClippedLine(painter, segment, cx, cy, chart);
+                DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
             }
         }
 
         entry.radius = r + 2;
 
         if (doc.m_starsLabels && (doc.m_starsLabelMagLimMode != 1 || star.v <= labelCutoff)) {
-            const QString text = StarLabelText(doc, *catalog, star);
+            const QString text = StarLabelText(doc, catalog, star);
             if (!text.isEmpty()) {
                 const bool starColor = !printing && doc.m_starsLabelColorMode == 1;
                 painter.setPen(ToQColor(starColor ? colors[static_cast<std::size_t>(c)] : labelColor));

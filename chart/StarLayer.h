@@ -1,10 +1,21 @@
 #pragma once
 
+#include "ChartTypes.h"
+
 #include <QString>
 
 class COrbeluneDoc;
 class CStarCatalog;
+class QPainter;
+struct SChartContext;
 struct SStar;
+
+// The star layer: a pre-pass that decides which stars land on the chart and
+// how large each is (faintest first, so that brighter stars cover fainter
+// ones), and a drawer that draws exactly those and widens each entry's reach
+// for the pointer.
+void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits);
+void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry>& hits);
 
 // The pieces of the star layer that depend on nothing but their arguments.
 

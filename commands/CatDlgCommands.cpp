@@ -67,14 +67,15 @@ bool Remap(SObjectRef& ref, int type, const QStringList& oldNames, const QString
 
 void RemapViewReferences(COrbeluneView& view, int type, const QStringList& oldNames, const QStringList& newNames)
 {
-    if (!Remap(view.m_target, type, oldNames, newNames)) {
+    SChartTarget& target = view.Target();
+    if (!Remap(target.m_target, type, oldNames, newNames)) {
         // Nothing left to centre, follow or mark.
-        view.m_centerPending = false;
-        view.m_locked = false;
-        view.m_marked = false;
+        target.m_centerPending = false;
+        target.m_locked = false;
+        target.m_marked = false;
     }
-    Remap(view.m_clickObject, type, oldNames, newNames);
-    Remap(view.m_tipObject, type, oldNames, newNames);
+    Remap(target.m_clickObject, type, oldNames, newNames);
+    Remap(target.m_tipObject, type, oldNames, newNames);
 }
 
 // Paths of the catalogue's objects follow them; each is computed again from

@@ -1,5 +1,6 @@
 #include "ColorDlg.h"
 
+#include "QtColor.h"
 #include "WindowUtilities.h"
 
 CColorDlg::CColorDlg(COLORREF initial, QWidget* parent)

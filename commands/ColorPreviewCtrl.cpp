@@ -1,4 +1,5 @@
 #include "ColorPreviewCtrl.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

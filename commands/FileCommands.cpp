@@ -167,28 +167,28 @@ void RegisterFileCommands(CCommandTable& table, CFrameServices& frame)
     // right click in the view; it offers each entry only where it applies, and
     // the rules below say the same to any other sender.
     table.SetHandler(kContextAddPath, [&doc, &view, &frame] {
-        EditPath(doc, view, view.m_clickObject, QStringLiteral("Add Path"), frame.Window());
+        EditPath(doc, view, view.Target().m_clickObject, QStringLiteral("Add Path"), frame.Window());
     });
     table.SetUpdate(kContextAddPath, [&doc, &view](SCommandState& state) {
-        state.enabled = CanHavePath(doc, view.m_clickObject)
-                        && doc.FindPath(view.m_clickObject.type, view.m_clickObject.index) == nullptr;
+        state.enabled = CanHavePath(doc, view.Target().m_clickObject)
+                        && doc.FindPath(view.Target().m_clickObject.type, view.Target().m_clickObject.index) == nullptr;
     });
     table.SetHandler(kContextEditPath, [&doc, &view, &frame] {
-        EditPath(doc, view, view.m_clickObject, QStringLiteral("Edit Path"), frame.Window());
+        EditPath(doc, view, view.Target().m_clickObject, QStringLiteral("Edit Path"), frame.Window());
     });
-    table.SetHandler(kContextDeletePath, [&doc, &view] { DeletePath(doc, view, view.m_clickObject); });
+    table.SetHandler(kContextDeletePath, [&doc, &view] { DeletePath(doc, view, view.Target().m_clickObject); });
     table.SetHandler(kContextPathPositionTime,
-                     [&doc, &view] { SetTimeToPathPosition(doc, view, view.m_clickPathTime); });
+                     [&doc, &view] { SetTimeToPathPosition(doc, view, view.Target().m_clickPathTime); });
     table.SetUpdate(kContextEditPath, [&doc, &view](SCommandState& state) {
-        state.enabled = CanHavePath(doc, view.m_clickObject)
-                        && doc.FindPath(view.m_clickObject.type, view.m_clickObject.index) != nullptr;
+        state.enabled = CanHavePath(doc, view.Target().m_clickObject)
+                        && doc.FindPath(view.Target().m_clickObject.type, view.Target().m_clickObject.index) != nullptr;
     });
     // Also the path of an asteroid or comet that a smaller catalogue has left
     // behind can go.
     table.SetUpdate(kContextDeletePath, [&doc, &view](SCommandState& state) {
-        state.enabled = doc.FindPath(view.m_clickObject.type, view.m_clickObject.index) != nullptr;
+        state.enabled = doc.FindPath(view.Target().m_clickObject.type, view.Target().m_clickObject.index) != nullptr;
     });
     // A path position was under the pointer: its instant is not 0.
     table.SetUpdate(kContextPathPositionTime,
-                    [&view](SCommandState& state) { state.enabled = view.m_clickPathTime != 0.0; });
+                    [&view](SCommandState& state) { state.enabled = view.Target().m_clickPathTime != 0.0; });
 }

@@ -1,4 +1,5 @@
 #include "FontPreviewCtrl.h"
+#include "QtFont.h"
 
 #include <QFont>
 #include <QPainter>

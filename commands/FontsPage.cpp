@@ -2,6 +2,7 @@
 
 #include "FontPreviewCtrl.h"
 #include "OrbeluneDoc.h"
+#include "QtFont.h"
 
 #include <QComboBox>
 #include <QFontDialog>

@@ -8,6 +8,7 @@
 #include "PagePanels.h"
 #include "RegistryKey.h"
 #include "StarSprites.h"
+#include "QtColor.h"
 
 #include <QFont>
 #include <QFontMetrics>

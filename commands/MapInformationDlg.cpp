@@ -113,15 +113,16 @@ void CMapInfoDlg::OnCopy()
 
 SMapCentre MapCentreOf(const COrbeluneView& view)
 {
+    const SChartGeometry& geometry = view.Geometry();
     SMapCentre centre;
-    centre.ra = view.m_equSpan.centerLon;
-    centre.dec = view.m_equSpan.centerLat;
-    centre.azimuth = view.m_horSpan.centerLon;
-    centre.altitude = view.m_horSpan.centerLat;
-    centre.eclipticLon = view.m_eclSpan.centerLon;
-    centre.eclipticLat = view.m_eclSpan.centerLat;
-    centre.galacticLon = view.m_galSpan.centerLon;
-    centre.galacticLat = view.m_galSpan.centerLat;
+    centre.ra = geometry.m_equSpan.centerLon;
+    centre.dec = geometry.m_equSpan.centerLat;
+    centre.azimuth = geometry.m_horSpan.centerLon;
+    centre.altitude = geometry.m_horSpan.centerLat;
+    centre.eclipticLon = geometry.m_eclSpan.centerLon;
+    centre.eclipticLat = geometry.m_eclSpan.centerLat;
+    centre.galacticLon = geometry.m_galSpan.centerLon;
+    centre.galacticLat = geometry.m_galSpan.centerLat;
     return centre;
 }
 

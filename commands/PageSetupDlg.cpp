@@ -7,6 +7,7 @@
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
 #include "WindowUtilities.h"
+#include "QtFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

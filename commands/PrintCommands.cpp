@@ -222,7 +222,7 @@ void OnViewLegend(CFrameServices& frame, CPrintState& state)
         state.m_legend->activateWindow();
         return;
     }
-    auto* legend = new CLegendDlg(frame.Document(), frame.View().m_starSprites,
+    auto* legend = new CLegendDlg(frame.Document(), frame.View().StarSprites(),
                                   [&frame] { return frame.IsNightVision(); }, frame.Window());
     state.m_legend = legend;
     legend->show();

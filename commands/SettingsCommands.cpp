@@ -7,7 +7,6 @@
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "RegistryKey.h"
-#include "Rotation.h"
 #include "PreferencesSheet.h"
 #include "SettingsSheets.h"
 
@@ -25,12 +24,12 @@ bool Confirm(int messageId, QWidget* parent)
 
 // After new colours the images tinted with them are made again, so that stars
 // and planets drawn as images take the restored colours too.
-void AfterColorsChanged(const COrbeluneDoc& doc, COrbeluneView* view)
+void AfterColorsChanged(COrbeluneView* view)
 {
     if (view == nullptr)
         return;
-    RebuildStarImages(doc, *view);
-    RebuildPlanetImages(doc, *view);
+    view->RebuildStarSprites();
+    view->RebuildPlanetSprites();
 }
 
 } // namespace
@@ -55,20 +54,9 @@ void OnPreferencesSaveSettingsNow(COrbeluneDoc& doc)
     doc.SaveFonts();
 }
 
-void HorizontalToEquatorial(double azimuth, double altitude, double latitude, double siderealTime, double& ra,
-                            double& dec)
-{
-    SRotation horToEqu;
-    HorToEquMatrix(horToEqu, latitude, siderealTime);
-    RotateHorizontalDirection(horToEqu, ra, dec, azimuth, altitude);
-}
-
 void MoveViewToStoredCenter(const COrbeluneDoc& doc, COrbeluneView& view)
 {
-    view.m_horSpan.centerLon = doc.m_viewAziCtr;
-    view.m_horSpan.centerLat = doc.m_viewAltCtr;
-    HorizontalToEquatorial(doc.m_viewAziCtr, doc.m_viewAltCtr, doc.m_location.m_latitude, doc.m_siderealTime,
-                           view.m_equSpan.centerLon, view.m_equSpan.centerLat);
+    view.SetHorizontalCenter(doc.m_viewAziCtr, doc.m_viewAltCtr);
 }
 
 bool OnPreferencesRestoreDefaultSettings(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent)
@@ -84,7 +72,7 @@ bool OnPreferencesRestoreDefaultSettings(COrbeluneDoc& doc, COrbeluneView* view,
         if (view != nullptr)
             MoveViewToStoredCenter(doc, *view);
     });
-    AfterColorsChanged(doc, view);
+    AfterColorsChanged(view);
     if (view != nullptr) {
         view->UpdateStatusPanes();
         view->RequestRender();
@@ -97,7 +85,7 @@ bool OnPreferencesRestoreDefaultColors(COrbeluneDoc& doc, COrbeluneView* view, Q
     if (!Confirm(kAskRestoreColors, parent))
         return false;
     doc.RestoreDefaultColors();
-    AfterColorsChanged(doc, view);
+    AfterColorsChanged(view);
     if (view != nullptr)
         view->RequestRender();
     return true;

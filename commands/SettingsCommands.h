@@ -43,13 +43,6 @@ bool OnPreferencesRestoreDefaultSettings(COrbeluneDoc& doc, COrbeluneView* view,
 bool OnPreferencesRestoreDefaultColors(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent);
 bool OnPreferencesRestoreDefaultFonts(COrbeluneDoc& doc, COrbeluneView* view, QWidget* parent);
 
-// The right ascension and declination (radians, ra in [0, 2 pi)) of the
-// direction at `azimuth` (from north through east) and `altitude` for a
-// place at geographic `latitude` whose local sidereal time is
-// `siderealTime`.
-void HorizontalToEquatorial(double azimuth, double altitude, double latitude, double siderealTime, double& ra,
-                            double& dec);
-
 // Puts the chart's centre at the document's stored centre (m_viewAziCtr,
 // m_viewAltCtr), the equatorial centre following for the current place and
 // sidereal time.

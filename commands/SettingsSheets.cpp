@@ -49,17 +49,17 @@ int SheetIndex(int commandId)
     return -1;
 }
 
-void RebuildImages(ESheetFollowUp followUp, COrbeluneDoc& doc, COrbeluneView& view)
+void RebuildImages(ESheetFollowUp followUp, COrbeluneView& view)
 {
     switch (followUp) {
     case ESheetFollowUp::None:
         break;
     case ESheetFollowUp::StarImages:
         // Rebuilt on every OK: the star colours of any scheme may have changed.
-        RebuildStarImages(doc, view);
+        view.RebuildStarSprites();
         break;
     case ESheetFollowUp::PlanetImages:
-        RebuildPlanetImages(doc, view);
+        view.RebuildPlanetSprites();
         break;
     }
 }
@@ -134,23 +134,10 @@ bool RunSettingsSheet(int commandId, const SSheetHost& host)
     for (const CFixedPropertyPage* page : pages)
         page->StoreTo(doc);
     if (host.view != nullptr) {
-        RebuildImages(def.followUp, doc, *host.view);
+        RebuildImages(def.followUp, *host.view);
         host.view->RequestRender();
     }
     return true;
-}
-
-void RebuildStarImages(const COrbeluneDoc& doc, COrbeluneView& view)
-{
-    view.m_starSprites.BuildScreenSprites(doc.m_starsStarColor[ColorSchemeScreen]);
-    view.m_starSprites.BuildNightSprites(doc.m_starsStarColor[ColorSchemeNightVision]);
-    view.m_starSprites.BuildSpectralSprites();
-}
-
-void RebuildPlanetImages(const COrbeluneDoc& doc, COrbeluneView& view)
-{
-    view.m_planetSprites.BuildScreenSprites(doc);
-    view.m_planetSprites.BuildNightSprites(doc);
 }
 
 int NextSheetPage(int commandId)

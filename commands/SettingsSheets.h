@@ -90,11 +90,6 @@ bool RunSettingsSheet(int commandId, COrbeluneDoc& doc, COrbeluneView* view, QWi
 int NextSheetPage(int commandId);
 void ForgetSheetPages();
 
-// The star images and the planet images are tinted with the colours of
-// their classes: after those change they are made again from the document.
-void RebuildStarImages(const COrbeluneDoc& doc, COrbeluneView& view);
-void RebuildPlanetImages(const COrbeluneDoc& doc, COrbeluneView& view);
-
 // The "&Telrad" button of the finder circles: the three diameters of that
 // finder (4° 0′, 2° 0′, 0° 30′) into the page's six edit boxes. The page's
 // other controls keep what the user set.

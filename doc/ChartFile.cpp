@@ -9,6 +9,7 @@
 #include "ConstellationNames.h"
 #include "Constants.h"
 #include "MessageBox.h"
+#include "Refraction.h"
 #include "SaveFile.h"
 #include "Satellite.h"
 #include "SettingsTable.h"
@@ -654,7 +655,7 @@ void CheckWeather(SChartFile& chart)
     SChartValue& temp = *chart.Field(&D::m_weatherTemp);
     SChartValue& tempUnits = *chart.Field(&D::m_weatherTempUnits);
     const bool fahrenheit = tempUnits.integer == 1;
-    const double celsius = fahrenheit ? (temp.number - 32.0) * 5.0 / 9.0 : temp.number;
+    const double celsius = fahrenheit ? FahrenheitToCelsius(temp.number) : temp.number;
     if (!(tempUnits.integer == 0 || fahrenheit) || !std::isfinite(celsius)
         || celsius <= kLowestTemperatureC)
         temp.present = tempUnits.present = false;

@@ -74,3 +74,16 @@ void COrbeluneDoc::SavePreferences()
     if (CreateRegistryKey(key, QString::fromLatin1(kPreferencesSection)))
         SaveValues(*this, key, kPreferences);
 }
+
+SDateTimePrefs COrbeluneDoc::DateTimePrefs() const
+{
+    SDateTimePrefs prefs;
+    prefs.m_prefsDateFormat = m_prefsDateFormat;
+    prefs.m_prefsDayOfWeek = m_prefsDayOfWeek;
+    prefs.m_prefsDayOfWeekFormat = m_prefsDayOfWeekFormat;
+    prefs.m_prefsEraAbbrevs = m_prefsEraAbbrevs;
+    prefs.m_prefsTimeFormat = m_prefsTimeFormat;
+    prefs.m_dateSeparator = m_dateSeparator.toStdString();
+    prefs.m_timeSeparator = m_timeSeparator.toStdString();
+    return prefs;
+}

@@ -6,6 +6,7 @@
 
 #include "Constants.h"
 #include "LocaleFormats.h"
+#include "Refraction.h"
 #include "RegistryKey.h"
 #include "SettingsTable.h"
 
@@ -22,8 +23,8 @@ namespace {
 // The narrowest and the widest field of view the chart can show: one
 // arcsecond, and 200°, beyond which the stereographic projection of the
 // whole chart runs off towards infinity.
-constexpr double kViewFovMin = 4.84813681109536e-06;
-constexpr double kViewFovMax = 3.490658503988659;
+constexpr double kViewFovMin = kArcsecToRad;
+constexpr double kViewFovMax = 200.0 * kDegToRad;
 
 // The smallest zoom factor the field-of-view dialog accepts; at 1 or below
 // a zoom step would not zoom (and 0 would divide by zero).
@@ -58,8 +59,8 @@ constexpr SSetting kViewValues[] = {
     Number("RightAscCtr", &COrbeluneDoc::m_viewRightAscCtr, 0.0),
     Number("DecCtr", &COrbeluneDoc::m_viewDecCtr, 0.0),
     Number("AziCtr", &COrbeluneDoc::m_viewAziCtr, kPi),
-    Number("AltCtr", &COrbeluneDoc::m_viewAltCtr, 0.7417649320975901), // 42.5°
-    Number("Fov", &COrbeluneDoc::m_viewFov, 1.7453292519943295, kViewFovMin, kViewFovMax), // 100°
+    Number("AltCtr", &COrbeluneDoc::m_viewAltCtr, 42.5 * kDegToRad),
+    Number("Fov", &COrbeluneDoc::m_viewFov, 100.0 * kDegToRad, kViewFovMin, kViewFovMax),
     Number("FovFactor", &COrbeluneDoc::m_viewFovFactor, 1.5, kMinFovFactor),
     Choice("Orientation", &COrbeluneDoc::m_viewOrientation, 1, 1),
     Flag("FlipX", &COrbeluneDoc::m_viewFlipX, false),
@@ -178,7 +179,7 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
     int tempUnits = doc.m_weatherTempUnits;
     key.Read(QStringLiteral("Temp"), temp);
     key.Read(QStringLiteral("TempUnits"), tempUnits);
-    const double celsius = tempUnits == 1 ? (temp - 32.0) * 5.0 / 9.0 : temp;
+    const double celsius = tempUnits == 1 ? FahrenheitToCelsius(temp) : temp;
     if ((tempUnits == 0 || tempUnits == 1) && std::isfinite(celsius) && celsius > kLowestTemperatureC) {
         doc.m_weatherTemp = temp;
         doc.m_weatherTempUnits = tempUnits;
@@ -253,12 +254,9 @@ void COrbeluneDoc::SetDefaultLocations()
     // Home: Denver, the mile-high city.
     m_home.SetFromDms("United States, CO, Denver", -104, 59, 3, 39, 44, 21, -7.0, 5280.0,
                       kElevationFeet);
-    m_sites[0].Set("United States, NY, New York", -1.2916551536224592, 0.710596260539058, -5.0,
-                   0.0, kElevationFeet);
-    m_sites[1].Set("United Kingdom, London", -0.0020362174606600512, 0.8988445647770796, 0.0,
-                   15.0, kElevationMetres);
-    m_sites[2].Set("Australia, NSW, Sydney", 2.639228717224092, -0.591375728217412, 10.0, 1.0,
-                   kElevationMetres);
+    m_sites[0].SetFromDms("United States, NY, New York", -74, 0, 23, 40, 42, 51, -5.0, 0.0, kElevationFeet);
+    m_sites[1].SetFromDms("United Kingdom, London", 0, -7, 0, 51, 30, 0, 0.0, 15.0, kElevationMetres);
+    m_sites[2].SetFromDms("Australia, NSW, Sydney", 151, 13, 0, -33, 53, 0, 10.0, 1.0, kElevationMetres);
     m_location = m_home;
 }
 

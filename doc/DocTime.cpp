@@ -3,7 +3,8 @@
 #include "AngleText.h"
 #include "Constants.h"
 #include "DeltaT.h"
-#include "Nutation.h"
+#include "Obliquity.h"
+#include "Refraction.h"
 #include "SiderealTime.h"
 
 #include <cstdio>
@@ -12,13 +13,6 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMinutesPerHour = 60.0;
-
-// The mean obliquity of the ecliptic (IAU 1976), degrees, T in Julian
-// centuries from J2000.0.
-double MeanObliquityDegrees(double t)
-{
-    return 23.43929111 - ((0.00059 - 0.001813 * t) * t + 46.815) * t / 3600.0;
-}
 
 } // namespace
 
@@ -67,7 +61,6 @@ void COrbeluneDoc::SetSiderealTime(double lst)
     m_universalTime.Normalize();
 
     DeriveTimeValues();
-    m_obliquity = TrueObliquity(m_jde);
 }
 
 void COrbeluneDoc::DeriveTimeValues()
@@ -75,8 +68,7 @@ void COrbeluneDoc::DeriveTimeValues()
     m_jd = m_universalTime.GetJulianDate();
     m_jde = m_jd + DeltaT(m_jd);
     m_siderealTime = SiderealTime(m_jd, m_jde, m_location.m_longitude);
-    const double t = (m_jde - kJ2000) / kDaysPerCentury;
-    m_obliquity = MeanObliquityDegrees(t) * kDegToRad + NutationInObliquity1900(m_jde);
+    m_obliquity = TrueObliquity(m_jde);
 }
 
 QString COrbeluneDoc::FormatJulianDate() const
@@ -108,4 +100,14 @@ SEventContext COrbeluneDoc::EventContext() const
 bool COrbeluneDoc::TimeForSiderealTime(CDateTime& date, double ra, double dec) const
 {
     return ::TimeForSiderealTime(EventContext(), date, ra, dec);
+}
+
+double COrbeluneDoc::WeatherCelsius() const
+{
+    return m_weatherTempUnits == 1 ? FahrenheitToCelsius(m_weatherTemp) : m_weatherTemp;
+}
+
+double COrbeluneDoc::WeatherMillibars() const
+{
+    return m_weatherPressureUnits == 1 ? InchesOfMercuryToMillibars(m_weatherPressure) : m_weatherPressure;
 }

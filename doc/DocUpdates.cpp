@@ -6,6 +6,7 @@
 #include "OrbeluneDoc.h"
 
 #include "GalileanMoons.h"
+#include "ObjectRef.h"
 #include "MarsMoons.h"
 #include "Triton.h"
 #include "UranusMoons.h"
@@ -74,4 +75,92 @@ void COrbeluneDoc::UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly)
 {
     m_dsoCatalog.UpdatePositions(magnitudeLimitOnly != 0, visibleCellsOnly != 0, m_skyCells, m_jde,
                                  m_viewMagLim);
+}
+
+void COrbeluneDoc::BringToDate(const SChartField& field)
+{
+    if (m_constelsBoundaries || m_constelsFigures || m_constelsLabels)
+        UpdateConstellations();
+    if (m_asterismsFigures || m_asterismsLabels)
+        UpdateAsterisms();
+    UpdateSun();
+    if (m_showPlanets)
+        UpdatePlanets();
+    if (m_showPlanets || m_planetsEarthShadow || m_backgroundVary)
+        UpdateMoon();
+    if (m_showAsteroids)
+        UpdateAsteroids();
+    if (m_showComets)
+        UpdateComets();
+    if (m_showMeteorShowers)
+        UpdateMeteorShowers();
+
+    m_skyCells.UpdateVisibleCells(m_jde, field.centerRa, field.centerDec, field.diagonalSpan);
+    if (m_showStars && (m_starsMagLimMode == 0 || m_starsMagLimMode == 1))
+        m_starCatalog.UpdatePositions(m_starsMagLimMode == 1, true, m_skyCells, false, m_jde, field.magnitudeLimit,
+                                      m_sun.m_apparentLongitude);
+    if (m_showDsos && (m_dsosMagLimMode == 0 || m_dsosMagLimMode == 1))
+        m_dsoCatalog.UpdatePositions(m_dsosMagLimMode == 1, true, m_skyCells, m_jde, field.magnitudeLimit);
+    if (m_dsosOutlines)
+        m_dsoOutlines.UpdatePositions(m_jde, m_skyCells);
+    if (m_showMilkyWay) {
+        const bool levelShown[kMilkyWayLevelCount] = {m_milkyWayLevel1, m_milkyWayLevel2, m_milkyWayLevel3,
+                                                      m_milkyWayLevel4, m_milkyWayLevel5};
+        for (int level = 0; level < kMilkyWayLevelCount; ++level) {
+            if (levelShown[level])
+                m_milkyWayLevels[level].UpdatePositions(m_jde, m_skyCells);
+        }
+    }
+}
+
+void COrbeluneDoc::BringObjectToDate(int type, int index)
+{
+    switch (type) {
+    case ObjectConstellation:
+        UpdateConstellations();
+        break;
+    case ObjectAsterism:
+        UpdateAsterisms();
+        break;
+    case ObjectStar:
+        UpdateSun();
+        m_starCatalog.UpdateStarPosition(index, m_jde, m_sun.m_apparentLongitude);
+        break;
+    case ObjectDeepSky:
+        m_dsoCatalog.UpdateObjectPosition(index, m_jde);
+        break;
+    case ObjectSolarSystem:
+        UpdateSun();
+        if (index == kSolarSystemMoon) {
+            UpdateMoon();
+        } else if (SPlanet* planet = GetPlanet(index)) {
+            ComputePlanet(*planet, m_jd, m_jde, m_location, m_sun.m_ra, m_sun.m_dec, m_sun.m_distance);
+        }
+        break;
+    case ObjectPlanetMoon:
+    case ObjectMoonShadow:
+        UpdateSun();
+        UpdatePlanets();
+        break;
+    case ObjectAntisolarPoint:
+        UpdateSun();
+        break;
+    case ObjectEarthShadow:
+        UpdateSun();
+        UpdateMoon();
+        break;
+    case ObjectAsteroid:
+        UpdateSun();
+        m_asteroidCatalog.ComputePosition(index, m_location, m_sun.m_ra, m_sun.m_dec, m_sun.m_distance, m_jd, m_jde);
+        break;
+    case ObjectComet:
+        UpdateSun();
+        m_cometCatalog.ComputePosition(index, m_location, m_sun.m_ra, m_sun.m_dec, m_sun.m_distance, m_jd, m_jde);
+        break;
+    case ObjectMeteorShower:
+        UpdateMeteorShowers();
+        break;
+    default:
+        break;
+    }
 }

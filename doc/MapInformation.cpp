@@ -36,19 +36,6 @@ constexpr SGroup kGroups[] = {
     { "View", 9, kMapInfoLineCount },
 };
 
-SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc)
-{
-    SDateTimePrefs prefs;
-    prefs.m_prefsDateFormat = doc.m_prefsDateFormat;
-    prefs.m_prefsDayOfWeek = doc.m_prefsDayOfWeek;
-    prefs.m_prefsDayOfWeekFormat = doc.m_prefsDayOfWeekFormat;
-    prefs.m_prefsEraAbbrevs = doc.m_prefsEraAbbrevs;
-    prefs.m_prefsTimeFormat = doc.m_prefsTimeFormat;
-    prefs.m_dateSeparator = doc.m_dateSeparator.toStdString();
-    prefs.m_timeSeparator = doc.m_timeSeparator.toStdString();
-    return prefs;
-}
-
 QString Utf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -77,7 +64,7 @@ QString FormatDeltaTSeconds(double seconds)
 
 SMapInfoTexts MapInformationTexts(const COrbeluneDoc& doc, const SMapCentre& centre)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     const CLocation& place = doc.m_location;
     char magnitude[64];
     std::snprintf(magnitude, sizeof magnitude, "%g", doc.m_viewMagLim);

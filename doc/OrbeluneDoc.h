@@ -6,6 +6,7 @@
 #include "CometCatalog.h"
 #include "Constellations.h"
 #include "DateTime.h"
+#include "DateTimeText.h"
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "EventSearch.h"
@@ -29,6 +30,17 @@
 #include <vector>
 
 class CChartArchive;
+
+// The part of the sky a chart shows, for bringing it to the date: the centre
+// (right ascension and declination of date), the angle the chart's diagonal
+// spans (radians), which together decide the visible sky cells, and the
+// faintest magnitude drawn.
+struct SChartField {
+    double centerRa = 0.0;
+    double centerDec = 0.0;
+    double diagonalSpan = 0.0;
+    double magnitudeLimit = 0.0;
+};
 
 // The one document of the program: the shared state of the sky chart. It holds
 // every display setting, the preferences, the colours and fonts, the five
@@ -151,6 +163,26 @@ public:
     // the stars (dark nebulae and outlined objects excepted by the catalogue).
     void UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly);
 
+    // --- Bringing the chart's sky to the date -------------------------------
+
+    // The one step that brings what the chart shows to the document's time,
+    // each class under its own show settings, in this order: constellations
+    // and asterisms, the Sun (always: the stars' aberration and the sky colour
+    // read it), the planets with their moons, the Moon (also for the Earth's
+    // shadow and a varying sky, which stand where it stands), asteroids,
+    // comets and meteor showers; then the sky cells the field touches are
+    // marked visible, and only inside them come the stars and deep-sky objects
+    // (down to the field's magnitude limit when their limit mode asks for it),
+    // the outlines and the shown Milky Way levels. The chart's render calls it
+    // once, after its centre is final.
+    void BringToDate(const SChartField& field);
+    // Brings one object (an ObjectType and its index) to the document's time
+    // by itself, whatever its layer shows, so that a chart can be centred on
+    // it before the step above: a star or deep-sky object alone, a planet or
+    // an asteroid or comet record alone, the Sun for everything that reads it.
+    // Fixed points, the pointer and unknown kinds need nothing.
+    void BringObjectToDate(int type, int index);
+
     // --- Display settings and the store ---------------------------------
 
     // Every display setting, the places, the weather, the daylight-saving
@@ -174,6 +206,9 @@ public:
     void SetDefaultPreferences();
     void LoadPreferences();
     void SavePreferences();
+    // The date and time formats of the preferences, as the text formats of
+    // the engine take them.
+    SDateTimePrefs DateTimePrefs() const;
 
     // --- Colour and font schemes -----------------------------------------
     void SetDefaultColors();
@@ -369,6 +404,10 @@ public:
     int m_weatherTempUnits = 0;      // 0 degrees Celsius, 1 degrees Fahrenheit
     double m_weatherPressure = 0.0;  // in m_weatherPressureUnits
     int m_weatherPressureUnits = 0;  // 0 millibars, 1 inches of mercury
+    // The temperature in degrees Celsius and the pressure in millibars,
+    // whatever units they are kept in: what refraction takes.
+    double WeatherCelsius() const;
+    double WeatherMillibars() const;
 
     // --- Time --------------------------------------------------------------
     CDateTime m_localTime;       // the instant as local clock time
@@ -392,7 +431,7 @@ public:
     CStarCatalog m_starCatalog;
     CDsoCatalog m_dsoCatalog;
     CDsoOutlines m_dsoOutlines;
-    CMilkyWayLevel m_milkyWayLevels[5]; // levels 1 to 5, read by PrepareCatalogues
+    CMilkyWayLevel m_milkyWayLevels[kMilkyWayLevelCount]; // levels 1 to 5, read by PrepareCatalogues
     SSun m_sun;
     SMoon m_moon;
     // Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.

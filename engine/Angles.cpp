@@ -63,6 +63,11 @@ double ClampedAsin(double x)
     return std::asin(std::clamp(x, -1.0, 1.0));
 }
 
+double ClampedAcos(double x)
+{
+    return std::acos(std::clamp(x, -1.0, 1.0));
+}
+
 int TruncToInt(double x)
 {
     if (std::isnan(x))
@@ -83,7 +88,8 @@ constexpr double kLargestSplit = 2.0e9;
 // The common body of the splits: magnitude into whole units, minutes and
 // seconds. With rounded seconds the carry happens at 60; the fractional forms
 // pass the threshold at which their display would round to 60. A carry that
-// makes the whole part reach `wrap` (360 degrees or 24 hours) gives 0.
+// makes the whole part reach `wrap` (360 degrees or 24 hours) gives 0; a wrap
+// of 0 keeps every whole part.
 void SplitMagnitude(double value, int wrap, bool roundSeconds, double carryAt,
                     int& whole, int& minutes, double& seconds)
 {
@@ -103,7 +109,7 @@ void SplitMagnitude(double value, int wrap, bool roundSeconds, double carryAt,
         if (m == 60) {
             m = 0;
             ++w;
-            if (w == wrap)
+            if (wrap != 0 && w == wrap)
                 w = 0;
         }
     }
@@ -140,6 +146,11 @@ void SplitDmsf(double degrees, int& d, int& m, double& s)
 void SplitHms(double hours, int& h, int& m, int& s)
 {
     SplitRounded(hours, 24, h, m, s);
+}
+
+void SplitHmsCarried(double hours, int& h, int& m, int& s)
+{
+    SplitRounded(hours, 0, h, m, s);
 }
 
 void SplitHmsf(double hours, int& h, int& m, double& s)

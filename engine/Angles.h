@@ -36,6 +36,8 @@ double GuardNearZero(double x);
 // asin of x clamped to [-1, 1]: a ratio that rounding pushed just beyond 1 still
 // gives the pole instead of NaN.
 double ClampedAsin(double x);
+// acos of x clamped to [-1, 1], for the same reason.
+double ClampedAcos(double x);
 
 // x truncated toward zero to an int. Values beyond the int range give the nearest
 // bound and NaN gives 0, so absurd inputs never reach an undefined conversion.
@@ -50,6 +52,9 @@ void SplitDms(double degrees, int& d, int& m, int& s);
 void SplitDmsf(double degrees, int& d, int& m, double& s);
 // Hours into hours, minutes and rounded seconds; a carry to 24 h gives 0.
 void SplitHms(double hours, int& h, int& m, int& s);
+// The same without reducing the hours: a time that rounds up to 24:00:00
+// keeps its 24 h, for a caller that moves the date instead.
+void SplitHmsCarried(double hours, int& h, int& m, int& s);
 // Hours without rounding the seconds; 59.995 s and more (60.00 in a two-decimal
 // display) carry into the minute.
 void SplitHmsf(double hours, int& h, int& m, double& s);

@@ -2,7 +2,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "Rotation.h"
 #include "SiderealTime.h"
 
@@ -46,23 +46,12 @@ double Distance(const double a[3], const double b[3])
     return VectorLength(d);
 }
 
-// Bennett's formula: the true altitude of an apparent altitude x (radians) for
-// the weather factor f. The constant makes the refraction exactly 0 at 90 deg.
-double TrueAltitude(double x, double f)
-{
-    constexpr double kZenithOffsetArcmin = 0.001351522028;
-    constexpr double kArcminToRad = kPi / 10800.0;
-    const double xd = x * kRadToDeg;
-    const double refractionArcmin = 1.0 / std::tan((xd + 7.31 / (xd + 4.4)) * kDegToRad) + kZenithOffsetArcmin;
-    return x - refractionArcmin * kArcminToRad * f;
-}
-
 }  // namespace
 
 void AnnualAberration(double& dRa, double& dDec, double ra, double dec, double jde, double sunLongitude)
 {
-    // The constant of aberration, 20.49552".
-    constexpr double kKappa = 9.936508497e-5;
+    // The constant of aberration.
+    constexpr double kKappa = 20.49552 * kArcsecToRad;
     const double t = (jde - kJ2000) / kDaysPerCentury;
     const double e = 0.016708617 - 0.000042037 * t - 0.0000001236 * t * t;
     const double perihelion = (102.93735 + 1.71953 * t + 0.00046 * t * t) * kDegToRad;
@@ -167,33 +156,4 @@ STopocentricPlace TopocentricCorrection(double longitude, double geocentricLatit
     place.m_dRaParallaxSeconds = dRa * kRadToTimeSeconds;
     place.m_dDecParallaxArcsec = dDec * kRadToArcsec;
     return place;
-}
-
-void Refraction(double& altitude, double temperature, double pressure)
-{
-    // The accuracy to which the apparent altitude is solved, 0.1".
-    constexpr double kTolerance = 4.848136811095359e-7;
-    // The secant method converges in a few steps wherever the formula is smooth.
-    // Within a tenth of a degree of its pole at -4.4 deg the formula oscillates and
-    // the steps can wander forever; the search then stops with the last estimate,
-    // which stays in that neighbourhood.
-    constexpr int kMaxSteps = 50;
-    const double f = pressure / 1010.0 * 283.0 / (273.0 + temperature);
-    const double h = altitude;
-    double x = h;
-    double y0 = TrueAltitude(x, f);
-    double step = 0.8 * (h - y0);
-    x = h + step;
-    double y1 = TrueAltitude(x, f);
-    double err = h - y1;
-    for (int n = 0; std::fabs(err) > kTolerance && n < kMaxSteps; ++n) {
-        step = err * step / (y1 - y0);
-        x += step;
-        y0 = y1;
-        y1 = TrueAltitude(x, f);
-        err = h - y1;
-    }
-    // At the pole itself the formula has no value; leave the altitude unrefracted.
-    if (std::isfinite(x))
-        altitude = x;
 }

@@ -4,8 +4,7 @@
 
 // The corrections that turn a geometric position into what the observer sees:
 // annual aberration of stars; light time, relativistic annual aberration and the
-// topocentric correction for solar-system bodies; atmospheric refraction near
-// the horizon. Julian dates of dynamical time (jde) and universal time (jd) in
+// topocentric correction for solar-system bodies (refraction: Refraction.h). Julian dates of dynamical time (jde) and universal time (jd) in
 // days; angles in radians; vectors heliocentric, rectangular, on the mean equator
 // and equinox of J2000, in astronomical units.
 
@@ -59,12 +58,3 @@ struct STopocentricPlace
 // the body at geocentric right ascension, declination of date and distance (AU).
 STopocentricPlace TopocentricCorrection(double longitude, double geocentricLatitude, double geocentricRadius,
                                         double ra, double dec, double distance, double jd, double jde);
-
-// Replaces a true (geometric) altitude by the apparent (refracted) one, for the
-// temperature in degrees Celsius and the pressure in millibars, by inverting
-// Bennett's formula (Bennett 1982, about 0.07' above 5 deg) with the secant
-// method to 0.1". Exactly 0 at the zenith; meaningful down to a few degrees below
-// the horizon. Around -4.4 deg, the formula's pole, the search stops after a
-// bounded number of steps near the answer, and at the pole itself the altitude
-// is left unrefracted, so no altitude can hang the caller.
-void Refraction(double& altitude, double temperature, double pressure);

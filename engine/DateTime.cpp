@@ -13,8 +13,6 @@ constexpr double kDaysPerHour = 1.0 / 24.0;
 constexpr double kDaysPerMinute = 1.0 / 1440.0;
 constexpr double kDaysPerSecond = 1.0 / kSecondsPerDay;
 constexpr double kSiderealMonthDays = 27.321661547;
-constexpr double kSynodicMonthDays = 29.530588853;
-constexpr double kSiderealDayDays = 0.997269569;
 constexpr double kSarosDays = 6585.321314219;
 
 // The first Julian date of the Gregorian calendar, 1582-10-15 00:00.
@@ -124,30 +122,16 @@ void CDateTime::SetTimeOfDay(double hours)
 // that 31 December 23:59:59.6 becomes 1 January 00:00:00 of the next year.
 void CDateTime::SetHoursSplit(double hours)
 {
-    const int sign = hours < 0.0 ? -1 : 1;
-    double a = std::fabs(hours);
-    // Far beyond any shifted time of day, small enough that no carry overflows.
-    constexpr double kLargestHours = 1.0e9;
-    if (!(a <= kLargestHours))
-        a = std::isnan(a) ? 0.0 : kLargestHours;
-    int h = TruncToInt(a);
-    const double r = (a - h) * 60.0;
-    int m = TruncToInt(r);
-    int s = TruncToInt((r - m) * 60.0 + 0.5);
-    if (s == 60) {
-        s = 0;
-        ++m;
-    }
-    if (m == 60) {
-        m = 0;
-        ++h;
-    }
-    m_hour = h * sign;
-    m_minute = m * sign;
-    m_second = s * sign;
-    if (h == 24) {
+    int h = 0;
+    int m = 0;
+    int s = 0;
+    SplitHmsCarried(hours, h, m, s);
+    m_hour = h;
+    m_minute = m;
+    m_second = s;
+    if (h == 24 || h == -24) {
         m_hour = 0;
-        StepDays(sign);
+        StepDays(h > 0 ? 1.0 : -1.0);
     }
 }
 

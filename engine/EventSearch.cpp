@@ -7,6 +7,7 @@
 #include "Triton.h"
 #include "UranusMoons.h"
 
+#include "Constants.h"
 #include "DeltaT.h"
 #include "Moon.h"
 #include "Planet.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Constants.h"
+
 #include "DateTime.h"
 #include "Location.h"
 
@@ -31,12 +33,12 @@ struct SEventContext {
 };
 
 // The Sun's centre at the three twilight depths (radians).
-inline constexpr double kCivilTwilightAltitude = -0.10471975511965977;         // -6 degrees
-inline constexpr double kNauticalTwilightAltitude = -0.20943951023931953;      // -12 degrees
-inline constexpr double kAstronomicalTwilightAltitude = -0.3141592653589793;   // -18 degrees
+inline constexpr double kCivilTwilightAltitude = -6.0 * kDegToRad;
+inline constexpr double kNauticalTwilightAltitude = -12.0 * kDegToRad;
+inline constexpr double kAstronomicalTwilightAltitude = -18.0 * kDegToRad;
 
 // The standard horizon refraction, -34' exactly, as an event altitude term.
-inline constexpr double kHorizonRefraction = -0.009890199094634535;
+inline constexpr double kHorizonRefraction = -34.0 * kArcminToRad;
 
 // The refraction term of the event altitude: -34' with refraction, else 0.
 double EventRefractionTerm(const SEventContext& context);

@@ -15,7 +15,7 @@ constexpr double kLunationsPerCentury = 1236.85;
 double MeanPhase(double k, double t)
 {
     const double t2 = t * t;
-    return 2451550.09765 + 29.530588853 * k + 0.0001337 * t2 - 0.00000015 * t2 * t
+    return 2451550.09765 + kSynodicMonthDays * k + 0.0001337 * t2 - 0.00000015 * t2 * t
         + 0.00000000073 * t2 * t2;
 }
 

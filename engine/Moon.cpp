@@ -3,9 +3,13 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "Corrections.h"
+#include "Earth.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
+#include "Rotation.h"
 #include "Series.h"
 #include "Sun.h"
 
@@ -18,14 +22,12 @@ namespace {
 // The Moon's motion in longitude during the light time, as an angle times its
 // distance: about 0.70" at the mean distance (radians x AU).
 constexpr double kLightTimeLongitude = 8.780673048975783e-09;
-// The Earth's equatorial radius, 6378.137 km, in AU.
-constexpr double kEarthRadiusAu = 4.2635212456828884e-05;
+// The Earth's equatorial radius in AU.
+constexpr double kEarthRadiusAu = kEarthRadiusMetres / kMetresPerAu;
 // The Moon's radius in equatorial radii of the Earth.
 constexpr double kMoonRadiusEarthRadii = 0.272453;
 // Added to the Moon's angular semi-diameter, radians (0.08").
 constexpr double kMoonSemiDiameterExcess = 3.8736613120651923e-07;
-// The mean synodic month, days.
-constexpr double kSynodicMonth = 29.530588853;
 // The Moon's magnitude at phase angle 0 and its phase law (phase angle in
 // degrees): m = -12.73 + 0.026 i + 4e-9 i^4.
 constexpr double kMoonFullMagnitude = -12.73;
@@ -37,19 +39,12 @@ constexpr double kPhaseTextDays = 0.1;
 // The earlier instant of the daily motion, days before the given one.
 constexpr double kMotionStep = 0.001;
 
-SEarthCache g_earth;
-
 // By quarter k of the elongation from full moon (0 full to last quarter, 1 last
 // quarter to new, 2 new to first quarter, 3 first quarter to full).
 constexpr const char* kQuarterWords[4] = { "Waning gibbous", "Waning crescent", "Waxing crescent",
                                            "Waxing gibbous" };
 constexpr const char* kPhaseNames[4] = { "full moon", "last quarter", "new moon", "first quarter" };
 constexpr const char* kPhaseTitles[4] = { "Full moon", "Last quarter", "New moon", "First quarter" };
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
 
 std::string PhaseOffsetText(int quarter, double days, const char* relation, int phase)
 {
@@ -63,15 +58,15 @@ std::string PhaseOffsetText(int quarter, double days, const char* relation, int 
 
 void LengthsAndCosines(double out[6], const double a[3], const double b[3], const double c[3])
 {
-    const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    const double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
-    const double lc = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    const double la = VectorLength(a);
+    const double lb = VectorLength(b);
+    const double lc = VectorLength(c);
     out[0] = la;
     out[1] = lb;
     out[2] = lc;
-    out[3] = (b[0] * c[0] + b[1] * c[1] + b[2] * c[2]) / (lb * lc);
-    out[4] = (a[0] * c[0] + a[1] * c[1] + a[2] * c[2]) / (la * lc);
-    out[5] = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb);
+    out[3] = Dot(b, c) / (lb * lc);
+    out[4] = Dot(a, c) / (la * lc);
+    out[5] = Dot(a, b) / (la * lb);
 }
 
 std::string MoonPhaseText(double elongationFromFull, double distance)
@@ -125,8 +120,7 @@ void MoonApparentPlace(SMoon& moon, double jde, double geometric[3], double work
 void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, double sunRa, double sunDec,
                  double sunDistance, double sunLongitude)
 {
-    g_earth.Update(jde);
-    const double* earth = g_earth.m_position;
+    const double* earth = EarthAtDate(jde).m_position;
 
     double geometric[3];
     double work[3];
@@ -150,7 +144,7 @@ void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, dou
 
     // The Earth's apparent heliocentric direction, on the true equator of date
     // like the Moon's: its longitude is that of the antisolar point.
-    const double earthLength = std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]);
+    const double earthLength = VectorLength(earth);
     double sunward[3] = { earth[0] / earthLength, earth[1] / earthLength, earth[2] / earthLength };
     ApplyAberration(EarthPosition, earth, sunward, moon.m_aberrationRa, moon.m_aberrationDec, jde);
     PrecessVector(sunward, kToDate, jde);
@@ -181,7 +175,7 @@ void ComputeMoon(SMoon& moon, double jd, double jde, const CLocation& place, dou
     moon.m_magnitude = kMoonFullMagnitude + 0.026 * i + 4e-9 * i * i * i * i;
     moon.m_illumination = 50.0 * std::cos(moon.m_phaseAngle) + 50.0;
 
-    moon.m_age = NormalizeAngle(moon.m_longitude - sunLongitude) * kSynodicMonth / kTwoPi;
+    moon.m_age = NormalizeAngle(moon.m_longitude - sunLongitude) * kSynodicMonthDays / kTwoPi;
     moon.m_brightLimb = BrightLimbAngle(sunRa, sunDec, ra, dec);
     moon.m_phaseText = MoonPhaseText(NormalizeAngle(moon.m_longitude - antisolar[0]), distance);
 

@@ -2,7 +2,7 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "Kepler.h"
 #include "Precession.h"
 #include "Series.h"

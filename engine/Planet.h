@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ApparentPlace.h"
+
 #include <string>
 
 class CLocation;
@@ -18,77 +20,21 @@ enum PlanetNumber : int {
     kPlanetPluto = 9,
 };
 
-// One major planet's computed state for an instant and an observing place.
-//
-// Angles are radians unless a comment says otherwise. An apparent place is on
-// the true equator and equinox of date with light time, light deflection,
-// aberration and nutation. The nutation and parallax corrections are in
-// seconds of time (right ascension) and arcseconds (declination).
-struct SPlanet {
+// The SolarSystemIndex of an object on the chart numbers the Sun 0 and the
+// Moon 3 in the Earth's place; the planets keep their PlanetNumber, and the
+// planetary moons follow from 12 (Satellite.h).
+inline constexpr int kSolarSystemSun = 0;
+inline constexpr int kSolarSystemMoon = 3;
+
+// One major planet's computed state for an instant and an observing place:
+// the apparent place of its orbit (ApparentPlace.h) with its number, name and
+// magnitude.
+struct SPlanet : SApparentPlace {
     // PlanetNumber; any number but the Earth's.
     int m_number = 1;
     // Copied from the orbit record on every computation ("Mercury" ... "Pluto").
     std::string m_name;
-    // Apparent motion, radians per day.
-    double m_dailyMotionRa = 0.0;
-    double m_dailyMotionDec = 0.0;
-    // Light-time-corrected minus geometric direction.
-    double m_lightTimeRa = 0.0;
-    double m_lightTimeDec = 0.0;
-    // Light-time-corrected planet minus the Earth, J2000 equator, AU.
-    double m_geocentric[3] = { 0.0, 0.0, 0.0 };
-    // Astrometric place, J2000.0 and referred to the equinox B1950.0.
-    double m_astrometricRa = 0.0;
-    double m_astrometricDec = 0.0;
-    double m_astrometricRa1950 = 0.0;
-    double m_astrometricDec1950 = 0.0;
-    // Annual aberration.
-    double m_aberrationRa = 0.0;
-    double m_aberrationDec = 0.0;
-    // Nutation in right ascension (seconds of time) and declination (arcseconds).
-    double m_nutationRa = 0.0;
-    double m_nutationDec = 0.0;
-    // Gravitational light deflection by the Sun.
-    double m_deflectionRa = 0.0;
-    double m_deflectionDec = 0.0;
-    // Apparent geocentric right ascension and declination.
-    double m_ra = 0.0;
-    double m_dec = 0.0;
-    // Diurnal aberration.
-    double m_diurnalRa = 0.0;
-    double m_diurnalDec = 0.0;
-    // Parallax in right ascension (seconds of time) and declination (arcseconds).
-    double m_parallaxRa = 0.0;
-    double m_parallaxDec = 0.0;
-    // The apparent place seen from the observer.
-    double m_topocentricRa = 0.0;
-    double m_topocentricDec = 0.0;
-    // Geometric heliocentric ecliptic longitude, latitude (mean ecliptic and
-    // equinox of date) and radius vector (AU) at the instant itself.
-    double m_heliocentricLongitude = 0.0;
-    double m_heliocentricLatitude = 0.0;
-    double m_radiusVector = 0.0;
-    // Nutation in longitude and in obliquity.
-    double m_nutationLongitude = 0.0;
-    double m_nutationObliquity = 0.0;
-    // Apparent geocentric ecliptic longitude and latitude (ecliptic and true
-    // equinox of date) and the light-time distance (AU).
-    double m_longitude = 0.0;
-    double m_latitude = 0.0;
-    double m_distance = 0.0;
-    // Light time, minutes.
-    double m_lightTime = 0.0;
-    // Distance from the Earth at the instant itself, without light time, AU.
-    double m_geometricDistance = 0.0;
     double m_magnitude = 0.0;
-    double m_diameter = 0.0;
-    double m_elongation = 0.0;
-    double m_phaseAngle = 0.0;
-    // Illuminated fraction of the disk, percent (0 to 100).
-    double m_illumination = 0.0;
-    // Position angle of the bright limb, [0, 2 pi).
-    double m_brightLimb = 0.0;
-    double m_siderealTime = 0.0;
 };
 
 // Fills every field of planet (whose m_number says which planet) for the
@@ -98,17 +44,13 @@ struct SPlanet {
 // of the same instant. A number outside 1, 2 and 4 to 9 leaves the record as
 // it is.
 //
-// The heliocentric places come from the PLAN404 series; the apparent place
-// adds light time, deflection by the Sun, relativistic aberration, precession
-// (Simon et al. 1994) and nutation (IAU 1980). Apparent places agree with the
+// The heliocentric places come from the PLAN404 series; the apparent place is
+// that of ComputeApparentPlace. Apparent places agree with the
 // DE431 ephemeris within 0.6" between 1900 and 2100, except Neptune and Pluto
 // after about 2020 (up to 2.4" and 1.6" by 2100), where the 1990s ephemeris
 // the series were fitted to extrapolates their poorly observed orbits.
 // Magnitudes follow the Astronomical Almanac's V(1,0) and phase laws, with
 // Saturn's ring term after Meeus.
-//
-// The Earth at jde is kept in a one-entry cache of its own, keyed by jde
-// (single UI thread).
 void ComputePlanet(SPlanet& planet, double jd, double jde, const CLocation& place, double sunRa,
                    double sunDec, double sunDistance);
 

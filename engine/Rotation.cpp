@@ -18,6 +18,17 @@ double VectorLength(const double v[3])
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
+double Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+void VectorToRaDec(const double v[3], double& ra, double& dec)
+{
+    ra = NormalizeAngle(std::atan2(v[1], v[0]));
+    dec = std::atan2(v[2], std::sqrt(v[0] * v[0] + v[1] * v[1]));
+}
+
 void MultiplyMatrixVector(const double matrix[9], const double in[3], double out[3])
 {
     for (int row = 0; row < 3; ++row)
@@ -166,4 +177,39 @@ void RotateChartMatrixZ(SProjection& projection, double a)
         m[column] = c * top + s * middle;
         m[3 + column] = -s * top + c * middle;
     }
+}
+
+void LonLatDifference(const double a[3], const double b[3], double& dLon, double& dLat)
+{
+    // Below this length a vector has no usable direction for the first-order formulas.
+    constexpr double kShortest = 1e-7;
+    // The largest squared change, relative to the squared lengths, for which the
+    // first-order formulas hold to a small fraction of an arcsecond.
+    constexpr double kSmallChange = 5e-7;
+    // The longitude change reported for a start direction at a pole, where
+    // longitude has no meaning.
+    constexpr double kUndefinedLongitudeChange = 1e38;
+
+    const double ra = VectorLength(a);
+    const double rb = VectorLength(b);
+    const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (ra >= kShortest && rb >= kShortest && d2 / (ra * ra + rb * rb) <= kSmallChange) {
+        // Written over ax^2 + ay^2 rather than divided through by ax, so that a
+        // direction at right ascension 6h or 18h (x exactly 0) gets its value too.
+        const double equatorial2 = a[0] * a[0] + a[1] * a[1];
+        if (equatorial2 == 0.0)
+            dLon = kUndefinedLongitudeChange;
+        else
+            dLon = (a[0] * d[1] - a[1] * d[0]) / equatorial2;
+        const double sinLatA = a[2] / ra;
+        dLat = (b[2] / rb - sinLatA) / std::sqrt(1.0 - sinLatA * sinLatA);
+        return;
+    }
+    dLon = NormalizeAngle(std::atan2(b[1], b[0])) - NormalizeAngle(std::atan2(a[1], a[0]));
+    while (dLon > kPi)
+        dLon -= kTwoPi;
+    while (dLon < -kPi)
+        dLon += kTwoPi;
+    dLat = ClampedAsin(b[2] / rb) - ClampedAsin(a[2] / ra);
 }

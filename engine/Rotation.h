@@ -30,8 +30,19 @@ struct SProjection
 void DirectionToVector(double lon, double lat, double v[3]);
 // |v|.
 double VectorLength(const double v[3]);
+// a . b.
+double Dot(const double a[3], const double b[3]);
+// The right ascension in [0, 2 pi) and declination of a vector of any length,
+// through atan2 so that a pole or a vector of zero length gives finite values.
+void VectorToRaDec(const double v[3], double& ra, double& dec);
 // out = M in, M by rows; out may not alias in.
 void MultiplyMatrixVector(const double matrix[9], const double in[3], double out[3]);
+
+// The change of longitude and latitude (radians) from the direction of vector a
+// to that of b: first-order formulas for small changes, exact ones otherwise;
+// the longitude change lies in [-pi, pi]. Every apparent-place correction
+// reports what it changed through it.
+void LonLatDifference(const double a[3], const double b[3], double& dLon, double& dLat);
 
 // Frame rotations of a vector in place: about the x axis (y, z) becomes
 // (y cos a + z sin a, z cos a - y sin a); about the z axis likewise for (x, y).

@@ -2,7 +2,8 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
+#include "Obliquity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,9 @@
 namespace {
 
 // Saturn's equator on the ecliptic of B1950.0, radians and degrees.
-constexpr double kEquatorInclination = 0.49011812455729165;   // 28.0817 deg
-constexpr double kEquatorNode = 2.9463112542426515;           // 168.8112 deg
 constexpr double kEquatorNodeDeg = 168.8112;
+constexpr double kEquatorInclination = 28.0817 * kDegToRad;
+constexpr double kEquatorNode = kEquatorNodeDeg * kDegToRad;
 
 constexpr const char* kNames[CSaturn::kMoonCount] = {
     "Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus" };
@@ -37,20 +38,6 @@ constexpr double kTheoryRadiusKm = 60436.83;
 // Saturn's polar over equatorial radius, for the disk test.
 constexpr double kSaturnFlattening = 0.90204;
 
-// The one-entry cache of the obliquity's sine and cosine (single UI thread).
-// All three start at 0, so the first call computes them.
-struct SObliquityCache {
-    double m_obliquity = 0.0;
-    double m_sin = 0.0;
-    double m_cos = 0.0;
-};
-SObliquityCache g_obliquity;
-
-double ClampedAcos(double x)
-{
-    return std::acos(std::clamp(x, -1.0, 1.0));
-}
-
 double AsinDeg(double x)
 {
     return std::asin(x) * kRadToDeg;
@@ -74,7 +61,7 @@ struct STimeArguments {
     {
         t1 = t - 2411093.0;
         t2 = t1 / 365.25;
-        t3 = (t - 2433282.423) / 365.25 + 1950.0;
+        t3 = (t - kJdB1950) / 365.25 + 1950.0;
         t4 = t - 2411368.0;
         t5 = t4 / 365.25;
         t6 = t - 2415020.0;
@@ -265,27 +252,30 @@ SEclipticOrbit Iapetus(const STimeArguments& a)
 
 } // namespace
 
+void SaturnRingPlane(double jde, double& inclination, double& node)
+{
+    const double t = (jde - kJ2000) / kDaysPerCentury;
+    inclination = (28.075216 - 0.012998 * t + 0.000004 * t * t) * kDegToRad;
+    node = (169.50847 + 1.394681 * t + 0.000412 * t * t) * kDegToRad;
+}
+
+double SaturnRingTilt(double jde, double longitude, double latitude)
+{
+    double incl = 0.0;
+    double node = 0.0;
+    SaturnRingPlane(jde, incl, node);
+    return std::sin(incl) * std::cos(latitude) * std::sin(longitude - node) - std::cos(incl) * std::sin(latitude);
+}
+
 void SaturnRingGeometry(double& poleDistance, double& positionAngle, double jde, double ra, double dec)
 {
-    const double T = (jde - kJ2000) / kDaysPerCentury;
-    const double obliquity = (23.43929111 - ((0.00059 - 0.001813 * T) * T + 46.815) * T / 3600.0) * kDegToRad
-                           + NutationInObliquity1900(jde);
-    if (obliquity != g_obliquity.m_obliquity) {
-        g_obliquity.m_obliquity = obliquity;
-        g_obliquity.m_sin = std::sin(obliquity);
-        g_obliquity.m_cos = std::cos(obliquity);
-    }
-    const double sinEps = g_obliquity.m_sin;
-    const double cosEps = g_obliquity.m_cos;
-
-    const double incl = (28.075216 - 0.012998 * T + 0.000004 * T * T) * kDegToRad;
-    const double node = (169.50847 + 1.394681 * T + 0.000412 * T * T) * kDegToRad;
-    const double lambdaP = node - kHalfPi;
-    const double betaP = kHalfPi - incl;
-    const double c = GuardNearZero(std::cos(betaP));
-    const double y = GuardNearZero(std::sin(lambdaP) * cosEps - (std::sin(betaP) / c) * sinEps);
-    const double ra0 = NormalizeAngle(std::atan2(y, std::cos(lambdaP)));
-    const double dec0 = std::asin(std::sin(betaP) * cosEps + c * sinEps * std::sin(lambdaP));
+    double incl = 0.0;
+    double node = 0.0;
+    SaturnRingPlane(jde, incl, node);
+    // The ring plane's pole on the ecliptic of date, then on the true equator.
+    double ra0 = 0.0;
+    double dec0 = 0.0;
+    EclipticToEquatorial(ra0, dec0, TrueObliquity(jde), node - kHalfPi, kHalfPi - incl);
 
     poleDistance = ClampedAcos(std::cos(dec0) * std::cos(dec) * std::cos(ra - ra0) + std::sin(dec0) * std::sin(dec));
     positionAngle = std::atan2(std::cos(dec0) * std::sin(ra0 - ra),

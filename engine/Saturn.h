@@ -12,12 +12,19 @@ class CLocation;
 // above the ring plane (the north face shows above pi/2) and |cos| of it is
 // the rings' apparent ratio of minor to major axis.
 //
-// The ring plane is Meeus's (Astronomical Algorithms, Saturn's ring) on the
-// ecliptic and mean equinox of date, turned to the equator with the mean
-// obliquity plus the low-precision nutation in obliquity. The sine and
-// cosine of the last obliquity are kept in a one-entry cache (single UI
-// thread).
+// The ring plane is SaturnRingPlane's, turned to the equator with the true
+// obliquity (TrueObliquity).
 void SaturnRingGeometry(double& poleDistance, double& positionAngle, double jde, double ra, double dec);
+
+// Saturn's ring plane (its equator) on the ecliptic and mean equinox of date
+// (Meeus, Astronomical Algorithms, the ring of Saturn): the inclination and
+// the longitude of the ascending node, radians, at jde (TT).
+void SaturnRingPlane(double jde, double& inclination, double& node);
+
+// The sine of B, the Earth's latitude above the ring plane (the signed ratio of
+// the rings' minor to major axis), from Saturn's apparent geocentric ecliptic
+// longitude and latitude of date at jde (radians).
+double SaturnRingTilt(double jde, double longitude, double latitude);
 
 // Replaces an ecliptic longitude and latitude (radians) referred to the
 // equinox of jde (TT) by those referred to the equinox B1950.0: the rigorous

@@ -19,7 +19,7 @@ constexpr double kSecondTableCentreYear = 2000.0;
 // more than 365.25 / 2 pi, so that the correction never overshoots).
 constexpr double kDaysPerRadian = 58.0;
 // Half a second of time, in days.
-constexpr double kToleranceDays = 5.787037037037037e-06;
+constexpr double kToleranceDays = 0.5 / kSecondsPerDay;
 // The iteration converges in three or four passes; the bound only keeps a
 // solar theory driven far outside its span from holding the caller forever.
 constexpr int kMaxPasses = 50;

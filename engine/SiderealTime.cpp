@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Nutation.h"
+#include "Obliquity.h"
 
 #include <cmath>
 

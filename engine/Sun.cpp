@@ -3,8 +3,12 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "Corrections.h"
+#include "Earth.h"
 #include "Location.h"
 #include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
+#include "Rotation.h"
 #include "Orbit.h"
 #include "Precession.h"
 
@@ -12,41 +16,17 @@
 
 namespace {
 
-// PlanetNumber of the Earth, whose orbit record carries the barycentre series.
-constexpr int kEarthNumber = 3;
-
 constexpr double kMinutesPerDay = 1440.0;
 
 // Metres in a parsec: the Sun's absolute magnitude refers to 10 pc.
 constexpr double kMetresPerParsec = 30856777923072524.0;
-// Apparent magnitude at 1 AU minus 5 log10 of that distance in parsecs, i.e.
-// 5 - 4.83 with the Sun's absolute magnitude 4.83, as rounded in storage.
-constexpr double kSunMagnitudeOffset = 0.16999999999999993;
+// Apparent magnitude at 1 AU minus 5 log10 of that distance in parsecs: 5
+// less the Sun's absolute magnitude 4.83.
+constexpr double kSunMagnitudeOffset = 5.0 - 4.83;
 // The Sun's angular diameter at 1 AU, radians (31' 59.3").
 constexpr double kSunDiameterAt1Au = 0.009304835152;
 
-SEarthCache g_earth;
-
-double Length(const double v[3])
-{
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
 } // namespace
-
-void EarthPosition(double jde, double position[3])
-{
-    double polar[3];
-    OrbitPosition(*PlanetOrbit(kEarthNumber), position, jde, polar);
-}
-
-void SEarthCache::Update(double jde)
-{
-    if (jde == m_date)
-        return;
-    m_date = jde;
-    OrbitPosition(*PlanetOrbit(kEarthNumber), m_position, jde, m_polar);
-}
 
 double BrightLimbAngle(double sunRa, double sunDec, double ra, double dec)
 {
@@ -59,8 +39,8 @@ double BrightLimbAngle(double sunRa, double sunDec, double ra, double dec)
 
 void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& place)
 {
-    g_earth.Update(jde);
-    const double* earth = g_earth.m_position;
+    const SEarthAtDate& earthAtDate = EarthAtDate(jde);
+    const double* earth = earthAtDate.m_position;
 
     // The geometric Sun of the instant, on the mean ecliptic of date.
     const double geometric[3] = { -earth[0], -earth[1], -earth[2] };
@@ -74,9 +54,9 @@ void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& plac
     // is the Sun's direction with light time and annual aberration together:
     // the Earth moves by v tau meanwhile, which shifts the direction by v / c.
     double retarded[3];
-    double tau = g_earth.m_polar[2] / kSpeedOfLightAuPerDay;
+    double tau = earthAtDate.m_polar[2] / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
-    tau = Length(retarded) / kSpeedOfLightAuPerDay;
+    tau = VectorLength(retarded) / kSpeedOfLightAuPerDay;
     EarthPosition(jde - tau, retarded);
     double apparent[3] = { -retarded[0], -retarded[1], -retarded[2] };
     sun.m_lightTime = tau * kMinutesPerDay;
@@ -94,7 +74,7 @@ void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& plac
     const double mean[3] = { apparent[0], apparent[1], apparent[2] };
     ApplyNutation(apparent, sun.m_nutationLongitude, sun.m_nutationObliquity, sun.m_nutationRa,
                   sun.m_nutationDec, jde);
-    const double r = Length(apparent);
+    const double r = VectorLength(apparent);
     sun.m_distance = r;
     sun.m_ra = NormalizeAngle(std::atan2(apparent[1], apparent[0]));
     sun.m_dec = ClampedAsin(apparent[2] / r);

@@ -1,29 +1,8 @@
 #pragma once
 
-#include "Constants.h"
-
 #include <string>
 
 class CLocation;
-
-// The Earth's heliocentric position at jde (TT): rectangular coordinates on the
-// mean equator and equinox of J2000.0 (AU), from the Earth's orbit record, so
-// the Earth-Moon barycentre moved to the Earth. No cache.
-void EarthPosition(double jde, double position[3]);
-
-// A one-entry cache of the Earth's heliocentric position, keyed by the Julian
-// ephemeris date. The Sun, the planets and the Moon each keep one, because the
-// document asks for all of them at the same date in a row; it relies on the
-// single UI thread.
-struct SEarthCache {
-    double m_date = kEmptyCacheKey;
-    // Mean equator and equinox J2000.0, AU.
-    double m_position[3] = { 0.0, 0.0, 0.0 };
-    // J2000 ecliptic longitude, latitude (radians) and radius vector (AU).
-    double m_polar[3] = { 0.0, 0.0, 0.0 };
-    // Brings the cache to jde (one series evaluation when jde is new).
-    void Update(double jde);
-};
 
 // Position angle of the bright limb of a body at (ra, dec) lit by the Sun at
 // (sunRa, sunDec), measured from the north through the east, in [0, 2 pi). A
@@ -94,6 +73,6 @@ struct SSun {
 // 1980). Apparent places agree with the DE431 ephemeris to a few hundredths of
 // an arcsecond between 1900 and 2100.
 //
-// The Earth at jde is kept in a one-entry cache keyed by jde, so that a change
-// of place or of jd alone costs no series evaluation (single UI thread).
+// The Earth at jde comes from EarthAtDate, so that a change of place or of jd
+// alone costs no series evaluation.
 void SunApparentPosition(SSun& sun, double jd, double jde, const CLocation& place);

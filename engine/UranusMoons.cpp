@@ -27,10 +27,10 @@ constexpr double kUranusFlattening = 0.9771;
 constexpr double kEpoch = 2444239.5;
 constexpr double kDaysPerYear = 365.25;
 // Uranus's pole in the theory's B1950.0 frame, radians.
-constexpr double kPoleRa = 1.3370385623111227;    // 76 deg 36' 24"
-constexpr double kPoleDec = 0.26236177166923647;  // 15 deg 01' 56"
+constexpr double kPoleRa = (76.0 + 36.0 / 60.0 + 24.0 / 3600.0) * kDegToRad;
+constexpr double kPoleDec = (15.0 + 1.0 / 60.0 + 56.0 / 3600.0) * kDegToRad;
 // The FK5 minus FK4 equinox at B1950.0, 0.525", radians.
-constexpr double kEquinoxOffset = 2.545271825825064e-6;
+constexpr double kEquinoxOffset = 0.525 * kArcsecToRad;
 // 1e-6, the unit of the series.
 constexpr double kMicro = 1e-6;
 

@@ -3,8 +3,8 @@
 
 #include "ObjectProperties.h"
 
+#include "CoordinateConversions.h"
 #include "MeteorShower.h"
-#include "Nutation.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"
 #include "PropertyRows.h"

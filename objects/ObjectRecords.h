@@ -1,15 +1,11 @@
 #pragma once
 
 #include "ChartTypes.h"
+#include "Planet.h"
 
 class COrbeluneDoc;
 struct SPlanet;
 struct SSatellite;
-
-// The SolarSystemIndex of the Sun and of the Moon; the other indexes 1 to 9
-// of kind 5 are PlanetNumbers.
-inline constexpr int kSolarSystemSun = 0;
-inline constexpr int kSolarSystemMoon = 3;
 
 // Which record of the document an object reference names. Every reference
 // that comes from a hit, a search, a chart file or a saved target is checked

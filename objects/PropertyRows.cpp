@@ -3,33 +3,21 @@
 #include "AngleText.h"
 #include "ConstellationZones.h"
 #include "Constants.h"
+#include "CoordinateConversions.h"
 #include "Corrections.h"
-#include "Nutation.h"
 #include "ObjectEvents.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"
 #include "Precession.h"
+#include "Refraction.h"
 #include "Rotation.h"
 
 namespace {
-
-// Millibars per inch of mercury.
-constexpr double kMillibarsPerInchHg = 33.8653;
 
 // Labels of the event rows, with their mnemonics, in PropertyEvent order.
 const char* const kEventLabels[kEventCount] = {"&Rise:", "&Transit:", "&Set:"};
 
 } // namespace
-
-double WeatherCelsius(const COrbeluneDoc& doc)
-{
-    return doc.m_weatherTempUnits == 1 ? (doc.m_weatherTemp - 32.0) * 5.0 / 9.0 : doc.m_weatherTemp;
-}
-
-double WeatherMillibars(const COrbeluneDoc& doc)
-{
-    return doc.m_weatherPressureUnits == 1 ? doc.m_weatherPressure * kMillibarsPerInchHg : doc.m_weatherPressure;
-}
 
 CPropertyRows::CPropertyRows(const COrbeluneDoc& doc, SObjectProperties& properties)
     : m_doc(doc)
@@ -71,20 +59,18 @@ void CPropertyRows::Horizontal(double ra, double dec)
     double altitude = 0.0;
     RotateDirection(equToHor, azimuth, altitude, ra, dec);
     if (m_doc.m_viewAtmRef)
-        Refraction(altitude, WeatherCelsius(m_doc), WeatherMillibars(m_doc));
+        Refraction(altitude, m_doc.WeatherCelsius(), m_doc.WeatherMillibars());
     Row(QStringLiteral("Horizontal coordinates:"), Utf8(FormatAzAlt(azimuth, altitude)));
 }
 
 void CPropertyRows::Galactic(double ra, double dec)
 {
-    SRotation toJ2000;
-    PrecessionMatrix(toJ2000, m_doc.m_jde, kJ2000);
-    double ra2000 = 0.0;
-    double dec2000 = 0.0;
-    ApplyMatrixToRaDec(toJ2000, ra2000, dec2000, ra, dec);
+    // The program's one galactic frame, as the chart's grid and pointer use it.
+    SRotation j2000ToDate;
+    PrecessionMatrix(j2000ToDate, kJ2000, m_doc.m_jde);
     double l = 0.0;
     double b = 0.0;
-    EquatorialToGalactic(l, b, ra2000, dec2000);
+    EquatorialOfDateToGalactic(l, b, j2000ToDate, ra, dec);
     Row(QStringLiteral("Galactic coordinates:"), Utf8(FormatLonLat(l, b)));
 }
 

@@ -45,8 +45,3 @@ private:
     const COrbeluneDoc& m_doc;
     SObjectProperties& m_properties;
 };
-
-// The weather of the document in the units of the refraction: degrees
-// Celsius and millibars, whatever units the settings keep them in.
-double WeatherCelsius(const COrbeluneDoc& doc);
-double WeatherMillibars(const COrbeluneDoc& doc);

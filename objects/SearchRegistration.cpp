@@ -57,24 +57,10 @@ void RunListSearch(CFrameServices& frame, ListSearch search)
     ActOnSearchChoice(choice, actions);
 }
 
-// The chart's centre in a system, as the last render left it.
-const SCoordSpan& CenterSpan(const COrbeluneView& view, int system)
-{
-    switch (system) {
-    case CoordHorizontal:
-        return view.m_horSpan;
-    case CoordEcliptic:
-        return view.m_eclSpan;
-    case CoordGalactic:
-        return view.m_galSpan;
-    default:
-        return view.m_equSpan;
-    }
-}
-
 void RunCoordinateSearchCommand(CFrameServices& frame, int system)
 {
-    const SCoordSpan& span = CenterSpan(frame.View(), system);
+    // The chart's centre in that system, as the last render left it.
+    const SCoordSpan& span = frame.View().Geometry().Span(system);
     CViewSearchActions actions = Actions(frame);
     SearchCoordinates(system, span.centerLon, span.centerLat, actions, frame.Window());
 }

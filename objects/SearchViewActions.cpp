@@ -19,19 +19,21 @@ bool CViewSearchActions::MarkPreference() const
 
 void CViewSearchActions::CenterObject(const SObjectRef& object)
 {
-    m_view.m_centerPending = true;
-    m_view.m_locked = false;
-    m_view.m_target = object;
-    m_view.m_marked = MarkPreference();
+    SChartTarget& target = m_view.Target();
+    target.m_centerPending = true;
+    target.m_locked = false;
+    target.m_target = object;
+    target.m_marked = MarkPreference();
     m_view.RequestRender();
 }
 
 void CViewSearchActions::LockObject(const SObjectRef& object)
 {
-    m_view.m_target = object;
-    m_view.m_centerPending = false;
-    m_view.m_locked = true;
-    m_view.m_marked = MarkPreference();
+    SChartTarget& target = m_view.Target();
+    target.m_target = object;
+    target.m_centerPending = false;
+    target.m_locked = true;
+    target.m_marked = MarkPreference();
     m_view.RequestRender();
 }
 
@@ -40,16 +42,16 @@ void CViewSearchActions::CenterFixedPoint(int type, double longitude, double lat
     double* position = nullptr;
     switch (type) {
     case ObjectFixedEquatorial:
-        position = m_view.m_fixedEqu;
+        position = m_view.Target().m_fixedEqu;
         break;
     case ObjectFixedHorizontal:
-        position = m_view.m_fixedHor;
+        position = m_view.Target().m_fixedHor;
         break;
     case ObjectFixedEcliptic:
-        position = m_view.m_fixedEcl;
+        position = m_view.Target().m_fixedEcl;
         break;
     case ObjectFixedGalactic:
-        position = m_view.m_fixedGal;
+        position = m_view.Target().m_fixedGal;
         break;
     default:
         return;

@@ -5,7 +5,7 @@
 #include "AngleText.h"
 #include "Angles.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "ObjectRecords.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 // A colour as the settings keep it: 0x00BBGGRR, red in the low byte, then
 // green, then blue, the high byte zero. Plain numbers keep the colour tables
 // of the document constant and cheap to copy, and the stored values readable.
@@ -25,9 +23,6 @@ constexpr COLORREF ColorFromHex(unsigned rrggbb)
 {
     return RGB(rrggbb >> 16, rrggbb >> 8, rrggbb);
 }
-
-QColor ToQColor(COLORREF color);
-COLORREF FromQColor(const QColor& color);
 
 // Which of its three colours a chart item is drawn in: on the screen, on
 // paper, or in night vision. Indexes every colour array of the document.

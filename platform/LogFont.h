@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QFont;
-
 // A font as the settings keep it. The size is in points, not in device units,
 // so that one stored font draws at the same physical size on the screen, in
 // an exported image and on paper: each drawer turns the points into pixels
@@ -38,18 +36,6 @@ int PointsToPixels(int points, int dotsPerInch);
 
 // The inverse, for the font dialogs that edit in device units.
 int PixelsToPoints(int pixels, int dotsPerInch);
-
-// A font for a painter whose device resolves point sizes itself (QImage,
-// QPrinter and widgets all do).
-QFont ToQFont(const SLogFont& font);
-
-// A font of a fixed pixel height for a device of the given vertical
-// resolution, when the caller scales by hand.
-QFont ToQFont(const SLogFont& font, int dotsPerInchY);
-
-// The settings record of a Qt font; a font sized in pixels is converted with
-// the given resolution.
-SLogFont FromQFont(const QFont& font, int dotsPerInchY = 96);
 
 // Whether a record can be a font at all: a size and weight in range.
 bool IsValidFont(const SLogFont& font);

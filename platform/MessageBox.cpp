@@ -2,8 +2,7 @@
 
 #include "StringTable.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -11,6 +10,12 @@ MessageSink& Sink()
 {
     static MessageSink sink;
     return sink;
+}
+
+MessagePresenter& Presenter()
+{
+    static MessagePresenter presenter;
+    return presenter;
 }
 
 // A user's file that is mostly unreadable.
@@ -51,22 +56,10 @@ int ShowMessage(int id, const QStringList& args, QWidget* parent)
     if (Sink())
         return Sink()(message);
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(LoadString(57344));
-    box.setText(message.text);
-    switch (message.icon) {
-    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    }
-    if (message.buttons == MessageButtons::YesNoDefaultNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
+    if (Presenter())
+        return Presenter()(message, parent);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+    return message.buttons == MessageButtons::YesNoDefaultNo ? IDNO : IDOK;
 }
 
 MessageSink SetMessageSink(MessageSink sink)
@@ -74,4 +67,9 @@ MessageSink SetMessageSink(MessageSink sink)
     MessageSink previous = std::move(Sink());
     Sink() = std::move(sink);
     return previous;
+}
+
+void SetMessagePresenter(MessagePresenter presenter)
+{
+    Presenter() = std::move(presenter);
 }

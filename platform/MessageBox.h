@@ -8,6 +8,8 @@ class QWidget;
 
 // Showing the string table's messages. Every message of the program goes
 // through ShowMessage, which picks the icon and buttons that belong to the id.
+// The catalogues and the document report through it without depending on a
+// user interface; the interface installs the boxes that show the messages.
 
 enum class MessageIcon { Error, Warning, Information };
 enum class MessageButtons { Ok, YesNoDefaultNo };
@@ -25,11 +27,18 @@ SMessage DescribeMessage(int id, const QStringList& args = {});
 
 // Shows message `id` with its placeholders filled from `args` and returns the
 // answer (IDOK, IDYES or IDNO). With a sink installed the sink receives the
-// message instead of a box and its result is the answer.
+// message and its result is the answer; otherwise the presenter shows it, as
+// a box over `parent` (the program's user interface installs the boxes,
+// InstallMessageBoxes). With neither, the text goes to the standard error and
+// a question is answered no.
 int ShowMessage(int id, const QStringList& args = {}, QWidget* parent = nullptr);
 
 using MessageSink = std::function<int(const SMessage&)>;
 
-// Installs a sink (tests, headless runs); an empty sink restores the boxes.
-// Returns the sink that was installed before.
+// Installs a sink (tests, headless runs); an empty sink restores the
+// presenter. Returns the sink that was installed before.
 MessageSink SetMessageSink(MessageSink sink);
+
+// The presenter of the messages: how the user interface shows them.
+using MessagePresenter = std::function<int(const SMessage&, QWidget* parent)>;
+void SetMessagePresenter(MessagePresenter presenter);

@@ -4,6 +4,7 @@
 
 #include "AlmanacTestSupport.h"
 #include "OrreryDrawing.h"
+#include "QtColor.h"
 
 #include <QImage>
 #include <QPainter>

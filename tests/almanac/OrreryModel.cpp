@@ -4,7 +4,7 @@
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "OrreryModel.h"
 
 #include <QDir>

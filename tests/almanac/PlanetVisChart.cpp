@@ -6,6 +6,7 @@
 #include "Constants.h"
 #include "EventSearch.h"
 #include "PlanetVisDlg.h"
+#include "QtColor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -56,7 +56,7 @@ protected:
     void WaitForChart()
     {
         View().RequestRender();
-        QTRY_VERIFY_WITH_TIMEOUT(!View().m_needsRender, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!View().NeedsRender(), 5000);
     }
 
     bool SameTime(const CDateTime& a, const CDateTime& b)
@@ -74,8 +74,8 @@ protected:
     }
     double CentreDistance(double ra, double dec)
     {
-        const double lon = View().m_equSpan.centerLon;
-        const double lat = View().m_equSpan.centerLat;
+        const double lon = View().Geometry().m_equSpan.centerLon;
+        const double lat = View().Geometry().m_equSpan.centerLat;
         return std::acos(std::clamp(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lon - ra),
                                     -1.0, 1.0));
     }
@@ -108,9 +108,9 @@ TEST_F(AlmanacCommands, SeasonsWinterMovesTheChartToTheSolsticeAndCentresTheSun)
     EXPECT_EQ(solstice.m_year, 2025);
     EXPECT_TRUE(SameTime(Doc().m_localTime, solstice));
     EXPECT_FALSE(Doc().m_timeUseClock);
-    EXPECT_EQ(View().m_target.type, ObjectSolarSystem);
-    EXPECT_EQ(View().m_target.index, 0);
-    EXPECT_TRUE(View().m_centerPending);
+    EXPECT_EQ(View().Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(View().Target().m_target.index, 0);
+    EXPECT_TRUE(View().Target().m_centerPending);
     EXPECT_LT(SunFromCentre(), 1e-6);
 }
 
@@ -127,8 +127,8 @@ TEST_F(AlmanacCommands, TwilightCivilDuskSetsThatTime)
     EXPECT_EQ(dusk.m_day, 12);
     EXPECT_TRUE(SameTime(Doc().m_localTime, dusk));
     EXPECT_FALSE(Doc().m_timeUseClock);
-    EXPECT_EQ(View().m_target.index, 0);
-    EXPECT_TRUE(View().m_centerPending);
+    EXPECT_EQ(View().Target().m_target.index, 0);
+    EXPECT_TRUE(View().Target().m_centerPending);
     EXPECT_LT(SunFromCentre(), 1e-6);
 }
 
@@ -143,8 +143,8 @@ TEST_F(AlmanacCommands, LunarPhasesFullMoonCentresTheMoon)
     ASSERT_TRUE(Frame().Commands().Execute(kDataLunarPhases));
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(SameTime(Doc().m_localTime, fullMoon));
-    EXPECT_EQ(View().m_target.type, ObjectSolarSystem);
-    EXPECT_EQ(View().m_target.index, 3);
+    EXPECT_EQ(View().Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(View().Target().m_target.index, 3);
     WaitForChart();
     // The full moon stands opposite the Sun.
     EXPECT_GT(Doc().m_moon.m_illumination, 99.0);
@@ -168,7 +168,7 @@ TEST_F(AlmanacCommands, TablesAndOkLeaveTheChartAlone)
     ASSERT_TRUE(script.Done());
     EXPECT_TRUE(SameTime(Doc().m_localTime, before));
     EXPECT_TRUE(Doc().m_timeUseClock);
-    EXPECT_EQ(View().m_target.type, ObjectNone);
+    EXPECT_EQ(View().Target().m_target.type, ObjectNone);
 }
 
 TEST_F(AlmanacCommands, AClickInTheVisibilityChartSetsOnlyTheTime)
@@ -187,7 +187,7 @@ TEST_F(AlmanacCommands, AClickInTheVisibilityChartSetsOnlyTheTime)
     EXPECT_NEAR(Doc().m_localTime.m_hour + Doc().m_localTime.m_minute / 60.0, 6.0, 0.2);
     // The clock and the centred object are left as they were.
     EXPECT_TRUE(Doc().m_timeUseClock);
-    EXPECT_EQ(View().m_target.type, ObjectNone);
+    EXPECT_EQ(View().Target().m_target.type, ObjectNone);
 }
 
 TEST_F(AlmanacCommands, OrreryOpensOnceAndFollowsTheChart)

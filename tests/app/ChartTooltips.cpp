@@ -32,10 +32,10 @@ TEST(ChartTooltips, TheStartedChartShowsThemOverAStar)
     // The chart as the next paint draws it, at the view's size.
     QImage image(view->size(), QImage::Format_RGB32);
     view->RenderToImage(image);
-    ASSERT_GT(view->m_starHitCount, 0) << "stars are on the started chart";
+    ASSERT_GT(view->Hits().m_starHits.count, 0) << "stars are on the started chart";
     QPoint point(-1, -1);
-    for (int i = 0; i < view->m_starHitCount && !view->rect().contains(point); ++i)
-        point = QPoint(view->m_starHits[static_cast<std::size_t>(i)].x, view->m_starHits[static_cast<std::size_t>(i)].y);
+    for (int i = 0; i < view->Hits().m_starHits.count && !view->rect().contains(point); ++i)
+        point = QPoint(view->Hits().m_starHits[i].x, view->Hits().m_starHits[i].y);
     ASSERT_TRUE(view->rect().contains(point));
 
     QHelpEvent rest(QEvent::ToolTip, point, view->mapToGlobal(point));

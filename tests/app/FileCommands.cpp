@@ -309,13 +309,13 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
 {
     COrbeluneView& view = *Frame().GetActiveView();
     // Nothing under the last right click: no path entry applies.
-    view.m_clickObject = {};
-    view.m_clickPathTime = 0.0;
+    view.Target().m_clickObject = {};
+    view.Target().m_clickPathTime = 0.0;
     for (const int id : {kContextAddPath, kContextEditPath, kContextDeletePath, kContextPathPositionTime})
         EXPECT_FALSE(Commands().State(id).enabled) << id;
 
     // Mars: Add path, with the dialog's defaults.
-    view.m_clickObject = {ObjectSolarSystem, 4};
+    view.Target().m_clickObject = {ObjectSolarSystem, 4};
     EXPECT_TRUE(Commands().State(kContextAddPath).enabled);
     EXPECT_FALSE(Commands().State(kContextEditPath).enabled);
     QString caption;
@@ -332,7 +332,7 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
     EXPECT_TRUE(Commands().State(kContextDeletePath).enabled);
 
     // Edit path, on a position of the path.
-    view.m_clickPathTime = Doc().m_paths.front()->posJd[12];
+    view.Target().m_clickPathTime = Doc().m_paths.front()->posJd[12];
     AnswerNextDialog([&](QDialog* dialog) {
         caption = dialog->windowTitle();
         qobject_cast<CPathDlg*>(dialog)->NumberField(0)->setValue(40);
@@ -344,7 +344,7 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
     EXPECT_EQ(Doc().m_paths.front()->numPositions, 40);
 
     // Path position time, then Delete path.
-    const double jd = view.m_clickPathTime;
+    const double jd = view.Target().m_clickPathTime;
     EXPECT_TRUE(Commands().Execute(kContextPathPositionTime));
     EXPECT_EQ(Doc().m_jd, jd);
     EXPECT_TRUE(Commands().Execute(kContextDeletePath));

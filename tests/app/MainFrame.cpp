@@ -249,7 +249,7 @@ TEST_F(MainFrameTest, NightVisionIsTheProgramsOwnAndUndoneOnLeaving)
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(204, 0, 0)) << qPrintable(label->text());
     QImage chart(64, 48, QImage::Format_RGB32);
     QPainter painter(&chart);
-    EXPECT_EQ(frame->GetActiveView()->GetColorScheme(painter), ColorSchemeNightVision);
+    EXPECT_EQ(frame->GetActiveView()->LayerContext(painter).schemes.color, ColorSchemeNightVision);
 
     // A look chosen meanwhile is replaced by the one night vision began with.
     frame->Commands().Execute(32872);
@@ -258,7 +258,7 @@ TEST_F(MainFrameTest, NightVisionIsTheProgramsOwnAndUndoneOnLeaving)
     EXPECT_FALSE(frame->IsNightVision());
     EXPECT_EQ(frame->Theme(), ThemeOffice2007Silver);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), ThemePalette(ThemeOffice2007Silver).color(QPalette::Window));
-    EXPECT_EQ(frame->GetActiveView()->GetColorScheme(painter), ColorSchemeScreen);
+    EXPECT_EQ(frame->GetActiveView()->LayerContext(painter).schemes.color, ColorSchemeScreen);
 }
 
 TEST_F(MainFrameTest, ClosingLeavesFullScreenAndNightVisionAndSavesTheNormalState)

@@ -12,6 +12,7 @@
 #include "PrintCommands.h"
 #include "PrinterProbe.h"
 #include "TestSupport.h"
+#include "ViewTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,7 +167,7 @@ TEST_F(PrintingTest, WithoutAPrinterFilePrintWritesAOnePagePdf)
     EXPECT_FALSE(f->doc.m_hasDefaultPrinter);
     EXPECT_EQ(PdfPages(path), 1);
     // The screen chart is rendered again after the page.
-    EXPECT_TRUE(frame->GetActiveView()->m_needsRender);
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
 }
 
 TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)
@@ -197,10 +198,10 @@ TEST_F(PrintingTest, PageSetupOkChangesThePageAndRequestsARender)
         sheet->OkButton()->click();
     });
     const bool info = f->doc.m_pageInfo;
-    frame->GetActiveView()->m_needsRender = false;
+    ClearRenderRequest(*frame->GetActiveView());
     frame->Commands().Execute(kFilePageSetup);
     EXPECT_NE(f->doc.m_pageInfo, info);
-    EXPECT_TRUE(frame->GetActiveView()->m_needsRender);
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
 }
 
 TEST_F(PrintingTest, PreviewStandsAsideInFullScreenAndNightVision)
@@ -228,7 +229,7 @@ TEST_F(PrintingTest, PreviewShowsThePageAndClosingTheWindowOnlyEndsIt)
     EXPECT_TRUE(wasPreviewing);
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_TRUE(frame->GetActiveView()->m_needsRender);
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
 }
 
 TEST_F(PrintingTest, SaveAsImageWritesTheChosenFileAndKeepsTheType)

@@ -65,7 +65,7 @@ protected:
     void WaitForChart()
     {
         COrbeluneView& view = m_frame->View();
-        QTRY_VERIFY_WITH_TIMEOUT(!view.m_needsRender, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.NeedsRender(), 5000);
     }
 
     CMainFrame* m_frame = nullptr;
@@ -84,20 +84,20 @@ TEST_F(SearchProgram, ANameTypedIntoTheSearchBoxCentresTheChartOnIt)
     QTest::keyClicks(box->lineEdit(), QStringLiteral("Deneb"));
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box->itemText(0), QStringLiteral("Deneb"));
-    ASSERT_EQ(view.m_target.type, ObjectStar);
+    ASSERT_EQ(view.Target().m_target.type, ObjectStar);
     WaitForChart();
-    const SStar& deneb = doc.m_starCatalog.m_stars[static_cast<std::size_t>(view.m_target.index)];
+    const SStar& deneb = doc.m_starCatalog.m_stars[static_cast<std::size_t>(view.Target().m_target.index)];
     EXPECT_EQ(doc.m_starCatalog.GetStarName(deneb.nameNumber), QStringLiteral("Deneb"));
-    EXPECT_LT(Separation(view.m_equSpan.centerLon, view.m_equSpan.centerLat, deneb.raOfDate, deneb.decOfDate), 1e-9);
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, deneb.raOfDate, deneb.decOfDate), 1e-9);
 
     // A name that finds nothing stays in the history and moves nothing.
-    const double ra = view.m_equSpan.centerLon;
+    const double ra = view.Geometry().m_equSpan.centerLon;
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("no such star"));
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box->itemText(0), QStringLiteral("no such star"));
     WaitForChart();
-    EXPECT_EQ(view.m_equSpan.centerLon, ra);
+    EXPECT_EQ(view.Geometry().m_equSpan.centerLon, ra);
 }
 
 TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
@@ -107,7 +107,7 @@ TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
     // Search > Point > North celestial pole.
     ASSERT_TRUE(m_frame->Commands().Execute(32809));
     WaitForChart();
-    EXPECT_NEAR(view.m_equSpan.centerLat, M_PI / 2, 1e-9);
+    EXPECT_NEAR(view.Geometry().m_equSpan.centerLat, M_PI / 2, 1e-9);
     EXPECT_EQ(m_frame->SearchBox()->itemText(0), QStringLiteral("North celestial pole"));
 
     // Search > Planet, Jupiter, Center.
@@ -120,12 +120,12 @@ TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
         list->Page()->CenterButton()->click();
     });
     ASSERT_TRUE(m_frame->Commands().Execute(32797));
-    EXPECT_EQ(view.m_target.type, ObjectSolarSystem);
-    EXPECT_EQ(view.m_target.index, 5);
+    EXPECT_EQ(view.Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(view.Target().m_target.index, 5);
     EXPECT_EQ(m_frame->SearchBox()->itemText(0), QStringLiteral("Jupiter"));
     WaitForChart();
     const SPlanet& jupiter = *m_frame->Document().GetPlanet(5);
-    EXPECT_LT(Separation(view.m_equSpan.centerLon, view.m_equSpan.centerLat, jupiter.m_topocentricRa,
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, jupiter.m_topocentricRa,
                          jupiter.m_topocentricDec),
               1e-9);
 }
@@ -154,11 +154,11 @@ TEST_F(SearchProgram, ASearchListOpensTheObjectsPropertiesAndTheyCentreTheChart)
     ASSERT_TRUE(m_frame->Commands().Execute(32797));
     QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
     EXPECT_EQ(caption, QStringLiteral("Saturn Properties"));
-    EXPECT_EQ(view.m_target.type, ObjectSolarSystem);
-    EXPECT_EQ(view.m_target.index, 6);
+    EXPECT_EQ(view.Target().m_target.type, ObjectSolarSystem);
+    EXPECT_EQ(view.Target().m_target.index, 6);
     WaitForChart();
     const SPlanet& saturn = *m_frame->Document().GetPlanet(6);
-    EXPECT_LT(Separation(view.m_equSpan.centerLon, view.m_equSpan.centerLat, saturn.m_topocentricRa,
+    EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, saturn.m_topocentricRa,
                          saturn.m_topocentricDec),
               1e-9);
 }

@@ -9,6 +9,7 @@
 #include "OrbeluneView.h"
 #include "Readouts.h"
 #include "SettingsSheets.h"
+#include "ViewTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,11 +64,11 @@ TEST_F(SettingsMenusTest, ObjectsStarsOpensTheStarsSheetAndOkChangesTheChart)
         sheet->OkButton()->click();
     });
     COrbeluneView* view = frame->GetActiveView();
-    view->m_needsRender = false;
+    ClearRenderRequest(*view);
     stars->trigger();
     EXPECT_EQ(caption, QStringLiteral("Stars"));
     EXPECT_FALSE(f->doc.m_showStars);
-    EXPECT_TRUE(view->m_needsRender);
+    EXPECT_TRUE(view->NeedsRender());
 }
 
 TEST_F(SettingsMenusTest, TheTwentyFourHourClockShowsAtOnceInTheControlPanel)

@@ -12,17 +12,6 @@
 
 namespace {
 
-QString Fixture(const char* name)
-{
-    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::vector<CAsteroidElems> ReadRecords(const QString& path, int spare = 0)
 {
     std::vector<CAsteroidElems> records;
@@ -54,7 +43,7 @@ void ExpectSame(const CAsteroidElems& a, const CAsteroidElems& b)
 TEST(AsteroidCatalog, ReadsThePublishedLayout)
 {
     CMessageRecorder recorder;
-    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids published.txt"), 3);
+    const std::vector<CAsteroidElems> records = ReadRecords(UserFixturePath("Asteroids published.txt"), 3);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_TRUE(recorder.Ids().empty());
 
@@ -86,7 +75,7 @@ TEST(AsteroidCatalog, SpareRecordsFollowTheReadOnesEmpty)
 {
     std::vector<CAsteroidElems> records;
     int count = 0;
-    ASSERT_TRUE(CAsteroidCatalog::Read(Fixture("Asteroids published.txt"), records, count, 3));
+    ASSERT_TRUE(CAsteroidCatalog::Read(UserFixturePath("Asteroids published.txt"), records, count, 3));
     ASSERT_EQ(count, 3);
     ASSERT_EQ(records.size(), 6u);
     for (std::size_t i = 3; i < records.size(); ++i)
@@ -98,7 +87,7 @@ TEST(AsteroidCatalog, DamagedLinesGiveClampedRecords)
     // Four of the six lines hold an asteroid, so the file is not taken for
     // damaged: every line but the blank one is a record, as it reads.
     CMessageRecorder recorder;
-    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids faults.txt"));
+    const std::vector<CAsteroidElems> records = ReadRecords(UserFixturePath("Asteroids faults.txt"));
     EXPECT_TRUE(recorder.Ids().empty());
     ASSERT_EQ(records.size(), 6u) << "one record per line, the overlong one too; the blank one skipped";
 
@@ -152,15 +141,15 @@ TEST(AsteroidCatalog, PackedEpochsReadAndWriteBack)
 
 TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
 {
-    const QByteArray expected = ReadAll(Fixture("Asteroids written.txt"));
-    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids written.txt"));
+    const QByteArray expected = ReadFileBytes(UserFixturePath("Asteroids written.txt"));
+    const std::vector<CAsteroidElems> records = ReadRecords(UserFixturePath("Asteroids written.txt"));
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[2].m_name, QStringLiteral(u"(3) Juno été €"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 3));
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadFileBytes(path), expected);
 
     // Without the lines they were read from (as new records), the records
     // are formatted into the same lines.
@@ -170,7 +159,7 @@ TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
     EXPECT_EQ(formatted, expected);
 
     // The published layout comes back in the columns the program keeps.
-    const std::vector<CAsteroidElems> published = ReadRecords(Fixture("Asteroids published.txt"));
+    const std::vector<CAsteroidElems> published = ReadRecords(UserFixturePath("Asteroids published.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, published, 99));
     const std::vector<CAsteroidElems> again = ReadRecords(path);
     ASSERT_EQ(again.size(), published.size());
@@ -185,7 +174,7 @@ TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
 // column of its line back.
 TEST(AsteroidCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
 {
-    std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids published.txt"));
+    std::vector<CAsteroidElems> records = ReadRecords(UserFixturePath("Asteroids published.txt"));
     ASSERT_GE(records.size(), 2u);
     const QByteArray original = records[0].m_fileLine;
     ASSERT_TRUE(original.startsWith("00001    3.34"));
@@ -195,7 +184,7 @@ TEST(AsteroidCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, records, static_cast<int>(records.size())));
-    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    const QList<QByteArray> lines = ReadFileBytes(path).split('\n');
     const QByteArray edited = lines[0].chopped(1); // without its CR
     ASSERT_EQ(edited.size(), original.size());
     for (int column = 1; column <= original.size(); ++column) {
@@ -234,7 +223,7 @@ TEST(AsteroidCatalog, WildValuesStayInTheirColumns)
 TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
 {
     CMessageRecorder recorder;
-    CAsteroidCatalog catalog(Fixture("Asteroids published.txt"));
+    CAsteroidCatalog catalog(UserFixturePath("Asteroids published.txt"));
     ASSERT_EQ(catalog.Count(), 3);
     SAsteroidResults results = catalog.Results();
     for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
@@ -261,11 +250,11 @@ TEST(AsteroidCatalog, AnEmptiedCatalogueEmptiesTheFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
-    const std::vector<CAsteroidElems> records = ReadRecords(Fixture("Asteroids written.txt"));
+    const std::vector<CAsteroidElems> records = ReadRecords(UserFixturePath("Asteroids written.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 3));
     ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 0));
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(ReadAll(path), QByteArray());
+    EXPECT_EQ(ReadFileBytes(path), QByteArray());
 }
 
 TEST(AsteroidCatalog, MagnitudeFollowsTheHgSystemUpTo120Degrees)
@@ -301,7 +290,7 @@ TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
 {
     // Junk and clamped orbits (a of 1e-7 AU, e just below 1, epochs of day 0)
     // are computed like any other record.
-    CAsteroidCatalog catalog(Fixture("Asteroids faults.txt"));
+    CAsteroidCatalog catalog(UserFixturePath("Asteroids faults.txt"));
     ASSERT_EQ(catalog.Count(), 6);
     CLocation place;
     place.Set("Pole", 0.0, M_PI / 2.0, 0.0, 0.0, 0);

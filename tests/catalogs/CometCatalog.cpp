@@ -13,17 +13,6 @@
 
 namespace {
 
-QString Fixture(const char* name)
-{
-    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::vector<CCometElems> ReadRecords(const QString& path)
 {
     std::vector<CCometElems> records;
@@ -37,7 +26,7 @@ std::vector<CCometElems> ReadRecords(const QString& path)
 
 TEST(CometCatalog, ReadsThePublishedLayout)
 {
-    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    const std::vector<CCometElems> records = ReadRecords(UserFixturePath("Comets published.txt"));
     ASSERT_EQ(records.size(), 4u);
 
     const CCometElems& halley = records[0];
@@ -65,7 +54,7 @@ TEST(CometCatalog, DamagedLinesGiveClampedRecords)
 {
     std::vector<CCometElems> records;
     std::vector<bool> comets;
-    ASSERT_TRUE(ForEachTextLine(Fixture("Comets faults.txt"), [&](const QByteArray& line) {
+    ASSERT_TRUE(ForEachTextLine(UserFixturePath("Comets faults.txt"), [&](const QByteArray& line) {
         records.push_back(ParseCometLine(line));
         comets.push_back(IsCometLine(line));
     }));
@@ -89,24 +78,24 @@ TEST(CometCatalog, DamagedLinesGiveClampedRecords)
     // Read as a catalogue, the file is mostly not comets: it is reported as
     // damaged, once, and only its comet is kept.
     CMessageRecorder recorder;
-    const std::vector<CCometElems> read = ReadRecords(Fixture("Comets faults.txt"));
+    const std::vector<CCometElems> read = ReadRecords(UserFixturePath("Comets faults.txt"));
     ASSERT_EQ(recorder.Ids(), std::vector<int> { 16395 });
-    EXPECT_TRUE(recorder.Messages().front().text.contains(Fixture("Comets faults.txt")));
+    EXPECT_TRUE(recorder.Messages().front().text.contains(UserFixturePath("Comets faults.txt")));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0], records[2]);
 }
 
 TEST(CometCatalog, WritesTheColumnsByteForByte)
 {
-    const QByteArray expected = ReadAll(Fixture("Comets written.txt"));
-    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets written.txt"));
+    const QByteArray expected = ReadFileBytes(UserFixturePath("Comets written.txt"));
+    const std::vector<CCometElems> records = ReadRecords(UserFixturePath("Comets written.txt"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].m_name, QStringLiteral(u"C/2024 É (Crème brûlée)"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Comets.txt"));
     ASSERT_TRUE(CCometCatalog::Write(path, records, 2));
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadFileBytes(path), expected);
 
     // Without the lines they were read from (as new records), the records
     // are formatted into the same lines.
@@ -128,7 +117,7 @@ TEST(CometCatalog, WritesTheColumnsByteForByte)
 // keeps them; an unchanged one is written as its line.
 TEST(CometCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
 {
-    std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    std::vector<CCometElems> records = ReadRecords(UserFixturePath("Comets published.txt"));
     ASSERT_GE(records.size(), 2u);
     const QByteArray original = records[0].m_fileLine;
     ASSERT_TRUE(original.startsWith("0001P"));
@@ -137,7 +126,7 @@ TEST(CometCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Comets.txt"));
     ASSERT_TRUE(CCometCatalog::Write(path, records, static_cast<int>(records.size())));
-    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    const QList<QByteArray> lines = ReadFileBytes(path).split('\n');
     QByteArray expected = original;
     expected.replace(91, 4, " 5.5");
     expected.replace(19, 2, " 7"); // the month as the layout writes it
@@ -149,13 +138,13 @@ TEST(CometCatalog, EditsKeepTheColumnsTheProgramDoesNotRead)
 TEST(CometCatalog, ReloadSizesTheResultArraysAndReportsAMissingFile)
 {
     CMessageRecorder recorder;
-    CCometCatalog catalog(Fixture("Comets published.txt"));
+    CCometCatalog catalog(UserFixturePath("Comets published.txt"));
     EXPECT_EQ(catalog.Count(), 4);
     EXPECT_EQ(catalog.Results().m_magnitude.size(), 4u);
     EXPECT_EQ(catalog.Results().m_brightLimb.size(), 4u);
     EXPECT_TRUE(recorder.Ids().empty());
 
-    EXPECT_FALSE(catalog.Reload(Fixture("no such file.txt")));
+    EXPECT_FALSE(catalog.Reload(UserFixturePath("no such file.txt")));
     EXPECT_EQ(catalog.Count(), 0);
     EXPECT_TRUE(catalog.Results().m_magnitude.empty());
     EXPECT_EQ(recorder.Ids(), std::vector<int>{16387});
@@ -184,7 +173,7 @@ TEST(CometCatalog, PerihelionDayWithFractionIsAJulianDate)
     for (const auto& c : cases)
         EXPECT_NEAR(PerihelionJulianDate(c.year, c.month, c.day), c.jd, 1e-9) << c.day;
 
-    const std::vector<CCometElems> records = ReadRecords(Fixture("Comets published.txt"));
+    const std::vector<CCometElems> records = ReadRecords(UserFixturePath("Comets published.txt"));
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[1].m_perihelionTime, 2460569.0);
 }

@@ -15,26 +15,6 @@
 
 namespace {
 
-QString Fixture(const char* name)
-{
-    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes)
-{
-    const QString path = folder.filePath(QStringLiteral("Locations.dat"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
 std::vector<SLocationRecord> ReadPlaces(const QString& path)
 {
     std::vector<SLocationRecord> records;
@@ -85,7 +65,7 @@ TEST(LocationsFile, TheRecordIs118BytesInItsOrder)
 TEST(LocationsFile, RoundTripIsByteForByte)
 {
     CMessageRecorder recorder;
-    const std::vector<SLocationRecord> places = ReadPlaces(Fixture("Locations.dat"));
+    const std::vector<SLocationRecord> places = ReadPlaces(UserFixturePath("Locations.dat"));
     ASSERT_EQ(places.size(), 3u);
     EXPECT_TRUE(recorder.Ids().empty());
     EXPECT_EQ(places[0].Name(), QStringLiteral("Greenwich"));
@@ -103,16 +83,16 @@ TEST(LocationsFile, RoundTripIsByteForByte)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Locations.dat"));
     ASSERT_TRUE(WriteLocationsFile(path, places, 3));
-    const QByteArray written = ReadAll(path);
+    const QByteArray written = ReadFileBytes(path);
     EXPECT_EQ(written.size(), 4 + 118 * 3);
-    EXPECT_EQ(written, ReadAll(Fixture("Locations.dat")));
+    EXPECT_EQ(written, ReadFileBytes(UserFixturePath("Locations.dat")));
 }
 
 TEST(LocationsFile, SpareSlotsAndAnEmptiedList)
 {
     std::vector<SLocationRecord> records;
     int count = 0;
-    ASSERT_TRUE(ReadLocationsFile(Fixture("Locations.dat"), records, count, 64));
+    ASSERT_TRUE(ReadLocationsFile(UserFixturePath("Locations.dat"), records, count, 64));
     EXPECT_EQ(count, 3);
     ASSERT_EQ(records.size(), 67u);
     EXPECT_TRUE(records.back().Name().isEmpty());
@@ -122,13 +102,13 @@ TEST(LocationsFile, SpareSlotsAndAnEmptiedList)
     const QString path = folder.filePath(QStringLiteral("Locations.dat"));
     ASSERT_TRUE(WriteLocationsFile(path, records, count));
     ASSERT_TRUE(WriteLocationsFile(path, records, 0));
-    EXPECT_EQ(ReadAll(path), Int32(0));
+    EXPECT_EQ(ReadFileBytes(path), Int32(0));
     EXPECT_TRUE(ReadPlaces(path).empty());
 }
 
 TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
 {
-    const QByteArray whole = ReadAll(Fixture("Locations.dat"));
+    const QByteArray whole = ReadFileBytes(UserFixturePath("Locations.dat"));
     const QByteArray records = whole.mid(4);
     QByteArray unterminated = Int32(1) + records.left(118);
     for (int i = 0; i < 98; i += 2) {
@@ -151,7 +131,7 @@ TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
         {"empty file", QByteArray(), 0, true},
         {"count cut short", QByteArray("\3\0", 2), 0, true},
         {"negative count", Int32(-5) + records, 0, true},
-        {"count beyond the records", ReadAll(Fixture("Locations truncated.dat")), 2, true},
+        {"count beyond the records", ReadFileBytes(UserFixturePath("Locations truncated.dat")), 2, true},
         {"huge count", Int32(0x7FFFFFFF) + records, 3, true},
         {"fewer than the records", Int32(1) + records, 1, true},
         {"no terminator", unterminated, 1, false},
@@ -160,7 +140,7 @@ TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
     CMessageRecorder recorder;
     for (const auto& c : cases) {
         recorder.Clear();
-        const QString path = WriteFile(folder, c.bytes);
+        const QString path = WriteTestFile(folder, QStringLiteral("Locations.dat"), c.bytes);
         const std::vector<SLocationRecord> places = ReadPlaces(path);
         ASSERT_EQ(static_cast<int>(places.size()), c.count) << c.what;
         for (const SLocationRecord& place : places) {
@@ -173,7 +153,7 @@ TEST(LocationsFile, DamagedFilesKeepOnlyCompleteRecords)
         }
     }
     recorder.Clear();
-    EXPECT_EQ(ReadPlaces(WriteFile(folder, unterminated))[0].Name(), QString(48, u'A'));
+    EXPECT_EQ(ReadPlaces(WriteTestFile(folder, QStringLiteral("Locations.dat"), unterminated))[0].Name(), QString(48, u'A'));
 }
 
 TEST(LocationsFile, AMissingFileIsReported)
@@ -181,7 +161,7 @@ TEST(LocationsFile, AMissingFileIsReported)
     CMessageRecorder recorder;
     std::vector<SLocationRecord> records(2);
     int count = 5;
-    const QString missing = Fixture("no Locations.dat");
+    const QString missing = UserFixturePath("no Locations.dat");
     EXPECT_FALSE(ReadLocationsFile(missing, records, count, 64));
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(records.empty());
@@ -214,7 +194,7 @@ TEST(LocationsFile, RecordsBecomePlacesAndBackByteForByte)
 {
     // Every place of the file, turned into an observing place and back, gives
     // the same 118 bytes, the sign of a west or south zero included.
-    std::vector<SLocationRecord> places = ReadPlaces(Fixture("Locations.dat"));
+    std::vector<SLocationRecord> places = ReadPlaces(UserFixturePath("Locations.dat"));
     ASSERT_EQ(places.size(), 3u);
     SLocationRecord zero;
     zero.SetName(QStringLiteral("Null Island west"));

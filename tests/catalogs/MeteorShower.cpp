@@ -11,26 +11,6 @@
 
 namespace {
 
-QString Fixture(const char* name)
-{
-    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString WriteFile(const QTemporaryDir& folder, const QByteArray& bytes)
-{
-    const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
 CMeteorShower NewEditorShower()
 {
     CMeteorShower shower;
@@ -49,7 +29,7 @@ TEST(MeteorShower, ReadsTheFixtureAndWritesItBackByteForByte)
     CMessageRecorder recorder;
     std::vector<CMeteorShower> showers;
     int count = -1;
-    ASSERT_TRUE(ReadMeteorShowerFile(Fixture("Meteor Showers.txt"), showers, count, 64));
+    ASSERT_TRUE(ReadMeteorShowerFile(UserFixturePath("Meteor Showers.txt"), showers, count, 64));
     ASSERT_EQ(count, 6);
     ASSERT_EQ(showers.size(), 70u);
     EXPECT_TRUE(recorder.Ids().empty());
@@ -77,14 +57,14 @@ TEST(MeteorShower, ReadsTheFixtureAndWritesItBackByteForByte)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
     ASSERT_TRUE(WriteMeteorShowerFile(path, showers, count));
-    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("Meteor Showers.txt")));
+    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(UserFixturePath("Meteor Showers.txt")));
 
     // Without the lines they were read from (as new showers), the records are
     // formatted into the same lines.
     for (CMeteorShower& shower : showers)
         shower.m_fileLine.clear();
     ASSERT_TRUE(WriteMeteorShowerFile(path, showers, count));
-    EXPECT_EQ(ReadAll(path), ReadAll(Fixture("Meteor Showers.txt")));
+    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(UserFixturePath("Meteor Showers.txt")));
 }
 
 // An unchanged shower goes back as the line it came from, whatever the
@@ -186,7 +166,7 @@ TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
     for (const auto& c : cases) {
         std::vector<CMeteorShower> showers;
         int count = -1;
-        EXPECT_TRUE(ReadMeteorShowerFile(WriteFile(folder, c.bytes), showers, count));
+        EXPECT_TRUE(ReadMeteorShowerFile(WriteTestFile(folder, QStringLiteral("Meteor Showers.txt"), c.bytes), showers, count));
         EXPECT_EQ(count, c.count) << c.bytes.constData();
     }
     EXPECT_TRUE(recorder.Ids().empty());
@@ -200,7 +180,7 @@ TEST(MeteorShower, HeaderEmptyShortAndMissingFiles)
     // A catalogue of nothing but such lines is damaged: said once, no shower.
     std::vector<CMeteorShower> showers;
     int count = -1;
-    const QString shortFile = WriteFile(folder, "----\nShort  GEM 12/0");
+    const QString shortFile = WriteTestFile(folder, QStringLiteral("Meteor Showers.txt"), "----\nShort  GEM 12/0");
     ASSERT_TRUE(ReadMeteorShowerFile(shortFile, showers, count));
     EXPECT_EQ(count, 0);
     ASSERT_EQ(recorder.Ids(), std::vector<int>{16395});
@@ -220,7 +200,7 @@ TEST(MeteorShower, AnEmptiedCatalogueKeepsOnlyItsHeader)
     const QString path = folder.filePath(QStringLiteral("Meteor Showers.txt"));
     ASSERT_TRUE(WriteMeteorShowerFile(path, {NewEditorShower()}, 1));
     ASSERT_TRUE(WriteMeteorShowerFile(path, {}, 0));
-    EXPECT_EQ(ReadAll(path), "----\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "----\r\n");
 }
 
 TEST(MeteorShower, RadiantsArePrecessedToTheDate)

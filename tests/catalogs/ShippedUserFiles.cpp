@@ -22,12 +22,6 @@ QString Shipped(const QString& relative)
     return QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/") + relative;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 template <typename Record>
 bool HasName(const std::vector<Record>& records, int count, const QString& part)
 {
@@ -104,7 +98,7 @@ TEST(ShippedUserFiles, WriteBackByteForByte)
     ASSERT_TRUE(CAsteroidCatalog::Read(asteroidFile, asteroids, asteroidCount));
     const QString asteroidCopy = folder.filePath(QStringLiteral("Asteroids.txt"));
     ASSERT_TRUE(CAsteroidCatalog::Write(asteroidCopy, asteroids, asteroidCount));
-    EXPECT_TRUE(ReadAll(asteroidCopy) == ReadAll(asteroidFile)) << "Asteroids.txt";
+    EXPECT_TRUE(ReadFileBytes(asteroidCopy) == ReadFileBytes(asteroidFile)) << "Asteroids.txt";
 
     const QString cometFile = Shipped(QStringLiteral("Comets/Comets.txt"));
     std::vector<CCometElems> comets;
@@ -112,7 +106,7 @@ TEST(ShippedUserFiles, WriteBackByteForByte)
     ASSERT_TRUE(CCometCatalog::Read(cometFile, comets, cometCount));
     const QString cometCopy = folder.filePath(QStringLiteral("Comets.txt"));
     ASSERT_TRUE(CCometCatalog::Write(cometCopy, comets, cometCount));
-    EXPECT_TRUE(ReadAll(cometCopy) == ReadAll(cometFile)) << "Comets.txt";
+    EXPECT_TRUE(ReadFileBytes(cometCopy) == ReadFileBytes(cometFile)) << "Comets.txt";
 
     const QString showerFile = Shipped(QStringLiteral("Meteor Showers/Meteor Showers.txt"));
     std::vector<CMeteorShower> showers;
@@ -120,7 +114,7 @@ TEST(ShippedUserFiles, WriteBackByteForByte)
     ASSERT_TRUE(ReadMeteorShowerFile(showerFile, showers, showerCount));
     const QString showerCopy = folder.filePath(QStringLiteral("Meteor Showers.txt"));
     ASSERT_TRUE(WriteMeteorShowerFile(showerCopy, showers, showerCount));
-    EXPECT_TRUE(ReadAll(showerCopy) == ReadAll(showerFile)) << "Meteor Showers.txt";
+    EXPECT_TRUE(ReadFileBytes(showerCopy) == ReadFileBytes(showerFile)) << "Meteor Showers.txt";
 
     const QString locationFile = Shipped(QStringLiteral("Locations/Locations.dat"));
     std::vector<SLocationRecord> locations;
@@ -128,7 +122,7 @@ TEST(ShippedUserFiles, WriteBackByteForByte)
     ASSERT_TRUE(ReadLocationsFile(locationFile, locations, locationCount));
     const QString locationCopy = folder.filePath(QStringLiteral("Locations.dat"));
     ASSERT_TRUE(WriteLocationsFile(locationCopy, locations, locationCount));
-    EXPECT_TRUE(ReadAll(locationCopy) == ReadAll(locationFile)) << "Locations.dat";
+    EXPECT_TRUE(ReadFileBytes(locationCopy) == ReadFileBytes(locationFile)) << "Locations.dat";
 
     EXPECT_TRUE(messages.Ids().empty());
 }
@@ -181,7 +175,7 @@ TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
         return path;
     };
     for (const SCatalogue& catalogue : catalogues) {
-        const QByteArray shipped = ReadAll(Shipped(QString::fromLatin1(catalogue.file)));
+        const QByteArray shipped = ReadFileBytes(Shipped(QString::fromLatin1(catalogue.file)));
         const bool header = QByteArray(catalogue.file).startsWith("Meteor");
         CMessageRecorder messages;
         const int count = catalogue.read(write(shipped));

@@ -20,25 +20,24 @@ TEST(ChartSpan, PoleOnTheChartOpensTheWholeCircle)
     SChartFixture f;
     f.doc.m_viewOrientation = 0;
     f.doc.m_viewFov = Deg(100.0);
-    f.view.m_equSpan.centerLon = Deg(30.0);
-    f.view.m_equSpan.centerLat = Deg(50.0);
+    f.view.SetEquatorialCenter(Deg(30.0), Deg(50.0));
     f.Render(800, 600);
-    EXPECT_DOUBLE_EQ(f.view.m_equSpan.lonSpan, 2.0 * kPi);
-    EXPECT_NEAR(f.view.m_equSpan.lonStep, kPi / 6.0, 1e-15);
-    EXPECT_EQ(f.view.m_equSpan.lonCount, 14);
-    EXPECT_NEAR(f.view.m_verticalSpan, Deg(100.0), 1e-9);
+    EXPECT_DOUBLE_EQ(f.view.Geometry().m_equSpan.lonSpan, 2.0 * kPi);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.lonStep, kPi / 6.0, 1e-15);
+    EXPECT_EQ(f.view.Geometry().m_equSpan.lonCount, 14);
+    EXPECT_NEAR(f.view.Geometry().m_verticalSpan, Deg(100.0), 1e-9);
 
     // A narrow field away from the pole keeps its own span: D / cos(dec).
     f.doc.m_viewFov = Deg(10.0);
-    f.view.m_equSpan.centerLat = Deg(-25.0);
+    f.view.SetEquatorialCenter(f.view.Geometry().m_equSpan.centerLon, Deg(-25.0));
     f.Render(800, 600);
-    const double diagonal = f.view.m_diagonalSpan;
+    const double diagonal = f.view.Geometry().m_diagonalSpan;
     EXPECT_NEAR(diagonal, Deg(10.0) * 1000.0 / 600.0, 1e-9);
-    EXPECT_NEAR(f.view.m_equSpan.lonSpan, diagonal / std::cos(Deg(-25.0)), 1e-9);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.lonSpan, diagonal / std::cos(Deg(-25.0)), 1e-9);
     // 16.7 deg of declination hold 3 deg five times; the first line lies on
     // the side of zero.
-    EXPECT_NEAR(f.view.m_equSpan.latStep, Deg(3.0), 1e-12);
-    EXPECT_NEAR(f.view.m_equSpan.firstLat, Deg(-24.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.latStep, Deg(3.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.firstLat, Deg(-24.0), 1e-12);
 }
 
 TEST(ChartSpan, FirstLineOfANegativeCentreLiesTowardZero)
@@ -46,10 +45,10 @@ TEST(ChartSpan, FirstLineOfANegativeCentreLiesTowardZero)
     SChartFixture f;
     f.doc.m_viewOrientation = 0;
     f.doc.m_viewFov = Deg(30.0); // diagonal 50 deg: 10 deg parallels
-    f.view.m_equSpan.centerLat = Deg(-25.0);
+    f.view.SetEquatorialCenter(f.view.Geometry().m_equSpan.centerLon, Deg(-25.0));
     f.Render(800, 600);
-    EXPECT_NEAR(f.view.m_equSpan.latStep, Deg(10.0), 1e-12);
-    EXPECT_NEAR(f.view.m_equSpan.firstLat, Deg(-20.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.latStep, Deg(10.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.firstLat, Deg(-20.0), 1e-12);
 }
 
 TEST(ChartSpan, FieldWiderThanHalfTheSky)
@@ -58,9 +57,9 @@ TEST(ChartSpan, FieldWiderThanHalfTheSky)
     f.doc.m_viewOrientation = 1;
     f.doc.m_viewFov = Deg(200.0);
     f.Render(800, 600);
-    EXPECT_NEAR(f.view.m_verticalSpan, Deg(160.0), 1e-9);
-    EXPECT_LE(f.view.m_diagonalSpan, kPi);
-    EXPECT_NEAR(f.view.m_pixelsPerRadian, 600.0 / Deg(160.0), 1e-9);
+    EXPECT_NEAR(f.view.Geometry().m_verticalSpan, Deg(160.0), 1e-9);
+    EXPECT_LE(f.view.Geometry().m_diagonalSpan, kPi);
+    EXPECT_NEAR(f.view.Geometry().m_pixelsPerRadian, 600.0 / Deg(160.0), 1e-9);
 }
 
 TEST(ChartSpan, AltitudeLinesFollowTheApparentCentre)
@@ -72,13 +71,13 @@ TEST(ChartSpan, AltitudeLinesFollowTheApparentCentre)
     f.doc.m_viewFov = Deg(20.0); // diagonal 33 deg: 10 deg altitude lines
     f.doc.m_weatherTemp = 10.0;
     f.doc.m_weatherPressure = 1010.0;
-    f.view.m_horSpan.centerLat = Deg(19.99);
+    f.view.SetHorizontalCenter(f.view.Geometry().m_horSpan.centerLon, Deg(19.99));
     f.doc.m_viewAtmRef = false;
     f.Render(800, 600);
-    EXPECT_NEAR(f.view.m_horSpan.firstLat, Deg(10.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_horSpan.firstLat, Deg(10.0), 1e-12);
     f.doc.m_viewAtmRef = true;
     f.Render(800, 600);
-    EXPECT_NEAR(f.view.m_horSpan.firstLat, Deg(20.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_horSpan.firstLat, Deg(20.0), 1e-12);
 }
 
 TEST(ChartView, AutomaticMagnitudeLimit)
@@ -138,55 +137,53 @@ TEST(ChartView, CentreFollowsTheChartsOwnFrame)
     // chart keeps its azimuth and altitude.
     SChartFixture f;
     f.doc.m_viewOrientation = 0;
-    f.view.m_equSpan.centerLon = Deg(83.8);
-    f.view.m_equSpan.centerLat = Deg(-5.4);
+    f.view.SetEquatorialCenter(Deg(83.8), Deg(-5.4));
     f.Render(200, 100);
-    const double az = f.view.m_horSpan.centerLon;
+    const double az = f.view.Geometry().m_horSpan.centerLon;
     f.SetTime(2451545.0 + 0.1);
     f.Render(200, 100);
-    EXPECT_DOUBLE_EQ(f.view.m_equSpan.centerLon, Deg(83.8));
-    EXPECT_DOUBLE_EQ(f.view.m_equSpan.centerLat, Deg(-5.4));
-    EXPECT_GT(std::fabs(AngleDifference(az, f.view.m_horSpan.centerLon)), Deg(10.0));
+    EXPECT_DOUBLE_EQ(f.view.Geometry().m_equSpan.centerLon, Deg(83.8));
+    EXPECT_DOUBLE_EQ(f.view.Geometry().m_equSpan.centerLat, Deg(-5.4));
+    EXPECT_GT(std::fabs(AngleDifference(az, f.view.Geometry().m_horSpan.centerLon)), Deg(10.0));
 
     f.doc.m_viewOrientation = 1;
-    f.view.m_horSpan.centerLon = Deg(120.0);
-    f.view.m_horSpan.centerLat = Deg(30.0);
+    f.view.SetHorizontalCenter(Deg(120.0), Deg(30.0));
     f.Render(200, 100);
-    const double ra = f.view.m_equSpan.centerLon;
+    const double ra = f.view.Geometry().m_equSpan.centerLon;
     f.SetTime(2451545.0 + 0.2);
     f.Render(200, 100);
-    EXPECT_DOUBLE_EQ(f.view.m_horSpan.centerLon, Deg(120.0));
-    EXPECT_DOUBLE_EQ(f.view.m_horSpan.centerLat, Deg(30.0));
-    EXPECT_GT(std::fabs(AngleDifference(ra, f.view.m_equSpan.centerLon)), Deg(10.0));
+    EXPECT_DOUBLE_EQ(f.view.Geometry().m_horSpan.centerLon, Deg(120.0));
+    EXPECT_DOUBLE_EQ(f.view.Geometry().m_horSpan.centerLat, Deg(30.0));
+    EXPECT_GT(std::fabs(AngleDifference(ra, f.view.Geometry().m_equSpan.centerLon)), Deg(10.0));
 }
 
 TEST(ChartView, PendingCentreMovesOnceAndALockPullsBack)
 {
     SChartFixture f;
     f.doc.m_viewOrientation = 0;
-    f.view.m_target = {ObjectFixedEquatorial, -1};
-    f.view.m_fixedEqu[0] = Deg(10.0);
-    f.view.m_fixedEqu[1] = Deg(20.0);
-    f.view.m_centerPending = true;
+    f.view.Target().m_target = {ObjectFixedEquatorial, -1};
+    f.view.Target().m_fixedEqu[0] = Deg(10.0);
+    f.view.Target().m_fixedEqu[1] = Deg(20.0);
+    f.view.Target().m_centerPending = true;
     f.Render(200, 100);
-    EXPECT_FALSE(f.view.m_centerPending);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, Deg(10.0), 1e-12);
+    EXPECT_FALSE(f.view.Target().m_centerPending);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, Deg(10.0), 1e-12);
     // Panning afterwards stays.
-    f.view.m_equSpan.centerLon = Deg(40.0);
+    f.view.SetEquatorialCenter(Deg(40.0), f.view.Geometry().m_equSpan.centerLat);
     f.Render(200, 100);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, Deg(40.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, Deg(40.0), 1e-12);
     // A lock pulls back at every render.
-    f.view.m_locked = true;
+    f.view.Target().m_locked = true;
     f.Render(200, 100);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, Deg(10.0), 1e-12);
-    f.view.m_equSpan.centerLon = Deg(40.0);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, Deg(10.0), 1e-12);
+    f.view.SetEquatorialCenter(Deg(40.0), f.view.Geometry().m_equSpan.centerLat);
     f.Render(200, 100);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, Deg(10.0), 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, Deg(10.0), 1e-12);
     // A target without a position leaves the centre and clears the request.
-    f.view.m_locked = false;
-    f.view.m_target = {ObjectMoonShadow, 33};
-    f.view.m_centerPending = true;
+    f.view.Target().m_locked = false;
+    f.view.Target().m_target = {ObjectMoonShadow, 33};
+    f.view.Target().m_centerPending = true;
     f.Render(200, 100);
-    EXPECT_FALSE(f.view.m_centerPending);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, Deg(10.0), 1e-12);
+    EXPECT_FALSE(f.view.Target().m_centerPending);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, Deg(10.0), 1e-12);
 }

@@ -1,7 +1,7 @@
 #include "ChartTestSupport.h"
 
 #include "DeltaT.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "SiderealTime.h"
 
 SChartFixture::SChartFixture()
@@ -33,4 +33,16 @@ QImage SChartFixture::Render(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     view.RenderToImage(image);
     return image;
+}
+
+SChartContext SLayerBench::Context(const QPainter& painter, bool nightVision) const
+{
+    return {doc, projector, geometry, ChartSchemes(painter, doc.m_pageOutputSel, nightVision), starSprites,
+            planetSprites};
+}
+
+void HideAllLines(COrbeluneDoc& doc)
+{
+    doc.m_linesEquGrid = doc.m_linesCelEqu = doc.m_linesHorGrid = doc.m_linesHor = false;
+    doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
 }

@@ -22,5 +22,22 @@ struct SChartFixture {
     COrbeluneView view;
 };
 
+// A layer's context made by hand, for layer tests that draw outside a render:
+// the document with a geometry and a projector of the test's own.
+struct SLayerBench {
+    explicit SLayerBench(const COrbeluneDoc& document) : doc(document) {}
+    SChartContext Context(const QPainter& painter, bool nightVision = false) const;
+
+    const COrbeluneDoc& doc;
+    SChartGeometry geometry;
+    CChartProjector projector;
+    CStarSpriteSet starSprites;
+    CPlanetSpriteSet planetSprites;
+};
+
+// Every grid and great circle of the four coordinate systems off, so that a
+// chart test sees only the lines it turns on.
+void HideAllLines(COrbeluneDoc& doc);
+
 // Degrees to radians.
 constexpr double Deg(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }

@@ -8,11 +8,11 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "CoordConversions.h"
 #include "DeltaT.h"
 #include "InterpolateColor.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
+#include "QtColor.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +121,8 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     ASSERT_GT(asteroids, 3 * 36 * 2);
     ASSERT_GT(comets, 3 * 36 * 2);
     ASSERT_EQ(c.doc.m_meteorShowerCount, 42);
-    EXPECT_EQ(c.view.m_solarHits.size(), static_cast<std::size_t>(36 + asteroids + comets));
-    EXPECT_EQ(c.view.m_showerHits.size(), 42u);
+    EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), static_cast<std::size_t>(36 + asteroids + comets));
+    EXPECT_EQ(c.view.Hits().m_showerHits.entries.size(), 42u);
 
     c.SetUniversalTime(2024, 8, 12, 2, 0);
     c.HideEverything();
@@ -131,18 +131,17 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     c.doc.m_meteorShowersShowerSel = 0;
     c.doc.m_viewOrientation = 1;
     c.doc.m_viewFov = c.doc.m_viewFovMax;
-    c.view.m_horSpan.centerLon = kPi;
-    c.view.m_horSpan.centerLat = kHalfPi;
+    c.view.SetHorizontalCenter(kPi, kHalfPi);
     c.Render(1000, 1000);
     int listed[2] = {};
-    for (int i = 0; i < c.view.m_solarHitCount; ++i)
-        ++listed[c.view.m_solarHits[static_cast<std::size_t>(i)].kind == ObjectAsteroid ? 0 : 1];
+    for (int i = 0; i < c.view.Hits().m_solarHits.count; ++i)
+        ++listed[c.view.Hits().m_solarHits[static_cast<std::size_t>(i)].kind == ObjectAsteroid ? 0 : 1];
     // Looking below the horizon, a 200 degree chart shows about two thirds of
     // the sky; far more than the 36 entries of the fixed bodies.
     EXPECT_GT(listed[0], asteroids / 3);
     EXPECT_GT(listed[1], comets / 3);
-    ASSERT_GT(c.view.m_showerHitCount, 10);
-    const SHitEntry radiant = c.view.m_showerHits[0];
+    ASSERT_GT(c.view.Hits().m_showerHits.count, 10);
+    const SHitEntry radiant = c.view.Hits().m_showerHits[0];
     int type = 0, index = -1;
     ASSERT_TRUE(c.view.HitTestMeteorShowers(type, index, radiant.x + 1, radiant.y));
     EXPECT_EQ(type, ObjectMeteorShower);
@@ -152,7 +151,7 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     // list for it.
     c.doc.m_asteroidCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/user/Asteroids published.txt"));
     c.Render(1000, 1000);
-    EXPECT_EQ(c.view.m_solarHits.size(), static_cast<std::size_t>(36 + c.doc.m_asteroidCatalog.Count() + comets));
+    EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), static_cast<std::size_t>(36 + c.doc.m_asteroidCatalog.Count() + comets));
 }
 
 // The pointer's galactic read-out and the galactic grid agree: a grid
@@ -167,7 +166,7 @@ TEST(ChartWiring, GalacticReadOutAndGridAgreeToAnArcsecond)
     c.doc.m_linesGalGrid = true;
     c.doc.m_viewOrientation = 0;
     c.doc.m_viewFov = 2.0 / 60.0 * kDeg; // 0.2" per pixel
-    c.view.m_centerPending = c.view.m_locked = false;
+    c.view.Target().m_centerPending = c.view.Target().m_locked = false;
     SRotation toJ2000;
     PrecessionMatrix(toJ2000, c.doc.m_jde, kJ2000);
 
@@ -175,21 +174,19 @@ TEST(ChartWiring, GalacticReadOutAndGridAgreeToAnArcsecond)
     // Near the galactic centre, near its north pole, and far from both.
     const Centre centres[] = {{266.4, -28.9}, {192.9, 27.1}, {45.0, 60.0}};
     for (const Centre& centre : centres) {
-        c.view.m_equSpan.centerLon = centre.ra * kDeg;
-        c.view.m_equSpan.centerLat = centre.dec * kDeg;
+        c.view.SetEquatorialCenter(centre.ra * kDeg, centre.dec * kDeg);
         const QImage image = c.Render(800, 600);
         const QRgb sky = image.pixel(0, 0);
-        const SCoordSpan& span = c.view.m_galSpan;
-        CCoordGrid& grid = c.view.m_coordGrids[CoordGalactic];
+        const SCoordSpan& span = c.view.Geometry().m_galSpan;
         int checked = 0;
         for (int i = -1; i <= 1; ++i) {
             for (int j = -1; j <= 1; ++j) {
                 const double l = NormalizeAngle(span.firstLon + i * span.lonStep);
                 const double b = span.firstLat + j * span.latStep;
                 double ra = 0.0, dec = 0.0;
-                GalacticToEquatorialOfDate(grid.m_j2000ToDate, l, b, ra, dec);
+                GalacticToEquatorialOfDate(ra, dec, c.view.Projector().J2000ToDate(), l, b);
                 QPoint p;
-                if (!c.view.ProjectToChart(ra, dec, c.view.m_chartCenterX, c.view.m_chartCenterY, 600, p)
+                if (!c.view.Projector().ToChart(ra, dec, p)
                     || !image.rect().contains(p))
                     continue;
                 ++checked;
@@ -226,8 +223,8 @@ TEST(ChartWiring, TheSkyColourVariesWithTheSunAndTheMoon)
     auto skyAt = [&c](int year, int month, int day, int hour, int minute) {
         c.SetUniversalTime(year, month, day, hour, minute);
         const QImage image = c.Render(200, 150);
-        EXPECT_EQ(image.pixel(100, 75), ToQColor(c.view.m_skyColor).rgb());
-        return c.view.m_skyColor;
+        EXPECT_EQ(image.pixel(100, 75), ToQColor(c.view.SkyColor()).rgb());
+        return c.view.SkyColor();
     };
     const double deg = kDeg;
     c.doc.m_location.Set("Greenwich", 0.0, 51.4769 * deg, 0.0, 0.0, 0);
@@ -286,9 +283,8 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     c.doc.m_viewBelowHorizon = false;
     c.doc.m_viewOrientation = 1;
     c.doc.m_viewFov = c.doc.m_viewFovMax;
-    c.view.m_horSpan.centerLon = kPi;
-    c.view.m_horSpan.centerLat = kHalfPi;
-    c.view.m_centerPending = c.view.m_locked = false;
+    c.view.SetHorizontalCenter(kPi, kHalfPi);
+    c.view.Target().m_centerPending = c.view.Target().m_locked = false;
 
     // The Sun at midnight on ten December nights, as seen from the place:
     // always far below the horizon, so never drawn.
@@ -310,10 +306,9 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     const SPath& moon = *c.doc.m_paths[0];
     c.doc.m_viewOrientation = 0;
     c.doc.m_viewFov = 60.0 * kDeg;
-    c.view.m_equSpan.centerLon = moon.posCoord1[5];
-    c.view.m_equSpan.centerLat = moon.posCoord2[5];
+    c.view.SetEquatorialCenter(moon.posCoord1[5], moon.posCoord2[5]);
     c.Render(600, 600);
-    ASSERT_EQ(c.view.m_pathHits.size(), 10u);
+    ASSERT_EQ(c.view.Hits().m_pathHits.size(), 10u);
     const QPoint drawn(moon.posScreenX[5], moon.posScreenY[5]);
     ASSERT_TRUE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
     EXPECT_EQ(type, PathObjectSolarSystem);
@@ -322,10 +317,9 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
 
     // Turned to the opposite sky, the path is on the back side and not drawn:
     // where it stood before, nothing is found.
-    c.view.m_equSpan.centerLon = NormalizeAngle(moon.posCoord1[5] + kPi);
-    c.view.m_equSpan.centerLat = -moon.posCoord2[5];
+    c.view.SetEquatorialCenter(NormalizeAngle(moon.posCoord1[5] + kPi), -moon.posCoord2[5]);
     c.Render(600, 600);
-    EXPECT_TRUE(c.view.m_pathHits.empty());
+    EXPECT_TRUE(c.view.Hits().m_pathHits.empty());
     EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
 }
 
@@ -353,22 +347,22 @@ TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
             comet = i;
     ASSERT_GE(comet, 0);
     // Centred on the comet, as the centre command does.
-    c.view.m_target = {ObjectComet, comet};
-    c.view.m_centerPending = true;
+    c.view.Target().m_target = {ObjectComet, comet};
+    c.view.Target().m_centerPending = true;
     // Also on mirrored charts, where the tail must follow the sky.
     for (auto [flipX, flipY] : {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
         c.doc.m_viewFlipX = flipX;
         c.doc.m_viewFlipY = flipY;
-        c.view.m_centerPending = true;
+        c.view.Target().m_centerPending = true;
         const QImage image = c.Render(400, 300);
         const QRgb sky = image.pixel(0, 0);
         const SDrawEntry* entry = nullptr;
-        for (int i = 0; i < c.view.m_solarHitCount; ++i)
-            if (c.view.m_solarHits[static_cast<std::size_t>(i)].index == comet)
-                entry = &c.view.m_solarHits[static_cast<std::size_t>(i)];
+        for (int i = 0; i < c.view.Hits().m_solarHits.count; ++i)
+            if (c.view.Hits().m_solarHits[static_cast<std::size_t>(i)].index == comet)
+                entry = &c.view.Hits().m_solarHits[static_cast<std::size_t>(i)];
         ASSERT_NE(entry, nullptr);
-        for (int i = 0; i < c.view.m_solarHitCount; ++i) {
-            const SDrawEntry& other = c.view.m_solarHits[static_cast<std::size_t>(i)];
+        for (int i = 0; i < c.view.Hits().m_solarHits.count; ++i) {
+            const SDrawEntry& other = c.view.Hits().m_solarHits[static_cast<std::size_t>(i)];
             if (&other != entry) {
                 ASSERT_GT(std::hypot(other.x - entry->x, other.y - entry->y), 40.0) << "another body beside it";
             }
@@ -390,8 +384,7 @@ TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
         for (int k = 0; k < 3; ++k)
             q[k] = v[k] * std::cos(e) + t[k] / tn * std::sin(e);
         QPoint away;
-        ASSERT_TRUE(c.view.ProjectToChart(std::atan2(q[1], q[0]), std::asin(q[2]), c.view.m_chartCenterX,
-                                          c.view.m_chartCenterY, 300, away));
+        ASSERT_TRUE(c.view.Projector().ToChart(std::atan2(q[1], q[0]), std::asin(q[2]), away));
         const double expected = std::atan2(away.y() - entry->y, away.x() - entry->x);
         const double drawn = TailDirection(image, QPoint(entry->x, entry->y), sky);
         EXPECT_LT(std::fabs(std::remainder(drawn - expected, kTwoPi)) * kRadToDeg, 5.0) << flipX << flipY;
@@ -409,12 +402,11 @@ TEST(ChartWiring, TheChartCentreIsSavedAndRestored)
         c.HideEverything();
         c.doc.m_viewOrientation = 1;
         // Where a drag or a scroll would have left the chart.
-        c.view.m_horSpan.centerLon = 1.25;
-        c.view.m_horSpan.centerLat = 0.4;
-        c.view.m_centerPending = c.view.m_locked = false;
+        c.view.SetHorizontalCenter(1.25, 0.4);
+        c.view.Target().m_centerPending = c.view.Target().m_locked = false;
         c.Render(300, 200);
-        ra = c.view.m_equSpan.centerLon;
-        dec = c.view.m_equSpan.centerLat;
+        ra = c.view.Geometry().m_equSpan.centerLon;
+        dec = c.view.Geometry().m_equSpan.centerLat;
         c.doc.m_prefsSaveOnExit = 1;
         c.doc.OnCloseDocument();
     }
@@ -427,8 +419,8 @@ TEST(ChartWiring, TheChartCentreIsSavedAndRestored)
     COrbeluneView view;
     view.SetDocument(&doc);
     view.OnInitialUpdate();
-    EXPECT_EQ(view.m_horSpan.centerLon, 1.25);
-    EXPECT_EQ(view.m_horSpan.centerLat, 0.4);
+    EXPECT_EQ(view.Geometry().m_horSpan.centerLon, 1.25);
+    EXPECT_EQ(view.Geometry().m_horSpan.centerLat, 0.4);
 
     // Without a view the values are saved as they stand.
     view.SetDocument(nullptr);
@@ -470,8 +462,8 @@ TEST(ChartWiring, SaturnsMoonsStandWhereTheJplEphemeridesPutThem)
     double dot[8] = {}, norm[8] = {};
     for (const auto& [jde, bodies] : reference) {
         c.doc.SetJulianDate(jde - DeltaT(jde));
-        c.view.m_target = {ObjectSolarSystem, kSaturn};
-        c.view.m_centerPending = true;
+        c.view.Target().m_target = {ObjectSolarSystem, kSaturn};
+        c.view.Target().m_centerPending = true;
         c.Render(400, 400);
         double saturnRa = 0.0, saturnDec = 0.0;
         ASSERT_TRUE(c.view.GetObjectPosition(ObjectSolarSystem, kSaturn, saturnRa, saturnDec));

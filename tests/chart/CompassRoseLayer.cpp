@@ -5,6 +5,7 @@
 #include "InkProbe.h"
 #include "Constants.h"
 #include "LogFont.h"
+#include "QtFont.h"
 
 #include <QFontMetrics>
 
@@ -69,15 +70,13 @@ TEST(CompassRose, DrawnWithNorthUpOnAnEquatorialChart)
         d.m_viewFlipX = false;
         d.m_viewFlipY = c.flipY;
         d.m_backgroundHorFill = false;
-        d.m_linesEquGrid = d.m_linesCelEqu = d.m_linesHorGrid = d.m_linesHor = false;
-        d.m_linesEclGrid = d.m_linesEcl = d.m_linesGalGrid = d.m_linesGalEqu = false;
+        HideAllLines(d);
         d.m_showCompassRose = true;
         d.m_compassRosePosition = c.position;
         d.m_compassRoseCardinalArrowColor[ColorSchemeScreen] = RGB(255, 0, 0);
         d.m_compassRoseOrdinalArrowColor[ColorSchemeScreen] = RGB(0, 255, 0);
         d.m_compassRoseLabelColor[ColorSchemeScreen] = RGB(0, 0, 255);
-        f.view.m_equSpan.centerLon = Deg(100.0);
-        f.view.m_equSpan.centerLat = 0.0; // north straight up (down when flipped)
+        f.view.SetEquatorialCenter(Deg(100.0), 0.0); // north straight up (down when flipped)
         const QImage image = f.Render(400, 300);
 
         const QFontMetrics metrics(ToQFont(d.m_compassRoseLabelFont[0], image.logicalDpiY()), &image);

@@ -38,13 +38,16 @@ TEST(FinderCircles, LeftOutOnlyWhenReachingTheDiagonal)
         f.doc.m_finderCirclesCircleColor[ColorSchemeScreen] = RGB(255, 0, 0);
         // 1 degree across: the scale that gives the wanted radius (plus a hair
         // against rounding).
-        f.view.m_pixelsPerRadian = (c.radius + 0.5) * 2.0 / Deg(1.0);
+        SLayerBench bench(f.doc);
+        bench.geometry.m_pixelsPerRadian = (c.radius + 0.5) * 2.0 / Deg(1.0);
+        bench.geometry.m_chartRect = QRect(0, 0, 40, 30);
+        bench.geometry.m_chartCenterX = bench.geometry.m_chartCenterY = 100;
         QImage image(200, 200, QImage::Format_RGB32);
         image.fill(Qt::black);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            DrawFinderCircles(painter, f.view, 100, 100, QRect(0, 0, 40, 30));
+            DrawFinderCircles(painter, bench.Context(painter));
         }
         // The ring straddles the pixel edge at the radius.
         const int r = c.radius;

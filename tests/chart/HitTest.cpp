@@ -1,9 +1,9 @@
 #include "ChartTestSupport.h"
+#include "HitTest.h"
 
 #include "Angles.h"
 #include "Constants.h"
-#include "CoordConversions.h"
-#include "Nutation.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,9 @@ namespace {
 
 TEST(HitTest, NearestWithinRadiusPlusTwo)
 {
-    SChartFixture f;
-    f.Render(400, 300);
-    f.view.m_starHits = {{7, 100, 100, 3}, {8, 110, 100, 3}, {9, 200, 200, 0}};
-    f.view.m_starHitCount = 3;
+    SChartHits hits;
+    hits.m_starHits.entries = {{7, 100, 100, 3}, {8, 110, 100, 3}, {9, 200, 200, 0}};
+    hits.m_starHits.count = 3;
     struct Case {
         int x, y;
         bool hit;
@@ -33,7 +32,7 @@ TEST(HitTest, NearestWithinRadiusPlusTwo)
     };
     for (const Case& c : cases) {
         int type = -5, index = -5;
-        EXPECT_EQ(f.view.HitTestStars(type, index, c.x, c.y), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(FindStar(hits, QPoint(c.x, c.y), type, index), c.hit) << c.x << "," << c.y;
         if (c.hit) {
             EXPECT_EQ(type, ObjectStar);
             EXPECT_EQ(index, c.index);
@@ -42,36 +41,36 @@ TEST(HitTest, NearestWithinRadiusPlusTwo)
         }
     }
     // Entries past the count are not searched.
-    f.view.m_starHitCount = 1;
+    hits.m_starHits.count = 1;
     int type = 0, index = 0;
-    EXPECT_FALSE(f.view.HitTestStars(type, index, 110, 100));
+    EXPECT_FALSE(FindStar(hits, QPoint(110, 100), type, index));
 }
 
 TEST(HitTest, OtherListsAndMarkers)
 {
-    SChartFixture f;
-    f.Render(400, 300);
+    SChartHits hits;
     int type = 0, index = 0;
     // A deep-sky object is hit within its smaller semi-axis + 2.
-    f.view.m_dsoHits = {{42, 50, 50, 12, 4}};
-    f.view.m_dsoHitCount = 1;
-    EXPECT_TRUE(f.view.HitTestDeepSky(type, index, 56, 50));
+    hits.m_dsoHits.entries = {{42, 50, 50, 12, 4}};
+    hits.m_dsoHits.count = 1;
+    EXPECT_TRUE(FindDeepSkyObject(hits, QPoint(56, 50), type, index));
     EXPECT_EQ(type, ObjectDeepSky);
     EXPECT_EQ(index, 42);
-    EXPECT_FALSE(f.view.HitTestDeepSky(type, index, 57, 50));
+    EXPECT_FALSE(FindDeepSkyObject(hits, QPoint(57, 50), type, index));
     // The draw list answers with each entry's own kind.
-    f.view.m_solarHits[0] = {ObjectPlanetMoon, 14, 80, 80, 2, 5.2};
-    f.view.m_solarHitCount = 1;
-    EXPECT_TRUE(f.view.HitTestSolarSystem(type, index, 83, 81));
+    hits.m_solarHits.Allocate(1);
+    hits.m_solarHits.Add({ObjectPlanetMoon, 14, 80, 80, 2, 5.2});
+    EXPECT_TRUE(FindSolarSystemBody(hits, QPoint(83, 81), type, index));
     EXPECT_EQ(type, ObjectPlanetMoon);
     EXPECT_EQ(index, 14);
-    // A marker answers only while the last render drew it.
-    f.view.m_antisolarHit[0] = {30, 30, 5};
-    f.view.m_antisolarHitCount = 1;
-    EXPECT_TRUE(f.view.HitTestAntisolarPoint(type, index, 36, 30));
+    hits.m_antisolarHit.Allocate(1);
+    hits.m_antisolarHit.Add({30, 30, 5});
+    EXPECT_TRUE(FindAntisolarPoint(hits, QPoint(36, 30), type, index));
     EXPECT_EQ(type, ObjectAntisolarPoint);
     EXPECT_EQ(index, 0);
-    f.Render(400, 300); // the layer is not drawn: the list empties
+    // A marker answers only while the last render drew it.
+    SChartFixture f;
+    f.Render(400, 300); // the layer is not drawn: the list is empty
     EXPECT_FALSE(f.view.HitTestAntisolarPoint(type, index, 30, 30));
     EXPECT_FALSE(f.view.HitTestEarthShadow(type, index, 30, 30));
 }
@@ -89,10 +88,8 @@ TEST(HitTest, PointsReadBackWhatTheProjectionDrew)
             f.doc.m_viewOrientation = orientation;
             f.doc.m_viewFlipX = flip;
             f.doc.m_viewFlipY = flip;
-            f.view.m_equSpan.centerLon = Deg(80.0);
-            f.view.m_equSpan.centerLat = Deg(10.0);
-            f.view.m_horSpan.centerLon = Deg(200.0);
-            f.view.m_horSpan.centerLat = Deg(30.0);
+            f.view.SetEquatorialCenter(Deg(80.0), Deg(10.0));
+            f.view.SetHorizontalCenter(Deg(200.0), Deg(30.0));
             f.Render(800, 601);
             const double pixel = Deg(60.0) / 601.0;
             double ra0 = 0.0, dec0 = 0.0;
@@ -102,7 +99,7 @@ TEST(HitTest, PointsReadBackWhatTheProjectionDrew)
                     const double ra = ra0 + Deg(dRa);
                     const double dec = dec0 + Deg(dDec);
                     QPoint p;
-                    ASSERT_TRUE(f.view.ProjectToChart(ra, dec, f.view.m_chartCenterX, f.view.m_chartCenterY, 601, p));
+                    ASSERT_TRUE(f.view.Projector().ToChart(ra, dec, p));
                     double backRa = 0.0, backDec = 0.0;
                     ASSERT_TRUE(f.view.PointToEquatorial(backRa, backDec, p.x(), p.y()));
                     EXPECT_LT(AngularDistance(backRa, backDec, ra, dec), 1.5 * pixel)
@@ -126,7 +123,7 @@ TEST(HitTest, PointsOffTheSkyAndTheHorizon)
     EXPECT_EQ(ra, 0.0);
     EXPECT_EQ(dec, 0.0);
     // The pointer reference answers even off the sky, at (0, 0).
-    f.view.m_clickPoint = QPoint(0, 0);
+    f.view.Target().m_clickPoint = QPoint(0, 0);
     ra = dec = 1.0;
     EXPECT_TRUE(f.view.GetObjectPosition(ObjectPointer, -1, ra, dec));
     EXPECT_EQ(ra, 0.0);
@@ -137,11 +134,10 @@ TEST(HitTest, PointsOffTheSkyAndTheHorizon)
     f.doc.m_viewAtmRef = true;
     f.doc.m_weatherTemp = 10.0;
     f.doc.m_weatherPressure = 1010.0;
-    f.view.m_horSpan.centerLon = Deg(180.0);
-    f.view.m_horSpan.centerLat = Deg(10.0);
+    f.view.SetHorizontalCenter(Deg(180.0), Deg(10.0));
     f.Render(400, 300);
     QPoint p;
-    ASSERT_TRUE(f.view.ProjectHorizontal(Deg(180.0), f.view.m_horizonAltitude, 200, 150, 300, p));
+    ASSERT_TRUE(f.view.Projector().HorizontalToChart(Deg(180.0), f.view.Geometry().m_horizonAltitude, p));
     double az = 0.0, alt = 0.0;
     ASSERT_TRUE(f.view.PointToHorizontal(az, alt, p.x(), p.y()));
     EXPECT_NEAR(alt, 0.0, Deg(90.0) / 300.0);
@@ -169,23 +165,24 @@ TEST(HitTest, ObjectPositions)
 
     // Fixed points in the four systems reach the equator of date.
     double ra = 0.0, dec = 0.0;
-    f.view.m_fixedEqu[0] = 1.25;
-    f.view.m_fixedEqu[1] = -0.5;
+    f.view.Target().m_fixedEqu[0] = 1.25;
+    f.view.Target().m_fixedEqu[1] = -0.5;
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedEquatorial, -1, ra, dec));
     EXPECT_EQ(ra, 1.25);
     EXPECT_EQ(dec, -0.5);
 
     // The north ecliptic pole: RA 18h, Dec 90 deg - obliquity.
-    f.view.m_fixedEcl[1] = kPi / 2.0;
+    f.view.Target().m_fixedEcl[1] = kPi / 2.0;
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedEcliptic, -1, ra, dec));
     EXPECT_NEAR(ra, 1.5 * kPi, 1e-9);
     EXPECT_NEAR(dec, kPi / 2.0 - f.doc.m_obliquity, 1e-9);
 
-    // A galactic point is precessed from J2000 to the date: carried back, it
-    // converts to the same galactic place.
+    // A galactic point is precessed from J2000 to the date of the chart:
+    // carried back, it converts to the same galactic place.
     f.SetTime(2469807.5); // 2050
-    f.view.m_fixedGal[0] = Deg(30.0);
-    f.view.m_fixedGal[1] = Deg(-10.0);
+    f.Render(400, 300);
+    f.view.Target().m_fixedGal[0] = Deg(30.0);
+    f.view.Target().m_fixedGal[1] = Deg(-10.0);
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedGalactic, -1, ra, dec));
     SRotation toJ2000;
     PrecessionMatrix(toJ2000, f.doc.m_jde, 2451545.0);
@@ -201,8 +198,8 @@ TEST(HitTest, ObjectPositions)
     // The zenith without refraction is at the place's latitude and the
     // local sidereal time.
     f.doc.m_viewAtmRef = false;
-    f.view.m_fixedHor[0] = 0.3;
-    f.view.m_fixedHor[1] = kPi / 2.0;
+    f.view.Target().m_fixedHor[0] = 0.3;
+    f.view.Target().m_fixedHor[1] = kPi / 2.0;
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedHorizontal, -1, ra, dec));
     EXPECT_NEAR(dec, Deg(50.0), 1e-9);
     EXPECT_NEAR(AngleDifference(ra, f.doc.m_siderealTime), 0.0, 1e-9);
@@ -210,10 +207,10 @@ TEST(HitTest, ObjectPositions)
     f.doc.m_viewAtmRef = true;
     f.doc.m_weatherTemp = 10.0;
     f.doc.m_weatherPressure = 1010.0;
-    f.view.m_fixedHor[1] = 0.0;
+    f.view.Target().m_fixedHor[1] = 0.0;
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectFixedHorizontal, -1, ra, dec));
     double az = 0.0, alt = 0.0;
-    RotateDirection(f.view.m_equToHor, az, alt, ra, dec);
+    f.view.Projector().EquatorialToHorizontal(ra, dec, az, alt);
     EXPECT_NEAR(alt, f.view.ComputeHorizonAltitude(), 1e-9);
     EXPECT_NEAR(az, 0.3, 1e-9);
 }

@@ -119,9 +119,8 @@ TEST(ImageExport, SaveAsImageWritesTheChartAtTheChosenSize)
     EXPECT_EQ(written, f.Render(320, 200));
     // The screen chart is rendered again at the next paint; the export buffer
     // is gone.
-    EXPECT_TRUE(f.view.m_needsRender);
-    EXPECT_TRUE(f.view.m_exportBuffer.isNull());
-    EXPECT_EQ(f.view.m_exportWidth, 0);
+    EXPECT_TRUE(f.view.NeedsRender());
+    EXPECT_TRUE(f.view.ExportBuffer().isNull());
 
     f.doc.m_imageSizeMode = 0;
     ASSERT_TRUE(f.view.SaveAsImage(path));
@@ -181,7 +180,7 @@ TEST(ImageExport, CopyPutsTheChartOnTheScreenOnTheClipboard)
     SChartFixture f;
     f.view.resize(200, 120);
     f.view.show(); // delivers the resize that makes the back buffer
-    ASSERT_EQ(f.view.m_bufferWidth, 200);
+    ASSERT_EQ(f.view.BufferSize().width(), 200);
     // One paint, as the window receives it.
     QImage window(200, 120, QImage::Format_RGB32);
     {
@@ -194,5 +193,5 @@ TEST(ImageExport, CopyPutsTheChartOnTheScreenOnTheClipboard)
     ASSERT_EQ(copied.size(), QSize(200, 120));
     EXPECT_EQ(copied, window);
     // The copy takes the chart as it stands; it asks for no new render.
-    EXPECT_FALSE(f.view.m_needsRender);
+    EXPECT_FALSE(f.view.NeedsRender());
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -78,8 +80,8 @@ TEST(LineLayers, OutlinesBreakWhereAPointIsNotDrawn)
     f.doc.m_viewFov = 0.01; // 300 pixels per 0.01 radian
     f.doc.m_viewBelowHorizon = true;
     f.Render(400, 300); // sets up the projection
-    const double ra0 = f.view.m_equSpan.centerLon;
-    const double dec0 = f.view.m_equSpan.centerLat;
+    const double ra0 = f.view.Geometry().m_equSpan.centerLon;
+    const double dec0 = f.view.Geometry().m_equSpan.centerLat;
     auto point = [&](double dRa, double dDec, int pen) {
         SOutlinePoint p;
         p.penFlag = static_cast<std::uint8_t>(pen);
@@ -101,17 +103,21 @@ TEST(LineLayers, OutlinesBreakWhereAPointIsNotDrawn)
         // 6000 pixels here); the next point starts a new line.
         {{point(0, 0, 0), point(0.0001, 0, 1), point(0.2, 0, 1), point(0.0002, 0, 1), point(0.0003, 0, 1)}, {2, 2}},
     };
+    QImage device(1, 1, QImage::Format_RGB32);
+    QPainter painter(&device);
+    const SChartContext chart = f.view.LayerContext(painter);
     for (const Case& c : cases) {
-        const std::vector<QPolygon> lines = ComputeOutlinePolylines(f.view, c.points, 200, 150, QRect(0, 0, 400, 300));
+        const std::vector<QPolygon> lines = ComputeOutlinePolylines(chart, c.points);
         ASSERT_EQ(lines.size(), c.lengths.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].size(), c.lengths[i]);
     }
     // Mirrored charts mirror the outline about the centre.
     const std::vector<SOutlinePoint> one = {point(0.0, 0, 0), point(0.001, 0.0005, 1)};
-    const QPolygon plain = ComputeOutlinePolylines(f.view, one, 200, 150, QRect(0, 0, 400, 300)).at(0);
+    const QPolygon plain = ComputeOutlinePolylines(chart, one).at(0);
     f.doc.m_viewFlipX = true;
-    const QPolygon mirrored = ComputeOutlinePolylines(f.view, one, 200, 150, QRect(0, 0, 400, 300)).at(0);
+    f.Render(400, 300);
+    const QPolygon mirrored = ComputeOutlinePolylines(f.view.LayerContext(painter), one).at(0);
     EXPECT_EQ(mirrored[1].x() - 200, 200 - plain[1].x());
     EXPECT_EQ(mirrored[1].y(), plain[1].y());
 }

@@ -18,8 +18,8 @@ struct SMarkerChart : SChartFixture {
     {
         doc.m_viewFov = Deg(20.0);
         doc.m_viewBelowHorizon = true;
-        view.m_target = {targetType, 0};
-        view.m_locked = true;
+        view.Target().m_target = {targetType, 0};
+        view.Target().m_locked = true;
     }
 };
 
@@ -35,8 +35,8 @@ TEST(MarkerLayers, AntisolarPointOppositeTheSun)
     EXPECT_DOUBLE_EQ(ra, f.doc.m_sun.m_topocentricRa + kPi); // not reduced
     EXPECT_DOUBLE_EQ(dec, -f.doc.m_sun.m_topocentricDec);
 
-    ASSERT_EQ(f.view.m_antisolarHitCount, 1);
-    const SMarkerHitEntry e = f.view.m_antisolarHit[0];
+    ASSERT_EQ(f.view.Hits().m_antisolarHit.count, 1);
+    const SMarkerHitEntry e = f.view.Hits().m_antisolarHit[0];
     EXPECT_NEAR(e.x, 200, 1);
     EXPECT_NEAR(e.y, 150, 1);
     EXPECT_EQ(e.radius, 7);
@@ -48,10 +48,12 @@ TEST(MarkerLayers, AntisolarPointOppositeTheSun)
     // The ticks run from 3 to 7 pixels off the centre, the centre stays empty.
     QImage image(40, 40, QImage::Format_RGB32);
     image.fill(Qt::black);
-    f.view.m_antisolarHit[0] = {20, 20, 7};
+    SHitList<SMarkerHitEntry> hit;
+    hit.Allocate(1);
+    hit.Add({20, 20, 7});
     {
         QPainter painter(&image);
-        f.view.DrawAntisolarPoint(painter, 200, 150, QRect(0, 0, 400, 300));
+        DrawAntisolarPoint(painter, f.view.LayerContext(painter), hit);
     }
     const QRgb black = QColor(Qt::black).rgb();
     struct Probe {
@@ -78,7 +80,7 @@ TEST(MarkerLayers, HiddenOrBelowTheHorizonLeavesNoEntry)
         f.doc.m_planetsEarthShadow = c.shown;
         f.doc.m_viewBelowHorizon = c.belowHorizon;
         f.Render(400, 300);
-        EXPECT_EQ(f.view.m_antisolarHitCount, c.count) << c.shown << c.belowHorizon;
+        EXPECT_EQ(f.view.Hits().m_antisolarHit.count, c.count) << c.shown << c.belowHorizon;
         int type = 0, index = -1;
         EXPECT_EQ(f.view.HitTestAntisolarPoint(type, index, 200, 150), c.count == 1);
     }
@@ -107,11 +109,11 @@ TEST(MarkerLayers, EarthShadowRadiiAndCentre)
     f.doc.m_planetsEarthShadow = true;
     f.Render(400, 300);
     EXPECT_TRUE(f.view.GetObjectPosition(ObjectEarthShadow, 0, ra, dec));
-    ASSERT_EQ(f.view.m_earthShadowHitCount, 1);
-    const SMarkerHitEntry e = f.view.m_earthShadowHit[0];
+    ASSERT_EQ(f.view.Hits().m_earthShadowHit.count, 1);
+    const SMarkerHitEntry e = f.view.Hits().m_earthShadowHit[0];
     EXPECT_NEAR(e.x, 200, 1);
     EXPECT_NEAR(e.y, 150, 1);
-    const SShadowRadii onChart = EarthShadowRadii(f.doc.m_jde, f.doc.m_moon.m_diameter, f.view.m_pixelsPerRadian);
+    const SShadowRadii onChart = EarthShadowRadii(f.doc.m_jde, f.doc.m_moon.m_diameter, f.view.Geometry().m_pixelsPerRadian);
     EXPECT_EQ(e.radius, onChart.penumbra);
     EXPECT_GT(onChart.penumbra, onChart.umbra);
     EXPECT_GT(onChart.umbra, 5);
@@ -124,25 +126,23 @@ TEST(MarkerLayers, EarthShadowRadiiAndCentre)
 TEST(MarkerLayers, MarkInvertsAndTwiceRemoves)
 {
     SMarkerChart f(ObjectFixedEquatorial);
-    f.view.m_fixedEqu[0] = 1.0;
-    f.view.m_fixedEqu[1] = -1.2; // below the horizon: marked all the same
+    f.view.Target().m_fixedEqu[0] = 1.0;
+    f.view.Target().m_fixedEqu[1] = -1.2; // below the horizon: marked all the same
     f.doc.m_viewBelowHorizon = false;
     f.Render(400, 300);
-    f.view.m_markRa = 1.0;
-    f.view.m_markDec = -1.2;
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));
     const QImage before = image.copy();
     {
         QPainter painter(&image);
-        f.view.DrawMark(painter, 200, 150, QRect(0, 0, 400, 300));
+        DrawMark(painter, f.view.LayerContext(painter), 1.0, -1.2);
     }
     EXPECT_EQ(image.pixel(216, 150), qRgb(245, 235, 225));
     EXPECT_EQ(image.pixel(200, 134), qRgb(245, 235, 225));
     EXPECT_EQ(image.pixel(217, 150), before.pixel(217, 150));
     {
         QPainter painter(&image);
-        f.view.DrawMark(painter, 200, 150, QRect(0, 0, 400, 300));
+        DrawMark(painter, f.view.LayerContext(painter), 1.0, -1.2);
     }
     EXPECT_EQ(image, before);
 }

@@ -52,8 +52,8 @@ struct SShowerChart : SChartFixture {
         doc.m_meteorShowersShowerSel = 0;
         doc.m_viewFov = Deg(30.0);
         doc.m_universalTime = Universal(2000, 1, 1, 12, 0, 0);
-        view.m_target = {ObjectMeteorShower, 0};
-        view.m_locked = true;
+        view.Target().m_target = {ObjectMeteorShower, 0};
+        view.Target().m_locked = true;
     }
 };
 
@@ -118,8 +118,8 @@ TEST(MeteorShowerLayer, RadiantListedHitAndDrawn)
     SShowerChart f(271, 34);
     f.doc.m_viewBelowHorizon = true;
     f.Render(400, 300);
-    ASSERT_EQ(f.view.m_showerHitCount, 1);
-    const SHitEntry e = f.view.m_showerHits[0];
+    ASSERT_EQ(f.view.Hits().m_showerHits.count, 1);
+    const SHitEntry e = f.view.Hits().m_showerHits[0];
     EXPECT_EQ(e.index, 0);
     EXPECT_NEAR(e.x, 200, 1);
     EXPECT_NEAR(e.y, 150, 1);
@@ -138,10 +138,9 @@ TEST(MeteorShowerLayer, RadiantListedHitAndDrawn)
     // The glyph: rays from 3 to 7 pixels off the centre, the middle empty.
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::black);
-    f.view.m_showerHits[0] = {0, 50, 50, 7};
     {
         QPainter painter(&image);
-        f.view.DrawMeteorShowerRadiant(painter, 0);
+        DrawMeteorShowerRadiant(painter, f.view.LayerContext(painter), SHitEntry{0, 50, 50, 7});
     }
     const QRgb black = QColor(Qt::black).rgb();
     EXPECT_EQ(InkBox(image, black), QRect(43, 43, 15, 15));
@@ -177,9 +176,9 @@ TEST(MeteorShowerLayer, FilteredByDateHorizonAndShowFlag)
         f.doc.m_showMeteorShowers = c.shown;
         if (!c.shown) {
             f.doc.UpdateMeteorShowers();
-            f.view.m_locked = true;
+            f.view.Target().m_locked = true;
         }
         f.Render(400, 300);
-        EXPECT_EQ(f.view.m_showerHitCount, c.listed) << c.decDeg << " " << c.now.m_month;
+        EXPECT_EQ(f.view.Hits().m_showerHits.count, c.listed) << c.decDeg << " " << c.now.m_month;
     }
 }

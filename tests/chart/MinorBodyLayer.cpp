@@ -30,8 +30,8 @@ struct SMinorBodyChart : SChartFixture {
         doc.m_asteroidsLabels = false;
         doc.m_cometsLabels = false;
         doc.m_cometsTailsPointingAway = false;
-        view.m_target = {kind, 0};
-        view.m_centerPending = true;
+        view.Target().m_target = {kind, 0};
+        view.Target().m_centerPending = true;
         Render(400, 300);
         BuildEntries();
     }
@@ -39,8 +39,8 @@ struct SMinorBodyChart : SChartFixture {
     {
         QImage scratch(400, 300, QImage::Format_RGB32);
         QPainter painter(&scratch);
-        view.m_solarHitCount = 0;
-        view.AppendMinorBodies(painter, 200, 150, QRect(0, 0, 400, 300));
+        list.Allocate(doc.m_asteroidCatalog.Count() + doc.m_cometCatalog.Count());
+        AppendMinorBodies(view.LayerContext(painter), list);
     }
     // Draws the first entry of the list on black; returns the image.
     QImage DrawFirst(int kind)
@@ -49,11 +49,13 @@ struct SMinorBodyChart : SChartFixture {
         image.fill(Qt::black);
         QPainter painter(&image);
         if (kind == ObjectAsteroid)
-            view.DrawAsteroid(painter, 0);
+            DrawAsteroid(painter, view.LayerContext(painter), list[0]);
         else
-            view.DrawComet(painter, 0);
+            DrawComet(painter, view.LayerContext(painter), list[0]);
         return image;
     }
+    // The entries the builder lists for the asteroids and comets alone.
+    SHitList<SDrawEntry> list;
 };
 
 // The box of the pixels that are not black.
@@ -138,10 +140,10 @@ TEST(MinorBodyLayer, EntriesPositionsAndHits)
     for (int kind : {ObjectAsteroid, ObjectComet}) {
         SMinorBodyChart f(kind);
         const int count = kind == ObjectAsteroid ? f.doc.m_asteroidCatalog.Count() : f.doc.m_cometCatalog.Count();
-        ASSERT_GT(f.view.m_solarHitCount, 0) << kind;
-        ASSERT_LE(f.view.m_solarHitCount, count);
+        ASSERT_GT(f.list.count, 0) << kind;
+        ASSERT_LE(f.list.count, count);
         // The centred body lands on the chart centre, with its class's hit radius.
-        const SDrawEntry& e = f.view.m_solarHits[0];
+        const SDrawEntry& e = f.list[0];
         EXPECT_EQ(e.kind, kind);
         EXPECT_EQ(e.index, 0);
         EXPECT_NEAR(e.x, 200, 1);
@@ -180,11 +182,11 @@ TEST(MinorBodyLayer, MagnitudeLimitGatesListAndDrawing)
     for (const Case& c : {Case{magnitude, true}, Case{magnitude - 0.01, false}}) {
         f.doc.m_viewMagLim = c.limit;
         f.BuildEntries();
-        const bool listed = f.view.m_solarHitCount > 0 && f.view.m_solarHits[0].index == 0;
+        const bool listed = f.list.count > 0 && f.list[0].index == 0;
         EXPECT_EQ(listed, c.drawn) << c.limit;
         // The drawer keeps its own gate for an entry made before the limit changed.
-        f.view.m_solarHits[0] = {ObjectAsteroid, 0, 200, 150, 3, 1.0};
-        f.view.m_solarHitCount = 1;
+        f.list.count = 0;
+        f.list.Add({ObjectAsteroid, 0, 200, 150, 3, 1.0});
         EXPECT_EQ(!InkBox(f.DrawFirst(ObjectAsteroid)).isEmpty(), c.drawn) << c.limit;
     }
     // With the limit off every body is drawn.
@@ -206,8 +208,8 @@ TEST(MinorBodyLayer, DrawnShapesOnScreen)
     };
     for (const Case& c : cases) {
         SMinorBodyChart f(c.kind);
-        f.view.m_solarHits[0] = {c.kind, 0, 200, 150, 3, 1.0};
-        f.view.m_solarHitCount = 1;
+        f.list.count = 0;
+        f.list.Add({c.kind, 0, 200, 150, 3, 1.0});
         EXPECT_EQ(InkBox(f.DrawFirst(c.kind)), c.box) << c.kind;
         // A label reaches beyond the symbol to the right.
         f.doc.m_asteroidsLabels = f.doc.m_cometsLabels = true;

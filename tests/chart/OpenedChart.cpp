@@ -31,18 +31,18 @@ TEST(OpenedChart, TheViewCentresOnTheChartsObjectAndDrawsItsPath)
     COrbeluneView view;
     view.SetDocument(&doc);
     view.OnInitialUpdate();
-    EXPECT_TRUE(view.m_centerPending);
-    EXPECT_EQ(view.m_target.type, kSolarSystem);
-    EXPECT_EQ(view.m_target.index, kJupiter);
+    EXPECT_TRUE(view.Target().m_centerPending);
+    EXPECT_EQ(view.Target().m_target.type, kSolarSystem);
+    EXPECT_EQ(view.Target().m_target.index, kJupiter);
 
     QImage image(800, 600, QImage::Format_RGB32);
     view.RenderToImage(image);
-    EXPECT_FALSE(view.m_centerPending);
+    EXPECT_FALSE(view.Target().m_centerPending);
     double ra = 0.0;
     double dec = 0.0;
     ASSERT_TRUE(view.GetObjectPosition(kSolarSystem, kJupiter, ra, dec));
-    EXPECT_NEAR(view.m_equSpan.centerLon, ra, 1e-9);
-    EXPECT_NEAR(view.m_equSpan.centerLat, dec, 1e-9);
+    EXPECT_NEAR(view.Geometry().m_equSpan.centerLon, ra, 1e-9);
+    EXPECT_NEAR(view.Geometry().m_equSpan.centerLat, dec, 1e-9);
 
     // The path's first position is Jupiter at the chart's time: the centre.
     int type = 0;

@@ -8,6 +8,7 @@
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
 #include "Precession.h"
+#include "QtColor.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
 
@@ -66,8 +67,7 @@ protected:
         f.doc.m_viewMagLimMode = 0;
         f.doc.m_backgroundVary = false;
         f.doc.m_backgroundHorFill = false;
-        f.doc.m_linesEquGrid = f.doc.m_linesCelEqu = f.doc.m_linesHorGrid = f.doc.m_linesHor = false;
-        f.doc.m_linesEclGrid = f.doc.m_linesEcl = f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
+        HideAllLines(f.doc);
         f.doc.m_showStars = true;
         f.doc.m_starsSymbolMode = 0;
         f.doc.m_starsStarColorMode = 0;
@@ -75,18 +75,16 @@ protected:
         f.doc.m_starsVectors = false;
         f.doc.m_starsLabels = false;
         f.doc.m_showDsos = false;
-        f.view.SetCatalogs({&stars, &dsos, &outlines, nullptr, nullptr, nullptr, &cells});
         // Centred on Alnilam, the middle of the belt.
-        f.view.m_equSpan.centerLon = stars.m_stars[3].raOfDate;
-        f.view.m_equSpan.centerLat = stars.m_stars[3].decOfDate;
+        f.view.SetEquatorialCenter(stars.m_stars[3].raOfDate, stars.m_stars[3].decOfDate);
     }
 
     // Where an independent stereographic projection puts a place of date on
     // a w x h chart centred on the chart centre: north up, east to the left.
     QPoint Expected(double ra, double dec, int w, int h, bool flipX = false) const
     {
-        const double ra0 = f.view.m_equSpan.centerLon;
-        const double dec0 = f.view.m_equSpan.centerLat;
+        const double ra0 = f.view.Geometry().m_equSpan.centerLon;
+        const double dec0 = f.view.Geometry().m_equSpan.centerLat;
         const double cosC = std::sin(dec0) * std::sin(dec) + std::cos(dec0) * std::cos(dec) * std::cos(ra - ra0);
         const double k = 2.0 / (1.0 + cosC);
         const double east = k * std::cos(dec) * std::sin(ra - ra0);
@@ -100,18 +98,17 @@ protected:
     // The hit entry of a star, or null.
     const SHitEntry* StarEntry(int index) const
     {
-        for (int i = 0; i < f.view.m_starHitCount; ++i) {
-            if (f.view.m_starHits[static_cast<std::size_t>(i)].index == index)
-                return &f.view.m_starHits[static_cast<std::size_t>(i)];
+        for (int i = 0; i < f.view.Hits().m_starHits.count; ++i) {
+            if (f.view.Hits().m_starHits[static_cast<std::size_t>(i)].index == index)
+                return &f.view.Hits().m_starHits[static_cast<std::size_t>(i)];
         }
         return nullptr;
     }
 
     SChartFixture f;
-    CStarCatalog stars;
-    CDsoCatalog dsos;
-    CDsoOutlines outlines;
-    CSkyCellIndex cells;
+    CStarCatalog& stars = f.doc.m_starCatalog;
+    CDsoCatalog& dsos = f.doc.m_dsoCatalog;
+    CSkyCellIndex& cells = f.doc.m_skyCells;
 };
 
 } // namespace
@@ -121,7 +118,7 @@ TEST_F(OrionChart, StarsLandOnTheirPixelsAndAnswerThePointer)
     for (bool flipX : {false, true}) {
         f.doc.m_viewFlipX = flipX;
         const QImage image = f.Render(800, 600);
-        ASSERT_EQ(f.view.m_starHitCount, kOrionCount);
+        ASSERT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
         const QColor starColor = ToQColor(f.doc.m_starsStarColor[ColorSchemeScreen]);
         const QColor sky = Pixel(image, QPoint(5, 5));
         ASSERT_NE(starColor, sky);
@@ -148,8 +145,8 @@ TEST_F(OrionChart, StarsLandOnTheirPixelsAndAnswerThePointer)
         // East is to the left unless the chart is mirrored.
         EXPECT_EQ(StarEntry(1)->x < StarEntry(0)->x, !flipX);
         // Faintest first: Mintaka heads the list, Rigel closes it.
-        EXPECT_EQ(f.view.m_starHits[0].index, 6);
-        EXPECT_EQ(f.view.m_starHits[kOrionCount - 1].index, 0);
+        EXPECT_EQ(f.view.Hits().m_starHits[0].index, 6);
+        EXPECT_EQ(f.view.Hits().m_starHits[kOrionCount - 1].index, 0);
         int type = 0, index = -1;
         EXPECT_FALSE(f.view.HitTestStars(type, index, 5, 5));
     }
@@ -162,13 +159,12 @@ TEST_F(OrionChart, ImagesAndColourClassesDrawTheStarColour)
 {
     f.doc.m_starsSymbolMode = 1;
     f.view.OnInitialUpdate(); // builds the star images
-    f.view.m_equSpan.centerLon = stars.m_stars[3].raOfDate;
-    f.view.m_equSpan.centerLat = stars.m_stars[3].decOfDate;
-    f.view.m_centerPending = f.view.m_locked = false;
+    f.view.SetEquatorialCenter(stars.m_stars[3].raOfDate, stars.m_stars[3].decOfDate);
+    f.view.Target().m_centerPending = f.view.Target().m_locked = false;
     f.doc.m_viewOrientation = 0;
     const QImage image = f.Render(800, 600);
-    ASSERT_EQ(f.view.m_starHitCount, kOrionCount);
-    const SHitEntry& rigel = f.view.m_starHits[kOrionCount - 1];
+    ASSERT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
+    const SHitEntry& rigel = f.view.Hits().m_starHits[kOrionCount - 1];
     EXPECT_EQ(Pixel(image, QPoint(rigel.x, rigel.y)), ToQColor(f.doc.m_starsStarColor[ColorSchemeScreen]));
 
     f.doc.m_starsStarColorMode = 1;
@@ -183,41 +179,44 @@ TEST_F(OrionChart, StarsOutsideTheLimitTheWindowOrTheSkyAreNotListed)
     f.doc.m_viewMagLimMode = 1;
     f.doc.m_viewMagLim = 2.09;
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_starHitCount, kOrionCount - 1);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, kOrionCount - 1);
     EXPECT_EQ(StarEntry(6), nullptr);
     f.doc.m_starsMagLimMode = 0;
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_starHitCount, kOrionCount);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
 
     // Up to half a chart beyond an edge a star is listed, farther out not
-    // (without the sky cells, which would drop both). On a chart 10 degrees
-    // high and 400 x 300 pixels centred 10 degrees east of Betelgeuse, it
-    // lies about 300 pixels right of the centre, Bellatrix about 530.
-    f.view.SetCatalogs({&stars, &dsos, &outlines, nullptr, nullptr, nullptr, nullptr});
+    // (with both stars moved into the sky cell of the chart's centre, whose
+    // cull would otherwise drop them). On a chart 10 degrees high and 400 x
+    // 300 pixels centred 10 degrees east of Betelgeuse, it lies about 300
+    // pixels right of the centre, Bellatrix about 530.
     f.doc.m_viewFov = Deg(10.0);
-    f.view.m_equSpan.centerLon = stars.m_stars[1].raOfDate + Deg(10.0) / std::cos(stars.m_stars[1].decOfDate);
-    f.view.m_equSpan.centerLat = stars.m_stars[1].decOfDate;
+    const double centreRa = stars.m_stars[1].raOfDate + Deg(10.0) / std::cos(stars.m_stars[1].decOfDate);
+    const double centreDec = stars.m_stars[1].decOfDate;
+    const std::uint16_t cellsOfStars[2] = {stars.m_stars[1].skyCell, stars.m_stars[2].skyCell};
+    stars.m_stars[1].skyCell = stars.m_stars[2].skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(centreRa, centreDec));
+    f.view.SetEquatorialCenter(centreRa, centreDec);
     f.Render(400, 300);
     ASSERT_NE(StarEntry(1), nullptr);
     EXPECT_GT(StarEntry(1)->x, 400);
     EXPECT_EQ(StarEntry(2), nullptr);
-    f.view.SetCatalogs({&stars, &dsos, &outlines, nullptr, nullptr, nullptr, &cells});
+    stars.m_stars[1].skyCell = cellsOfStars[0];
+    stars.m_stars[2].skyCell = cellsOfStars[1];
 
     // Below the horizon at noon: nothing, unless the chart looks below it.
     f.SetTime(kJanuaryEvening + 0.5);
     f.doc.m_viewFov = Deg(40.0);
-    f.view.m_equSpan.centerLon = stars.m_stars[3].raOfDate;
-    f.view.m_equSpan.centerLat = stars.m_stars[3].decOfDate;
+    f.view.SetEquatorialCenter(stars.m_stars[3].raOfDate, stars.m_stars[3].decOfDate);
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_starHitCount, 0);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, 0);
     f.doc.m_viewBelowHorizon = true;
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_starHitCount, kOrionCount);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
 
     // A hidden layer leaves an empty list: nothing answers the pointer.
     f.doc.m_showStars = false;
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_starHitCount, 0);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, 0);
 }
 
 TEST_F(OrionChart, DeepSkyObjectsAreListedByTheirRules)
@@ -246,15 +245,14 @@ TEST_F(OrionChart, DeepSkyObjectsAreListedByTheirRules)
     add(Hms(5, 31, 0.0), Dms(1, 3, 0, 0.0), 81, kSymbolGalaxy, 0);
     add(Hms(5, 41, 0.0), Dms(-1, 2, 27, 0.0), kNoDsoMagnitude, kSymbolDarkNebula, 0);
     add(Hms(5, 45, 0.0), Dms(1, 4, 0, 0.0), 90, kSymbolOpenCluster, 1);
-    f.view.SetCatalogs({&stars, &dsos, &outlines, nullptr, nullptr, nullptr, &cells});
     f.doc.m_showDsos = true;
     f.doc.m_dsosMagLimMode = 1;
     f.doc.m_viewMagLimMode = 1;
     f.doc.m_viewMagLim = 8.0;
 
     auto listed = [&](int index) {
-        for (int i = 0; i < f.view.m_dsoHitCount; ++i) {
-            if (f.view.m_dsoHits[static_cast<std::size_t>(i)].index == index)
+        for (int i = 0; i < f.view.Hits().m_dsoHits.count; ++i) {
+            if (f.view.Hits().m_dsoHits[static_cast<std::size_t>(i)].index == index)
                 return true;
         }
         return false;
@@ -274,7 +272,7 @@ TEST_F(OrionChart, DeepSkyObjectsAreListedByTheirRules)
     }
     f.doc.m_dsosMagLimMode = 0; // every object, the dark nebula too
     f.Render(800, 600);
-    EXPECT_EQ(f.view.m_dsoHitCount, 5);
+    EXPECT_EQ(f.view.Hits().m_dsoHits.count, 5);
 
     // An object with an outline is listed even when its cell is not visible.
     f.doc.m_viewFov = Deg(2.0);
@@ -303,15 +301,14 @@ TEST_F(OrionChart, CentringOnADeepSkyObjectPrecessesItFirst)
     m42.m_ra = Hms(5, 35, 17.3);
     m42.m_dec = Dms(-1, 5, 23, 28.0);
     dsos.m_dsos.push_back(m42); // no place of date yet
-    f.view.SetCatalogs({&stars, &dsos, &outlines, nullptr, nullptr, nullptr, &cells});
-    f.view.m_target = {ObjectDeepSky, 0};
-    f.view.m_centerPending = true;
+    f.view.Target().m_target = {ObjectDeepSky, 0};
+    f.view.Target().m_centerPending = true;
     f.Render(400, 300);
     double ra = 0.0, dec = 0.0;
     SRotation precession;
     PrecessionMatrix(precession, kJ2000, f.doc.m_jde);
     ApplyMatrixToRaDec(precession, ra, dec, m42.m_ra, m42.m_dec);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon, ra, 1e-12);
-    EXPECT_NEAR(f.view.m_equSpan.centerLat, dec, 1e-12);
-    EXPECT_FALSE(f.view.m_centerPending);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon, ra, 1e-12);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLat, dec, 1e-12);
+    EXPECT_FALSE(f.view.Target().m_centerPending);
 }

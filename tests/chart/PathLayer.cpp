@@ -61,7 +61,7 @@ TEST(PathLayer, DrawsTheLineAndMarksAndStoresEveryProjectedPoint)
     f.path->posScreenX[1] = -777;
     f.Render(400, 300);
     EXPECT_EQ(f.path->posScreenX[1], -777);
-    EXPECT_TRUE(f.view.m_pathHits.empty());
+    EXPECT_TRUE(f.view.Hits().m_pathHits.empty());
 }
 
 TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
@@ -89,7 +89,7 @@ TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
     f.PlaceAt(0, 120, 100);
     f.PlaceAt(1, 300, 250);
     f.Render(400, 300);
-    ASSERT_EQ(f.view.m_pathHits.size(), 4u);
+    ASSERT_EQ(f.view.Hits().m_pathHits.size(), 4u);
     const int x0 = mars.posScreenX[0], y0 = mars.posScreenY[0];
     ASSERT_EQ(mars.posScreenX[1] - x0, 10);
     ASSERT_EQ(moon.posScreenX[0] - x0, 20);

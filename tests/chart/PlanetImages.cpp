@@ -2,6 +2,7 @@
 
 #include "PlanetImages.h"
 #include "PlanetLayer.h"
+#include "QtColor.h"
 
 #include <QPainter>
 
@@ -50,7 +51,7 @@ TEST(PlanetImages, TintedByBodyAndDrawnInImageMode)
     const QImage chart = f.Render(400, 300);
     const int at = FindEntry(f.view, ObjectSolarSystem, 5);
     ASSERT_GE(at, 0);
-    const SDrawEntry& e = f.view.m_solarHits[static_cast<std::size_t>(at)];
+    const SDrawEntry& e = f.view.Hits().m_solarHits[static_cast<std::size_t>(at)];
     const int size = PlanetSizeClass(f.doc.m_viewMagLim, f.doc.GetPlanet(5)->m_magnitude);
     EXPECT_EQ(e.radius, kStarImageSide[static_cast<std::size_t>(size)] / 2);
     EXPECT_EQ(chart.pixel(e.x, e.y), QColor(ToQColor(f.doc.m_planetsJupiterColor[ColorSchemeScreen])).rgb());

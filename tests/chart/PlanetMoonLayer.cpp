@@ -38,9 +38,8 @@ TEST(PlanetMoons, HiddenDimmedOrDrawn)
         SSatellite fromSun = moon;
         fromSun.m_inDisk = c.sunInDisk;
         fromSun.m_behind = c.sunBehind;
-        f.view.m_solarHits[0] = {ObjectPlanetMoon, 14, 30, 30, 3, 5.0};
-        f.view.m_solarHitCount = 1;
-        f.view.DrawPlanetMoon(painter, 5, moon, &fromSun, 0);
+        SDrawEntry entry{ObjectPlanetMoon, 14, 30, 30, 3, 5.0};
+        DrawPlanetMoon(painter, f.view.LayerContext(painter), 5, moon, &fromSun, entry);
         painter.end();
         EXPECT_EQ(image.pixel(30, 30), c.expected == 0 ? qRgb(0, 0, 0) : c.expected)
             << c.inDisk << c.behind << c.sunInDisk << c.sunBehind << c.jupiterShown;
@@ -51,9 +50,9 @@ TEST(PlanetMoons, HiddenDimmedOrDrawn)
     f.doc.m_planetsJupiter = true;
     SSatellite fromSun;
     fromSun.m_inDisk = fromSun.m_inFront = 1;
-    f.view.m_solarHits[0] = {ObjectMoonShadow, 32, 30, 30, 0, 4.0};
-    f.view.DrawMoonShadow(painter, fromSun, fromSun, 0);
-    EXPECT_EQ(f.view.m_solarHits[0].radius, 1);
+    SDrawEntry entry{ObjectMoonShadow, 32, 30, 30, 0, 4.0};
+    DrawMoonShadow(painter, f.view.LayerContext(painter), fromSun, fromSun, entry);
+    EXPECT_EQ(entry.radius, 1);
 }
 TEST(PlanetLabels, PartsAndSeparators)
 {

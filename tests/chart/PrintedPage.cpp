@@ -215,7 +215,7 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
     printer.setPageSize(QPageSize(QPageSize::A4));
     ASSERT_TRUE(PrintChart(chart.view, printer));
     // The screen chart is asked for again, so the pointer answers for it.
-    EXPECT_TRUE(chart.view.m_needsRender);
+    EXPECT_TRUE(chart.view.NeedsRender());
 
     QByteArray info;
     ASSERT_TRUE(RunTool(pdfinfo, {path}, &info));
@@ -237,7 +237,7 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
                                    QStringLiteral("-singlefile"), path, folder.filePath(QStringLiteral("page"))}));
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
-    const SPageLayout& layout = chart.view.m_pageLayout;
+    const SPageLayout& layout = chart.view.PageLayout();
     const double scale = static_cast<double>(dpi) / printer.resolution();
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     auto toPage = [&](int x, int y) {

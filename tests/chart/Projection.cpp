@@ -2,9 +2,10 @@
 
 #include "Angles.h"
 #include "Constants.h"
-#include "CoordConversions.h"
-#include "Nutation.h"
+#include "Obliquity.h"
+#include "CoordinateConversions.h"
 #include "Precession.h"
+#include "ChartProjector.h"
 #include "Projection.h"
 #include "Rotation.h"
 
@@ -24,14 +25,13 @@ struct SRecords {
 
 SRecords EquatorialRecords(double ra0, double dec0, double fov)
 {
-    SChartFixture f;
-    f.doc.m_viewOrientation = 0;
-    f.doc.m_viewFov = fov;
-    f.view.m_equSpan.centerLon = ra0;
-    f.view.m_equSpan.centerLat = dec0;
-    f.view.m_projScale = 0.5 / std::tan(fov / 4.0);
-    f.view.SetupProjection();
-    return {f.view.m_projEqu, f.view.m_invProjEqu};
+    SProjectorSetup setup;
+    setup.scale = 0.5 / std::tan(fov / 4.0);
+    setup.centerRa = ra0;
+    setup.centerDec = dec0;
+    CChartProjector projector;
+    projector.SetUp(setup);
+    return {projector.ProjEqu(), projector.InvProjEqu()};
 }
 
 } // namespace
@@ -110,69 +110,4 @@ TEST(Projection, ScreenOffsetsTruncateBeforeTheFlip)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlaneToChart(c.x, c.y, 400, 300, 601, c.flipX, c.flipY), c.expected);
-}
-
-TEST(CoordConversions, EclipticAndGalacticConversionsInvert)
-{
-    const double obliquity = TrueObliquity(2451545.0);
-    for (double lon : {0.0, 45.0, 179.0, 270.0, 359.5}) {
-        for (double lat : {-89.0, -30.0, 0.0, 12.5, 60.0}) {
-            double ra = 0.0, dec = 0.0;
-            EclipticToEquatorial(Deg(lon), Deg(lat), obliquity, ra, dec);
-            double backLon = 0.0, backLat = 0.0;
-            EquatorialToEcliptic(backLon, backLat, obliquity, ra, dec);
-            EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
-
-            // A galactic point of date carried back through the same matrix.
-            SRotation toDate;
-            PrecessionMatrix(toDate, 2451545.0, 2469807.5);
-            GalacticToEquatorialOfDate(toDate, Deg(lon), Deg(lat), ra, dec);
-            EquatorialOfDateToGalactic(toDate, ra, dec, backLon, backLat);
-            EXPECT_LT(AngularDistance(backLon, backLat, Deg(lon), Deg(lat)), 1e-9) << lon << " " << lat;
-        }
-    }
-}
-
-TEST(CoordConversions, PolesConvertWithoutDividingByZero)
-{
-    double ra = -1.0, dec = 0.0;
-    // The north ecliptic pole: RA 18h, Dec 90 deg - obliquity.
-    EclipticToEquatorial(0.0, kPi / 2.0, Deg(23.4), ra, dec);
-    EXPECT_NEAR(ra, 1.5 * kPi, 1e-9);
-    EXPECT_NEAR(dec, Deg(66.6), 1e-9);
-    // The north galactic pole, at J2000.0.
-    SRotation identity;
-    GalacticToEquatorialOfDate(identity, 0.0, kPi / 2.0, ra, dec);
-    EXPECT_NEAR(ra, Deg(192.85948), 1e-9);
-    EXPECT_NEAR(dec, Deg(27.12825), 1e-9);
-    EXPECT_TRUE(std::isfinite(ra) && std::isfinite(dec));
-}
-
-TEST(CoordConversions, GalacticFrameMeetsItsLandmarksAtAnyDate)
-{
-    // The galactic centre and north pole at their J2000 places (266.405 deg,
-    // -28.936 deg; 192.8595 deg, +27.1283 deg), and carried to 2050 by the
-    // chart's precession; read back, the places of date give the same
-    // galactic points.
-    struct Case {
-        double l, b, ra, dec;
-    };
-    const Case cases[] = {
-        {0.0, 0.0, 266.405, -28.936},
-        {0.0, 90.0, 192.8595, 27.1283},
-    };
-    SRotation atJ2000;
-    SRotation to2050;
-    PrecessionMatrix(to2050, 2451545.0, 2469807.5);
-    for (const Case& c : cases) {
-        double ra = 0.0, dec = 0.0;
-        GalacticToEquatorialOfDate(atJ2000, Deg(c.l), Deg(c.b), ra, dec);
-        EXPECT_LT(AngularDistance(ra, dec, Deg(c.ra), Deg(c.dec)), Deg(0.001)) << c.l << " " << c.b;
-        double ra2050 = 0.0, dec2050 = 0.0;
-        GalacticToEquatorialOfDate(to2050, Deg(c.l), Deg(c.b), ra2050, dec2050);
-        EXPECT_GT(AngularDistance(ra, dec, ra2050, dec2050), Deg(0.5)); // half a century of precession
-        double l = 0.0, b = 0.0;
-        EquatorialOfDateToGalactic(to2050, ra2050, dec2050, l, b);
-        EXPECT_LT(AngularDistance(l, b, Deg(c.l), Deg(c.b)), 1e-10);
-    }
 }

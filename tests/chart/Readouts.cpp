@@ -103,8 +103,7 @@ protected:
         f.doc.m_viewOrientation = 0;
         f.doc.m_viewAtmRef = false;
         // Orion's belt at the centre of an equatorial chart.
-        f.view.m_equSpan.centerLon = kCentreRa;
-        f.view.m_equSpan.centerLat = kCentreDec;
+        f.view.SetEquatorialCenter(kCentreRa, kCentreDec);
         f.Render(kWidth, kHeight);
     }
 
@@ -172,8 +171,7 @@ TEST_F(PointerReadout, IsEmptyOnTheEdgeAndOutside)
 TEST_F(PointerReadout, TheHorizontalAltitudeIsRefractedWhenTheChartRefracts)
 {
     f.doc.m_viewOrientation = 1;
-    f.view.m_horSpan.centerLon = Deg(180.0);
-    f.view.m_horSpan.centerLat = Deg(10.0);
+    f.view.SetHorizontalCenter(Deg(180.0), Deg(10.0));
     f.doc.m_prefsCoordsMode = 1;
     f.Render(kWidth, kHeight);
     const QString geometric = PointerTexts(f.view, kWidth / 2, kHeight / 2).coordinates;

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "Constants.h"
 #include "InkProbe.h"
+#include "QtColor.h"
 #include "ReferencePointLayer.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ void PrepareLinesOnly(SChartFixture& f, int orientation, double centerLon, doubl
     d.m_backgroundVary = false;
     for (COLORREF* c : {d.m_backgroundNightColor, d.m_backgroundDayColor})
         c[ColorSchemeScreen] = RGB(0, 0, 0);
-    d.m_linesEquGrid = d.m_linesCelEqu = d.m_linesHorGrid = d.m_linesHor = false;
-    d.m_linesEclGrid = d.m_linesEcl = d.m_linesGalGrid = d.m_linesGalEqu = false;
+    HideAllLines(d);
     d.m_linesCompassPoints = d.m_linesLabels = false;
     d.m_linesLabelColorMode = 0;
     d.m_showFinderCircles = d.m_showCompassRose = false;
@@ -38,9 +38,10 @@ void PrepareLinesOnly(SChartFixture& f, int orientation, double centerLon, doubl
         c[ColorSchemeScreen] = kLineColor;
     d.m_linesLabelColor[ColorSchemeScreen] = kLabelColor;
     d.m_linesCompassPointColor[ColorSchemeScreen] = kCompassColor;
-    SCoordSpan& span = orientation == 0 ? f.view.m_equSpan : f.view.m_horSpan;
-    span.centerLon = centerLon;
-    span.centerLat = centerLat;
+    if (orientation == 0)
+        f.view.SetEquatorialCenter(centerLon, centerLat);
+    else
+        f.view.SetHorizontalCenter(centerLon, centerLat);
 }
 
 bool Is(const QImage& image, int x, int y, COLORREF color)
@@ -95,7 +96,7 @@ TEST(ReferencePoints, CrossesWhereTheProjectionPutsThem)
         if (c.orientation == 1)
             p = QPoint(200, 150); // the zenith at the centre of a chart centred on it
         else
-            ASSERT_TRUE(f.view.ProjectToChart(c.ra, c.dec, 200, 150, 300, p));
+            ASSERT_TRUE(f.view.Projector().ToChart(c.ra, c.dec, p));
         ASSERT_TRUE(QRect(20, 20, 360, 260).contains(p)) << p.x() << "," << p.y();
         // The great circle is far away, so the cross stands alone.
         ExpectCross(image, p);
@@ -121,7 +122,7 @@ TEST(ReferencePoints, NamesFollowTheLabelSetting)
         f.doc.m_linesLabelColorMode = c.colorMode;
         const QImage image = f.Render(400, 300);
         QPoint p;
-        ASSERT_TRUE(f.view.ProjectToChart(0.0, Deg(90.0), 200, 150, 300, p));
+        ASSERT_TRUE(f.view.Projector().ToChart(0.0, Deg(90.0), p));
         ExpectCross(image, p);
         // "North celestial pole" right of the cross, centred on it vertically.
         const int right = CountInk(image, QRect(p.x() + 8, p.y() - 6, 60, 12), c.textColor);
@@ -142,7 +143,7 @@ TEST(ReferencePoints, BelowTheHorizonOnlyWhenTheChartLooksThere)
         f.doc.m_linesCelEqu = true;
         const QImage image = f.Render(400, 300);
         QPoint p;
-        ASSERT_TRUE(f.view.ProjectEquatorial(0.0, Deg(-90.0), 200, 150, 300, p));
+        ASSERT_TRUE(f.view.Projector().EquatorialToChart(0.0, Deg(-90.0), p));
         EXPECT_EQ(Is(image, p.x() + 5, p.y(), kLineColor), below);
     }
 }
@@ -189,7 +190,7 @@ TEST(CompassPoints, CentredBelowTheHorizon)
         const QImage image = f.Render(400, 300);
         // "S" at azimuth 180 on the horizon, which crosses the chart centre.
         QPoint p;
-        ASSERT_TRUE(f.view.ProjectHorizontal(kPi, f.view.m_horizonAltitude, 200, 150, 300, p));
+        ASSERT_TRUE(f.view.Projector().HorizontalToChart(kPi, f.view.Geometry().m_horizonAltitude, p));
         QRect ink;
         for (int y = 100; y < 250; ++y)
             for (int x = 150; x < 250; ++x)

@@ -18,10 +18,8 @@ void PrepareGroundChart(SChartFixture& f, double centerAz, double centerAlt, dou
     f.doc.m_viewFov = fov;
     f.doc.m_backgroundHorFill = true;
     f.doc.m_backgroundVary = false;
-    f.doc.m_linesEquGrid = f.doc.m_linesCelEqu = f.doc.m_linesHorGrid = f.doc.m_linesHor = false;
-    f.doc.m_linesEclGrid = f.doc.m_linesEcl = f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
-    f.view.m_horSpan.centerLon = centerAz;
-    f.view.m_horSpan.centerLat = centerAlt;
+    HideAllLines(f.doc);
+    f.view.SetHorizontalCenter(centerAz, centerAlt);
 }
 
 QColor Pixel(const QImage& image, int x, int y)
@@ -46,11 +44,11 @@ TEST(RenderChart, GroundLiesBelowTheProjectedHorizon)
                 f.doc.m_viewOrientation = 0;
             }
             const QImage image = f.Render(400, 300);
-            const double h0 = f.view.m_horizonAltitude;
+            const double h0 = f.view.Geometry().m_horizonAltitude;
             EXPECT_NEAR(h0, refraction ? -34.479 * kPi / 10800.0 : 0.0, 1e-6);
             for (double az : {150.0, 180.0, 215.0}) {
                 QPoint p;
-                ASSERT_TRUE(f.view.ProjectHorizontal(Deg(az), h0, 200, 150, 300, p));
+                ASSERT_TRUE(f.view.Projector().HorizontalToChart(Deg(az), h0, p));
                 ASSERT_TRUE(QRect(0, 5, 400, 290).contains(p)) << az;
                 // Up is the zenith side on both charts here.
                 EXPECT_EQ(Pixel(image, p.x(), p.y() - 3), kSky) << az << refraction << orientation;
@@ -105,12 +103,11 @@ TEST(RenderChart, CelestialEquatorIsDrawnWhereItProjects)
     f.doc.m_linesLabels = false;
     f.doc.m_linesHorGrid = f.doc.m_linesHor = f.doc.m_linesEclGrid = f.doc.m_linesEcl = false;
     f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
-    f.view.m_equSpan.centerLon = Deg(83.8);
-    f.view.m_equSpan.centerLat = Deg(-5.4);
+    f.view.SetEquatorialCenter(Deg(83.8), Deg(-5.4));
     const QImage image = f.Render(400, 300);
     for (double ra : {70.0, 83.8, 95.0}) {
         QPoint p;
-        ASSERT_TRUE(f.view.ProjectToChart(Deg(ra), 0.0, 200, 150, 300, p));
+        ASSERT_TRUE(f.view.Projector().ToChart(Deg(ra), 0.0, p));
         EXPECT_NE(Pixel(image, p.x(), p.y()), kSky) << ra;
         EXPECT_EQ(Pixel(image, p.x(), p.y() + 6), kSky) << ra;
         EXPECT_EQ(Pixel(image, p.x(), p.y() - 6), kSky) << ra;
@@ -168,9 +165,9 @@ TEST(SkyColor, FixedNightColourAndPaper)
     f.doc.m_backgroundNightColor[ColorSchemeScreen] = RGB(1, 2, 3);
     f.doc.m_backgroundNightColor[ColorSchemeNightVision] = RGB(9, 0, 0);
     f.Render(50, 40);
-    EXPECT_EQ(f.view.m_skyColor, RGB(1, 2, 3));
+    EXPECT_EQ(f.view.SkyColor(), RGB(1, 2, 3));
     f.view.SetNightVision(true);
     const QImage image = f.Render(50, 40);
-    EXPECT_EQ(f.view.m_skyColor, RGB(9, 0, 0));
+    EXPECT_EQ(f.view.SkyColor(), RGB(9, 0, 0));
     EXPECT_EQ(Pixel(image, 0, 0), QColor(9, 0, 0));
 }

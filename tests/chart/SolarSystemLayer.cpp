@@ -17,14 +17,14 @@ TEST(SolarSystemList, FarthestFirstWithJupitersMoonsAroundThePlanet)
     CenterOn(f, ObjectSolarSystem, 5);
     f.Render(400, 300);
     const COrbeluneView& v = f.view;
-    ASSERT_GT(v.m_solarHitCount, 0);
-    EXPECT_TRUE(std::is_sorted(v.m_solarHits.begin(), v.m_solarHits.begin() + v.m_solarHitCount,
+    ASSERT_GT(v.Hits().m_solarHits.count, 0);
+    EXPECT_TRUE(std::is_sorted(v.Hits().m_solarHits.entries.begin(), v.Hits().m_solarHits.entries.begin() + v.Hits().m_solarHits.count,
                                CompareDrawEntriesByDistance));
     const int jupiter = FindEntry(v, ObjectSolarSystem, 5);
     ASSERT_GE(jupiter, 0);
     // Jupiter sits at the centre of the chart it was centred on.
-    EXPECT_NEAR(v.m_solarHits[static_cast<std::size_t>(jupiter)].x, 200, 1);
-    EXPECT_NEAR(v.m_solarHits[static_cast<std::size_t>(jupiter)].y, 150, 1);
+    EXPECT_NEAR(v.Hits().m_solarHits[static_cast<std::size_t>(jupiter)].x, 200, 1);
+    EXPECT_NEAR(v.Hits().m_solarHits[static_cast<std::size_t>(jupiter)].y, 150, 1);
     int moonsSeen = 0;
     for (int s = 14; s <= 17; ++s) {
         const int at = FindEntry(v, ObjectPlanetMoon, s);
@@ -52,12 +52,12 @@ TEST(SolarSystemList, FarthestFirstWithJupitersMoonsAroundThePlanet)
     // Above one degree no moon and no shadow is listed.
     f.doc.m_viewFov = Deg(1.01);
     f.Render(400, 300);
-    for (int i = 0; i < v.m_solarHitCount; ++i)
-        EXPECT_EQ(v.m_solarHits[static_cast<std::size_t>(i)].kind, ObjectSolarSystem);
+    for (int i = 0; i < v.Hits().m_solarHits.count; ++i)
+        EXPECT_EQ(v.Hits().m_solarHits[static_cast<std::size_t>(i)].kind, ObjectSolarSystem);
     // Nothing shown, nothing listed.
     f.doc.m_showPlanets = false;
     f.Render(400, 300);
-    EXPECT_EQ(v.m_solarHitCount, 0);
+    EXPECT_EQ(v.Hits().m_solarHits.count, 0);
 }
 TEST(SolarSystemList, MagnitudeAndHorizonGates)
 {
@@ -87,10 +87,18 @@ TEST(SolarSystemList, MagnitudeAndHorizonGates)
         f.doc.m_viewBelowHorizon = c.lookBelow;
         f.doc.m_sun.m_magnitude = c.magnitude;
         // A horizon at the zenith leaves every disk wholly below it.
-        f.view.m_horizonAltitude = c.belowHorizon ? kHalfPi : -kHalfPi;
-        f.view.BuildSolarSystemDrawList(painter, 200, 150, QRect(0, 0, 400, 300));
-        EXPECT_EQ(FindEntry(f.view, ObjectSolarSystem, 0) >= 0, c.listed)
-            << c.magMode << " " << c.magnitude << " " << c.belowHorizon;
+        SChartGeometry geometry = f.view.Geometry();
+        geometry.m_horizonAltitude = c.belowHorizon ? kHalfPi : -kHalfPi;
+        const SChartContext rendered = f.view.LayerContext(painter);
+        const SChartContext chart{rendered.doc,    rendered.projector,   geometry,
+                                  rendered.schemes, rendered.starSprites, rendered.planetSprites};
+        SHitList<SDrawEntry> list;
+        list.Allocate(40);
+        BuildSolarSystemDrawList(chart, list);
+        bool listed = false;
+        for (int i = 0; i < list.count; ++i)
+            listed = listed || (list[i].kind == ObjectSolarSystem && list[i].index == 0);
+        EXPECT_EQ(listed, c.listed) << c.magMode << " " << c.magnitude << " " << c.belowHorizon;
     }
 }
 TEST(SolarSystemPositions, BodiesAreFoundWhereTheyAreDrawn)
@@ -114,7 +122,7 @@ TEST(SolarSystemPositions, BodiesAreFoundWhereTheyAreDrawn)
         // Just beyond the drawn radius plus the slack nothing is hit.
         const int at = FindEntry(f.view, ObjectSolarSystem, s);
         ASSERT_GE(at, 0);
-        const int reach = f.view.m_solarHits[static_cast<std::size_t>(at)].radius + 2;
+        const int reach = f.view.Hits().m_solarHits[static_cast<std::size_t>(at)].radius + 2;
         EXPECT_FALSE(f.view.HitTestSolarSystem(type, index, 200, 150 - reach - 1) && type == ObjectSolarSystem
                      && index == s)
             << s;
@@ -144,7 +152,7 @@ TEST(SolarSystemRender, MoonAndPlanetLandOnTheirProjectedPixels)
         SBodyPlace place;
         ASSERT_TRUE(GetBodyPlace(f.doc, s, place));
         QPoint p;
-        ASSERT_TRUE(f.view.ProjectEquatorial(place.ra, place.dec, 200, 150, 300, p)) << s;
+        ASSERT_TRUE(f.view.Projector().EquatorialToChart(place.ra, place.dec, p)) << s;
         ASSERT_TRUE(QRect(0, 0, 400, 300).contains(p)) << s;
         EXPECT_NE(image.pixel(p), sky) << s;
         // The symbol is small: twenty pixels away lies the sky.

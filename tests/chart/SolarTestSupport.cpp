@@ -13,8 +13,7 @@ void PrepareSolarChart(SChartFixture& f, double fov)
     f.doc.m_showAsteroids = f.doc.m_showComets = false;
     f.doc.m_constelsBoundaries = f.doc.m_constelsFigures = f.doc.m_constelsLabels = false;
     f.doc.m_asterismsFigures = f.doc.m_asterismsLabels = false;
-    f.doc.m_linesEquGrid = f.doc.m_linesCelEqu = f.doc.m_linesHorGrid = f.doc.m_linesHor = false;
-    f.doc.m_linesEclGrid = f.doc.m_linesEcl = f.doc.m_linesGalGrid = f.doc.m_linesGalEqu = false;
+    HideAllLines(f.doc);
     f.doc.m_showPlanets = true;
     f.doc.m_planetsSun = f.doc.m_planetsMercury = f.doc.m_planetsVenus = f.doc.m_planetsMoon = true;
     f.doc.m_planetsMars = f.doc.m_planetsJupiter = f.doc.m_planetsSaturn = f.doc.m_planetsUranus = true;
@@ -26,15 +25,15 @@ void PrepareSolarChart(SChartFixture& f, double fov)
 
 void CenterOn(SChartFixture& f, int type, int index)
 {
-    f.view.m_target = {type, index};
-    f.view.m_centerPending = true;
+    f.view.Target().m_target = {type, index};
+    f.view.Target().m_centerPending = true;
 }
 
 int FindEntry(const COrbeluneView& view, int kind, int index)
 {
-    for (int i = 0; i < view.m_solarHitCount; ++i) {
-        if (view.m_solarHits[static_cast<std::size_t>(i)].kind == kind
-            && view.m_solarHits[static_cast<std::size_t>(i)].index == index)
+    for (int i = 0; i < view.Hits().m_solarHits.count; ++i) {
+        if (view.Hits().m_solarHits[static_cast<std::size_t>(i)].kind == kind
+            && view.Hits().m_solarHits[static_cast<std::size_t>(i)].index == index)
             return i;
     }
     return -1;

@@ -1,6 +1,7 @@
 #include "StartedChart.h"
 
 #include "AsteroidCatalog.h"
+#include "ChartTestSupport.h"
 #include "CometCatalog.h"
 #include "MeteorShower.h"
 
@@ -59,11 +60,10 @@ void SStartedChart::HideEverything()
     doc.m_showStars = doc.m_showDsos = doc.m_dsosOutlines = doc.m_showMilkyWay = false;
     doc.m_showPlanets = doc.m_showAsteroids = doc.m_showComets = doc.m_showMeteorShowers = false;
     doc.m_planetsAntisolarPoint = doc.m_planetsEarthShadow = false;
-    doc.m_linesEquGrid = doc.m_linesCelEqu = doc.m_linesHorGrid = doc.m_linesHor = false;
-    doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
+    HideAllLines(doc);
     doc.m_linesCompassPoints = doc.m_linesLabels = false;
     doc.m_showFinderCircles = doc.m_showCompassRose = false;
-    view.m_marked = false;
+    view.Target().m_marked = false;
 }
 
 QImage SStartedChart::Render(int width, int height)

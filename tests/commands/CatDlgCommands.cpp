@@ -105,11 +105,11 @@ TEST_F(CatalogCommandsTest, AReloadFollowsEveryReferenceOrClearsIt)
     AddAsteroidPath(1); // Pallas
     const double pallasStart = m_doc.m_paths[1]->posJd[0];
     const double pallasFirst = m_doc.m_paths[1]->posCoord1[0];
-    m_view.m_target = {ObjectAsteroid, 1};
-    m_view.m_locked = true;
-    m_view.m_marked = true;
-    m_view.m_clickObject = {ObjectAsteroid, 0};
-    m_view.m_tipObject = {ObjectAsteroid, 2};
+    m_view.Target().m_target = {ObjectAsteroid, 1};
+    m_view.Target().m_locked = true;
+    m_view.Target().m_marked = true;
+    m_view.Target().m_clickObject = {ObjectAsteroid, 0};
+    m_view.Target().m_tipObject = {ObjectAsteroid, 2};
 
     // Ceres goes, Pallas moves to the end with new elements, Juno moves up.
     m_doc.SetLocalTime(CDateTime{CDateTime::kLocal, 2024, 9, 1, 3, 0, 0});
@@ -119,12 +119,12 @@ TEST_F(CatalogCommandsTest, AReloadFollowsEveryReferenceOrClearsIt)
     ReloadUserCatalog(m_doc, &m_view, DownloadCatalog::Asteroids);
 
     EXPECT_EQ(m_doc.m_asteroidCatalog.Count(), 3);
-    EXPECT_EQ(m_view.m_target.type, ObjectAsteroid);
-    EXPECT_EQ(m_view.m_target.index, 2);
-    EXPECT_TRUE(m_view.m_locked);
-    EXPECT_TRUE(m_view.m_marked);
-    EXPECT_EQ(m_view.m_clickObject.type, ObjectNone); // Ceres is gone
-    EXPECT_EQ(m_view.m_tipObject.index, 0);           // Juno
+    EXPECT_EQ(m_view.Target().m_target.type, ObjectAsteroid);
+    EXPECT_EQ(m_view.Target().m_target.index, 2);
+    EXPECT_TRUE(m_view.Target().m_locked);
+    EXPECT_TRUE(m_view.Target().m_marked);
+    EXPECT_EQ(m_view.Target().m_clickObject.type, ObjectNone); // Ceres is gone
+    EXPECT_EQ(m_view.Target().m_tipObject.index, 0);           // Juno
 
     // Ceres's path went; Pallas's follows it and is computed anew from the
     // new elements, over the same span of time.
@@ -140,22 +140,22 @@ TEST_F(CatalogCommandsTest, AReloadFollowsEveryReferenceOrClearsIt)
 
     // Pallas gone too: the lock and the mark go with it; the hit list
     // shrinks with the catalogue.
-    const std::size_t hits = m_view.m_solarHits.size();
+    const std::size_t hits = m_view.Hits().m_solarHits.entries.size();
     WriteFile(CAsteroidCatalog::GetPath(true), AsteroidLine(3, "(3) Juno", 30.0) + "\r\n");
     ReloadUserCatalog(m_doc, &m_view, DownloadCatalog::Asteroids);
-    EXPECT_EQ(m_view.m_target.type, ObjectNone);
-    EXPECT_FALSE(m_view.m_locked);
-    EXPECT_FALSE(m_view.m_marked);
-    EXPECT_FALSE(m_view.m_centerPending);
+    EXPECT_EQ(m_view.Target().m_target.type, ObjectNone);
+    EXPECT_FALSE(m_view.Target().m_locked);
+    EXPECT_FALSE(m_view.Target().m_marked);
+    EXPECT_FALSE(m_view.Target().m_centerPending);
     EXPECT_TRUE(m_doc.m_paths.empty());
-    EXPECT_EQ(m_view.m_solarHits.size(), hits - 2);
+    EXPECT_EQ(m_view.Hits().m_solarHits.entries.size(), hits - 2);
 }
 
 TEST_F(CatalogCommandsTest, AnEditorDownToNothingLeavesAChartWithoutAsteroids)
 {
     m_doc.m_showAsteroids = true;
-    m_view.m_target = {ObjectAsteroid, 0};
-    m_view.m_centerPending = true;
+    m_view.Target().m_target = {ObjectAsteroid, 0};
+    m_view.Target().m_centerPending = true;
     CMessageRecorder messages;
     CModalScript script;
     script.Then<CAsteroidCatDlg>([](CAsteroidCatDlg& dlg) {
@@ -167,7 +167,7 @@ TEST_F(CatalogCommandsTest, AnEditorDownToNothingLeavesAChartWithoutAsteroids)
     });
     EXPECT_TRUE(OnCatalogsAsteroidCatalog(m_host));
     EXPECT_EQ(m_doc.m_asteroidCatalog.Count(), 0);
-    EXPECT_EQ(m_view.m_target.type, ObjectNone);
+    EXPECT_EQ(m_view.Target().m_target.type, ObjectNone);
     EXPECT_TRUE(ReadFile(CAsteroidCatalog::GetPath(false)).isEmpty());
     QImage image(320, 200, QImage::Format_RGB32);
     m_view.RenderToImage(image);
@@ -186,7 +186,7 @@ TEST_F(CatalogCommandsTest, TheMeteorShowerEditorReloadsTheDocument)
     WriteFile(GetMeteorShowerFilePath(true),
               "----\r\nPerseids                         PER 07/17-08/24 08/12 140.00 048 +58 59 2.2 100     \r\n");
     ReadMeteorShowerFile(m_doc.m_meteorShowers, m_doc.m_meteorShowerCount);
-    m_view.m_target = {ObjectMeteorShower, 0};
+    m_view.Target().m_target = {ObjectMeteorShower, 0};
     CMessageRecorder messages;
     CModalScript script;
     script.Then<CMeteorShowerCatDlg>([](CMeteorShowerCatDlg& dlg) { dlg.OnAdd(); });
@@ -197,9 +197,9 @@ TEST_F(CatalogCommandsTest, TheMeteorShowerEditorReloadsTheDocument)
     script.Then<CMeteorShowerCatDlg>([](CMeteorShowerCatDlg& dlg) { dlg.accept(); });
     EXPECT_TRUE(OnCatalogsMeteorShowerCatalog(m_host));
     EXPECT_EQ(m_doc.m_meteorShowerCount, 2);
-    EXPECT_EQ(m_view.m_showerHits.size(), 2u);
+    EXPECT_EQ(m_view.Hits().m_showerHits.entries.size(), 2u);
     // Perseids now second in the list: the target follows it.
-    EXPECT_EQ(m_view.m_target.index, 1);
+    EXPECT_EQ(m_view.Target().m_target.index, 1);
     EXPECT_TRUE(messages.Messages().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
 #include "SiderealTime.h"
+#include "ViewTestSupport.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ double AngleDifference(double a, double b)
 
 } // namespace
 
-TEST(RestoredCenter, HorizontalDirectionsToRightAscensionAndDeclination)
+TEST_F(CSheetTest, RestoredCenterTurnsHorizontalDirectionsToRightAscensionAndDeclination)
 {
     struct Case {
         const char* what;
@@ -41,9 +42,13 @@ TEST(RestoredCenter, HorizontalDirectionsToRightAscensionAndDeclination)
         {"west horizon", 270.0 * kDeg, 0.0, -10.0 * kDeg, 6.0, 6.0 - kPi / 2.0, 0.0},
     };
     for (const Case& c : cases) {
-        double ra = -1.0;
-        double dec = -1.0;
-        HorizontalToEquatorial(c.azimuth, c.altitude, c.latitude, c.siderealTime, ra, dec);
+        m_doc->m_location.m_latitude = c.latitude;
+        m_doc->m_siderealTime = c.siderealTime;
+        m_doc->m_viewAziCtr = c.azimuth;
+        m_doc->m_viewAltCtr = c.altitude;
+        MoveViewToStoredCenter(*m_doc, *m_view);
+        const double ra = m_view->Geometry().m_equSpan.centerLon;
+        const double dec = m_view->Geometry().m_equSpan.centerLat;
         EXPECT_NEAR(AngleDifference(ra, c.ra), 0.0, 1e-12) << c.what;
         EXPECT_GE(ra, 0.0) << c.what;
         EXPECT_LT(ra, 2.0 * kPi) << c.what;
@@ -54,8 +59,8 @@ TEST(RestoredCenter, HorizontalDirectionsToRightAscensionAndDeclination)
 TEST_F(CSheetTest, RestoreDefaultSettingsAnsweredNoChangesNothing)
 {
     m_doc->m_showStars = false;
-    m_view->m_horSpan.centerLon = 1.0;
-    m_view->m_needsRender = false;
+    m_view->SetHorizontalCenter(1.0, m_view->Geometry().m_horSpan.centerLat);
+    ClearRenderRequest(*m_view);
     for (const int answer : {IDNO, IDCANCEL}) {
         CMessageRecorder messages(answer);
         EXPECT_FALSE(OnPreferencesRestoreDefaultSettings(*m_doc, m_view.get(), nullptr));
@@ -66,8 +71,8 @@ TEST_F(CSheetTest, RestoreDefaultSettingsAnsweredNoChangesNothing)
             EXPECT_EQ(message.buttons, MessageButtons::YesNoDefaultNo);
     }
     EXPECT_FALSE(m_doc->m_showStars);
-    EXPECT_EQ(m_view->m_horSpan.centerLon, 1.0);
-    EXPECT_FALSE(m_view->m_needsRender);
+    EXPECT_EQ(m_view->Geometry().m_horSpan.centerLon, 1.0);
+    EXPECT_FALSE(m_view->NeedsRender());
     bool found = true;
     StoredNumber(QStringLiteral("Stars"), QStringLiteral("Stars"), &found);
     EXPECT_FALSE(found);
@@ -82,12 +87,11 @@ TEST_F(CSheetTest, RestoreDefaultSettingsMovesTheChartToTheDefaultCentreForThePl
     doc.m_prefsTimeFormat = 1 - doc.m_prefsTimeFormat;
     doc.m_starsStarColor[ColorSchemeScreen] = RGB(255, 0, 0);
     doc.m_starsLabelFont[FontSchemeScreen].lfHeight = 30;
-    m_view->m_starSprites.BuildScreenSprites(doc.m_starsStarColor[ColorSchemeScreen]);
-    m_view->m_horSpan.centerLon = 0.3;
-    m_view->m_horSpan.centerLat = -0.2;
+    m_view->RebuildStarSprites();
+    m_view->SetHorizontalCenter(0.3, -0.2);
     int paneWrites = 0;
     m_view->SetStatusPaneWriter([&paneWrites](int, const QString&) { ++paneWrites; });
-    m_view->m_needsRender = false;
+    ClearRenderRequest(*m_view);
 
     CMessageRecorder messages(IDYES);
     ASSERT_TRUE(OnPreferencesRestoreDefaultSettings(doc, m_view.get(), nullptr));
@@ -104,10 +108,10 @@ TEST_F(CSheetTest, RestoreDefaultSettingsMovesTheChartToTheDefaultCentreForThePl
     EXPECT_NEAR(doc.m_siderealTime, SiderealTime(doc.m_jd, doc.m_jde, doc.m_home.m_longitude), 1e-12);
 
     // The chart looks south, 42.5 degrees up: on the meridian.
-    EXPECT_DOUBLE_EQ(m_view->m_horSpan.centerLon, kPi);
-    EXPECT_DOUBLE_EQ(m_view->m_horSpan.centerLat, 42.5 * kDeg);
-    EXPECT_NEAR(AngleDifference(m_view->m_equSpan.centerLon, doc.m_siderealTime), 0.0, 1e-12);
-    EXPECT_NEAR(m_view->m_equSpan.centerLat, 42.5 * kDeg + doc.m_location.m_latitude - kPi / 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(m_view->Geometry().m_horSpan.centerLon, kPi);
+    EXPECT_DOUBLE_EQ(m_view->Geometry().m_horSpan.centerLat, 42.5 * kDeg);
+    EXPECT_NEAR(AngleDifference(m_view->Geometry().m_equSpan.centerLon, doc.m_siderealTime), 0.0, 1e-12);
+    EXPECT_NEAR(m_view->Geometry().m_equSpan.centerLat, 42.5 * kDeg + doc.m_location.m_latitude - kPi / 2.0, 1e-12);
 
     // All of it is in the store at once.
     EXPECT_NEAR(StoredNumber(QStringLiteral("View"), QStringLiteral("AltCtr")), 42.5 * kDeg, 1e-15);
@@ -117,10 +121,10 @@ TEST_F(CSheetTest, RestoreDefaultSettingsMovesTheChartToTheDefaultCentreForThePl
     EXPECT_EQ(StoredFontPoints(QStringLiteral("Stars"), QStringLiteral("LabelFont0")), 8);
 
     // The star images take the restored colour, the status bar the home place.
-    const QImage& sprite = m_view->m_starSprites.Sprite(-2, 11).Image();
+    const QImage& sprite = m_view->StarSprites().Sprite(-2, 11).Image();
     EXPECT_EQ(QColor::fromRgba(sprite.pixel(sprite.width() / 2, sprite.height() / 2)), QColor(Qt::white));
     EXPECT_GT(paneWrites, 0);
-    EXPECT_TRUE(m_view->m_needsRender);
+    EXPECT_TRUE(m_view->NeedsRender());
 }
 
 TEST_F(CSheetTest, RestoreColorsOrFontsOnlyLeavesTheOtherAlone)
@@ -131,20 +135,20 @@ TEST_F(CSheetTest, RestoreColorsOrFontsOnlyLeavesTheOtherAlone)
     doc.m_showStars = false;
     CMessageRecorder messages(IDYES);
 
-    m_view->m_needsRender = false;
+    ClearRenderRequest(*m_view);
     ASSERT_TRUE(OnPreferencesRestoreDefaultColors(doc, m_view.get(), nullptr));
     EXPECT_EQ(doc.m_linesEquGridColor[ColorSchemePrinter], doc.m_linesDefaultColors[ColorSchemePrinter]);
     EXPECT_EQ(doc.m_linesLabelFont[FontSchemePrinter].lfHeight, 33);
-    EXPECT_TRUE(m_view->m_needsRender);
+    EXPECT_TRUE(m_view->NeedsRender());
     EXPECT_EQ(StoredNumber(QStringLiteral("Coordinate-System Lines"), QStringLiteral("EquGridColor1")),
               doc.m_linesDefaultColors[ColorSchemePrinter]);
     EXPECT_EQ(StoredFontPoints(QStringLiteral("Coordinate-System Lines"), QStringLiteral("LabelFont1")), 0);
 
-    m_view->m_needsRender = false;
+    ClearRenderRequest(*m_view);
     ASSERT_TRUE(OnPreferencesRestoreDefaultFonts(doc, m_view.get(), nullptr));
     EXPECT_EQ(doc.m_linesLabelFont[FontSchemePrinter].lfHeight, 8);
     EXPECT_EQ(StoredFontPoints(QStringLiteral("Coordinate-System Lines"), QStringLiteral("LabelFont1")), 8);
-    EXPECT_TRUE(m_view->m_needsRender);
+    EXPECT_TRUE(m_view->NeedsRender());
     // Neither touches the display settings.
     EXPECT_FALSE(doc.m_showStars);
     bool found = true;

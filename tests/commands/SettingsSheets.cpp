@@ -4,8 +4,10 @@
 #include "FixedPropertyPage.h"
 #include "FontsPage.h"
 #include "PreferencesSheet.h"
+#include "QtColor.h"
 #include "SettingsCommands.h"
 #include "SettingsSheets.h"
+#include "ViewTestSupport.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -203,14 +205,14 @@ TEST_F(CSheetTest, AFieldOfEveryPageReachesTheDocumentAndTheStoreOnOkOnly)
         ASSERT_NE(before, c.expected);
 
         // Cancel: neither the document nor, after a save, the store changes.
-        m_view->m_needsRender = false;
+        ClearRenderRequest(*m_view);
         WhenSheetOpens([&c](CFixedPropertySheet& sheet) {
             Apply(sheet, c);
             PressCancel(sheet);
         });
         EXPECT_FALSE(RunCommand(c.command, *m_doc, *m_view));
         EXPECT_EQ(c.member(*m_doc), before);
-        EXPECT_FALSE(m_view->m_needsRender);
+        EXPECT_FALSE(m_view->NeedsRender());
         OnPreferencesSaveSettingsNow(*m_doc);
         const QString section = QString::fromLatin1(c.section);
         const QString value = QString::fromLatin1(c.value);
@@ -224,7 +226,7 @@ TEST_F(CSheetTest, AFieldOfEveryPageReachesTheDocumentAndTheStoreOnOkOnly)
         });
         EXPECT_TRUE(RunCommand(c.command, *m_doc, *m_view));
         EXPECT_EQ(c.member(*m_doc), c.expected);
-        EXPECT_TRUE(m_view->m_needsRender);
+        EXPECT_TRUE(m_view->NeedsRender());
         OnPreferencesSaveSettingsNow(*m_doc);
         EXPECT_EQ(isFont ? StoredFontPoints(section, value) : StoredNumber(section, value), c.expected);
     }

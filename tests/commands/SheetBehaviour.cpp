@@ -543,9 +543,9 @@ TEST(UpDownEdit, StepsWrapAtBothEnds)
 
 TEST_F(CSheetTest, TheStarsSheetRetintsTheStarImagesOnOkOnly)
 {
-    const QImage before = m_view->m_starSprites.Sprite(-2, 11).Image();
+    const QImage before = m_view->StarSprites().Sprite(-2, 11).Image();
     const auto centreColor = [this] {
-        const QImage& image = m_view->m_starSprites.Sprite(-2, 11).Image();
+        const QImage& image = m_view->StarSprites().Sprite(-2, 11).Image();
         return QColor::fromRgba(image.pixel(image.width() / 2, image.height() / 2));
     };
     EXPECT_EQ(centreColor(), QColor(Qt::white));
@@ -568,7 +568,7 @@ TEST_F(CSheetTest, ThePlanetsSheetRetintsThePlanetImagesOnOkOnly)
 {
     // The images of the bodies in their night-vision colours.
     const auto anyPixel = [this] {
-        const QImage& image = m_view->m_planetSprites.Sprite(0, 11, true).Image();
+        const QImage& image = m_view->PlanetSprites().Sprite(0, 11, true).Image();
         return QColor::fromRgba(image.pixel(image.width() / 2, image.height() / 2));
     };
     const QColor before = anyPixel();

@@ -2,7 +2,7 @@
 
 #include "DeltaT.h"
 #include "FixedPropertyPage.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "PreferencesSheet.h"
 #include "RegistryKey.h"
 #include "SettingsSheets.h"

@@ -313,8 +313,3 @@ CWriteProbe::~CWriteProbe()
     SetDeviceWriter(std::move(m_previous));
 }
 
-QByteArray ReadFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}

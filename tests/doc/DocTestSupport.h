@@ -3,6 +3,7 @@
 #include "OrbeluneDoc.h"
 #include "RegistryKey.h"
 #include "SaveFile.h"
+#include "TestSupport.h"
 
 #include <QLocale>
 #include <QString>
@@ -56,8 +57,6 @@ private:
     int m_writes = 0;
 };
 
-// The bytes of a file, empty when it cannot be read.
-QByteArray ReadFileBytes(const QString& path);
 
 // Every setting, preference, colour and font of the document and the five
 // places, each as "Section/Value" (or "Place/…") with its value as text: two

@@ -157,33 +157,4 @@ TEST(Corrections, TopocentricPlaceOfTheMoon)
     EXPECT_NEAR(far.m_dec, -0.3 + far.m_dDecDiurnal, 1e-12);
 }
 
-TEST(Corrections, Refraction)
-{
-    struct Case { double trueAltitude; double temperature; double pressure; double apparent; };
-    const Case cases[] = {
-        {0.0, 10.0, 1010.0, 0.4822},
-        {-0.5, 10.0, 1010.0, 0.0616},
-        {5.0, 10.0, 1010.0, 5.1606},
-        {45.0, 10.0, 1010.0, 45.0166},
-        {90.0, 10.0, 1010.0, 90.0},
-        {0.0, -20.0, 1040.0, 0.5437},
-    };
-    for (const Case& c : cases) {
-        double altitude = c.trueAltitude * kDegToRad;
-        Refraction(altitude, c.temperature, c.pressure);
-        EXPECT_NEAR(altitude * kRadToDeg, c.apparent, 5e-5) << c.trueAltitude;
-    }
-}
-
-TEST(Corrections, RefractionEndsNearThePoleOfItsFormula)
-{
-    // Around -4.4 deg the formula oscillates and the secant steps never settle.
-    for (double degrees : {-4.472, -4.469, -4.4, -4.339, -4.332, -90.0}) {
-        double altitude = degrees * kDegToRad;
-        Refraction(altitude, 10.0, 1010.0);
-        ASSERT_TRUE(std::isfinite(altitude)) << degrees;
-        EXPECT_NEAR(altitude * kRadToDeg, degrees, 0.2) << degrees;
-    }
-}
-
 }  // namespace

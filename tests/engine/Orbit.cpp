@@ -1,7 +1,7 @@
 #include "Orbit.h"
 
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 #include "Series.h"
 #include "SeriesTable.h"
 

@@ -149,4 +149,41 @@ TEST(Rotation, MoonOffsetOnTheSkyPlane)
     }
 }
 
+TEST(Rotation, LonLatDifference)
+{
+    const double a[3] = {0.6, 0.3, 0.2};
+    double dLon = 9.0;
+    double dLat = 9.0;
+    LonLatDifference(a, a, dLon, dLat);
+    EXPECT_EQ(dLon, 0.0);
+    EXPECT_EQ(dLat, 0.0);
+
+    const double east[3] = {1.0, 0.0, 0.0};
+    const double west[3] = {-1.0, 0.0, 0.0};
+    LonLatDifference(east, west, dLon, dLat);
+    EXPECT_NEAR(dLon, kPi, 1e-15);
+    EXPECT_EQ(dLat, 0.0);
+
+    // A small change by the first-order formulas matches the exact difference;
+    // a change across 0h comes out short, not nearly a full turn.
+    struct Case { double lonA; double latA; double lonB; double latB; double lengthB; };
+    const Case cases[] = {
+        {1.0, 0.3, 1.0 + 2e-5, 0.3 - 1e-5, 1.0},  // first-order branch
+        {kHalfPi, 0.3, kHalfPi - 3e-5, 0.3, 1.0},  // x exactly 0 at 6h
+        {0.5, -0.8, 0.9, -0.6, 1.7},              // exact branch
+        {kTwoPi - 0.01, 0.1, 0.02, 0.12, 1.7},    // across 0h
+    };
+    for (const Case& c : cases) {
+        double va[3];
+        double vb[3];
+        DirectionToVector(c.lonA, c.latA, va);
+        DirectionToVector(c.lonB, c.latB, vb);
+        for (double& x : vb)
+            x *= c.lengthB;
+        LonLatDifference(va, vb, dLon, dLat);
+        EXPECT_NEAR(dLon, std::remainder(c.lonB - c.lonA, kTwoPi), 1e-9) << c.lonA;
+        EXPECT_NEAR(dLat, c.latB - c.latA, 1e-9) << c.lonA;
+    }
+}
+
 }  // namespace

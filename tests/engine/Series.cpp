@@ -1,7 +1,7 @@
 #include "Series.h"
 
 #include "Constants.h"
-#include "Nutation.h"
+#include "Obliquity.h"
 
 #include <gtest/gtest.h>
 

@@ -35,10 +35,9 @@ void RenderReferenceChart(COrbeluneView& view, double azimuthDeg, double altitud
     doc.m_viewBelowHorizon = false;
     doc.m_showPlanets = true;
     doc.m_planetsMoon = true;
-    view.m_centerPending = false;
-    view.m_locked = false;
-    view.m_horSpan.centerLon = azimuthDeg * kDegToRad;
-    view.m_horSpan.centerLat = altitudeDeg * kDegToRad;
+    view.Target().m_centerPending = false;
+    view.Target().m_locked = false;
+    view.SetHorizontalCenter(azimuthDeg * kDegToRad, altitudeDeg * kDegToRad);
     view.resize(800, 600);
     QImage image(800, 600, QImage::Format_RGB32);
     view.RenderToImage(image);
@@ -48,8 +47,8 @@ void RenderReferenceChart(COrbeluneView& view, double azimuthDeg, double altitud
 // was not drawn.
 QPoint DrawnSolarSystemPoint(const COrbeluneView& view, int type, int index)
 {
-    for (int i = 0; i < view.m_solarHitCount; ++i) {
-        const SDrawEntry& e = view.m_solarHits[static_cast<std::size_t>(i)];
+    for (int i = 0; i < view.Hits().m_solarHits.count; ++i) {
+        const SDrawEntry& e = view.Hits().m_solarHits[i];
         if (e.kind == type && e.index == index)
             return {e.x, e.y};
     }
@@ -187,23 +186,23 @@ TEST(ChartTooltip, TheHitTestsAnswerInTheirOrder)
     const QPoint spot(20, 20);
     ASSERT_EQ(TooltipObject(view, spot.x(), spot.y()).type, ObjectNone);
     EXPECT_TRUE(TooltipText(chart.doc, view, spot.x(), spot.y()).isEmpty()) << "no tooltip over empty sky";
-    ASSERT_FALSE(view.m_starHits.empty());
-    ASSERT_FALSE(view.m_dsoHits.empty());
-    ASSERT_FALSE(view.m_showerHits.empty());
+    ASSERT_FALSE(view.Hits().m_starHits.entries.empty());
+    ASSERT_FALSE(view.Hits().m_dsoHits.entries.empty());
+    ASSERT_FALSE(view.Hits().m_showerHits.entries.empty());
     const int sirius = StarIndex(chart.doc, QStringLiteral("Sirius"));
     const int m31 = DeepSkyIndex(chart.doc, QStringLiteral("M 31"));
-    view.m_starHits[0] = {sirius, spot.x(), spot.y(), 3};
-    view.m_starHitCount = 1;
-    view.m_dsoHits[0] = {m31, spot.x(), spot.y(), 8, 8};
-    view.m_dsoHitCount = 1;
+    view.MutableHits().m_starHits[0] = {sirius, spot.x(), spot.y(), 3};
+    view.MutableHits().m_starHits.count = 1;
+    view.MutableHits().m_dsoHits[0] = {m31, spot.x(), spot.y(), 8, 8};
+    view.MutableHits().m_dsoHits.count = 1;
     EXPECT_EQ(TooltipObject(view, spot.x(), spot.y()).type, ObjectStar) << "a star before a deep-sky object";
-    view.m_showerHits[0] = {0, spot.x(), spot.y(), 5};
-    view.m_showerHitCount = 1;
-    view.m_starHitCount = 0;
+    view.MutableHits().m_showerHits[0] = {0, spot.x(), spot.y(), 5};
+    view.MutableHits().m_showerHits.count = 1;
+    view.MutableHits().m_starHits.count = 0;
     EXPECT_EQ(TooltipObject(view, spot.x(), spot.y()).type, ObjectMeteorShower) << "a radiant before a deep-sky object";
-    view.m_starHitCount = 1;
-    view.m_solarHits[0] = {ObjectSolarSystem, 5, spot.x(), spot.y(), 10, 5.4};
-    view.m_solarHitCount = 1;
+    view.MutableHits().m_starHits.count = 1;
+    view.MutableHits().m_solarHits[0] = {ObjectSolarSystem, 5, spot.x(), spot.y(), 10, 5.4};
+    view.MutableHits().m_solarHits.count = 1;
     SObjectRef described;
     const QString text = TooltipText(chart.doc, view, spot.x(), spot.y(), &described);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Jupiter\nMagnitude: "))) << "a planet's disk before a star";
@@ -214,10 +213,10 @@ TEST(ChartTooltip, TheHitTestsAnswerInTheirOrder)
     EXPECT_TRUE(TooltipText(chart.doc, view, 10, view.height()).isEmpty());
 
     // A star of the list whose catalogue was emptied since the render names nothing.
-    view.m_solarHitCount = 0;
-    view.m_showerHitCount = 0;
-    view.m_starHits[0] = {chart.doc.m_starCatalog.Count() + 5, spot.x(), spot.y(), 3};
-    view.m_dsoHitCount = 0;
+    view.MutableHits().m_solarHits.count = 0;
+    view.MutableHits().m_showerHits.count = 0;
+    view.MutableHits().m_starHits[0] = {chart.doc.m_starCatalog.Count() + 5, spot.x(), spot.y(), 3};
+    view.MutableHits().m_dsoHits.count = 0;
     EXPECT_TRUE(TooltipText(chart.doc, view, spot.x(), spot.y()).isEmpty());
 }
 
@@ -230,8 +229,8 @@ TEST(ChartTooltip, AnOverLongTextIsCut)
     shower.m_zhr = QString(1000, u'9');
     SStartedChart& chart = StartedChart();
     RenderReferenceChart(chart.view, 30.0, 20.0, 90.0);
-    chart.view.m_showerHits[0] = {perseids, 30, 30, 5};
-    chart.view.m_showerHitCount = 1;
+    chart.view.MutableHits().m_showerHits[0] = {perseids, 30, 30, 5};
+    chart.view.MutableHits().m_showerHits.count = 1;
     const QString text = TooltipText(doc, chart.view, 30, 30);
     EXPECT_EQ(text.size(), kMaxTooltipLength);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Perseids\n")));

@@ -8,6 +8,7 @@
 #include "Constants.h"
 #include "ObjectTestSupport.h"
 #include "ShowProperties.h"
+#include "ViewTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,18 +140,17 @@ TEST(PropertiesDialog, AGoToButtonOfADialogOpenedFromAHitMovesTheDocumentsTime)
     doc.m_viewFov = 60.0 * kDegToRad;
     doc.m_showPlanets = true;
     doc.m_planetsMoon = true;
-    view.m_centerPending = false;
-    view.m_locked = false;
-    view.m_horSpan.centerLon = 231.6 * kDegToRad;
-    view.m_horSpan.centerLat = 10.0 * kDegToRad;
+    view.Target().m_centerPending = false;
+    view.Target().m_locked = false;
+    view.SetHorizontalCenter(231.6 * kDegToRad, 10.0 * kDegToRad);
     view.resize(800, 600);
     QImage image(800, 600, QImage::Format_RGB32);
     view.RenderToImage(image);
 
     // Where the Moon was drawn, the chart's hit tests find it.
     QPoint point(-1, -1);
-    for (int i = 0; i < view.m_solarHitCount; ++i) {
-        const SDrawEntry& e = view.m_solarHits[static_cast<std::size_t>(i)];
+    for (int i = 0; i < view.Hits().m_solarHits.count; ++i) {
+        const SDrawEntry& e = view.Hits().m_solarHits[i];
         if (e.kind == ObjectSolarSystem && e.index == 3)
             point = QPoint(e.x, e.y);
     }
@@ -160,7 +160,7 @@ TEST(PropertiesDialog, AGoToButtonOfADialogOpenedFromAHitMovesTheDocumentsTime)
     ASSERT_EQ(hit.index, 3);
 
     doc.m_timeUseClock = true;
-    view.m_needsRender = false;
+    ClearRenderRequest(view);
     std::vector<int> centred;
     SChartActions actions;
     actions.center = [&](const SObjectRef& object) { centred.push_back(object.type * 100 + object.index); };
@@ -185,6 +185,6 @@ TEST(PropertiesDialog, AGoToButtonOfADialogOpenedFromAHitMovesTheDocumentsTime)
     EXPECT_NEAR(minutes, LocalMinutes(Reference("moon.set")), 0.1) << "the time moved to the moonset";
     EXPECT_FALSE(doc.m_timeUseClock) << "the computer's clock no longer drives the chart";
     EXPECT_EQ(centred, (std::vector<int>{503})) << "centred once on the Moon";
-    EXPECT_TRUE(view.m_needsRender) << "a render was requested";
+    EXPECT_TRUE(view.NeedsRender()) << "a render was requested";
     ReferenceDocument();
 }

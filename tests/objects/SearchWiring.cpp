@@ -55,16 +55,16 @@ TEST(SearchWiring, AFoundStarIsCentredByTheNextRender)
     SViewFixture f;
     f.doc.m_prefsMark = 1;
     ASSERT_TRUE(FindAndCenterObject(f.doc, f.finder, QStringLiteral("Betelgeuse"), f.actions));
-    EXPECT_TRUE(f.view.m_centerPending);
-    EXPECT_FALSE(f.view.m_locked);
-    EXPECT_TRUE(f.view.m_marked);
-    EXPECT_EQ(f.view.m_target.type, ObjectStar);
+    EXPECT_TRUE(f.view.Target().m_centerPending);
+    EXPECT_FALSE(f.view.Target().m_locked);
+    EXPECT_TRUE(f.view.Target().m_marked);
+    EXPECT_EQ(f.view.Target().m_target.type, ObjectStar);
     // A typed name goes to the history before the search, not from it.
     EXPECT_TRUE(f.history.isEmpty());
     f.Render();
-    EXPECT_FALSE(f.view.m_centerPending);
-    const SStar& star = f.doc.m_starCatalog.m_stars[static_cast<std::size_t>(f.view.m_target.index)];
-    EXPECT_LT(Separation(f.view.m_equSpan.centerLon, f.view.m_equSpan.centerLat, star.raOfDate, star.decOfDate),
+    EXPECT_FALSE(f.view.Target().m_centerPending);
+    const SStar& star = f.doc.m_starCatalog.m_stars[static_cast<std::size_t>(f.view.Target().m_target.index)];
+    EXPECT_LT(Separation(f.view.Geometry().m_equSpan.centerLon, f.view.Geometry().m_equSpan.centerLat, star.raOfDate, star.decOfDate),
               1e-9);
     // Betelgeuse of date, not of J2000.0.
     EXPECT_GT(Separation(star.ra, star.dec, star.raOfDate, star.decOfDate), 50.0 * kArcsecToRad);
@@ -72,11 +72,11 @@ TEST(SearchWiring, AFoundStarIsCentredByTheNextRender)
     // With the preference off the mark goes.
     f.doc.m_prefsMark = 0;
     ASSERT_TRUE(FindAndCenterObject(f.doc, f.finder, QStringLiteral("m 42"), f.actions));
-    EXPECT_FALSE(f.view.m_marked);
+    EXPECT_FALSE(f.view.Target().m_marked);
     f.Render();
-    const CDsoEntry& nebula = f.doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(f.view.m_target.index)];
-    EXPECT_EQ(f.view.m_target.type, ObjectDeepSky);
-    EXPECT_LT(Separation(f.view.m_equSpan.centerLon, f.view.m_equSpan.centerLat, nebula.m_raOfDate,
+    const CDsoEntry& nebula = f.doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(f.view.Target().m_target.index)];
+    EXPECT_EQ(f.view.Target().m_target.type, ObjectDeepSky);
+    EXPECT_LT(Separation(f.view.Geometry().m_equSpan.centerLon, f.view.Geometry().m_equSpan.centerLat, nebula.m_raOfDate,
                          nebula.m_decOfDate),
               1e-9);
 }
@@ -84,34 +84,34 @@ TEST(SearchWiring, AFoundStarIsCentredByTheNextRender)
 TEST(SearchWiring, AReferencePointIsCentredAndNamedInTheHistory)
 {
     SViewFixture f;
-    f.view.m_locked = true;
+    f.view.Target().m_locked = true;
     ASSERT_TRUE(FindAndCenterObject(f.doc, f.finder, QStringLiteral("north celestial pole"), f.actions));
-    EXPECT_FALSE(f.view.m_locked);
-    EXPECT_EQ(f.view.m_target.type, ObjectFixedEquatorial);
-    EXPECT_EQ(f.view.m_target.index, -1);
+    EXPECT_FALSE(f.view.Target().m_locked);
+    EXPECT_EQ(f.view.Target().m_target.type, ObjectFixedEquatorial);
+    EXPECT_EQ(f.view.Target().m_target.index, -1);
     EXPECT_EQ(f.history, QStringList{QStringLiteral("North celestial pole")});
     f.Render();
-    EXPECT_NEAR(f.view.m_equSpan.centerLat, kHalfPi, 1e-9);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLat, kHalfPi, 1e-9);
 
     ASSERT_TRUE(FindAndCenterObject(f.doc, f.finder, QStringLiteral("galactic center"), f.actions));
-    EXPECT_EQ(f.view.m_target.type, ObjectFixedGalactic);
-    EXPECT_NEAR(f.view.m_fixedGal[0], 6.2822133, 1e-7);
-    EXPECT_NEAR(f.view.m_fixedGal[1], -0.00080625, 1e-8);
+    EXPECT_EQ(f.view.Target().m_target.type, ObjectFixedGalactic);
+    EXPECT_NEAR(f.view.Target().m_fixedGal[0], 6.2822133, 1e-7);
+    EXPECT_NEAR(f.view.Target().m_fixedGal[1], -0.00080625, 1e-8);
     f.Render();
     // The galactic centre lies in Sagittarius, near 17h 46m, -29 deg.
-    EXPECT_NEAR(f.view.m_equSpan.centerLat * kRadToDeg, -29.0, 0.3);
-    EXPECT_NEAR(f.view.m_equSpan.centerLon * kRadToHour, 17.77, 0.05);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLat * kRadToDeg, -29.0, 0.3);
+    EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLon * kRadToHour, 17.77, 0.05);
 }
 
 TEST(SearchWiring, NothingFoundLeavesTheChartAsItWas)
 {
     SViewFixture f;
-    f.view.m_locked = true;
-    f.view.m_target = SObjectRef{ObjectSolarSystem, 5};
-    f.view.m_marked = true;
+    f.view.Target().m_locked = true;
+    f.view.Target().m_target = SObjectRef{ObjectSolarSystem, 5};
+    f.view.Target().m_marked = true;
     EXPECT_FALSE(FindAndCenterObject(f.doc, f.finder, QStringLiteral("jupiter "), f.actions));
-    EXPECT_TRUE(f.view.m_locked);
-    EXPECT_TRUE(f.view.m_marked);
-    EXPECT_EQ(f.view.m_target.index, 5);
+    EXPECT_TRUE(f.view.Target().m_locked);
+    EXPECT_TRUE(f.view.Target().m_marked);
+    EXPECT_EQ(f.view.Target().m_target.index, 5);
     EXPECT_TRUE(f.history.isEmpty());
 }

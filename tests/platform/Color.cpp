@@ -8,7 +8,4 @@ TEST(Color, RedInTheLowByte)
     static_assert(color == 0x00563412u);
     static_assert(ColorFromHex(0x123456) == color);
     static_assert(GetRValue(color) == 0x12 && GetGValue(color) == 0x34 && GetBValue(color) == 0x56);
-    EXPECT_EQ(ToQColor(color), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(FromQColor(QColor(QStringLiteral("#123456"))), color);
-    EXPECT_EQ(FromQColor(QColor::fromHsv(0, 255, 255)), ColorFromHex(0xFF0000));
 }

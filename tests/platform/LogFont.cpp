@@ -2,7 +2,6 @@
 
 #include "RegistryKey.h"
 
-#include <QFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,28 +17,6 @@ TEST(LogFont, PointsToPixelsRoundsToNearest)
     for (const auto& c : cases)
         EXPECT_EQ(PointsToPixels(c[0], c[1]), c[2]) << c[0] << " pt at " << c[1] << " dpi";
     EXPECT_EQ(PixelsToPoints(83, 600), 10);
-}
-
-TEST(LogFont, ConvertsToAndFromQFont)
-{
-    SLogFont record;
-    record.lfHeight = 12;
-    record.lfWeight = 700;
-    record.lfItalic = true;
-    record.lfStrikeOut = true;
-    record.lfFaceName = QStringLiteral("DejaVu Sans");
-
-    const QFont font = ToQFont(record);
-    EXPECT_EQ(font.pointSize(), 12);
-    EXPECT_EQ(font.weight(), QFont::Bold);
-    EXPECT_TRUE(font.italic());
-    EXPECT_FALSE(font.underline());
-    EXPECT_TRUE(font.strikeOut());
-    EXPECT_EQ(FromQFont(font), record);
-
-    const QFont printer = ToQFont(record, 600);
-    EXPECT_EQ(printer.pixelSize(), 100);
-    EXPECT_EQ(FromQFont(printer, 600), record);
 }
 
 TEST(LogFont, StoredAsOneValue)

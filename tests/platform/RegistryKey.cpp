@@ -42,12 +42,6 @@ private:
     int m_writes = 0;
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class RegistryKeyTest : public ::testing::Test {
@@ -204,7 +198,7 @@ TEST_F(RegistryKeyTest, AFailedWriteKeepsTheOldFileAndSaysSoOnce)
         for (int value = 0; value < 400; ++value)
             key.Write(QStringLiteral("Value%1").arg(value), value);
     }
-    QByteArray before = ReadAll(SettingsFile());
+    QByteArray before = ReadFileBytes(SettingsFile());
     ASSERT_GT(before.size(), 4096);
 
     const struct {
@@ -240,12 +234,12 @@ TEST_F(RegistryKeyTest, AFailedWriteKeepsTheOldFileAndSaysSoOnce)
         }
         if (c.message == 0) {
             EXPECT_TRUE(recorder.Ids().empty());
-            const QByteArray now = ReadAll(SettingsFile());
+            const QByteArray now = ReadFileBytes(SettingsFile());
             EXPECT_NE(now, before);
             before = now; // the later failures must leave this file as it is
             continue;
         }
-        EXPECT_EQ(ReadAll(SettingsFile()), before) << c.limit << " bytes, error " << c.error;
+        EXPECT_EQ(ReadFileBytes(SettingsFile()), before) << c.limit << " bytes, error " << c.error;
         if (!c.reported) {
             EXPECT_TRUE(recorder.Ids().empty()) << c.error;
             continue;

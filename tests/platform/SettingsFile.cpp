@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -30,12 +32,6 @@ const QString kAwkwardTexts[] = {
     QStringLiteral("[not a section]"),
     QString::fromUtf16(u"\n\uFEFF byte-order mark after an escape"),
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {
@@ -67,7 +63,7 @@ TEST(SettingsFile, TextsReadTheSameByQSettingsAndBack)
     WriteAll(ours, file.Serialize());
 
     QSettings readByQt(ours, QSettings::IniFormat);
-    const CSettingsFile readByUs = CSettingsFile::Parse(ReadAll(theirs));
+    const CSettingsFile readByUs = CSettingsFile::Parse(ReadFileBytes(theirs));
     int i = 0;
     for (const QString& text : kAwkwardTexts) {
         const QString name = QStringLiteral("Value%1").arg(i++);
@@ -94,7 +90,7 @@ TEST(SettingsFile, ValuesItDoesNotUnderstandSurviveARewrite)
         settings.setValue(QStringLiteral("View/Rect"), QRect(1, 2, 3, 4));
         settings.setValue(QStringLiteral("General/Named"), QStringLiteral("general"));
     }
-    CSettingsFile file = CSettingsFile::Parse(ReadAll(path));
+    CSettingsFile file = CSettingsFile::Parse(ReadFileBytes(path));
     QString text;
     EXPECT_FALSE(file.Text(QStringLiteral("View"), QStringLiteral("List"), text));
     EXPECT_FALSE(file.Text(QStringLiteral("View"), QStringLiteral("Bytes"), text));

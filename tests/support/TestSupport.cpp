@@ -3,6 +3,7 @@
 #include "RegistryKey.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -46,6 +47,26 @@ QString TestHomeFolder()
 QString FixturePath(const QString& relative)
 {
     return QStringLiteral(ORBELUNE_FIXTURES "/") + relative;
+}
+
+QString UserFixturePath(const char* name)
+{
+    return FixturePath(QStringLiteral("user/") + QString::fromLatin1(name));
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteTestFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
 }
 
 CMessageRecorder::CMessageRecorder(int answer)

@@ -2,7 +2,10 @@
 
 #include "MessageBox.h"
 
+#include <QByteArray>
 #include <QString>
+
+class QTemporaryDir;
 
 #include <vector>
 
@@ -14,8 +17,15 @@ void PrepareTestEnvironment();
 // The private home folder made by PrepareTestEnvironment.
 QString TestHomeFolder();
 
-// Path of a file below tests/fixtures.
+// Path of a file below tests/fixtures, and of one of the user's catalogue
+// fixtures below tests/fixtures/user.
 QString FixturePath(const QString& relative);
+QString UserFixturePath(const char* name);
+
+// The bytes of a file, empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& path);
+// Writes `bytes` to `name` in `folder` and returns the file's path.
+QString WriteTestFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes);
 
 // Records the messages shown while it lives instead of showing boxes, and
 // answers them with `answer`.

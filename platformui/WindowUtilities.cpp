@@ -1,5 +1,7 @@
 #include "WindowUtilities.h"
 
+#include "QtColor.h"
+#include "QtFont.h"
 #include "RegistryKey.h"
 
 #include <QClipboard>
