@@ -1,6 +1,7 @@
 #include "AlmanacCommands.h"
 
 #include "AlmanacGoTo.h"
+#include "Animation.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "LunarPhasesDlg.h"
@@ -46,7 +47,7 @@ SChartActions ChartActions(CFrameServices& frame)
     SChartActions actions;
     actions.center = [chart](const SObjectRef& object) { chart->CenterObject(object); };
     actions.lock = [chart](const SObjectRef& object) { chart->LockObject(object); };
-    actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&frame] { frame.View().RequestRender(); };
     return actions;
 }

@@ -20,11 +20,6 @@ constexpr int kFirstTheme = 32871;
 constexpr int kMapCopy = 32790;
 
 constexpr int kMagnitudeLimitAutomatic = 32941;
-constexpr int kUseComputerClock = 32832;
-constexpr int kSunrise = 32836;
-constexpr int kMoonrise = 32839;
-// Rise, transit and set: the events of the searches, in command order.
-constexpr int kEventCount = 3;
 
 QWidget* Bar(CMainFrame& frame, int barId)
 {
@@ -78,15 +73,4 @@ void RegisterControlPanelCommands(CCommandTable& table, CFrameServices& frame)
     COrbeluneDoc& doc = frame.Document();
     table.SetUpdate(kMagnitudeLimitAutomatic,
                     [&doc](SCommandState& state) { state.checked = doc.m_viewMagLimMode == 0; });
-    table.SetUpdate(kUseComputerClock, [&doc](SCommandState& state) { state.checked = doc.m_timeUseClock; });
-    for (int event = 0; event < kEventCount; ++event) {
-        table.SetUpdate(kSunrise + event, [&doc, event](SCommandState& state) {
-            CDateTime date = doc.m_localTime;
-            state.enabled = doc.FindSunRiseTransitSet(date, event);
-        });
-        table.SetUpdate(kMoonrise + event, [&doc, event](SCommandState& state) {
-            CDateTime date = doc.m_localTime;
-            state.enabled = doc.FindMoonRiseTransitSet(date, event);
-        });
-    }
 }

@@ -142,7 +142,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
             EXPECT_EQ(action->statusTip(), QString::fromUtf8(item.prompt)) << item.text;
         }
     }
-    // A command whose code comes later is there, greyed; one with its code is not.
+    // A command without its code is there, greyed; one with its code is not.
+    frame->Commands().SetHandler(32834, {});
     QMenu* time = FindMenu(*frame, {"Time"});
     emit time->aboutToShow();
     EXPECT_FALSE(FindItem(time, QStringLiteral("Midnight"))->isEnabled());
