@@ -11,6 +11,7 @@
 #include "OrbeluneView.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
+#include "PrintCommands.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
 #include "SearchRegistration.h"
@@ -260,6 +261,7 @@ void CMainFrame::RegisterCommands()
     RegisterAlmanacCommands(m_commands, *this);
     RegisterTimeCommands(m_commands, *this);
     RegisterShowCommands(m_commands, *this);
+    RegisterPrintCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
