@@ -12,6 +12,7 @@
 #include "OrbeluneView.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
+#include "PrintCommands.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
 #include "SearchRegistration.h"
@@ -264,6 +265,7 @@ void CMainFrame::RegisterCommands()
     RegisterShowCommands(m_commands, *this);
     RegisterViewCommands(m_commands, *this);
     RegisterChartObjectCommands(m_commands, *this);
+    RegisterPrintCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }

@@ -7,6 +7,7 @@
 #include "Constants.h"
 #include "DrawLayers.h"
 #include "OrbeluneDoc.h"
+#include "PagePanels.h"
 #include "Refraction.h"
 #include "SolarSystemLayer.h"
 
@@ -319,6 +320,11 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
         m_target.m_markDec = mark[1];
     }
     DrawLayers(painter, chart, m_hits, marked ? mark : nullptr);
+    // On paper the title, notes, legend and information panels go around it.
+    if (chart.schemes.printing)
+        DrawPagePanels(painter, doc, m_pageLayout,
+                       {m_geometry.m_equSpan.centerLon, m_geometry.m_equSpan.centerLat, m_geometry.m_horSpan.centerLon,
+                        m_geometry.m_horSpan.centerLat});
     SetChartMapping(painter, IsPrinting(painter) ? m_geometry.m_marginLeft : 0,
                     IsPrinting(painter) ? m_geometry.m_marginTop : 0, m_geometry.m_chartRect);
 }
@@ -330,6 +336,7 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
         return;
     }
     m_geometry.m_pixelsPerMm = 0.0;
+    m_pageLayout = SPageLayout();
     m_geometry.m_marginTop = m_geometry.m_marginLeft = m_geometry.m_marginRight = m_geometry.m_marginBottom = 0;
     m_geometry.m_chartRect = QRect(0, 0, width, height);
     m_geometry.m_chartCenterX = width / 2;
@@ -339,23 +346,18 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
 
 void COrbeluneView::LayOutPage(QPainter& painter)
 {
-    // The page inside its margins is the chart.
-    const QPaintDevice* device = painter.device();
-    const int dpiX = std::max(device->logicalDpiX(), 1);
-    const int dpiY = std::max(device->logicalDpiY(), 1);
+    const SPageLayout& page = m_pageLayout = ComputePageLayout(MeasurePage(*m_doc, *painter.device()));
     SChartGeometry& g = m_geometry;
-    g.m_marginTop = TruncToInt(m_doc->m_pageTop * dpiY);
-    g.m_marginBottom = TruncToInt(m_doc->m_pageBottom * dpiY);
-    g.m_marginLeft = TruncToInt(m_doc->m_pageLeft * dpiX);
-    g.m_marginRight = TruncToInt(m_doc->m_pageRight * dpiX);
-    g.m_pixelsPerMm = device->heightMM() > 0 ? static_cast<double>(device->height()) / device->heightMM() : 0.0;
-    // A page whose margins leave no room still gets a chart of one pixel, so
-    // that the projection stays finite.
-    const int w = std::max(device->width() - g.m_marginRight - g.m_marginLeft, 1);
-    const int h = std::max(device->height() - g.m_marginTop - g.m_marginBottom, 1);
-    g.m_chartRect = QRect(0, 0, w, h);
-    g.m_chartCenterX = w / 2;
-    g.m_chartCenterY = h / 2;
+    g.m_marginTop = page.m_printMarginTop;
+    g.m_marginBottom = page.m_printMarginBottom;
+    g.m_marginLeft = page.m_printMarginLeft;
+    g.m_marginRight = page.m_printMarginRight;
+    g.m_pixelsPerMm = page.m_pixelsPerMm;
+    // The chart stands below the title box: its sky, clip and placed symbols
+    // (the compass rose) keep out of the title.
+    g.m_chartRect = page.m_chartBox;
+    g.m_chartCenterX = page.m_chartCenterX;
+    g.m_chartCenterY = page.m_chartCenterY;
     SetChartMapping(painter, g.m_marginLeft, g.m_marginTop, g.m_chartRect);
 }
 

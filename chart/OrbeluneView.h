@@ -4,6 +4,7 @@
 #include "ChartProjector.h"
 #include "ChartTarget.h"
 #include "ChartTypes.h"
+#include "PageLayout.h"
 #include "PlanetImages.h"
 #include "StarSprites.h"
 #include "StatusPanes.h"
@@ -231,6 +232,8 @@ public:
     // --- The state of the last render ------------------------------------------
 
     const SChartGeometry& Geometry() const { return m_geometry; }
+    // The printed page of the last render on paper; empty after a screen render.
+    const SPageLayout& PageLayout() const { return m_pageLayout; }
     const CChartProjector& Projector() const { return m_projector; }
     const SChartHits& Hits() const { return m_hits; }
     // The hit lists themselves, for laying entries by hand where no render
@@ -313,6 +316,7 @@ private:
 
     COrbeluneDoc* m_doc = nullptr;
     SChartGeometry m_geometry;
+    SPageLayout m_pageLayout;
     CChartProjector m_projector;
     SChartHits m_hits;
     SChartTarget m_target;

@@ -113,11 +113,6 @@ public:
     // outline point, the five Milky Way levels read and given their sub-cells,
     // and the planet records numbered. Later calls do nothing.
     void PrepareCatalogues();
-    // Whether the system has a default printer: asks the probe that the
-    // application installs (printing lives outside the document); false while
-    // none is installed.
-    static bool HasDefaultPrinter();
-    static void SetDefaultPrinterProbe(std::function<bool()> probe);
     // The file of the open chart; empty for a new one.
     QString m_pathName;
 
@@ -732,6 +727,9 @@ public:
     int m_prefsCoordsMode = 0;
 
     // --- Printer -----------------------------------------------------------
+    // Whether the system has a default printer, as the printing commands last
+    // found it when they asked the print service (New and Open do not ask:
+    // the program never waits on the print service before its first chart).
     bool m_hasDefaultPrinter = false;
 
 private:
