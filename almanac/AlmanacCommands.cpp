@@ -2,6 +2,7 @@
 
 #include "AlmanacGoTo.h"
 #include "Animation.h"
+#include "AngularSeparation.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "LunarPhasesDlg.h"
@@ -117,5 +118,11 @@ void RegisterAlmanacCommands(CCommandTable& table, CFrameServices& frame)
     frame.AddRenderListener([holder] {
         if (holder->m_orrery != nullptr)
             holder->m_orrery->FollowChart();
+    });
+
+    // The chart's measuring drag ends in the angular separation.
+    frame.View().SetSeparationHook([&frame](const SMeasureEnd& from, const SMeasureEnd& to) {
+        const COrbeluneDoc& doc = frame.Document();
+        ShowAngularSeparation(doc, SeparationEndOf(doc, from), SeparationEndOf(doc, to), frame.Window());
     });
 }

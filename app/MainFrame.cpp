@@ -2,6 +2,7 @@
 
 #include "AlmanacCommands.h"
 #include "CatDlgCommands.h"
+#include "ChartObjectCommands.h"
 #include "ChartTooltip.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
@@ -20,6 +21,7 @@
 #include "StringTable.h"
 #include "Themes.h"
 #include "TimeCommands.h"
+#include "ViewCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,6 +263,8 @@ void CMainFrame::RegisterCommands()
     RegisterAlmanacCommands(m_commands, *this);
     RegisterTimeCommands(m_commands, *this);
     RegisterShowCommands(m_commands, *this);
+    RegisterViewCommands(m_commands, *this);
+    RegisterChartObjectCommands(m_commands, *this);
     RegisterPrintCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.

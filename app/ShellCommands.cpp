@@ -1,5 +1,6 @@
 #include "ShellCommands.h"
 
+#include "Animation.h"
 #include "CommandTable.h"
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
@@ -52,8 +53,12 @@ void RegisterShellCommands(CCommandTable& table, CMainFrame& frame)
 
     table.SetHandler(kFullScreen, [&frame] { frame.ToggleFullScreen(); });
     table.SetUpdate(kFullScreen, [&frame](SCommandState& state) { state.checked = frame.IsFullScreen(); });
+    // Esc stops a running animation first; only the next press leaves full
+    // screen.
     table.SetHandler(kEscape, [&frame] {
-        if (frame.IsFullScreen())
+        if (frame.Animation().IsRunning())
+            frame.Animation().Stop();
+        else if (frame.IsFullScreen())
             frame.ToggleFullScreen();
     });
     table.SetHandler(kNightVision, [&frame] { frame.ToggleNightVision(); });

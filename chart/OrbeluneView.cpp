@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "BackgroundLayer.h"
+#include "ChartMouse.h"
 #include "ChartSpans.h"
 #include "Constants.h"
 #include "DrawLayers.h"
@@ -10,6 +11,7 @@
 #include "Refraction.h"
 #include "SolarSystemLayer.h"
 
+#include <QElapsedTimer>
 #include <QPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -65,6 +68,13 @@ COrbeluneView::COrbeluneView(QWidget* parent)
     // Every pixel is painted from the back buffer: Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    // The right button's release opens the chart's own menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // A measuring aid: with ORBELUNE_LOG_RENDERS set, each screen render
+    // writes its duration to the standard error (frames per second while
+    // dragging are measured from these lines).
+    m_logRenders = qEnvironmentVariableIsSet("ORBELUNE_LOG_RENDERS");
     m_geometry.m_horSpan.centerLon = kInitialAzimuth;
     m_geometry.m_horSpan.centerLat = kInitialAltitude;
     m_hits.m_antisolarHit.Allocate(1);
@@ -126,6 +136,16 @@ void COrbeluneView::SizeUserCatalogueHitLists()
 
 void COrbeluneView::RequestRender()
 {
+    m_needsRender = true;
+    m_viewOnlyRender = false;
+    update();
+}
+
+void COrbeluneView::RequestViewRender()
+{
+    // A request already pending for something else stays a full one.
+    if (!m_needsRender)
+        m_viewOnlyRender = true;
     m_needsRender = true;
     update();
 }
@@ -241,10 +261,16 @@ void COrbeluneView::OnDraw(QPainter& painter)
     } else {
         const bool rendering = m_needsRender && !m_buffer.isNull();
         if (rendering) {
+            QElapsedTimer timer;
+            timer.start();
             QPainter bufferPainter(&m_buffer);
             RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
+            if (m_logRenders)
+                std::fprintf(stderr, "render %lld.%03lld ms\n", timer.nsecsElapsed() / 1000000,
+                             timer.nsecsElapsed() / 1000 % 1000);
         }
         painter.drawImage(0, 0, m_buffer);
+        DrawMeasureLine(painter);
         // The frame's read-outs follow each new chart.
         if (rendering && m_renderListener)
             m_renderListener();
@@ -265,9 +291,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     if (m_doc == nullptr)
         return;
     COrbeluneDoc& doc = *m_doc;
-    const double s = std::sin(kHalfPi - UsableFov(doc) / 2.0);
-    const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
-    m_geometry.m_projScale = 0.5 / std::max(c / (s + 1.0), kNearZero);
+    m_geometry.m_projScale = ProjectionScale(doc.m_viewFov);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -282,7 +306,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     ComputeEclipticSpan(m_projector, m_geometry);
     ComputeGalacticSpan(m_projector, m_geometry);
     doc.BringToDate({m_geometry.m_equSpan.centerLon, m_geometry.m_equSpan.centerLat, m_geometry.m_diagonalSpan,
-                     doc.m_viewMagLim});
+                     doc.m_viewMagLim, std::exchange(m_viewOnlyRender, false)});
     ComputeBodyNorthAngles();
 
     SChartContext chart = LayerContext(painter);
