@@ -77,18 +77,6 @@ void ReportDamagedFile(const QString& fullPath)
     ShowMessage(16395, {fullPath});
 }
 
-float GetF32(const char* p)
-{
-    return std::bit_cast<float>(GetU32(p));
-}
-
-double GetF64(const char* p)
-{
-    const std::uint64_t bits = static_cast<std::uint64_t>(GetU32(p))
-        | (static_cast<std::uint64_t>(GetU32(p + 4)) << 32);
-    return std::bit_cast<double>(bits);
-}
-
 void PutU8(QByteArray& out, std::uint8_t value)
 {
     out.append(static_cast<char>(value));
@@ -213,6 +201,20 @@ const char* CBinaryReader::Take(int size)
     const char* bytes = m_buffer.constData() + m_position;
     m_position += size;
     return bytes;
+}
+
+const char* CBinaryReader::TakeRecords(int size, qint64 maxRecords, qint64& taken)
+{
+    taken = 0;
+    if (maxRecords <= 0)
+        return nullptr;
+    const char* first = Take(size);
+    if (!first)
+        return nullptr;
+    const qint64 more = std::min<qint64>((m_buffer.size() - m_position) / size, maxRecords - 1);
+    m_position += static_cast<int>(more * size);
+    taken = 1 + more;
+    return first;
 }
 
 qint64 CBinaryReader::Remaining() const

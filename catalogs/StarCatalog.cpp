@@ -67,6 +67,7 @@ int ColorClassFromBMinusV(std::int16_t bMinusV)
 void CStarCatalog::Load(const QString& dataFolder)
 {
     m_dataFolder = DataFolderOr(dataFolder);
+    InvalidatePositions();
     m_stars.clear();
     m_names.fill(QString());
     m_reportedMissing.fill(false);
@@ -93,6 +94,7 @@ void CStarCatalog::Load(const QString& dataFolder)
 
 void CStarCatalog::ReadStars(QIODevice& file)
 {
+    InvalidatePositions();
     m_stars.clear();
     CBinaryReader reader(file);
     const qint64 count = TakeRecordCount(reader, SStarFileRecord::kSize);
@@ -101,28 +103,36 @@ void CStarCatalog::ReadStars(QIODevice& file)
     } catch (const std::bad_alloc&) {
         return;
     }
-    for (qint64 i = 0; i < count; ++i) {
-        const char* bytes = reader.Take(SStarFileRecord::kSize);
-        if (!bytes)
-            break;
-        const SStarFileRecord record = SStarFileRecord::Decode(bytes);
-        SStar star;
-        star.ra = record.position.RightAscension();
-        star.dec = record.position.Declination();
-        star.parallax = record.parallax / kFileScale;
-        star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
-        star.pmDec = record.pmDec / kFileScale;
-        star.v = record.v;
-        if (record.b == SStarFileRecord::kNoB) {
-            star.bMinusV = kNoBMinusV;
-        } else {
-            // The difference is kept in 16 bits as the file's producer did;
-            // only a damaged file can overflow it.
-            star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+    // The records are decoded a read-ahead block at a time, straight from
+    // the bytes.
+    qint64 left = count;
+    qint64 taken = 0;
+    while (const char* bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) {
+        left -= taken;
+        for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {
+            const SStarFileRecord record = SStarFileRecord::Decode(bytes);
+            SStar& star = m_stars.emplace_back();
+            star.ra = record.position.RightAscension();
+            star.dec = record.position.Declination();
+            star.parallax = record.parallax / kFileScale;
+            star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
+            star.pmDec = record.pmDec / kFileScale;
+            star.v = record.v;
+            if (record.b == SStarFileRecord::kNoB) {
+                star.bMinusV = kNoBMinusV;
+            } else {
+                // The difference is kept in 16 bits as the file's producer did;
+                // only a damaged file can overflow it.
+                star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+            }
+            star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
         }
-        star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
-        m_stars.push_back(star);
     }
+    // New records hold no place of date yet.
+    m_currentStars = m_stars.data();
+    m_currentCount = m_stars.size();
+    m_unitsOfDate.resize(3 * m_stars.size());
+    ForgetCurrentCells();
 }
 
 void CStarCatalog::ReadFlamsteedNumbers(QIODevice& file)
@@ -167,6 +177,8 @@ void CStarCatalog::ReadNames(QIODevice& file)
 
 void CStarCatalog::AssignSkyCells()
 {
+    // The records stay and so do their places; only the sub-cells change.
+    ForgetCurrentCells();
     for (SStar& star : m_stars)
         star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(star.ra, star.dec));
 }
