@@ -104,8 +104,10 @@ public:
 
 private:
     QIODevice& m_device;
+    // Bytes m_position to m_end of the buffer are read and not yet taken.
     QByteArray m_buffer;
     int m_position = 0;
+    int m_end = 0;
     bool m_atEnd = false;
 };
 

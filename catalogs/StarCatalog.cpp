@@ -7,7 +7,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -39,6 +44,24 @@ constexpr SColorBound kColorBounds[] = {
     {-296, 11}, {-249, 10}, {-206, 9}, {-124, 8}, {42, 7}, {246, 6},
     {449, 5}, {720, 4}, {1192, 3}, {1690, 2}, {1860, 1},
 };
+
+// Asks the system to back a large array with large pages where it can: the
+// star records are some 40 MB written once at start, and a page fault per
+// 4 KB is a good part of the start's time. Only a hint; nothing changes where
+// the system cannot or will not.
+void PreferLargePages(void* start, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = 2u << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
 
 } // namespace
 
@@ -103,6 +126,7 @@ void CStarCatalog::ReadStars(QIODevice& file)
     } catch (const std::bad_alloc&) {
         return;
     }
+    PreferLargePages(m_stars.data(), m_stars.capacity() * sizeof(SStar));
     // The records are decoded a read-ahead block at a time, straight from
     // the bytes.
     qint64 left = count;
