@@ -1,6 +1,8 @@
 #include "AlmanacCommands.h"
 
 #include "AlmanacGoTo.h"
+#include "Animation.h"
+#include "AngularSeparation.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "LunarPhasesDlg.h"
@@ -46,7 +48,7 @@ SChartActions ChartActions(CFrameServices& frame)
     SChartActions actions;
     actions.center = [chart](const SObjectRef& object) { chart->CenterObject(object); };
     actions.lock = [chart](const SObjectRef& object) { chart->LockObject(object); };
-    actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&frame] { frame.View().RequestRender(); };
     return actions;
 }
@@ -116,5 +118,11 @@ void RegisterAlmanacCommands(CCommandTable& table, CFrameServices& frame)
     frame.AddRenderListener([holder] {
         if (holder->m_orrery != nullptr)
             holder->m_orrery->FollowChart();
+    });
+
+    // The chart's measuring drag ends in the angular separation.
+    frame.View().SetSeparationHook([&frame](const SMeasureEnd& from, const SMeasureEnd& to) {
+        const COrbeluneDoc& doc = frame.Document();
+        ShowAngularSeparation(doc, SeparationEndOf(doc, from), SeparationEndOf(doc, to), frame.Window());
     });
 }

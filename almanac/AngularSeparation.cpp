@@ -30,6 +30,13 @@ SSeparationEnd SeparationEndAt(double ra, double dec)
     return {Utf8(FormatRaDec(ra, dec)), ra, dec};
 }
 
+SSeparationEnd SeparationEndOf(const COrbeluneDoc& doc, const SMeasureEnd& end)
+{
+    if (end.object.type == ObjectPointer)
+        return SeparationEndAt(end.ra, end.dec);
+    return {GetObjectName(doc, end.object.type, end.object.index), end.ra, end.dec};
+}
+
 SAngularSeparation ComputeAngularSeparation(const SSeparationEnd& from, const SSeparationEnd& to)
 {
     SAngularSeparation result;

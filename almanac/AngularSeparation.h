@@ -6,6 +6,7 @@
 
 class COrbeluneDoc;
 class COrbeluneView;
+struct SMeasureEnd;
 class QWidget;
 
 // The result of the chart's measuring drag: the great-circle distance between
@@ -26,6 +27,9 @@ bool SeparationEndOnObject(const COrbeluneDoc& doc, COrbeluneView& view, const S
 // An end on a bare point of the sky, named by its place:
 // "RA: 05h 55m 10.31s, Dec: +07° 24′ 25.4″".
 SSeparationEnd SeparationEndAt(double ra, double dec);
+// An end of the chart's measurement: a bare point of the sky (ObjectPointer)
+// named by its place, an object by its name, at the place the chart gave it.
+SSeparationEnd SeparationEndOf(const COrbeluneDoc& doc, const SMeasureEnd& end);
 
 // The six texts the dialog shows and the report copies.
 struct SAngularSeparation {

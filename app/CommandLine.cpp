@@ -10,7 +10,8 @@ QString OptionName(const QString& word)
         return QString();
     const QString name = word.mid(1).toLower();
     static const QStringList kOptions = {
-        QStringLiteral("p"), QStringLiteral("pt"), QStringLiteral("dde"),
+        QStringLiteral("p"), QStringLiteral("pt"), QStringLiteral("-print"), QStringLiteral("-print-to"),
+        QStringLiteral("dde"),
         QStringLiteral("register"), QStringLiteral("regserver"),
         QStringLiteral("unregister"), QStringLiteral("unregserver"),
         QStringLiteral("embedding"), QStringLiteral("automation"),
@@ -31,9 +32,9 @@ SCommandLineInfo ParseCommandLine(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         const QString option = OptionName(word);
-        if (option == QStringLiteral("p")) {
+        if (option == QStringLiteral("p") || option == QStringLiteral("-print")) {
             print = true;
-        } else if (option == QStringLiteral("pt")) {
+        } else if (option == QStringLiteral("pt") || option == QStringLiteral("-print-to")) {
             printTo = true;
         } else if (option == QStringLiteral("register") || option == QStringLiteral("regserver")) {
             info.m_shellCommand = Command::AppRegister;

@@ -7,13 +7,15 @@
 // or register or remove the map file type. The map's path is the first word
 // that is not an option. Options begin with "/" or "-" and are recognised by
 // name without regard to case ("/p", "-pt", "/Register" ...), so that a path
-// beginning with "/" stays a path.
+// beginning with "/" stays a path. Printing is also asked for the usual way
+// on this system: "--print MAP" (the default printer, or where the print
+// dialog says when there is none) and "--print-to MAP PRINTER".
 struct SCommandLineInfo {
     enum class Command {
         FileNew,       // no map named: start with a new map
         FileOpen,      // open m_fileName
-        FilePrint,     // "p": print m_fileName on the default printer, then end
-        FilePrintTo,   // "pt": print m_fileName on m_printerName, then end
+        FilePrint,     // "p", "--print": print m_fileName on the default printer, then end
+        FilePrintTo,   // "pt", "--print-to": print m_fileName on m_printerName, then end
         AppRegister,   // "register", "regserver": register the file type, then end
         AppUnregister, // "unregister", "unregserver": remove it, then end
     };

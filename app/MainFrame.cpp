@@ -2,6 +2,7 @@
 
 #include "AlmanacCommands.h"
 #include "CatDlgCommands.h"
+#include "ChartObjectCommands.h"
 #include "ChartTooltip.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
@@ -11,12 +12,16 @@
 #include "OrbeluneView.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
+#include "PrintCommands.h"
 #include "RegistryKey.h"
 #include "SettingsCommands.h"
 #include "SearchRegistration.h"
 #include "ShellCommands.h"
+#include "ShowCommands.h"
 #include "StringTable.h"
 #include "Themes.h"
+#include "TimeCommands.h"
+#include "ViewCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +66,12 @@ constexpr int kLocationCommand = 32819;
 constexpr int kUpdatePassInterval = 250;
 // A saved placement must show at least this much of the window on a screen.
 constexpr int kMinVisiblePixels = 32;
+// The idle timer's interval, milliseconds: short while the computer's clock is
+// followed or the animation runs (each pass is cheap and paced by elapsed
+// time, so this only sets how soon a due update happens), longer while there
+// is nothing to pace.
+constexpr int kBusyTickInterval = 1;
+constexpr int kQuietTickInterval = 50;
 
 struct SToolBarInfo {
     int id;
@@ -92,6 +103,7 @@ void WriteBytes(const QString& section, const QString& name, const QByteArray& b
 CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     : QMainWindow(parent)
     , m_doc(doc)
+    , m_animation(doc)
     , m_theme(kDefaultTheme)
     , m_themeBeforeNightVision(kDefaultTheme)
 {
@@ -101,6 +113,12 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     setCentralWidget(m_view);
     m_readouts = std::make_unique<CReadouts>(*m_view);
     m_readouts->SetWriter([this](int control, const QString& text) { return WriteReadout(control, text); });
+    m_animation.SetRenderRequest([this] { m_view->RequestRender(); });
+    m_animation.SetShowState([this](int state) { EnableAnimationButtons(state); });
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setTimerType(Qt::PreciseTimer);
+    m_idleTimer->setInterval(kQuietTickInterval);
+    connect(m_idleTimer, &QTimer::timeout, this, &CMainFrame::OnIdleTick);
 
     m_statusBar = new CFixedStatusBar(this);
     setStatusBar(m_statusBar);
@@ -155,6 +173,7 @@ CMainFrame::~CMainFrame()
     // The children that call back into the frame (the view's listeners, the
     // panels' buttons, the search box's filter and signals, the status panes)
     // go while the frame is whole.
+    m_idleTimer->stop();
     if (m_searchBox != nullptr) {
         m_searchBox->removeEventFilter(this);
         m_searchBox->lineEdit()->removeEventFilter(this);
@@ -242,6 +261,11 @@ void CMainFrame::RegisterCommands()
     RegisterSettingsCommands(m_commands, *this);
     RegisterSearchCommands(m_commands, *this);
     RegisterAlmanacCommands(m_commands, *this);
+    RegisterTimeCommands(m_commands, *this);
+    RegisterShowCommands(m_commands, *this);
+    RegisterViewCommands(m_commands, *this);
+    RegisterChartObjectCommands(m_commands, *this);
+    RegisterPrintCommands(m_commands, *this);
     // Each subsystem that answers commands adds its registration call here,
     // with the same two arguments.
 }
@@ -327,11 +351,32 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 void CMainFrame::OnInitialUpdate()
 {
     m_view->OnInitialUpdate();
-    EnableAnimationButtons(0);
+    m_animation.Stop();
+    if (!m_idleTimer->isActive())
+        m_idleTimer->start();
     m_controlDlg->SetTimeMode(m_doc.m_prefsTimeMode);
     m_controlDlg->SetDst(m_doc.m_dst);
     m_pointerDlg->SetCoordsMode(m_doc.m_prefsCoordsMode);
     m_commands.ScheduleUpdate();
+}
+
+void CMainFrame::OnIdleTick()
+{
+    if (m_previewMode || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        return;
+    m_animation.OnIdleTick();
+    const int interval = m_animation.IsBusy() ? kBusyTickInterval : kQuietTickInterval;
+    if (m_idleTimer->interval() != interval)
+        m_idleTimer->setInterval(interval);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // With another window in front the pointer read-out is empty; the next
+    // move over the chart fills it again.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_readouts->ShowPointerCoordinates(0, 0);
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::EnableAnimationButtons(int state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Animation.h"
 #include "CommandTable.h"
 #include "FixedStatusBar.h"
 #include "FrameServices.h"
@@ -20,6 +21,7 @@ class COrbeluneDoc;
 class COrbeluneView;
 class CPointerDlg;
 class QDockWidget;
+class QTimer;
 class QToolBar;
 
 // The search box: an editable list that says when its list closes.
@@ -83,10 +85,17 @@ public:
     // The chart view, the window's central widget.
     COrbeluneView* GetActiveView() const { return m_view; }
 
-    // After every New and Open: the view follows the document, then the
-    // control panel (time mode, daylight saving, animation buttons) and the
-    // pointer read-out (coordinate system) do.
+    // After every New and Open: the view follows the document, the animation
+    // stops, then the control panel (time mode, daylight saving, animation
+    // buttons) and the pointer read-out (coordinate system) follow. The first
+    // call starts the idle timer.
     void OnInitialUpdate();
+
+    // One pass of the idle timer: the computer's clock and the animation are
+    // served (CAnimation::OnIdleTick), except while the print preview shows
+    // or a dialog or menu is open, as they wait for the user.
+    void OnIdleTick();
+    QTimer* IdleTimer() const { return m_idleTimer; }
 
     // How a dropped file is opened (the application's Open).
     void SetOpenDocument(std::function<bool(const QString&)> open) { m_openDocument = std::move(open); }
@@ -127,10 +136,12 @@ public:
     void SetFindByText(std::function<void(const QString&)> find) override { m_findByText = std::move(find); }
     void EnableAnimationButtons(int state) override;
     void SetDaylightSavingButton(bool on) override;
+    CAnimation& Animation() override { return m_animation; }
     void ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos) override;
     void AddRenderListener(std::function<void()> listener) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -171,6 +182,9 @@ private:
     std::function<bool(const QString&)> m_openDocument;
     // What follows each new chart besides the read-outs.
     std::vector<std::function<void()>> m_renderListeners;
+    // The chart's clock and animation, and the timer that drives them.
+    CAnimation m_animation;
+    QTimer* m_idleTimer = nullptr;
 
     int m_theme;
     bool m_fullScreen = false;

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PrintCommands.h"
 #include "ProgramFolder.h"
 #include "SaveFile.h"
 #include "StringTable.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPrinterInfo>
 
 #include <cerrno>
 
@@ -129,7 +129,6 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     m_recentFiles.Load();
     SetUpUserDataFolders();
-    COrbeluneDoc::SetDefaultPrinterProbe([] { return !QPrinterInfo::defaultPrinter().isNull(); });
 
     using Command = SCommandLineInfo::Command;
     m_commandLine = ParseCommandLine(arguments);
@@ -146,10 +145,19 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     RegisterCommands(m_mainFrame->Commands());
     m_mainFrame->SetOpenDocument([this](const QString& path) { return OpenDocumentFile(path); });
 
-    // A map named on the command line (also with the print options, which this
-    // program answers by opening the map) is opened; otherwise a new map.
-    // A map that cannot be read has said why; the program then starts on a
-    // new map instead of ending.
+    // A map to print is opened, printed without the window being shown and
+    // without the Page Setup sheet, and the program ends: with 0 when the page
+    // was printed, else 1 (the reason has been shown).
+    if (m_commandLine.m_shellCommand == Command::FilePrint || m_commandLine.m_shellCommand == Command::FilePrintTo) {
+        const bool printed = OpenDocumentFile(m_commandLine.m_fileName)
+            && PrintFromCommandLine(*m_mainFrame->GetActiveView(), m_mainFrame.get(), m_commandLine.m_printerName);
+        m_exitCode = printed ? 0 : 1;
+        return false;
+    }
+
+    // A map named on the command line is opened; otherwise a new map. A map
+    // that cannot be read has said why; the program then starts on a new map
+    // instead of ending.
     if (m_commandLine.m_shellCommand == Command::FileNew || !OpenDocumentFile(m_commandLine.m_fileName))
         OnFileNew();
 

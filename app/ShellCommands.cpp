@@ -1,5 +1,6 @@
 #include "ShellCommands.h"
 
+#include "Animation.h"
 #include "CommandTable.h"
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
@@ -20,11 +21,6 @@ constexpr int kFirstTheme = 32871;
 constexpr int kMapCopy = 32790;
 
 constexpr int kMagnitudeLimitAutomatic = 32941;
-constexpr int kUseComputerClock = 32832;
-constexpr int kSunrise = 32836;
-constexpr int kMoonrise = 32839;
-// Rise, transit and set: the events of the searches, in command order.
-constexpr int kEventCount = 3;
 
 QWidget* Bar(CMainFrame& frame, int barId)
 {
@@ -57,8 +53,12 @@ void RegisterShellCommands(CCommandTable& table, CMainFrame& frame)
 
     table.SetHandler(kFullScreen, [&frame] { frame.ToggleFullScreen(); });
     table.SetUpdate(kFullScreen, [&frame](SCommandState& state) { state.checked = frame.IsFullScreen(); });
+    // Esc stops a running animation first; only the next press leaves full
+    // screen.
     table.SetHandler(kEscape, [&frame] {
-        if (frame.IsFullScreen())
+        if (frame.Animation().IsRunning())
+            frame.Animation().Stop();
+        else if (frame.IsFullScreen())
             frame.ToggleFullScreen();
     });
     table.SetHandler(kNightVision, [&frame] { frame.ToggleNightVision(); });
@@ -78,15 +78,4 @@ void RegisterControlPanelCommands(CCommandTable& table, CFrameServices& frame)
     COrbeluneDoc& doc = frame.Document();
     table.SetUpdate(kMagnitudeLimitAutomatic,
                     [&doc](SCommandState& state) { state.checked = doc.m_viewMagLimMode == 0; });
-    table.SetUpdate(kUseComputerClock, [&doc](SCommandState& state) { state.checked = doc.m_timeUseClock; });
-    for (int event = 0; event < kEventCount; ++event) {
-        table.SetUpdate(kSunrise + event, [&doc, event](SCommandState& state) {
-            CDateTime date = doc.m_localTime;
-            state.enabled = doc.FindSunRiseTransitSet(date, event);
-        });
-        table.SetUpdate(kMoonrise + event, [&doc, event](SCommandState& state) {
-            CDateTime date = doc.m_localTime;
-            state.enabled = doc.FindMoonRiseTransitSet(date, event);
-        });
-    }
 }

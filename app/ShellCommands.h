@@ -9,8 +9,7 @@ class CMainFrame;
 // looks, and Map > Copy.
 void RegisterShellCommands(CCommandTable& table, CMainFrame& frame);
 
-// The states that the control panel's drop-down menus show: "Automatic" ticked
-// while the magnitude limit is automatic, "Use computer's clock" ticked while
-// the chart follows the clock, and each Sun and Moon event greyed on a day
-// without it. The same rules serve the Time menu's items.
+// The state that the control panel's magnitude drop-down shows: "Automatic"
+// ticked while the magnitude limit is automatic. (The time drop-down's items
+// are the Time menu's commands, TimeCommands.h.)
 void RegisterControlPanelCommands(CCommandTable& table, CFrameServices& frame);

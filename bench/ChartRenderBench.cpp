@@ -6,6 +6,7 @@
 // the program does; the date stays, so the precession matrices stay cached.
 
 #include "Asterisms.h"
+#include "BenchApplication.h"
 #include "Constants.h"
 #include "Constellations.h"
 #include "DeltaT.h"
@@ -77,13 +78,8 @@ struct SChartBench {
 
 SChartBench& Bench()
 {
-    static int argc = 1;
-    static char name[] = "orbelune_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    EnsureBenchApplication();
     static SChartBench bench;
-    (void)offscreen;
     return bench;
 }
 

@@ -38,7 +38,8 @@ inline constexpr int kBodiesWithNorth = 10;
 // each coordinate system; the centre (in each system's span) lives on from
 // one render to the next.
 struct SChartGeometry {
-    // Always {0, 0, width, height}; the chart's centre in logical units.
+    // The chart area in logical units, {0, 0, width, height}; on paper it
+    // stands below the printed title box. The chart's centre.
     QRect m_chartRect;
     int m_chartCenterX = 0;
     int m_chartCenterY = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class CAnimation;
 class CCommandTable;
 class COrbeluneDoc;
 class COrbeluneView;
@@ -61,6 +62,10 @@ public:
     // playing forward, -1 backward, 0 stopped), and the daylight-saving button.
     virtual void EnableAnimationButtons(int state) = 0;
     virtual void SetDaylightSavingButton(bool on) = 0;
+
+    // The chart's clock and animation (Animation.h): a command that takes
+    // over the time stops the animation through it.
+    virtual CAnimation& Animation() = 0;
 
     // Shows a menu of commands (0 for a separator) at a point of the screen
     // and runs the chosen one; returns when the menu has closed.

@@ -2,13 +2,16 @@
 
 #include "Angles.h"
 #include "BackgroundLayer.h"
+#include "ChartMouse.h"
 #include "ChartSpans.h"
 #include "Constants.h"
 #include "DrawLayers.h"
 #include "OrbeluneDoc.h"
+#include "PagePanels.h"
 #include "Refraction.h"
 #include "SolarSystemLayer.h"
 
+#include <QElapsedTimer>
 #include <QPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -64,6 +68,13 @@ COrbeluneView::COrbeluneView(QWidget* parent)
     // Every pixel is painted from the back buffer: Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    // The right button's release opens the chart's own menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // A measuring aid: with ORBELUNE_LOG_RENDERS set, each screen render
+    // writes its duration to the standard error (frames per second while
+    // dragging are measured from these lines).
+    m_logRenders = qEnvironmentVariableIsSet("ORBELUNE_LOG_RENDERS");
     m_geometry.m_horSpan.centerLon = kInitialAzimuth;
     m_geometry.m_horSpan.centerLat = kInitialAltitude;
     m_hits.m_antisolarHit.Allocate(1);
@@ -124,6 +135,16 @@ void COrbeluneView::SizeUserCatalogueHitLists()
 
 void COrbeluneView::RequestRender()
 {
+    m_needsRender = true;
+    m_viewOnlyRender = false;
+    update();
+}
+
+void COrbeluneView::RequestViewRender()
+{
+    // A request already pending for something else stays a full one.
+    if (!m_needsRender)
+        m_viewOnlyRender = true;
     m_needsRender = true;
     update();
 }
@@ -240,10 +261,16 @@ void COrbeluneView::OnDraw(QPainter& painter)
     } else {
         const bool rendering = m_needsRender && !m_buffer.isNull();
         if (rendering) {
+            QElapsedTimer timer;
+            timer.start();
             QPainter bufferPainter(&m_buffer);
             RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
+            if (m_logRenders)
+                std::fprintf(stderr, "render %lld.%03lld ms\n", timer.nsecsElapsed() / 1000000,
+                             timer.nsecsElapsed() / 1000 % 1000);
         }
         painter.drawImage(0, 0, m_buffer);
+        DrawMeasureLine(painter);
         // The frame's read-outs follow each new chart.
         if (rendering && m_renderListener)
             m_renderListener();
@@ -264,9 +291,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     if (m_doc == nullptr)
         return;
     COrbeluneDoc& doc = *m_doc;
-    const double s = std::sin(kHalfPi - UsableFov(doc) / 2.0);
-    const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
-    m_geometry.m_projScale = 0.5 / std::max(c / (s + 1.0), kNearZero);
+    m_geometry.m_projScale = ProjectionScale(doc.m_viewFov);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -281,7 +306,7 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
     ComputeEclipticSpan(m_projector, m_geometry);
     ComputeGalacticSpan(m_projector, m_geometry);
     doc.BringToDate({m_geometry.m_equSpan.centerLon, m_geometry.m_equSpan.centerLat, m_geometry.m_diagonalSpan,
-                     doc.m_viewMagLim});
+                     doc.m_viewMagLim, std::exchange(m_viewOnlyRender, false)});
     ComputeBodyNorthAngles();
 
     SChartContext chart = LayerContext(painter);
@@ -295,6 +320,11 @@ void COrbeluneView::RenderChart(QPainter& painter, int width, int height)
         m_target.m_markDec = mark[1];
     }
     DrawLayers(painter, chart, m_hits, marked ? mark : nullptr);
+    // On paper the title, notes, legend and information panels go around it.
+    if (chart.schemes.printing)
+        DrawPagePanels(painter, doc, m_pageLayout,
+                       {m_geometry.m_equSpan.centerLon, m_geometry.m_equSpan.centerLat, m_geometry.m_horSpan.centerLon,
+                        m_geometry.m_horSpan.centerLat});
     SetChartMapping(painter, IsPrinting(painter) ? m_geometry.m_marginLeft : 0,
                     IsPrinting(painter) ? m_geometry.m_marginTop : 0, m_geometry.m_chartRect);
 }
@@ -306,6 +336,7 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
         return;
     }
     m_geometry.m_pixelsPerMm = 0.0;
+    m_pageLayout = SPageLayout();
     m_geometry.m_marginTop = m_geometry.m_marginLeft = m_geometry.m_marginRight = m_geometry.m_marginBottom = 0;
     m_geometry.m_chartRect = QRect(0, 0, width, height);
     m_geometry.m_chartCenterX = width / 2;
@@ -315,23 +346,18 @@ void COrbeluneView::LayOutChartArea(QPainter& painter, int width, int height)
 
 void COrbeluneView::LayOutPage(QPainter& painter)
 {
-    // The page inside its margins is the chart.
-    const QPaintDevice* device = painter.device();
-    const int dpiX = std::max(device->logicalDpiX(), 1);
-    const int dpiY = std::max(device->logicalDpiY(), 1);
+    const SPageLayout& page = m_pageLayout = ComputePageLayout(MeasurePage(*m_doc, *painter.device()));
     SChartGeometry& g = m_geometry;
-    g.m_marginTop = TruncToInt(m_doc->m_pageTop * dpiY);
-    g.m_marginBottom = TruncToInt(m_doc->m_pageBottom * dpiY);
-    g.m_marginLeft = TruncToInt(m_doc->m_pageLeft * dpiX);
-    g.m_marginRight = TruncToInt(m_doc->m_pageRight * dpiX);
-    g.m_pixelsPerMm = device->heightMM() > 0 ? static_cast<double>(device->height()) / device->heightMM() : 0.0;
-    // A page whose margins leave no room still gets a chart of one pixel, so
-    // that the projection stays finite.
-    const int w = std::max(device->width() - g.m_marginRight - g.m_marginLeft, 1);
-    const int h = std::max(device->height() - g.m_marginTop - g.m_marginBottom, 1);
-    g.m_chartRect = QRect(0, 0, w, h);
-    g.m_chartCenterX = w / 2;
-    g.m_chartCenterY = h / 2;
+    g.m_marginTop = page.m_printMarginTop;
+    g.m_marginBottom = page.m_printMarginBottom;
+    g.m_marginLeft = page.m_printMarginLeft;
+    g.m_marginRight = page.m_printMarginRight;
+    g.m_pixelsPerMm = page.m_pixelsPerMm;
+    // The chart stands below the title box: its sky, clip and placed symbols
+    // (the compass rose) keep out of the title.
+    g.m_chartRect = page.m_chartBox;
+    g.m_chartCenterX = page.m_chartCenterX;
+    g.m_chartCenterY = page.m_chartCenterY;
     SetChartMapping(painter, g.m_marginLeft, g.m_marginTop, g.m_chartRect);
 }
 

@@ -2,7 +2,9 @@
 
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "ChartTarget.h"
 #include "ChartTypes.h"
+#include "PageLayout.h"
 #include "PlanetImages.h"
 #include "StarSprites.h"
 #include "StatusPanes.h"
@@ -13,39 +15,21 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class COrbeluneDoc;
 class QPainter;
+class QMouseEvent;
+struct SChartCenter;
 class QTransform;
+class QWheelEvent;
 
-// The centred, locked and marked object of the chart, the fixed points that
-// can be centred on, and the object last clicked or pointed at. Commands set
-// these (through COrbeluneView::Target) and request a render; the render
-// centres and marks by them, and a chart file keeps the first four.
-struct SChartTarget {
-    // The next render centres on m_target once; a locked chart at every render.
-    bool m_centerPending = false;
-    bool m_locked = false;
-    SObjectRef m_target;
-    // The mark (a cross-hair) on the target, at the place of the last render.
-    bool m_marked = false;
-    double m_markRa = 0.0;
-    double m_markDec = 0.0;
-    // The fixed points of the four systems (ObjectFixedEquatorial ...
-    // ObjectFixedGalactic): longitude and latitude, radians; the horizontal
-    // one's altitude is apparent.
-    double m_fixedEqu[2] = {};
-    double m_fixedHor[2] = {};
-    double m_fixedEcl[2] = {};
-    double m_fixedGal[2] = {};
-    // The client point of the pointer object (ObjectPointer).
-    QPoint m_clickPoint;
-    // The object of the last click on the chart and, when it was a path
-    // position, that position's Julian date (universal time; 0 otherwise);
-    // the object under the tooltip.
-    SObjectRef m_clickObject;
-    double m_clickPathTime = 0.0;
-    SObjectRef m_tipObject;
+// One end of a measurement on the chart: the object there (ObjectPointer for
+// bare sky) and its place of date, radians.
+struct SMeasureEnd {
+    SObjectRef object;
+    double ra = 0.0;
+    double dec = 0.0;
 };
 
 // The sky chart: the one view of the main window. It owns what lives from one
@@ -65,6 +49,12 @@ struct SChartTarget {
 // measure the systems' extents, have the document bring the field to the
 // date, turn the bodies' north, and draw the layers (DrawLayers) in their
 // fixed order, each through one context of what it reads.
+//
+// The view also answers the mouse (ChartMouse.h): a left drag turns the chart
+// under the grabbed sky point, the wheel zooms about the pointer, a double
+// click centres, locks or opens the properties as the preferences say, a
+// right click opens the context menu of what lies there, and a measurement
+// draws its line over the chart until the left button is released.
 class COrbeluneView : public QWidget {
     Q_OBJECT
 public:
@@ -90,6 +80,11 @@ public:
     // next paint.
     void RequestRender();
     bool NeedsRender() const { return m_needsRender; }
+    // A render for a turn or zoom of the view alone (drag, wheel, scroll):
+    // when nothing else asked for one since the last, the render keeps the
+    // positions of date the document already has and redoes only what the
+    // new field brings into view.
+    void RequestViewRender();
 
     // The status bar's place panes: the frame installs the writer; the view
     // rewrites all four panes from the document's current place on every
@@ -130,6 +125,76 @@ public:
     void SetEquatorialCenter(double ra, double dec);
     void SetHorizontalCenter(double azimuth, double altitude);
 
+    // Scrolls the centre of the chart's frame by `fraction` of that frame's
+    // grid step of the last render (ScrollDirection) and requests a render.
+    void Scroll(int direction, double fraction);
+    // Whether the centre's declination (equatorial chart) or altitude
+    // (horizontal chart) can still go up, or down.
+    bool CanScrollUp() const;
+    bool CanScrollDown() const;
+
+    // --- The target: centre once, lock, mark ------------------------------------
+
+    // Each applies its rule (ChartTarget.h) with the document's "Mark"
+    // preference and requests a render where the rule asks for one.
+    void CenterObject(const SObjectRef& object);
+    void LockObject(const SObjectRef& object);
+    // Centres once on a fixed point of one system (ObjectFixedEquatorial ...
+    // ObjectFixedGalactic); any other type does nothing.
+    void CenterFixedPoint(int type, double longitude, double latitude);
+    // The context menu's Center and a double click in centre mode: centres
+    // once on the clicked object; bare sky becomes a fixed equatorial point
+    // at the place under the click.
+    void OnContextCenter();
+    // The context menu's Lock and a double click in lock mode: unlocks when
+    // the chart is locked on the clicked object, else locks on it. Bare sky
+    // is neither locked nor unlocked.
+    void OnContextLock();
+    // Search > Center again, Lock and Mark object.
+    void OnCenterAgain();
+    void OnToggleLock();
+    void OnToggleMark();
+    bool MarkPreference() const;
+
+    // --- The pointer -------------------------------------------------------------
+
+    // The pointer's state: idle, dragging the chart with the left button, or
+    // measuring from the context menu's Measure to the next left release.
+    bool IsDragging() const { return m_dragging; }
+    bool IsMeasuring() const { return m_measuring; }
+    bool IsPointerIdle() const { return !m_dragging && !m_measuring; }
+    // The context menu's Measure: starts a measurement at the clicked object
+    // or point; nothing while the time runs.
+    void StartMeasuring();
+    QPoint MeasureStart() const { return m_measureStart; }
+    QPoint MeasureEnd() const { return m_measureEnd; }
+    // Whether the time moves by itself: the computer's clock is followed or
+    // the animation runs. Measuring waits while it does.
+    bool TimeRuns() const;
+
+    // The object under a client point by the pick order: the solar system,
+    // stars, meteor-shower radiants, the antisolar point, deep-sky objects,
+    // the Earth's shadow and, when `skyPoint`, bare sky (ObjectPointer).
+    // ObjectNone when nothing is there.
+    SObjectRef PickObject(int x, int y, bool skyPoint) const;
+    // The context menu's commands for a client point (ContextMenuItems of
+    // what lies there, with path positions after the solar system); stores
+    // the click in the target's click fields.
+    std::vector<int> BuildContextMenu(int x, int y);
+
+    // What the window around the chart does for the mouse; each may stay
+    // empty. The menu shows commands at a screen point and runs the chosen
+    // one; the properties hook opens an object's properties (double click in
+    // properties mode); the separation hook shows a finished measurement; the
+    // animation query tells whether the animation runs.
+    void SetMenuHook(std::function<void(const std::vector<int>&, const QPoint&)> hook) { m_showMenu = std::move(hook); }
+    void SetPropertiesHook(std::function<void(const SObjectRef&)> hook) { m_showProperties = std::move(hook); }
+    void SetSeparationHook(std::function<void(const SMeasureEnd&, const SMeasureEnd&)> hook)
+    {
+        m_showSeparation = std::move(hook);
+    }
+    void SetAnimationQuery(std::function<bool()> query) { m_animationRuns = std::move(query); }
+
     // --- Paint and render ----------------------------------------------------
 
     // The paint: renders when asked to (or when printing), else only copies
@@ -167,6 +232,8 @@ public:
     // --- The state of the last render ------------------------------------------
 
     const SChartGeometry& Geometry() const { return m_geometry; }
+    // The printed page of the last render on paper; empty after a screen render.
+    const SPageLayout& PageLayout() const { return m_pageLayout; }
     const CChartProjector& Projector() const { return m_projector; }
     const SChartHits& Hits() const { return m_hits; }
     // The hit lists themselves, for laying entries by hand where no render
@@ -210,6 +277,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The steps of RenderChart, in their order.
@@ -227,10 +299,24 @@ private:
     void DeriveHorizontalCenter();
     void DeriveEquatorialCenter();
     QPoint ClientToLogical(int x, int y) const;
+
+    // The centre in the frame of the last render's projection, and setting it
+    // there (the other frame following).
+    SChartCenter ChartCenter() const;
+    void SetChartCenter(const SChartCenter& center);
+    void EndMeasuring(QPoint end);
+    // The measurement's line over the chart on the screen (not in the back
+    // buffer, so moving it costs no render).
+    void DrawMeasureLine(QPainter& painter) const;
+    bool MeasureEndAt(const SObjectRef& object, QPoint point, SMeasureEnd& end) const;
+    void OnDoubleClick(QPoint point);
+    void OnWheel(QPoint point, int delta);
+    void ShowContextMenu(QPoint point);
     QTransform ChartMapping(int originX, int originY, const QRect& viewport) const;
 
     COrbeluneDoc* m_doc = nullptr;
     SChartGeometry m_geometry;
+    SPageLayout m_pageLayout;
     CChartProjector m_projector;
     SChartHits m_hits;
     SChartTarget m_target;
@@ -242,6 +328,9 @@ private:
     int m_bufferHeight = 0;
     QImage m_exportBuffer;
     bool m_needsRender = true;
+    // The render asked for follows only view turns since the last render.
+    bool m_viewOnlyRender = false;
+    bool m_logRenders = false;
 
     // Star images, tinted with the document's star colours at the first
     // initial update (and again when the star colours change); images of the
@@ -254,4 +343,20 @@ private:
     bool m_nightVision = false;
     // The one-time work of the first initial update is done.
     bool m_initialised = false;
+
+    // The pointer: a drag holds the sky point grabbed at the press (in the
+    // frame of the chart, valid when the press was on the sky); a measurement
+    // its two client ends and the object at the start.
+    bool m_dragging = false;
+    bool m_dragAnchorValid = false;
+    double m_dragAnchor[2] = {};
+    bool m_measuring = false;
+    QPoint m_measureStart;
+    QPoint m_measureEnd;
+    SObjectRef m_measureFrom;
+
+    std::function<void(const std::vector<int>&, const QPoint&)> m_showMenu;
+    std::function<void(const SObjectRef&)> m_showProperties;
+    std::function<void(const SMeasureEnd&, const SMeasureEnd&)> m_showSeparation;
+    std::function<bool()> m_animationRuns;
 };

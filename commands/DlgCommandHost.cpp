@@ -1,5 +1,6 @@
 #include "DlgCommandHost.h"
 
+#include "Animation.h"
 #include "FrameServices.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -25,6 +26,7 @@ SDlgCommandHost DlgCommandHostOf(CFrameServices& frame)
     host.doc = &frame.Document();
     host.view = &frame.View();
     host.parent = frame.Window();
+    host.stopAnimation = [&frame] { frame.Animation().Stop(); };
     host.enableAnimationButtons = [&frame](int state) { frame.EnableAnimationButtons(state); };
     host.setDaylightSavingButton = [&frame](bool on) { frame.SetDaylightSavingButton(on); };
     return host;

@@ -3,6 +3,7 @@
 #include "FixedPropertySheet.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PrinterProbe.h"
 #include "WindowUtilities.h"
 
 #include <QGuiApplication>
@@ -71,7 +72,7 @@ const SSettingsSheet* FindSettingsSheet(int commandId)
     return index < 0 ? nullptr : &SettingsSheets()[static_cast<size_t>(index)];
 }
 
-SFontDevices CurrentFontDevices(const COrbeluneDoc& doc)
+SFontDevices CurrentFontDevices(const COrbeluneDoc&)
 {
     SFontDevices devices;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -79,7 +80,9 @@ SFontDevices CurrentFontDevices(const COrbeluneDoc& doc)
     if (devices.screenDpi <= 0)
         devices.screenDpi = kFallbackDpi;
     // Without a printer the printer's fonts are converted as the screen's.
-    const int printerDpi = doc.m_hasDefaultPrinter ? DefaultPrinterDotsPerInch() : 0;
+    // The print service is asked here, when a sheet with fonts opens, not
+    // when the program starts.
+    const int printerDpi = DefaultPrinter().dotsPerInchY;
     devices.printerDpi = printerDpi > 0 ? printerDpi : devices.screenDpi;
     return devices;
 }

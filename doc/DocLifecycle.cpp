@@ -9,30 +9,11 @@
 
 namespace {
 
-// How the document learns whether printing is possible: printing belongs to
-// the application's printing support, which installs the probe.
-std::function<bool()>& DefaultPrinterProbe()
-{
-    static std::function<bool()> probe;
-    return probe;
-}
-
 // The value of m_prefsClockMode for a computer whose clock keeps universal
 // time.
 constexpr int kClockKeepsUniversalTime = 1;
 
 } // namespace
-
-bool COrbeluneDoc::HasDefaultPrinter()
-{
-    const std::function<bool()>& probe = DefaultPrinterProbe();
-    return probe && probe();
-}
-
-void COrbeluneDoc::SetDefaultPrinterProbe(std::function<bool()> probe)
-{
-    DefaultPrinterProbe() = std::move(probe);
-}
 
 void COrbeluneDoc::ResetForNewChart()
 {
@@ -69,7 +50,6 @@ void COrbeluneDoc::SetTimeFromClock()
 bool COrbeluneDoc::OnNewDocument()
 {
     ResetForNewChart();
-    m_hasDefaultPrinter = HasDefaultPrinter();
     m_pathName.clear();
     SetTimeFromClock();
     return true;
@@ -86,7 +66,6 @@ bool COrbeluneDoc::OnOpenDocument(const QString& path)
     CheckChart(chart, CatalogueCounts(*this));
     ResetForNewChart();
     ApplyChart(*this, chart);
-    m_hasDefaultPrinter = HasDefaultPrinter();
     m_pathName = path;
     return true;
 }

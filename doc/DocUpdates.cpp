@@ -79,21 +79,14 @@ void COrbeluneDoc::UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly)
 
 void COrbeluneDoc::BringToDate(const SChartField& field)
 {
-    if (m_constelsBoundaries || m_constelsFigures || m_constelsLabels)
-        UpdateConstellations();
-    if (m_asterismsFigures || m_asterismsLabels)
-        UpdateAsterisms();
-    UpdateSun();
-    if (m_showPlanets)
-        UpdatePlanets();
-    if (m_showPlanets || m_planetsEarthShadow || m_backgroundVary)
-        UpdateMoon();
-    if (m_showAsteroids)
-        UpdateAsteroids();
-    if (m_showComets)
-        UpdateComets();
-    if (m_showMeteorShowers)
-        UpdateMeteorShowers();
+    // While only the view turns, the bodies stay where this date put them.
+    const std::array<double, 5> key = {m_jd, m_jde, m_location.m_longitude, m_location.m_latitude,
+                                       m_location.m_elevation};
+    if (!field.fieldOnly || !m_dateClassesValid || key != m_dateClassesKey) {
+        BringDateClassesToDate();
+        m_dateClassesKey = key;
+        m_dateClassesValid = true;
+    }
 
     m_skyCells.UpdateVisibleCells(m_jde, field.centerRa, field.centerDec, field.diagonalSpan);
     if (m_showStars && (m_starsMagLimMode == 0 || m_starsMagLimMode == 1))
@@ -111,6 +104,25 @@ void COrbeluneDoc::BringToDate(const SChartField& field)
                 m_milkyWayLevels[level].UpdatePositions(m_jde, m_skyCells);
         }
     }
+}
+
+void COrbeluneDoc::BringDateClassesToDate()
+{
+    if (m_constelsBoundaries || m_constelsFigures || m_constelsLabels)
+        UpdateConstellations();
+    if (m_asterismsFigures || m_asterismsLabels)
+        UpdateAsterisms();
+    UpdateSun();
+    if (m_showPlanets)
+        UpdatePlanets();
+    if (m_showPlanets || m_planetsEarthShadow || m_backgroundVary)
+        UpdateMoon();
+    if (m_showAsteroids)
+        UpdateAsteroids();
+    if (m_showComets)
+        UpdateComets();
+    if (m_showMeteorShowers)
+        UpdateMeteorShowers();
 }
 
 void COrbeluneDoc::BringObjectToDate(int type, int index)

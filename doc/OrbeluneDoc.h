@@ -25,6 +25,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +41,12 @@ struct SChartField {
     double centerDec = 0.0;
     double diagonalSpan = 0.0;
     double magnitudeLimit = 0.0;
+    // Set by a render that follows only a turn or zoom of the view (a drag,
+    // the wheel, a scroll): nothing but the field changed since the last
+    // call, so the classes that depend on the date and place alone keep the
+    // positions they have, as long as the date and place are still those of
+    // that call.
+    bool fieldOnly = false;
 };
 
 // The one document of the program: the shared state of the sky chart. It holds
@@ -106,11 +113,6 @@ public:
     // outline point, the five Milky Way levels read and given their sub-cells,
     // and the planet records numbered. Later calls do nothing.
     void PrepareCatalogues();
-    // Whether the system has a default printer: asks the probe that the
-    // application installs (printing lives outside the document); false while
-    // none is installed.
-    static bool HasDefaultPrinter();
-    static void SetDefaultPrinterProbe(std::function<bool()> probe);
     // The file of the open chart; empty for a new one.
     QString m_pathName;
 
@@ -725,6 +727,9 @@ public:
     int m_prefsCoordsMode = 0;
 
     // --- Printer -----------------------------------------------------------
+    // Whether the system has a default printer, as the printing commands last
+    // found it when they asked the print service (New and Open do not ask:
+    // the program never waits on the print service before its first chart).
     bool m_hasDefaultPrinter = false;
 
 private:
@@ -746,4 +751,11 @@ private:
     // The values every time setter derives from m_universalTime: the Julian
     // date, the ephemeris date, the sidereal time and the true obliquity.
     void DeriveTimeValues();
+
+    // The classes of BringToDate that depend on the date and place alone, and
+    // the date and place (Julian date, ephemeris date, longitude, latitude,
+    // elevation) of the last call that brought them there.
+    void BringDateClassesToDate();
+    std::array<double, 5> m_dateClassesKey = {};
+    bool m_dateClassesValid = false;
 };

@@ -156,8 +156,9 @@ private:
     {
         const COrbeluneDoc* doc = m_view.GetDocument();
         SObjectRef object;
+        // No tooltip while the chart is dragged or measured.
         const QString text =
-            doc != nullptr && doc->m_prefsTips != 0 ? TooltipText(*doc, m_view, help.x(), help.y(), &object) : QString();
+            doc != nullptr && doc->m_prefsTips != 0 && m_view.IsPointerIdle() ? TooltipText(*doc, m_view, help.x(), help.y(), &object) : QString();
         if (text.isEmpty()) {
             Hide();
             return;

@@ -1,5 +1,6 @@
 #include "SearchRegistration.h"
 
+#include "Animation.h"
 #include "ChartTypes.h"
 #include "CommandTable.h"
 #include "CoordSearchDlg.h"
@@ -41,7 +42,7 @@ CViewSearchActions Actions(CFrameServices& frame)
         SChartActions actions;
         actions.center = [chart](const SObjectRef& o) { chart->CenterObject(o); };
         actions.lock = [chart](const SObjectRef& o) { chart->LockObject(o); };
-        actions.stopAnimation = [&frame] { frame.EnableAnimationButtons(0); };
+        actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
         actions.requestRender = [&frame] { frame.View().RequestRender(); };
         ShowObjectProperties(frame.Document(), frame.View(), object, frame.Window(), actions);
     };

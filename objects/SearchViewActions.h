@@ -6,14 +6,11 @@
 
 class COrbeluneView;
 
-// The searches' actions carried out on the chart view: the centring, lock and
-// mark state of the view, then a render request. The search history and the
-// properties dialogs belong to the main window and the object information,
-// which hand them in as functions (either may be empty: nothing happens).
-//
-// The centre-once and lock rules themselves belong to the view's own
-// commands; until the view offers them this class sets the view's state the
-// way those rules do.
+// The searches' actions carried out on the chart view: its centre-once, lock
+// and fixed-point operations, which set the target and the mark and request
+// a render. The search history and the properties dialogs belong to the main
+// window and the object information, which hand them in as functions (either
+// may be empty: nothing happens).
 class CViewSearchActions : public CSearchActions {
 public:
     CViewSearchActions(COrbeluneView& view, std::function<void(const QString&)> addHistory,
@@ -26,9 +23,6 @@ public:
     void AddSearchHistory(const QString& text) override;
 
 private:
-    // The "Mark" preference of the view's document.
-    bool MarkPreference() const;
-
     COrbeluneView& m_view;
     std::function<void(const QString&)> m_addHistory;
     std::function<void(const SObjectRef&)> m_showProperties;

@@ -5,6 +5,8 @@
 #include "AngSepDlg.h"
 #include "AngularSeparation.h"
 #include "Constants.h"
+#include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,6 +34,9 @@ TEST(AngularSeparation, PositionAngleIsTheOneOnTheSphere)
         const char* separation;
         const char* positionAngle;
     } kCases[] = {
+        // From 0h +80° to 6h +85°: 26.7° east of north on the sphere (the
+        // flat differences would give 86.8°).
+        {0, 80, 6, 85, "11° 10′ 08.2″", "26° 44′ 24.7″"},
         // At Dec 60° a step of 6 h east lies 49.1° east of north, not 90°.
         {0, 60, 6, 60, "41° 24′ 34.6″", "49° 06′ 23.8″"},
         // Due north, due east and due south on the equator.
@@ -116,4 +121,22 @@ TEST(AngularSeparation, DialogShowsWhatItCopies)
     dialog.CopyButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.Report());
     EXPECT_TRUE(dialog.Report().contains(QStringLiteral("Position angle:                 ") + result.positionAngle));
+}
+
+// The chart's measurement names a bare point by its place and an object by
+// its name, at the place the chart measured.
+TEST(AngularSeparation, TheEndsOfTheChartsMeasurementAreNamed)
+{
+    const std::unique_ptr<COrbeluneDoc> doc = MakeReferenceDocument();
+    const SMeasureEnd point{{ObjectPointer, -1}, (5 + 55 / 60.0 + 10.31 / 3600.0) * kHour,
+                            (7 + 24 / 60.0 + 25.4 / 3600.0) * kDeg};
+    const SSeparationEnd sky = SeparationEndOf(*doc, point);
+    EXPECT_EQ(sky.name, QStringLiteral("RA: 05h 55m 10.31s, Dec: +07° 24′ 25.4″"));
+    EXPECT_EQ(sky.ra, point.ra);
+    const SMeasureEnd moon{{ObjectSolarSystem, 3}, 1.0, 0.2};
+    const SSeparationEnd named = SeparationEndOf(*doc, moon);
+    EXPECT_EQ(named.name, QStringLiteral("Moon"));
+    EXPECT_EQ(named.dec, 0.2);
+    const SMeasureEnd shadow{{ObjectEarthShadow, 0}, 1.0, 0.2};
+    EXPECT_EQ(SeparationEndOf(*doc, shadow).name, QStringLiteral("Earth’s shadow"));
 }

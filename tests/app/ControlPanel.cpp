@@ -85,6 +85,7 @@ TEST_F(ControlPanelTest, ButtonsSendTheirCommandsThroughTheTable)
     for (const int id : {32770, 32773, 4800, 4881, 4726, 32830, 32831, 4298, kPlayForward})
         EXPECT_EQ(sent[id], 1) << id;
     // A command without its code does nothing when pressed.
+    commands.SetHandler(4880, {});
     EXPECT_FALSE(commands.Execute(4880));
 
     // The split buttons' menus hold the presets.
@@ -184,6 +185,7 @@ TEST_F(ControlPanelTest, TheDaylightSavingButtonShowsTheDocumentsFlag)
     f->doc.m_dst = false;
     f->frame->OnInitialUpdate();
     // Without its command's code a press changes nothing, also not the button.
+    f->frame->Commands().SetHandler(4298, {});
     dst->click();
     EXPECT_FALSE(dst->isChecked());
     // With it, the button follows the flag the command set.

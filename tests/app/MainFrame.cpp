@@ -142,7 +142,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
             EXPECT_EQ(action->statusTip(), QString::fromUtf8(item.prompt)) << item.text;
         }
     }
-    // A command whose code comes later is there, greyed; one with its code is not.
+    // A command without its code is there, greyed; one with its code is not.
+    frame->Commands().SetHandler(32834, {});
     QMenu* time = FindMenu(*frame, {"Time"});
     emit time->aboutToShow();
     EXPECT_FALSE(FindItem(time, QStringLiteral("Midnight"))->isEnabled());
@@ -379,13 +380,15 @@ TEST_F(MainFrameTest, ThePopupMenuOfferedToTheChartRunsTheChosenCommand)
 {
     int centred = 0;
     frame->Commands().SetHandler(32980, [&centred] { ++centred; });
+    // Measuring waits while the computer's clock moves the time.
+    f->doc.m_timeUseClock = true;
     QTimer::singleShot(50, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), 3);
         EXPECT_TRUE(menu->actions()[0]->isEnabled());
         EXPECT_TRUE(menu->actions()[1]->isSeparator());
-        EXPECT_FALSE(menu->actions()[2]->isEnabled()) << "Measure has no code yet";
+        EXPECT_FALSE(menu->actions()[2]->isEnabled()) << "Measure is refused while the time runs";
         menu->actions()[0]->trigger();
         menu->close();
     });

@@ -203,6 +203,9 @@ TEST(CommandLine, ReadsTheMapAndTheOptions)
         {{"orbelune", "-Unregister"}, Command::AppUnregister, "", ""},
         {{"orbelune", "/regserver"}, Command::AppRegister, "", ""},
         {{"orbelune", "-p"}, Command::FileNew, "", ""},
+        {{"orbelune", "--print", "a.orbelunemap"}, Command::FilePrint, "a.orbelunemap", ""},
+        {{"orbelune", "--print-to", "a.orbelunemap", "Office"}, Command::FilePrintTo, "a.orbelunemap", "Office"},
+        {{"orbelune", "a.orbelunemap", "--PRINT"}, Command::FilePrint, "a.orbelunemap", ""},
     };
     for (const SCase& c : cases) {
         const SCommandLineInfo info = ParseCommandLine(c.arguments);

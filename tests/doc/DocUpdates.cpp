@@ -124,3 +124,39 @@ TEST(DocUpdates, OneObjectComesToTheDateByItself)
     f.doc.BringObjectToDate(ObjectDeepSky, -1);
     f.doc.BringObjectToDate(ObjectAsteroid, 9999);
 }
+
+// While only the view turns, the bodies keep the places of their date; a new
+// date or place, or any render that is not a turn of the view alone, brings
+// them there again. The stars of the newly shown cells still come.
+TEST(DocUpdates, ATurnOfTheViewKeepsTheBodiesOfTheDate)
+{
+    SBringFixture f;
+    f.doc.BringToDate({1.0, 0.2, 30.0 * kDegToRad, 6.0});
+    const double sunRa = f.doc.m_sun.m_ra;
+    const double marsRa = f.doc.GetPlanet(4)->m_ra;
+    ASSERT_NE(marsRa, 0.0);
+
+    // A marker that only a new computation would overwrite.
+    f.doc.m_sun.m_ra = -1.0;
+    f.doc.GetPlanet(4)->m_ra = -1.0;
+    SChartField turned{1.0 + kPi, -0.2, 30.0 * kDegToRad, 6.0, true};
+    f.doc.BringToDate(turned);
+    EXPECT_EQ(f.doc.m_sun.m_ra, -1.0);
+    EXPECT_EQ(f.doc.GetPlanet(4)->m_ra, -1.0);
+    EXPECT_NE(f.doc.m_starCatalog.m_stars[1].raOfDate, 0.0) << "the newly shown star is brought to the date";
+
+    // A render for anything else computes them.
+    f.doc.BringToDate({1.0, 0.2, 30.0 * kDegToRad, 6.0});
+    EXPECT_EQ(f.doc.m_sun.m_ra, sunRa);
+    EXPECT_EQ(f.doc.GetPlanet(4)->m_ra, marsRa);
+
+    // So does a turn after the date or the place changed.
+    f.doc.m_sun.m_ra = -1.0;
+    f.doc.SetJulianDate(kJd + 1.0);
+    f.doc.BringToDate(turned);
+    EXPECT_NE(f.doc.m_sun.m_ra, -1.0);
+    f.doc.m_sun.m_ra = -1.0;
+    f.doc.m_location.Set("Elsewhere", 0.5, 0.3, 0.0, 0.0, 0);
+    f.doc.BringToDate(turned);
+    EXPECT_NE(f.doc.m_sun.m_ra, -1.0);
+}

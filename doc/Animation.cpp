@@ -1,0 +1,163 @@
+#include "Animation.h"
+
+#include "OrbeluneDoc.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMonthsPerYear = 12;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+// Whole years first: the calendar conversion takes a month only one year
+// either side of 1 to 12, so a step of many months must not reach it as one
+// month number.
+void AddMonths(CDateTime& time, int n)
+{
+    const int months = time.m_month - 1 + n;
+    const int years = months >= 0 ? months / kMonthsPerYear : -((kMonthsPerYear - 1 - months) / kMonthsPerYear);
+    time.m_year += years;
+    time.m_month = months - years * kMonthsPerYear + 1;
+}
+
+} // namespace
+
+CDateTime StepTime(CDateTime time, int unit, int n)
+{
+    switch (unit) {
+    case AnimSeconds:
+        time.AddSeconds(n);
+        break;
+    case AnimMinutes:
+        time.AddMinutes(n);
+        break;
+    case AnimHours:
+        time.AddHours(n);
+        break;
+    case AnimDays:
+        time.AddDays(n);
+        break;
+    case AnimMonths:
+        AddMonths(time, n);
+        time.Normalize();
+        break;
+    case AnimYears:
+        time.m_year += n;
+        time.Normalize();
+        break;
+    case AnimSiderealDays:
+        time.AddSiderealDays(n);
+        break;
+    case AnimSiderealMonths:
+        time.AddSiderealMonths(n);
+        break;
+    case AnimSynodicMonths:
+        time.AddSynodicMonths(n);
+        break;
+    case AnimSaros:
+        time.AddSaros(n);
+        break;
+    default:
+        break;
+    }
+    return time;
+}
+
+bool IsWithinChartYears(const CDateTime& time)
+{
+    return time.m_year >= kFirstChartYear && time.m_year <= kLastChartYear;
+}
+
+CAnimation::CAnimation(COrbeluneDoc& doc)
+    : m_doc(doc)
+{
+    m_processClock.start();
+}
+
+void CAnimation::SetClock(MonotonicClock clock)
+{
+    m_clock = std::move(clock);
+}
+
+qint64 CAnimation::Now() const
+{
+    return m_clock ? m_clock() : m_processClock.elapsed();
+}
+
+void CAnimation::RequestRender() const
+{
+    if (m_requestRender)
+        m_requestRender();
+}
+
+void CAnimation::ShowState() const
+{
+    if (m_showState)
+        m_showState(m_animDirection);
+}
+
+bool CAnimation::IsBusy() const
+{
+    return m_doc.m_timeUseClock || m_animDirection != 0;
+}
+
+void CAnimation::OnIdleTick()
+{
+    const qint64 now = Now();
+    double elapsed = static_cast<double>(now - m_lastTick) / kMillisecondsPerSecond;
+    // A clock that seems to have gone back counts as a long wait, so that the
+    // next update or step comes at once rather than never.
+    if (elapsed < 0.0)
+        elapsed = std::numeric_limits<double>::max();
+
+    if (m_doc.m_timeUseClock) {
+        if (elapsed < static_cast<double>(m_doc.m_prefsUseClockUpdate))
+            return;
+        m_doc.SetTimeFromClock();
+        RequestRender();
+        m_lastTick = now;
+    }
+    if (m_animDirection == 0)
+        return;
+    if (m_doc.m_animUpdateType == 1 && m_doc.m_animUpdate > elapsed)
+        return;
+    StepAnimation(m_animDirection);
+    m_lastTick = now;
+}
+
+bool CAnimation::StepAnimation(int direction)
+{
+    m_doc.m_timeUseClock = false;
+    const CDateTime stepped = StepTime(m_doc.m_localTime, m_doc.m_animUnits, m_doc.m_animFactor * direction);
+    if (!IsWithinChartYears(stepped)) {
+        m_animDirection = 0;
+        ShowState();
+        return false;
+    }
+    m_doc.SetLocalTime(stepped);
+    RequestRender();
+    return true;
+}
+
+void CAnimation::Play(int direction)
+{
+    if (m_animDirection == 0) {
+        m_animDirection = direction;
+        StepAnimation(direction);
+        RestartInterval();
+    } else {
+        m_animDirection = 0;
+    }
+    ShowState();
+}
+
+void CAnimation::Stop()
+{
+    m_animDirection = 0;
+    ShowState();
+}
+
+void CAnimation::RestartInterval()
+{
+    m_lastTick = Now();
+}

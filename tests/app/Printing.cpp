@@ -1,0 +1,328 @@
+// Printing, print preview, page setup, the image export and the legend
+// window, through the main window's commands.
+
+#include "AppTestSupport.h"
+#include "CanvasCtrl.h"
+#include "CommandTable.h"
+#include "FixedPropertyPage.h"
+#include "FixedPropertySheet.h"
+#include "LegendWnd.h"
+#include "OrbeluneApp.h"
+#include "OrbeluneView.h"
+#include "PrintCommands.h"
+#include "PrinterProbe.h"
+#include "TestSupport.h"
+#include "ViewTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFilePageSetup = 57605;
+constexpr int kFilePrintSetup = 57606;
+constexpr int kFilePrint = 57607;
+constexpr int kFilePrintPreview = 57609;
+constexpr int kFileImageSetup = 32768;
+constexpr int kFileSaveAsImage = 32769;
+constexpr int kViewLegend = 32774;
+
+// A print service that answers without asking the system, and counts the
+// questions.
+class CFakePrintService {
+public:
+    explicit CFakePrintService(bool printer = false)
+    {
+        m_previous = SetDefaultPrinterProbe([this, printer] {
+            ++m_asked;
+            return SDefaultPrinter {printer, printer ? 600 : 0};
+        });
+    }
+    ~CFakePrintService() { SetDefaultPrinterProbe(m_previous); }
+    int Asked() const { return m_asked; }
+
+private:
+    int m_asked = 0;
+    DefaultPrinterProbe m_previous;
+};
+
+// The print dialog answered with a PDF file, or cancelled.
+class CPrintToFile {
+public:
+    explicit CPrintToFile(const QString& path)
+    {
+        m_previous = SetPrintDialogRunner([this, path](QPrinter& printer, QWidget*) {
+            ++m_asked;
+            if (path.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+    }
+    ~CPrintToFile() { SetPrintDialogRunner(m_previous); }
+    int Asked() const { return m_asked; }
+
+private:
+    int m_asked = 0;
+    PrintDialogRunner m_previous;
+};
+
+int PdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return 0;
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+std::vector<CLegendDlg*> LegendWindows()
+{
+    std::vector<CLegendDlg*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* legend = qobject_cast<CLegendDlg*>(widget); legend != nullptr && legend->isVisible())
+            found.push_back(legend);
+    }
+    return found;
+}
+
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = std::make_unique<SFrameFixture>();
+        frame = f->frame.get();
+        f->doc.m_prefsShowPageSetup = 0;
+        f->doc.m_prefsShowImageSetup = 0;
+    }
+    void TearDown() override
+    {
+        for (CLegendDlg* legend : LegendWindows())
+            legend->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.reset();
+    }
+
+    CFakePrintService service;
+    std::unique_ptr<SFrameFixture> f;
+    CMainFrame* frame = nullptr;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST(PrinterProbe, TheProgramStartsWithoutAskingForAPrinter)
+{
+    auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    CFakePrintService service;
+    CMessageRecorder messages;
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    COrbeluneView* view = app->MainFrame()->GetActiveView();
+    view->repaint();
+    QCoreApplication::processEvents();
+    app->OnFileNew();
+    view->repaint();
+    EXPECT_EQ(service.Asked(), 0);
+    EXPECT_FALSE(app->Document()->m_hasDefaultPrinter);
+
+    // The first printing command asks.
+    app->Document()->m_prefsShowPageSetup = 0;
+    CPrintToFile cancelled {QString()};
+    app->MainFrame()->Commands().Execute(kFilePrint);
+    EXPECT_EQ(service.Asked(), 1);
+    EXPECT_EQ(cancelled.Asked(), 1);
+    app->MainFrame()->close();
+}
+
+TEST_F(PrintingTest, WithoutAPrinterFilePrintWritesAOnePagePdf)
+{
+    // Nothing is greyed for want of a printer: a PDF file needs none.
+    frame->Commands().ScheduleUpdate();
+    for (const int id : {kFilePrint, kFilePrintPreview, kFilePrintSetup, kFilePageSetup, kFileImageSetup,
+                         kFileSaveAsImage, kViewLegend})
+        EXPECT_TRUE(frame->Commands().State(id).enabled) << id;
+
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToFile dialog(path);
+    f->doc.m_pageTitle = QStringLiteral("Tonight");
+    f->doc.m_pageLegend = true;
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_EQ(dialog.Asked(), 1);
+    EXPECT_FALSE(f->doc.m_hasDefaultPrinter);
+    EXPECT_EQ(PdfPages(path), 1);
+    // The screen chart is rendered again after the page.
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
+}
+
+TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)
+{
+    f->doc.m_prefsShowPageSetup = 1;
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToFile dialog(path);
+    QString caption;
+    AnswerNextDialog([&caption](QDialog* sheet) {
+        caption = sheet->windowTitle();
+        sheet->reject();
+    });
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_EQ(caption, QStringLiteral("Page Setup"));
+    EXPECT_EQ(dialog.Asked(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(PrintingTest, PageSetupOkChangesThePageAndRequestsARender)
+{
+    AnswerNextDialog([](QDialog* dialog) {
+        auto* sheet = qobject_cast<CFixedPropertySheet*>(dialog);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(sheet->PageCount(), 4);
+        EXPECT_EQ(sheet->Page(0)->Caption(), QStringLiteral("General"));
+        EXPECT_EQ(sheet->Page(3)->Caption(), QStringLiteral("Fonts"));
+        static_cast<QAbstractButton*>(sheet->Page(0)->Control(4453))->click();
+        sheet->OkButton()->click();
+    });
+    const bool info = f->doc.m_pageInfo;
+    ClearRenderRequest(*frame->GetActiveView());
+    frame->Commands().Execute(kFilePageSetup);
+    EXPECT_NE(f->doc.m_pageInfo, info);
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
+}
+
+TEST_F(PrintingTest, PreviewStandsAsideInFullScreenAndNightVision)
+{
+    EXPECT_TRUE(frame->Commands().State(kFilePrintPreview).enabled);
+    f->doc.m_prefsShowNightVision = 0;
+    frame->ToggleNightVision();
+    EXPECT_FALSE(frame->Commands().State(kFilePrintPreview).enabled);
+    EXPECT_TRUE(frame->Commands().State(kFilePrint).enabled);
+    frame->ToggleNightVision();
+    frame->ToggleFullScreen();
+    EXPECT_FALSE(frame->Commands().State(kFilePrintPreview).enabled);
+    frame->ToggleFullScreen();
+    EXPECT_TRUE(frame->Commands().State(kFilePrintPreview).enabled);
+}
+
+TEST_F(PrintingTest, PreviewShowsThePageAndClosingTheWindowOnlyEndsIt)
+{
+    bool wasPreviewing = false;
+    AnswerNextDialog([this, &wasPreviewing](QDialog*) {
+        wasPreviewing = frame->IsPreviewMode();
+        frame->close();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    EXPECT_TRUE(wasPreviewing);
+    EXPECT_FALSE(frame->IsPreviewMode());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
+}
+
+TEST_F(PrintingTest, SaveAsImageWritesTheChosenFileAndKeepsTheType)
+{
+    int offered = -1;
+    int calls = 0;
+    const QString path = folder.filePath(QStringLiteral("sky.png"));
+    const ImagePathPrompt previous
+        = SetImagePathPrompt([&](QWidget*, const QString& name, int& filter) {
+              ++calls;
+              offered = filter;
+              EXPECT_EQ(name, QStringLiteral("Map"));
+              filter = 3;
+              return calls == 1 ? path : QString();
+          });
+    f->doc.m_imageSizeMode = 2;
+    f->doc.m_imageWidth = 320;
+    f->doc.m_imageHeight = 200;
+    frame->Commands().Execute(kFileSaveAsImage);
+    EXPECT_EQ(offered, 0);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    EXPECT_EQ(reader.size(), QSize(320, 200));
+    // The type chosen is offered again next time.
+    frame->Commands().Execute(kFileSaveAsImage);
+    EXPECT_EQ(offered, 3);
+    SetImagePathPrompt(previous);
+}
+
+TEST_F(PrintingTest, LegendOpensOnceFollowsTheChartAndKeepsItsPlace)
+{
+    frame->Commands().Execute(kViewLegend);
+    frame->Commands().Execute(kViewLegend);
+    std::vector<CLegendDlg*> legends = LegendWindows();
+    ASSERT_EQ(legends.size(), 1u);
+    CLegendDlg* legend = legends.front();
+    EXPECT_FALSE(legend->isModal());
+    EXPECT_EQ(legend->windowTitle(), QStringLiteral("Legend"));
+    // Drawn on black, with the chart's symbols.
+    const QImage& canvas = legend->Canvas()->Canvas();
+    ASSERT_FALSE(canvas.isNull());
+    EXPECT_EQ(canvas.pixel(1, 1), qRgb(0, 0, 0));
+    int lit = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x)
+            lit += canvas.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
+
+    // Night vision redraws it in dark red after the next render.
+    f->doc.m_prefsShowNightVision = 0;
+    frame->ToggleNightVision();
+    frame->GetActiveView()->grab();
+    bool red = false;
+    for (int y = 0; y < canvas.height() && !red; ++y) {
+        for (int x = 0; x < canvas.width() && !red; ++x)
+            red = canvas.pixel(x, y) == qRgb(153, 0, 0);
+    }
+    EXPECT_TRUE(red);
+    frame->ToggleNightVision();
+
+    // Escape ends the window; the next one opens where it was.
+    legend->move(123, 234);
+    QTest::keyClick(legend, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(LegendWindows().empty());
+    frame->Commands().Execute(kViewLegend);
+    legends = LegendWindows();
+    ASSERT_EQ(legends.size(), 1u);
+    EXPECT_EQ(legends.front()->pos(), QPoint(123, 234)) << legends.front()->pos().x() << "," << legends.front()->pos().y();
+}
+
+TEST(PrinterProbe, TheCommandLinePrintsTheMapAndEnds)
+{
+    auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    CFakePrintService service;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("orion.pdf"));
+    // Without a printer the print dialog says where the file goes.
+    CPrintToFile dialog(pdf);
+    const QString orion = QStringLiteral(ORBELUNE_SOURCE_DIR "/Sample Maps/Orion in Winter.orbelunemap");
+    CMessageRecorder messages;
+    EXPECT_FALSE(app->InitInstance({QStringLiteral("orbelune"), QStringLiteral("--print"), orion}));
+    EXPECT_EQ(app->ExitCode(), 0);
+    EXPECT_EQ(dialog.Asked(), 1);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    // No window was shown and no Page Setup offered.
+    EXPECT_FALSE(app->MainFrame()->isVisible());
+
+    // A map that cannot be read prints nothing and ends with a failure.
+    EXPECT_FALSE(app->InitInstance({QStringLiteral("orbelune"), QStringLiteral("--print"),
+                                    folder.filePath(QStringLiteral("missing.orbelunemap"))}));
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_EQ(dialog.Asked(), 1);
+}
