@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -77,18 +78,6 @@ void ReportDamagedFile(const QString& fullPath)
     ShowMessage(16395, {fullPath});
 }
 
-float GetF32(const char* p)
-{
-    return std::bit_cast<float>(GetU32(p));
-}
-
-double GetF64(const char* p)
-{
-    const std::uint64_t bits = static_cast<std::uint64_t>(GetU32(p))
-        | (static_cast<std::uint64_t>(GetU32(p + 4)) << 32);
-    return std::bit_cast<double>(bits);
-}
-
 void PutU8(QByteArray& out, std::uint8_t value)
 {
     out.append(static_cast<char>(value));
@@ -131,8 +120,22 @@ void PutF64(QByteArray& out, double value)
 
 QString GetAnsiField(const char* p, int width)
 {
+    int length = 0;
+    bool latin1 = true;
+    for (; length < width && p[length] != 0; ++length) {
+        const std::uint8_t byte = GetU8(p + length);
+        if (byte >= 0x80 && byte < 0xA0)
+            latin1 = false;
+    }
+    // Most fields are plain text, where the code page is Latin-1: one
+    // conversion, one allocation (an empty field allocates nothing).
+    if (length == 0)
+        return QString();
+    if (latin1)
+        return QString::fromLatin1(p, length);
     QString text;
-    for (int i = 0; i < width && p[i] != 0; ++i)
+    text.reserve(length);
+    for (int i = 0; i < length; ++i)
         text.append(AnsiToChar(GetU8(p + i)));
     return text;
 }
@@ -194,20 +197,27 @@ const char* CBinaryReader::Take(int size)
 {
     if (size <= 0 || m_atEnd)
         return nullptr;
-    if (m_buffer.size() - m_position < size) {
-        m_buffer.remove(0, m_position);
+    if (m_end - m_position < size) {
+        // What is left moves to the front of the one buffer, and the device
+        // reads straight into the rest of it: no buffer is made per block.
+        const int left = m_end - m_position;
+        if (left > 0 && m_position > 0)
+            std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<std::size_t>(left));
         m_position = 0;
-        while (m_buffer.size() < size) {
+        m_end = left;
+        while (m_end < size) {
             // A block, but no more than the file still holds: the name lists
             // and label files are a few kilobytes.
-            const qint64 left = m_device.size() - m_device.pos();
-            const qint64 want = std::max<qint64>(size - m_buffer.size(), std::min<qint64>(kReadBlock, left));
-            const QByteArray block = m_device.read(want);
-            if (block.isEmpty()) {
+            const qint64 remaining = m_device.size() - m_device.pos();
+            const qint64 want = std::max<qint64>(size - m_end, std::min<qint64>(kReadBlock, remaining));
+            if (m_buffer.size() < m_end + want)
+                m_buffer.resize(static_cast<qsizetype>(m_end + want));
+            const qint64 got = m_device.read(m_buffer.data() + m_end, want);
+            if (got <= 0) {
                 m_atEnd = true;
                 return nullptr;
             }
-            m_buffer.append(block);
+            m_end += static_cast<int>(got);
         }
     }
     const char* bytes = m_buffer.constData() + m_position;
@@ -215,12 +225,26 @@ const char* CBinaryReader::Take(int size)
     return bytes;
 }
 
+const char* CBinaryReader::TakeRecords(int size, qint64 maxRecords, qint64& taken)
+{
+    taken = 0;
+    if (maxRecords <= 0)
+        return nullptr;
+    const char* first = Take(size);
+    if (!first)
+        return nullptr;
+    const qint64 more = std::min<qint64>((m_end - m_position) / size, maxRecords - 1);
+    m_position += static_cast<int>(more * size);
+    taken = 1 + more;
+    return first;
+}
+
 qint64 CBinaryReader::Remaining() const
 {
     if (m_atEnd)
         return 0;
     const qint64 size = m_device.size();
-    const qint64 start = m_device.pos() - (m_buffer.size() - m_position);
+    const qint64 start = m_device.pos() - (m_end - m_position);
     return std::max<qint64>(0, size - start);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -56,8 +57,12 @@ inline std::uint32_t GetU32(const char* p)
         | (static_cast<std::uint32_t>(GetU8(p + 2)) << 16) | (static_cast<std::uint32_t>(GetU8(p + 3)) << 24);
 }
 inline std::int32_t GetI32(const char* p) { return static_cast<std::int32_t>(GetU32(p)); }
-float GetF32(const char* p);
-double GetF64(const char* p);
+inline float GetF32(const char* p) { return std::bit_cast<float>(GetU32(p)); }
+inline double GetF64(const char* p)
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(GetU32(p))
+                                 | (static_cast<std::uint64_t>(GetU32(p + 4)) << 32));
+}
 
 void PutU8(QByteArray& out, std::uint8_t value);
 void PutI8(QByteArray& out, std::int8_t value);
@@ -87,14 +92,22 @@ public:
     // the next call.
     const char* Take(int size);
 
+    // Up to `maxRecords` whole records of `size` bytes in one piece, for
+    // readers that decode a run of records at a time: as many as the read-
+    // ahead holds (reading a block first when it holds none), `taken` of
+    // them; nullptr (and 0) when not one whole record remains.
+    const char* TakeRecords(int size, qint64 maxRecords, qint64& taken);
+
     // Bytes not yet taken, as far as the device can tell (files and buffers
     // can); used to bound counts read from the file before allocating.
     qint64 Remaining() const;
 
 private:
     QIODevice& m_device;
+    // Bytes m_position to m_end of the buffer are read and not yet taken.
     QByteArray m_buffer;
     int m_position = 0;
+    int m_end = 0;
     bool m_atEnd = false;
 };
 

@@ -7,7 +7,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -40,6 +45,24 @@ constexpr SColorBound kColorBounds[] = {
     {449, 5}, {720, 4}, {1192, 3}, {1690, 2}, {1860, 1},
 };
 
+// Asks the system to back a large array with large pages where it can: the
+// star records are some 40 MB written once at start, and a page fault per
+// 4 KB is a good part of the start's time. Only a hint; nothing changes where
+// the system cannot or will not.
+void PreferLargePages(void* start, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = 2u << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 } // namespace
 
 QString SStar::BayerText() const
@@ -67,6 +90,7 @@ int ColorClassFromBMinusV(std::int16_t bMinusV)
 void CStarCatalog::Load(const QString& dataFolder)
 {
     m_dataFolder = DataFolderOr(dataFolder);
+    InvalidatePositions();
     m_stars.clear();
     m_names.fill(QString());
     m_reportedMissing.fill(false);
@@ -93,6 +117,7 @@ void CStarCatalog::Load(const QString& dataFolder)
 
 void CStarCatalog::ReadStars(QIODevice& file)
 {
+    InvalidatePositions();
     m_stars.clear();
     CBinaryReader reader(file);
     const qint64 count = TakeRecordCount(reader, SStarFileRecord::kSize);
@@ -101,28 +126,37 @@ void CStarCatalog::ReadStars(QIODevice& file)
     } catch (const std::bad_alloc&) {
         return;
     }
-    for (qint64 i = 0; i < count; ++i) {
-        const char* bytes = reader.Take(SStarFileRecord::kSize);
-        if (!bytes)
-            break;
-        const SStarFileRecord record = SStarFileRecord::Decode(bytes);
-        SStar star;
-        star.ra = record.position.RightAscension();
-        star.dec = record.position.Declination();
-        star.parallax = record.parallax / kFileScale;
-        star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
-        star.pmDec = record.pmDec / kFileScale;
-        star.v = record.v;
-        if (record.b == SStarFileRecord::kNoB) {
-            star.bMinusV = kNoBMinusV;
-        } else {
-            // The difference is kept in 16 bits as the file's producer did;
-            // only a damaged file can overflow it.
-            star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+    PreferLargePages(m_stars.data(), m_stars.capacity() * sizeof(SStar));
+    // The records are decoded a read-ahead block at a time, straight from
+    // the bytes.
+    qint64 left = count;
+    qint64 taken = 0;
+    while (const char* bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) {
+        left -= taken;
+        for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {
+            const SStarFileRecord record = SStarFileRecord::Decode(bytes);
+            SStar& star = m_stars.emplace_back();
+            star.ra = record.position.RightAscension();
+            star.dec = record.position.Declination();
+            star.parallax = record.parallax / kFileScale;
+            star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
+            star.pmDec = record.pmDec / kFileScale;
+            star.v = record.v;
+            if (record.b == SStarFileRecord::kNoB) {
+                star.bMinusV = kNoBMinusV;
+            } else {
+                // The difference is kept in 16 bits as the file's producer did;
+                // only a damaged file can overflow it.
+                star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+            }
+            star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
         }
-        star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
-        m_stars.push_back(star);
     }
+    // New records hold no place of date yet.
+    m_currentStars = m_stars.data();
+    m_currentCount = m_stars.size();
+    m_unitsOfDate.resize(3 * m_stars.size());
+    ForgetCurrentCells();
 }
 
 void CStarCatalog::ReadFlamsteedNumbers(QIODevice& file)
@@ -167,6 +201,8 @@ void CStarCatalog::ReadNames(QIODevice& file)
 
 void CStarCatalog::AssignSkyCells()
 {
+    // The records stay and so do their places; only the sub-cells change.
+    ForgetCurrentCells();
     for (SStar& star : m_stars)
         star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(star.ra, star.dec));
 }

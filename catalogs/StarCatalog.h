@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogUpdate.h"
+#include "DefaultInitAllocator.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +31,7 @@ struct SStar {
     char16_t bayerLetter = 0;        // Greek letter of the Bayer designation; 0 none
     char16_t bayerIndex = 0;         // the digit after the letter ("1" to "9"); 0 none
     std::uint8_t constellation = 0;  // ConstellationIndex of the Flamsteed and Bayer designations
+    bool hasUnitOfDate = false;      // the catalogue holds the unit vector of the place of date
     std::uint16_t nameNumber = 0;    // slot of the proper name, 1 to 511; 0 none
     std::uint16_t skyCell = 0;       // `SkyCellNumber` of the J2000.0 place
 
@@ -147,6 +149,22 @@ public:
 
     int Count() const { return static_cast<int>(m_stars.size()); }
 
+    // The unit vector of a star's place of date (x toward 0h, z toward the
+    // north pole of date), in single precision, as the update that computed
+    // the place left it: the chart projects these rather than turning every
+    // place into a vector again. Meaningful only where the star's
+    // hasUnitOfDate is set.
+    const float* UnitOfDate(int star) const { return m_unitsOfDate.data() + 3 * static_cast<std::size_t>(star); }
+
+    // The position update remembers, sub-cell by sub-cell, down to which
+    // magnitude the places of date are those of the last date it brought the
+    // cell to, and passes over such stars when the next update asks for the
+    // same date: a chart that only turns or zooms computes no place twice.
+    // Code that changes the records of m_stars in place calls this, so that
+    // the next update computes every place it reaches (Load, ReadStars and
+    // AssignSkyCells do it themselves; a new array is noticed).
+    void InvalidatePositions();
+
     // The records in catalogue order; the views and dialogs index them by
     // star index and the position update writes their places of date.
     std::vector<SStar> m_stars;
@@ -173,9 +191,36 @@ private:
     // holds them; false when it cannot be read.
     bool ReadLookupRecords(LookupFile which, int recordSize, QByteArray& records) const;
     bool ReadAllNumbers(LookupFile which, std::vector<std::int32_t>& numbers) const;
-    // The apparent place of one star, t Julian years after the proper motions'
-    // epoch, with the matrix of the cached date.
-    void UpdateOneStar(SStar& star, double t, double jde, double sunLongitude);
+    // The apparent place of star `index`, t Julian years after the proper
+    // motions' epoch, with the matrix of the cached date; its unit vector too.
+    void UpdateOneStar(std::size_t index, double t, double jde, double sunLongitude);
+    // Starts the record of current places afresh when the array of stars or
+    // the Sun's longitude is not the one it was kept for.
+    void KeepCurrentPlaces(double sunLongitude);
+    // No sub-cell counts as current any more; the records' places stay.
+    void ForgetCurrentCells();
+    // Whether every sub-cell an update walks (the visible ones with the cull)
+    // already holds places of jde down to `reached`: the walk is then skipped.
+    bool AllCurrent(bool cull, const CSkyCellIndex& skyCells, double jde, int reached) const;
+    // The current-place record of a star's sub-cell (a spare one, never
+    // current, for numbers outside the grid).
+    std::size_t CurrentPlacesSlot(const SStar& star) const;
+
+    // Per sub-cell: every star of the sub-cell whose V is at most `upTo`
+    // holds its place of `jde`.
+    struct SCurrentPlaces {
+        double jde;
+        int upTo;
+    };
+    std::vector<SCurrentPlaces> m_currentPlaces;
+    // What the record was kept for: the array of stars and the Sun's
+    // longitude of the date (which the aberration takes).
+    const SStar* m_currentStars = nullptr;
+    std::size_t m_currentCount = 0;
+    double m_currentSunLongitude = kEmptyCacheKey;
+    // Three floats per star; written where a place is computed, never
+    // zeroed, so that only the places computed make the array resident.
+    std::vector<float, SDefaultInitAllocator<float>> m_unitsOfDate;
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

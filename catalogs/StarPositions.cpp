@@ -5,6 +5,10 @@
 #include "Nutation.h"
 #include "SkyCellIndex.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace {
 
 // The catalogue's positions are those of the epoch J1991.25 referred to the
@@ -20,10 +24,63 @@ double YearsFromProperMotionEpoch(double jde)
     return (jde - kProperMotionEpoch) / kDaysPerJulianYear;
 }
 
+// Limits of the current-place record: no star of a sub-cell is current, or
+// every star is.
+constexpr int kNothingCurrent = INT_MIN;
+constexpr int kEverythingCurrent = INT_MAX;
+
 } // namespace
 
-void CStarCatalog::UpdateOneStar(SStar& star, double t, double jde, double sunLongitude)
+void CStarCatalog::InvalidatePositions()
 {
+    m_currentStars = nullptr;
+}
+
+void CStarCatalog::ForgetCurrentCells()
+{
+    // A longitude no Sun has: the next update starts every sub-cell afresh.
+    m_currentSunLongitude = kEmptyCacheKey;
+}
+
+void CStarCatalog::KeepCurrentPlaces(double sunLongitude)
+{
+    if (m_currentStars == m_stars.data() && m_currentCount == m_stars.size()
+        && m_currentSunLongitude == sunLongitude)
+        return;
+    // A new array (or one whose records may have changed): no place counts
+    // as current and no unit vector as computed.
+    if (m_currentStars != m_stars.data() || m_currentCount != m_stars.size()) {
+        for (SStar& star : m_stars)
+            star.hasUnitOfDate = false;
+        m_unitsOfDate.resize(3 * m_stars.size());
+    }
+    m_currentStars = m_stars.data();
+    m_currentCount = m_stars.size();
+    m_currentSunLongitude = sunLongitude;
+    m_currentPlaces.assign(kSkySubCellCount + 1, SCurrentPlaces{kEmptyCacheKey, kNothingCurrent});
+}
+
+bool CStarCatalog::AllCurrent(bool cull, const CSkyCellIndex& skyCells, double jde, int reached) const
+{
+    // The spare slot (stars outside the grid) is walked only without the cull.
+    for (int slot = 0; slot <= kSkySubCellCount; ++slot) {
+        if (cull && !skyCells.IsVisible(slot))
+            continue;
+        const SCurrentPlaces& current = m_currentPlaces[static_cast<std::size_t>(slot)];
+        if (current.jde != jde || current.upTo < reached)
+            return false;
+    }
+    return true;
+}
+
+std::size_t CStarCatalog::CurrentPlacesSlot(const SStar& star) const
+{
+    return star.skyCell < kSkySubCellCount ? star.skyCell : kSkySubCellCount;
+}
+
+void CStarCatalog::UpdateOneStar(std::size_t index, double t, double jde, double sunLongitude)
+{
+    SStar& star = m_stars[index];
     // The catalogue's motion in right ascension is an angle of right
     // ascension, not of arc on the sky, so it is added without cos(dec).
     const double ra = star.ra + star.pmRa * kArcsecondsPerTimeSecond * kArcsecToRad * t;
@@ -44,6 +101,13 @@ void CStarCatalog::UpdateOneStar(SStar& star, double t, double jde, double sunLo
     // Not reduced again: a star a hair east of 0h may come out a hair below 0.
     star.raOfDate = meanRa + nutationRa + aberrationRa;
     star.decOfDate = meanDec + nutationDec + aberrationDec;
+
+    const double cosDec = std::cos(star.decOfDate);
+    float* unit = m_unitsOfDate.data() + 3 * index;
+    unit[0] = static_cast<float>(cosDec * std::cos(star.raOfDate));
+    unit[1] = static_cast<float>(cosDec * std::sin(star.raOfDate));
+    unit[2] = static_cast<float>(std::sin(star.decOfDate));
+    star.hasUnitOfDate = true;
 }
 
 void CStarCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells,
@@ -53,15 +117,46 @@ void CStarCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCel
         return;
     const int limit = ScaledMagnitudeLimit(magLimit, 1000.0);
     m_precession.SetDate(jde);
+    KeepCurrentPlaces(sunLongitude);
+    const int reached = magnitudeLimit ? limit : kEverythingCurrent;
+    if (!designatedOnly && AllCurrent(cull, skyCells, jde, reached))
+        return;
     const double t = YearsFromProperMotionEpoch(jde);
-    for (SStar& star : m_stars) {
+    for (std::size_t i = 0; i < m_stars.size(); ++i) {
+        const SStar& star = m_stars[i];
         if (magnitudeLimit && star.v > limit)
             break;
         if (cull && !skyCells.IsVisible(star.skyCell))
             continue;
         if (designatedOnly && !star.HasDesignation())
             continue;
-        UpdateOneStar(star, t, jde, sunLongitude);
+        SCurrentPlaces& current = m_currentPlaces[CurrentPlacesSlot(star)];
+        if (current.jde == jde) {
+            if (star.v <= current.upTo)
+                continue;
+        } else {
+            // The sub-cell now holds places of two dates: none counts as
+            // current until a whole update of the sub-cell says so.
+            current.upTo = kNothingCurrent;
+        }
+        UpdateOneStar(i, t, jde, sunLongitude);
+    }
+
+    // Every sub-cell the walk covered whole now holds places of this date
+    // down to the limit (the catalogue is sorted by V, so the walk's stop
+    // leaves out only fainter stars).
+    if (designatedOnly)
+        return;
+    for (int slot = 0; slot <= kSkySubCellCount; ++slot) {
+        if (cull && !skyCells.IsVisible(slot))
+            continue;
+        SCurrentPlaces& current = m_currentPlaces[static_cast<std::size_t>(slot)];
+        if (current.jde == jde) {
+            current.upTo = std::max(current.upTo, reached);
+        } else {
+            current.jde = jde;
+            current.upTo = reached;
+        }
     }
 }
 
@@ -70,5 +165,9 @@ void CStarCatalog::UpdateStarPosition(int star, double jde, double sunLongitude)
     if (star < 0 || star >= Count())
         return;
     m_precession.SetDate(jde);
-    UpdateOneStar(m_stars[static_cast<std::size_t>(star)], YearsFromProperMotionEpoch(jde), jde, sunLongitude);
+    KeepCurrentPlaces(sunLongitude);
+    SCurrentPlaces& current = m_currentPlaces[CurrentPlacesSlot(m_stars[static_cast<std::size_t>(star)])];
+    if (current.jde != jde)
+        current.upTo = kNothingCurrent;
+    UpdateOneStar(static_cast<std::size_t>(star), YearsFromProperMotionEpoch(jde), jde, sunLongitude);
 }

@@ -4,6 +4,7 @@
 // radians; positions on the chart are logical chart units (pixels of the back
 // buffer on the screen, printer pixels on paper).
 
+#include "DefaultInitAllocator.h"
 #include "ObjectRef.h"
 
 #include <vector>
@@ -33,21 +34,24 @@ struct SCoordSpan {
     int latCount = 0;
 };
 
-// One drawn star or meteor-shower radiant.
+// One drawn star or meteor-shower radiant. The entries of the star and
+// deep-sky lists have no initial values of their own: their lists hold one
+// entry per catalogue record, and memory that no render fills is then never
+// touched (SHitEntry{} is all zero).
 struct SHitEntry {
-    int index = 0;
-    int x = 0;
-    int y = 0;
-    int radius = 0;
+    int index;
+    int x;
+    int y;
+    int radius;
 };
 
 // One drawn deep-sky object, with the two semi-axes it was drawn with.
 struct SDsoHitEntry {
-    int index = 0;
-    int x = 0;
-    int y = 0;
-    int radius1 = 0;
-    int radius2 = 0;
+    int index;
+    int x;
+    int y;
+    int radius1;
+    int radius2;
 };
 
 // One body of the solar-system draw list; the list is sorted by distance,
@@ -81,16 +85,23 @@ struct SMarkerHitEntry {
 };
 
 // A hit list of the last render: storage sized before the render (so no
-// drawing pass allocates) and the number of valid entries.
+// drawing pass allocates) and the number of valid entries. Only entries 0 to
+// count - 1 are meaningful; the storage beyond them is never read.
 template <typename Entry>
 struct SHitList {
-    std::vector<Entry> entries;
+    std::vector<Entry, SDefaultInitAllocator<Entry>> entries;
     int count = 0;
 
-    // Keeps `capacity` entries of storage and empties the list.
+    // Keeps `capacity` entries of storage and empties the list; storage of
+    // that size is kept as it is, larger or smaller storage is given back.
     void Allocate(int capacity)
     {
-        entries.assign(static_cast<std::size_t>(capacity > 0 ? capacity : 0), Entry{});
+        const std::size_t size = static_cast<std::size_t>(capacity > 0 ? capacity : 0);
+        if (entries.size() != size) {
+            decltype(entries) fresh;
+            fresh.resize(size);
+            entries.swap(fresh);
+        }
         count = 0;
     }
     // Adds an entry; false when the storage is full (the entry is left out).

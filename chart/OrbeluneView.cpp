@@ -89,7 +89,6 @@ void COrbeluneView::SetDocument(COrbeluneDoc* doc)
     if (m_doc != nullptr)
         m_doc->m_copyViewState = {};
     m_doc = doc;
-    AllocateCatalogHitLists();
     if (doc == nullptr)
         return;
     // The document saves the centre and the target this view shows.
@@ -176,8 +175,9 @@ void COrbeluneView::OnInitialUpdate()
         RebuildStarSprites();
         RebuildPlanetSprites();
         m_doc->m_dsoOutlines.LinkObjects(m_doc->m_dsoCatalog);
+        // Once: New and Open never read the catalogues again.
+        AllocateCatalogHitLists();
     }
-    AllocateCatalogHitLists();
     AllocateSolarSystemHitList();
     AllocateMeteorShowerHitList();
     m_doc->m_timeUseClock = false;

@@ -8,6 +8,7 @@
 #include "AngleText.h"
 #include "BayerLetter.h"
 #include "ClippedLine.h"
+#include "Projection.h"
 #include "Constants.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,34 @@ constexpr double kPaperOutlineMm = 0.1;
 // Star colour indices of the sprite set for the screen and night-vision tints.
 constexpr int kScreenSprites = -2;
 constexpr int kNightSprites = -1;
+
+// The walks over the catalogue and the hit list read records far apart in
+// memory one after the other: asking for the record a few steps ahead keeps
+// them from waiting on each read.
+constexpr int kPrefetchAhead = 16;
+
+inline void Prefetch(const void* address)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    // As an instruction of its own, which the optimiser always keeps (it was
+    // seen to drop the built-in from the hit-list walks).
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#elif defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// The star of a hit entry ahead of the one at hand (n entries in all).
+inline void PrefetchStar(const CStarCatalog& catalog, const SHitList<SHitEntry>& hits, int entry, int n)
+{
+    if (entry >= n)
+        return;
+    const int index = hits[entry].index;
+    if (index >= 0 && index < catalog.Count())
+        Prefetch(catalog.m_stars.data() + index);
+}
 
 } // namespace
 
@@ -64,13 +94,6 @@ int MagnitudeCutoff(double limit, double unitsPerMagnitude)
     if (units > std::numeric_limits<std::int16_t>::max())
         return std::numeric_limits<std::int16_t>::max();
     return static_cast<int>(units);
-}
-
-int StarSizeClass(double limit, int vThousandths)
-{
-    const double whole = std::trunc(limit + 0.0001);
-    const double k = std::trunc(whole - vThousandths / 1000.0 + 0.5);
-    return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(kLargestSizeClass)));
 }
 
 int PaperStarRadius(int sizeClass, double pixelsPerMm, double minMm, double maxMm)
@@ -99,6 +122,98 @@ QString StarLabelText(const COrbeluneDoc& doc, const CStarCatalog& catalog, cons
     return text;
 }
 
+namespace {
+
+// The pre-pass's projection of the unit vectors of date the position update
+// keeps: the chart's rotation and the horizon test folded into one matrix and
+// one row, so that a star costs two small products and no trigonometry. It
+// gives the points the projector gives for the same places (the vectors are
+// single precision, some 1e-7 radian), and is used only where that error stays
+// below a hundredth of a pixel.
+class CUnitVectorProjector {
+public:
+    explicit CUnitVectorProjector(const CChartProjector& projector)
+        : m_setup(projector.Setup())
+    {
+        const double* toHorizon = projector.EquToHor().m_matrix;
+        for (int i = 0; i < 3; ++i)
+            m_horizonRow[i] = toHorizon[6 + i];
+        m_sinHorizon = std::sin(m_setup.horizonAltitude);
+        const SProjection& forward = m_setup.horizontal ? projector.ProjHor() : projector.ProjEqu();
+        m_scale = forward.m_scale;
+        const double* chart = forward.m_rotation.m_matrix;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (!m_setup.horizontal) {
+                    m_matrix[3 * row + column] = chart[3 * row + column];
+                    continue;
+                }
+                // The horizontal chart turns the horizontal vector, which is
+                // the equatorial one turned to the horizon first.
+                double sum = 0.0;
+                for (int k = 0; k < 3; ++k)
+                    sum += chart[3 * row + k] * toHorizon[3 * k + column];
+                m_matrix[3 * row + column] = sum;
+            }
+        }
+        // The stereographic scale at the centre, in pixels per radian.
+        m_usable = 0.5 * m_setup.height * m_scale <= kLargestPixelsPerRadian;
+    }
+
+    // Whether the vectors are precise enough for this chart's scale.
+    bool Usable() const { return m_usable; }
+
+    bool ToChart(const float* unit, QPoint& point) const
+    {
+        const double v[3] = {unit[0], unit[1], unit[2]};
+        if (!m_setup.belowHorizon
+            && m_horizonRow[0] * v[0] + m_horizonRow[1] * v[1] + m_horizonRow[2] * v[2] < m_sinHorizon)
+            return false;
+        const double z = m_matrix[6] * v[0] + m_matrix[7] * v[1] + m_matrix[8] * v[2];
+        if (z < kBackSideLimit)
+            return false;
+        const double d = std::max((z + 1.0) * 0.5, kNearZero);
+        const double planeX = m_scale * (m_matrix[0] * v[0] + m_matrix[1] * v[1] + m_matrix[2] * v[2]) / d;
+        const double planeY = m_scale * (m_matrix[3] * v[0] + m_matrix[4] * v[1] + m_matrix[5] * v[2]) / d;
+        // As PlaneToChart: each offset truncated toward zero, then flipped.
+        int offsetX = Truncate(m_setup.height * planeX * -0.5);
+        int offsetY = Truncate(m_setup.height * planeY * -0.5);
+        if (m_setup.flipX)
+            offsetX = -offsetX;
+        if (m_setup.flipY)
+            offsetY = -offsetY;
+        point = QPoint(m_setup.centerX - offsetX, m_setup.centerY - offsetY);
+        return true;
+    }
+
+private:
+    // TruncToInt, inline: toward zero, held to the int range, NaN as 0.
+    static int Truncate(double x)
+    {
+        if (!(x == x))
+            return 0;
+        if (x >= static_cast<double>(std::numeric_limits<int>::max()))
+            return std::numeric_limits<int>::max();
+        if (x <= static_cast<double>(std::numeric_limits<int>::min()))
+            return std::numeric_limits<int>::min();
+        return static_cast<int>(x);
+    }
+
+    // Single precision holds a direction to about 1e-7 radian: a hundredth
+    // of a pixel up to this scale (a field of view of some 0.6 degree on a
+    // chart 1000 pixels high); larger scales project the double places.
+    static constexpr double kLargestPixelsPerRadian = 1.0e5;
+
+    const SProjectorSetup& m_setup;
+    double m_horizonRow[3] = {};
+    double m_sinHorizon = 0.0;
+    double m_matrix[9] = {};
+    double m_scale = 0.0;
+    bool m_usable = false;
+};
+
+} // namespace
+
 void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
 {
     hits.count = 0;
@@ -118,7 +233,44 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     const int h = chart.Chart().height();
     // Stars up to half a chart beyond each edge are kept, so that a large
     // disc whose centre lies just off the chart still shows its part.
-    const QRect window(chart.Cx() - w, chart.Cy() - h, 2 * w + 1, 2 * h + 1);
+    const int windowLeft = chart.Cx() - w;
+    const int windowRight = chart.Cx() + w;
+    const int windowTop = chart.Cy() - h;
+    const int windowBottom = chart.Cy() + h;
+    const CUnitVectorProjector units(chart.projector);
+    const bool useUnits = units.Usable();
+    const CSkyCellIndex& cells = doc.m_skyCells;
+
+    // Radii by size class, worked out once.
+    std::array<int, kLargestSizeClass + 1> radii{};
+    for (int k = 0; k <= kLargestSizeClass; ++k)
+        radii[static_cast<std::size_t>(k)]
+            = printing ? PaperStarRadius(k, chart.geometry.m_pixelsPerMm, kStarRadiusMinMm, kStarRadiusMaxMm) : k;
+
+    // Visible sub-cells that lie wholly below the drawn horizon: their stars
+    // are passed over without a projection each (half the sky on a chart of
+    // the whole sky). A margin covers what proper motion, aberration and
+    // nutation move a star out of its sub-cell.
+    static thread_local std::vector<std::uint8_t> open;
+    open.assign(static_cast<std::size_t>(kSkySubCellCount), 0);
+    {
+        constexpr double kCellMargin = 0.01;
+        const bool horizonHides = !chart.projector.Setup().belowHorizon;
+        const double* toHorizon = chart.projector.EquToHor().m_matrix;
+        const double horizon = chart.projector.Setup().horizonAltitude;
+        for (int cell = 0; cell < kSkySubCellCount; ++cell) {
+            if (!cells.IsVisible(cell))
+                continue;
+            bool below = false;
+            if (horizonHides) {
+                double v[3];
+                DirectionToVector(cells.CentreRaOfDate(cell), cells.CentreDecOfDate(cell), v);
+                const double z = toHorizon[6] * v[0] + toHorizon[7] * v[1] + toHorizon[8] * v[2];
+                below = std::asin(std::clamp(z, -1.0, 1.0)) + cells.Radius(cell) + kCellMargin < horizon;
+            }
+            open[static_cast<std::size_t>(cell)] = below ? 0 : 1;
+        }
+    }
 
     // With the cull on, the walk starts below the first star fainter than the
     // cut-off: the catalogue is sorted by magnitude, and the position update
@@ -130,20 +282,101 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
             ++first;
     }
     for (int i = first - 1; i >= 0; --i) {
+        if (i >= kPrefetchAhead) {
+            Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+            Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+        }
         const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
-        if (!doc.m_skyCells.IsVisible(star.skyCell))
+        if (star.skyCell >= kSkySubCellCount || open[star.skyCell] == 0)
             continue;
         QPoint p;
-        if (!chart.projector.ToChart(star.raOfDate, star.decOfDate, p))
-            continue;
-        if (!window.contains(p))
+        const bool onChart = useUnits && star.hasUnitOfDate ? units.ToChart(catalog.UnitOfDate(i), p)
+                                                            : chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
+        if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
             continue;
         const int k = StarSizeClass(limit, star.v);
-        const int radius =
-            printing ? PaperStarRadius(k, chart.geometry.m_pixelsPerMm, kStarRadiusMinMm, kStarRadiusMaxMm) : k;
-        hits.Add({i, p.x(), p.y(), radius});
+        hits.Add({i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]});
     }
 }
+
+namespace {
+
+// The image set of each star's own colour class.
+constexpr int kSpectralSprites = kStarColorClasses;
+
+
+// The star images of a whole list, straight into the painter's image, in
+// bands of rows: each band gets the stars that touch it in the list's order,
+// so every pixel sees the same blends in the same order as when the stars
+// are drawn one after the other, while the band's pixels stay in the cache
+// (a chart of every star scatters a few hundred thousand small images over
+// the whole image). Adds 2 to each entry's radius, as the drawer does.
+void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectStarPainter::SStamp,
+                           kStarImageSizes*(kStarColorClasses + 2)>& stamps, const CStarCatalog& catalog,
+                           SHitList<SHitEntry>& hits, int colourSet)
+{
+    constexpr int kBandShift = 5; // 32 rows
+    const int height = direct.Height();
+    const int bands = (height >> kBandShift) + 1;
+    struct SPlaced {
+        int x;
+        int y;
+        int stamp;
+    };
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    // Scratch kept from one chart to the next (the charts are drawn on the
+    // one user-interface thread), so that dragging a chart allocates nothing.
+    static thread_local std::vector<SPlaced> placed;
+    static thread_local std::vector<SPlaced> byBand;
+    placed.clear();
+    placed.reserve(static_cast<std::size_t>(n));
+    std::vector<int> perBand(static_cast<std::size_t>(bands) + 1, 0);
+    for (int e = 0; e < n; ++e) {
+        SHitEntry& entry = hits[e];
+        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
+        if (entry.index < 0 || entry.index >= catalog.Count())
+            continue;
+        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
+        const int colour = colourSet == kSpectralSprites
+            ? std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1)
+            : colourSet;
+        // On the screen the listed radius is the size class.
+        const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
+        entry.radius += 2;
+        const int side = stamps[static_cast<std::size_t>(stamp)].side;
+        const int top = std::max(direct.TopRow(entry.y, side), 0);
+        const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
+        if (side == 0 || bottom < top)
+            continue;
+        placed.push_back({entry.x, entry.y, stamp});
+        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            ++perBand[static_cast<std::size_t>(band) + 1];
+    }
+    for (int band = 0; band < bands; ++band)
+        perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
+    // The records themselves go band by band (each band's run is written in
+    // order), so that drawing a band reads one run from start to end.
+    byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
+    std::vector<int> next(perBand.begin(), perBand.end() - 1);
+    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
+        const SPlaced& p = placed[static_cast<std::size_t>(i)];
+        const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
+        const int top = std::max(direct.TopRow(p.y, side), 0);
+        const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
+        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
+    }
+    for (int band = 0; band < bands; ++band) {
+        direct.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        for (int k = perBand[static_cast<std::size_t>(band)]; k < perBand[static_cast<std::size_t>(band) + 1]; ++k) {
+            const SPlaced& p = byBand[static_cast<std::size_t>(k)];
+            direct.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+        }
+    }
+    direct.SetBand(0, height);
+}
+
+} // namespace
 
 void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry>& hits)
 {
@@ -170,11 +403,13 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
     const int lineWidth = chart.PenWidth(kPaperOutlineMm);
     std::array<QPen, kStarColorClasses> pens;
     std::array<QBrush, kStarColorClasses> brushes;
+    std::array<QRgb, kStarColorClasses> pixels{};
     for (int c = 0; c < kStarColorClasses; ++c) {
         const QColor color = ToQColor(colors[static_cast<std::size_t>(c)]);
         // On paper every disc has a black rim, so that pale stars show on white.
         pens[static_cast<std::size_t>(c)] = QPen(printing ? QColor(Qt::black) : color, lineWidth);
         brushes[static_cast<std::size_t>(c)] = QBrush(color);
+        pixels[static_cast<std::size_t>(c)] = color.rgb();
     }
     const QPen vectorPen(ToQColor(vectorColor), lineWidth);
 
@@ -197,10 +432,51 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
     const bool images = !printing && doc.m_starsSymbolMode != 0;
     const SRotation& precession = chart.projector.J2000ToDate();
     const double vectorYears = doc.m_starsVectorFactor * kVectorYearsPerFactor;
+    const bool labels = doc.m_starsLabels;
+    const bool labelAll = doc.m_starsLabelMagLimMode != 1;
+    // Images and single pixels go straight into the image where that gives
+    // the painter's own pixels; pens and brushes are set only for what the
+    // painter draws, and only when they change.
+    CDirectStarPainter direct(painter);
+    std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)> stamps{};
+    bool directly = direct.Usable();
+    if (directly && images) {
+        for (int colour = kScreenSprites; colour < kStarColorClasses; ++colour) {
+            for (int size = 0; size < kStarImageSizes; ++size) {
+                const QImage& image = chart.starSprites.Sprite(colour, size).Image();
+                CDirectStarPainter::SStamp& stamp
+                    = stamps[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)];
+                stamp = CDirectStarPainter::Stamp(image);
+                if (stamp.side == 0 && !image.isNull())
+                    directly = false;
+            }
+        }
+    }
+    if (images && directly && !labels && !doc.m_starsVectors) {
+        DrawStarImagesInBands(direct, stamps, catalog, hits, night ? kNightSprites
+                              : doc.m_starsStarColorMode == 0 ? kScreenSprites : kSpectralSprites);
+        painter.restore();
+        return;
+    }
+    // -2 nothing set yet, -1 the vector pen, else the colour class.
+    int penSet = -2;
+    const auto selectPen = [&](int which) {
+        if (penSet == which)
+            return;
+        penSet = which;
+        if (which < 0) {
+            painter.setPen(vectorPen);
+            painter.setBrush(QBrush(ToQColor(vectorColor)));
+        } else {
+            painter.setPen(pens[static_cast<std::size_t>(which)]);
+            painter.setBrush(brushes[static_cast<std::size_t>(which)]);
+        }
+    };
 
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
         SHitEntry& entry = hits[e];
+        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
         if (entry.index < 0 || entry.index >= catalog.Count())
             continue;
         const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
@@ -208,14 +484,20 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
         const int x = entry.x;
         const int y = entry.y;
         const int r = entry.radius;
-        painter.setPen(pens[static_cast<std::size_t>(c)]);
-        painter.setBrush(brushes[static_cast<std::size_t>(c)]);
 
         if (images) {
             const int colour = night ? kNightSprites : doc.m_starsStarColorMode == 0 ? kScreenSprites : c;
-            chart.starSprites.DrawSprite(painter, x, y, colour, StarSizeClass(limit, star.v));
+            const int size = StarSizeClass(limit, star.v);
+            if (directly) {
+                direct.Draw(x, y, stamps[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)]);
+            } else {
+                chart.starSprites.DrawSprite(painter, x, y, colour, size);
+            }
         } else if (r > 0) {
+            selectPen(c);
             painter.drawEllipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1));
+        } else if (directly) {
+            direct.SetPixel(x, y, pixels[static_cast<std::size_t>(c)]);
         } else {
             painter.fillRect(QRect(x, y, 1, 1), ToQColor(colors[static_cast<std::size_t>(c)]));
         }
@@ -235,8 +517,7 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
             QPoint projected;
             if (chart.projector.ToChart(ra, dec, projected))
                 end = projected;
-            if (printing || doc.m_starsVectorColorMode == 0)
-                painter.setPen(vectorPen);
+            selectPen(printing || doc.m_starsVectorColorMode == 0 ? -1 : c);
             if (end != QPoint(x, y)) {
                 int segment[4] = {x, y, end.x(), end.y()};
                 DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
@@ -245,11 +526,12 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
 
         entry.radius = r + 2;
 
-        if (doc.m_starsLabels && (doc.m_starsLabelMagLimMode != 1 || star.v <= labelCutoff)) {
+        if (labels && (labelAll || star.v <= labelCutoff)) {
             const QString text = StarLabelText(doc, catalog, star);
             if (!text.isEmpty()) {
                 const bool starColor = !printing && doc.m_starsLabelColorMode == 1;
                 painter.setPen(ToQColor(starColor ? colors[static_cast<std::size_t>(c)] : labelColor));
+                penSet = -2;
                 painter.drawText(QPoint(x + r + widthE, y - halfHeightEq + ascent), text);
             }
         }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 class COrbeluneDoc;
 class CStarCatalog;
 class QPainter;
@@ -34,7 +37,14 @@ int MagnitudeCutoff(double limit, double unitsPerMagnitude);
 
 // Size class 0 (faintest) to 11 (brightest) of a star of V in thousandths
 // under the limit L: one class per magnitude above the whole-number part of L.
-int StarSizeClass(double limit, int vThousandths);
+// Inline: the star layer asks for every star it places.
+inline int StarSizeClass(double limit, int vThousandths)
+{
+    constexpr double kLargest = 11.0;
+    const double whole = std::trunc(limit + 0.0001);
+    const double k = std::trunc(whole - vThousandths / 1000.0 + 0.5);
+    return static_cast<int>(std::clamp(k, 0.0, kLargest));
+}
 
 // Radius in printer pixels of a star disc of a size class on paper: from
 // minMm for class 0 to maxMm for class 11 in equal steps.

@@ -1,6 +1,8 @@
 #include "StarSprites.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +160,96 @@ void CStarSpriteSet::DrawSprite(QPainter& painter, int x, int y, int colour, int
         return;
     const int half = kStarImageSide[static_cast<std::size_t>(size)] / 2;
     painter.drawImage(QPoint(x - half, y - half), image);
+}
+
+namespace {
+
+// x * a / 255 per 8-bit channel, rounded exactly as the painter's raster
+// engine rounds its source-over blend.
+inline QRgb MultiplyChannels(QRgb x, unsigned a)
+{
+    std::uint64_t t = ((static_cast<std::uint64_t>(x) | (static_cast<std::uint64_t>(x) << 24))
+                       & 0x00ff00ff00ff00ffULL)
+        * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
+}
+
+} // namespace
+
+CDirectStarPainter::CDirectStarPainter(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // Shared pixels would be copied on the first write, away from the
+    // painter's.
+    if (!image->isDetached())
+        return;
+    if (painter.hasClipping() || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return;
+    m_dx = static_cast<int>(transform.dx());
+    m_dy = static_cast<int>(transform.dy());
+    m_width = image->width();
+    m_height = image->height();
+    m_bytesPerLine = image->bytesPerLine();
+    m_bandTop = 0;
+    m_bandBottom = m_height;
+    m_bits = image->bits();
+}
+
+CDirectStarPainter::SStamp CDirectStarPainter::Stamp(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.width() != image.height()
+        || image.bytesPerLine() != 4 * image.width())
+        return {};
+    return {reinterpret_cast<const QRgb*>(image.constBits()), image.width()};
+}
+
+void CDirectStarPainter::SetBand(int top, int bottom)
+{
+    m_bandTop = std::max(top, 0);
+    m_bandBottom = std::min(bottom, m_height);
+}
+
+void CDirectStarPainter::Draw(int x, int y, const SStamp& stamp)
+{
+    const int side = stamp.side;
+    const int left = x - side / 2 + m_dx;
+    const int top = y - side / 2 + m_dy;
+    const int fromX = std::max(0, -left);
+    const int toX = std::min(side, m_width - left);
+    const int fromY = std::max(0, m_bandTop - top);
+    const int toY = std::min(side, m_bandBottom - top);
+    for (int row = fromY; row < toY; ++row) {
+        const QRgb* source = stamp.pixels + row * side;
+        QRgb* target = reinterpret_cast<QRgb*>(m_bits + (top + row) * m_bytesPerLine) + left;
+        for (int column = fromX; column < toX; ++column) {
+            const QRgb s = source[column];
+            if (s >= 0xff000000u)
+                target[column] = s;
+            else if (s != 0)
+                target[column] = s + MultiplyChannels(target[column], qAlpha(~s));
+        }
+    }
+}
+
+void CDirectStarPainter::SetPixel(int x, int y, QRgb colour)
+{
+    x += m_dx;
+    y += m_dy;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = colour | 0xff000000u;
 }
 
 COLORREF StarColorClassColor(int colorClass)

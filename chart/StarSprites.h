@@ -62,6 +62,58 @@ private:
     std::array<CStarBitmap, kStarImageSizes*(kStarColorClasses + 2)> m_sprites;
 };
 
+// Draws star images and single star pixels straight into the image a painter
+// paints on, wherever that gives the painter's own pixels: an image of 32-bit
+// premultiplied or opaque pixels that no one else shares, a transform that
+// only moves by whole pixels, no clip, full opacity and the source-over mode
+// (the screen's back buffer and an exported image). A star is then a few
+// pixel blends rather than a painter call, with the painter's rounding. Where
+// that does not hold (a printer, a scaled copy) Usable is false and the caller
+// draws through the painter.
+class CDirectStarPainter {
+public:
+    explicit CDirectStarPainter(QPainter& painter);
+
+    bool Usable() const { return m_bits != nullptr; }
+
+    // The square premultiplied pixels of a star image, row by row.
+    struct SStamp {
+        const QRgb* pixels = nullptr;
+        int side = 0;
+    };
+    // The pixels of a star image (a premultiplied 32-bit one), or an empty
+    // stamp for any other image.
+    static SStamp Stamp(const QImage& image);
+
+    // A stamp centred on the logical point (x, y), as
+    // QPainter::drawImage(QPoint(x - side / 2, y - side / 2), image) draws
+    // its image; the part off the image (or outside the rows of the band
+    // set) is left out.
+    void Draw(int x, int y, const SStamp& stamp);
+    // One opaque pixel, as QPainter::fillRect(QRect(x, y, 1, 1), colour).
+    void SetPixel(int x, int y, QRgb colour);
+
+    // Limits the stamps to the image rows top to bottom - 1 (all rows at
+    // first): drawing the stars band by band, each band in the stars' order,
+    // gives every pixel the same blends in the same order as drawing them
+    // one after the other, while the band stays in the processor's cache.
+    void SetBand(int top, int bottom);
+    int Height() const { return m_height; }
+    // The first and last image row a stamp of `side` at logical y touches.
+    int TopRow(int y, int side) const { return y - side / 2 + m_dy; }
+
+private:
+    uchar* m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_bandTop = 0;
+    int m_bandBottom = 0;
+    // The transform's move from logical points to pixels.
+    int m_dx = 0;
+    int m_dy = 0;
+};
+
 // The colour of a colour class 0 (reddest) to 11 (bluest).
 COLORREF StarColorClassColor(int colorClass);
 // The label of a colour class in the colour key: its temperature in

@@ -108,7 +108,13 @@ TEST(CatalogUpdate, EachCatalogueKeepsTheMatrixOfItsLastDate)
         Cached<CStarCatalog>("stars", stars,
             [&](CStarCatalog& c, double jde) { c.UpdatePositions(false, false, everywhere, false, jde, 0.0, 1.0); },
             [](const CStarCatalog& c) { return std::pair(c.m_stars[0].raOfDate, c.m_stars[0].decOfDate); },
-            [&](CStarCatalog& c) { identity(c.m_precession); }),
+            // The stars keep their places of the date as well (a chart that
+            // only turns computes none again); those are forgotten here, so
+            // that the update computes the place with the matrix it kept.
+            [&](CStarCatalog& c) {
+                identity(c.m_precession);
+                c.InvalidatePositions();
+            }),
         Cached<CDsoCatalog>("deep-sky objects", dsos,
             [&](CDsoCatalog& c, double jde) { c.UpdatePositions(false, true, everywhere, jde, 0.0); },
             [](const CDsoCatalog& c) { return std::pair(c.m_dsos[0].m_raOfDate, c.m_dsos[0].m_decOfDate); },

@@ -302,3 +302,29 @@ TEST(StarCatalog, TheSpectralTypeFileIsReadOnceAndKept)
     EXPECT_EQ(catalog.GetSpectralType(1), QStringLiteral("K0III")) << "reading the catalogue again reads the file again";
     EXPECT_TRUE(catalog.GetSpectralType(2).isEmpty());
 }
+
+// The records are decoded a read-ahead block at a time: a file of many blocks
+// gives every record, in order, and a file shorter than its count the records
+// it holds, the torn last one left out.
+TEST(StarCatalog, ReadsRecordsAcrossReadAheadBlocks)
+{
+    std::vector<SStarFileRecord> records;
+    for (int i = 0; i < 7000; ++i)
+        records.push_back(StarAt(i * 24.0 / 7000.0, -80.0 + i * 0.02, -1000 + i, SStarFileRecord::kNoB));
+    const QByteArray bytes = EncodeStarsFile(records);
+    for (const qsizetype cut : {qsizetype(0), qsizetype(24 * 1000 + 11)}) {
+        QByteArray file = bytes;
+        file.chop(cut);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        CStarCatalog catalog;
+        catalog.ReadStars(buffer);
+        const int expected = 7000 - static_cast<int>((cut + 23) / 24);
+        ASSERT_EQ(catalog.Count(), expected) << cut;
+        for (int i = 0; i < expected; i += 997) {
+            EXPECT_EQ(catalog.m_stars[static_cast<std::size_t>(i)].v, -1000 + i);
+            EXPECT_NEAR(catalog.m_stars[static_cast<std::size_t>(i)].ra, i * 24.0 / 7000.0 * kHourToRad, 1e-6);
+            EXPECT_NEAR(catalog.m_stars[static_cast<std::size_t>(i)].dec, (-80.0 + i * 0.02) * kDegToRad, 1e-6);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -197,4 +198,93 @@ TEST(StarPositions, OneStarAsTheWholeCatalogueHasIt)
     pair.UpdatePositions(false, false, cells, false, 2448348.0 + 365.25, 0.0, sun);
     EXPECT_NEAR((pair.m_stars[0].raOfDate - pair.m_stars[1].raOfDate) * kRadToTimeSeconds, 0.5, 0.01);
     EXPECT_NEAR((pair.m_stars[0].decOfDate - pair.m_stars[1].decOfDate) * kRadToArcsec, -3.0, 0.01);
+}
+
+namespace {
+
+// One update of a sequence: the chart's (the sky cells of a chart round the
+// first stars, down to a limit or not), one over every star, one of the
+// designated stars alone, or one star alone.
+struct SUpdateStep {
+    enum Kind { Chart, Everything, Designated, OneStar } kind;
+    double jde;
+    bool magnitudeLimit = false;
+    double limit = 0.0;
+    int star = 0;
+};
+
+} // namespace
+
+// The update passes over the stars whose places it already brought to the
+// date; after any sequence of updates, every star the last one covers holds
+// exactly the place (and the unit vector of it) that a catalogue brought to
+// that date for the first time holds.
+TEST(StarPositions, KeptPlacesAreThoseOfAFirstUpdate)
+{
+    const double a = 2460676.5;
+    const double b = a + 0.25;
+    CSkyCellIndex chart;
+    chart.Build();
+    chart.MarkVisibleCells(100.5 * kDegToRad, -16.0 * kDegToRad, 8.0 * kDegToRad);
+    CSkyCellIndex none;
+    using S = SUpdateStep;
+    const struct {
+        const char* name;
+        std::vector<SUpdateStep> steps;
+        const char* covered; // the stars of the last step
+    } cases[] = {
+        {"a limit, then none", {{S::Chart, a, true, 6.0}, {S::Chart, a}}, "xxxxx--"},
+        {"to another date and back", {{S::Chart, a}, {S::Chart, b}, {S::Chart, a}}, "xxxxx--"},
+        {"one star to another date", {{S::Chart, a}, {S::OneStar, b, false, 0.0, 3}, {S::Chart, a}}, "xxxxx--"},
+        {"designated stars at another date", {{S::Chart, a}, {S::Designated, b}, {S::Chart, a}}, "xxxxx--"},
+        {"the chart's cells, then every star", {{S::Chart, a}, {S::Everything, a}}, "xxxxxxx"},
+        {"every star, then the chart's", {{S::Everything, b}, {S::Chart, b, true, 6.5}}, "xxxxx--"},
+        {"designated stars, then the chart's", {{S::Designated, a}, {S::Chart, a}}, "xxxxx--"},
+    };
+    for (const auto& c : cases) {
+        CStarCatalog catalog = FilterCatalogue();
+        for (const SUpdateStep& step : c.steps) {
+            const double sun = SunLongitude(step.jde);
+            switch (step.kind) {
+            case S::Chart:
+                catalog.UpdatePositions(step.magnitudeLimit, true, chart, false, step.jde, step.limit, sun);
+                break;
+            case S::Everything:
+                catalog.UpdatePositions(false, false, none, false, step.jde, 0.0, sun);
+                break;
+            case S::Designated:
+                catalog.UpdatePositions(false, false, none, true, step.jde, 0.0, sun);
+                break;
+            case S::OneStar:
+                catalog.UpdateStarPosition(step.star, step.jde, sun);
+                break;
+            }
+        }
+        const double jde = c.steps.back().jde;
+        CStarCatalog first = FilterCatalogue();
+        first.UpdatePositions(false, false, none, false, jde, 0.0, SunLongitude(jde));
+        for (int i = 0; i < catalog.Count(); ++i) {
+            if (c.covered[i] != 'x')
+                continue;
+            const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+            EXPECT_EQ(star.raOfDate, first.m_stars[static_cast<std::size_t>(i)].raOfDate) << c.name << " " << i;
+            EXPECT_EQ(star.decOfDate, first.m_stars[static_cast<std::size_t>(i)].decOfDate) << c.name << " " << i;
+            ASSERT_TRUE(star.hasUnitOfDate) << c.name << " " << i;
+            const float* unit = catalog.UnitOfDate(i);
+            EXPECT_NEAR(unit[0], std::cos(star.decOfDate) * std::cos(star.raOfDate), 1e-7) << c.name << " " << i;
+            EXPECT_NEAR(unit[1], std::cos(star.decOfDate) * std::sin(star.raOfDate), 1e-7) << c.name << " " << i;
+            EXPECT_NEAR(unit[2], std::sin(star.decOfDate), 1e-7) << c.name << " " << i;
+        }
+    }
+
+    // A record changed in place is computed again once the catalogue is told.
+    CStarCatalog catalog = FilterCatalogue();
+    catalog.UpdatePositions(false, true, chart, false, a, 0.0, SunLongitude(a));
+    catalog.m_stars[1].ra += 0.001;
+    catalog.InvalidatePositions();
+    catalog.UpdatePositions(false, true, chart, false, a, 0.0, SunLongitude(a));
+    CStarCatalog moved = FilterCatalogue();
+    moved.m_stars[1].ra += 0.001;
+    moved.UpdateStarPosition(1, a, SunLongitude(a));
+    EXPECT_EQ(catalog.m_stars[1].raOfDate, moved.m_stars[1].raOfDate);
 }

@@ -154,6 +154,23 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), static_cast<std::size_t>(36 + c.doc.m_asteroidCatalog.Count() + comets));
 }
 
+// The star and deep-sky hit lists are made once, at the first initial update,
+// with room for every record; a New keeps them as they are.
+TEST(ChartWiring, CatalogueHitListsAreMadeOnce)
+{
+    SStartedChart c;
+    ASSERT_GT(c.doc.m_starCatalog.Count(), 500000);
+    EXPECT_EQ(c.view.Hits().m_starHits.entries.size(), static_cast<std::size_t>(c.doc.m_starCatalog.Count()));
+    EXPECT_EQ(c.view.Hits().m_dsoHits.entries.size(), static_cast<std::size_t>(c.doc.m_dsoCatalog.Count()));
+    const SHitEntry* stars = c.view.Hits().m_starHits.entries.data();
+    const SDsoHitEntry* dsos = c.view.Hits().m_dsoHits.entries.data();
+    c.Render(300, 200);
+    c.doc.OnNewDocument();
+    c.view.OnInitialUpdate();
+    EXPECT_EQ(c.view.Hits().m_starHits.entries.data(), stars);
+    EXPECT_EQ(c.view.Hits().m_dsoHits.entries.data(), dsos);
+}
+
 // The pointer's galactic read-out and the galactic grid agree: a grid
 // crossing, placed on the chart as the grid places it, reads back as the
 // crossing's longitude and latitude, through the read-out's routine and

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <vector>
 
 TEST(StarSprites, SourceDiscs)
@@ -100,4 +102,75 @@ TEST(StarSprites, ColourKeyLabels)
     EXPECT_EQ(GetColorKeyLabel(7), QStringLiteral("10"));
     EXPECT_EQ(GetColorKeyLabel(11), QStringLiteral("40"));
     EXPECT_TRUE(GetColorKeyLabel(12).isEmpty());
+}
+
+// Star images and star pixels put straight into the image come out exactly as
+// the painter draws them: every image of the set, over stars already drawn,
+// across the edges, on a moved painter.
+TEST(StarSprites, DirectDrawingGivesThePaintersPixels)
+{
+    CStarSpriteSet sprites;
+    sprites.BuildScreenSprites(RGB(255, 255, 255));
+    sprites.BuildNightSprites(RGB(190, 20, 20));
+    sprites.BuildSpectralSprites();
+    for (const QPoint shift : {QPoint(0, 0), QPoint(5, -3)}) {
+        QImage painted(64, 48, QImage::Format_RGB32);
+        painted.fill(qRgb(12, 24, 70));
+        QImage direct = painted.copy();
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(shift);
+            QPainter other(&direct);
+            other.setRenderHint(QPainter::Antialiasing);
+            other.translate(shift);
+            CDirectStarPainter stars(other);
+            ASSERT_TRUE(stars.Usable());
+            std::mt19937 random(1991);
+            for (int i = 0; i < 600; ++i) {
+                const int colour = static_cast<int>(random() % 14) - 2;
+                const int size = static_cast<int>(random() % 12);
+                const int x = static_cast<int>(random() % 90) - 16;
+                const int y = static_cast<int>(random() % 74) - 16;
+                sprites.DrawSprite(painter, x, y, colour, size);
+                stars.Draw(x, y, CDirectStarPainter::Stamp(sprites.Sprite(colour, size).Image()));
+                if (i % 7 == 0) {
+                    const QColor colour(static_cast<int>(random() % 256), 90, 200);
+                    painter.fillRect(QRect(x, y, 1, 1), colour);
+                    stars.SetPixel(x, y, colour.rgb());
+                }
+            }
+        }
+        EXPECT_EQ(painted, direct) << shift.x();
+    }
+}
+
+// Where the painter's own drawing would differ, nothing goes straight into the
+// image: the caller draws through the painter.
+TEST(StarSprites, DirectDrawingOnlyWhereItIsThePaintersOwn)
+{
+    const struct {
+        const char* name;
+        QImage::Format format;
+        std::function<void(QPainter&)> set;
+        bool usable;
+    } cases[] = {
+        {"plain", QImage::Format_RGB32, [](QPainter&) {}, true},
+        {"premultiplied", QImage::Format_ARGB32_Premultiplied, [](QPainter&) {}, true},
+        {"whole-pixel move", QImage::Format_RGB32, [](QPainter& p) { p.translate(3, 4); }, true},
+        {"straight alpha", QImage::Format_ARGB32, [](QPainter&) {}, false},
+        {"16-bit", QImage::Format_RGB16, [](QPainter&) {}, false},
+        {"half-pixel move", QImage::Format_RGB32, [](QPainter& p) { p.translate(0.5, 0.0); }, false},
+        {"scaled", QImage::Format_RGB32, [](QPainter& p) { p.scale(2.0, 2.0); }, false},
+        {"clipped", QImage::Format_RGB32, [](QPainter& p) { p.setClipRect(0, 0, 5, 5); }, false},
+        {"faded", QImage::Format_RGB32, [](QPainter& p) { p.setOpacity(0.5); }, false},
+        {"other mode", QImage::Format_RGB32,
+         [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Plus); }, false},
+    };
+    for (const auto& c : cases) {
+        QImage image(16, 16, c.format);
+        QPainter painter(&image);
+        c.set(painter);
+        EXPECT_EQ(CDirectStarPainter(painter).Usable(), c.usable) << c.name;
+    }
 }

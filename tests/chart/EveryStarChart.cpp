@@ -1,0 +1,110 @@
+// Charts of every star of the shipped catalogue, as the program starts them:
+// a known faint star is drawn and answers the pointer where it stands, and
+// the stars drawn straight into the image in bands of rows give the very
+// pixels the painter gives when it draws them one by one.
+
+#include "StartedChart.h"
+
+#include "Constants.h"
+#include "StarCatalog.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = kDegToRad;
+
+// The catalogue index of the star of V (thousandths) nearest the J2000 place
+// (degrees) within a tenth of a degree; -1 when there is none.
+int FindStar(const CStarCatalog& catalog, double raDegrees, double decDegrees, int v)
+{
+    for (int i = 0; i < catalog.Count(); ++i) {
+        const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+        if (star.v == v && std::abs(star.ra - raDegrees * kDeg) < 0.1 * kDeg
+            && std::abs(star.dec - decDegrees * kDeg) < 0.1 * kDeg)
+            return i;
+    }
+    return -1;
+}
+
+void ShowEveryStar(SStartedChart& c)
+{
+    c.SetUniversalTime(2024, 1, 15, 21, 0);
+    c.HideEverything();
+    c.doc.m_showStars = true;
+    c.doc.m_starsMagLimMode = 0;
+}
+
+} // namespace
+
+// Proxima Centauri (V 11.01), far fainter than the limit of a 10 degree
+// field (9.5): an every-star chart centred on it draws it at the centre, and
+// the pointer finds it there; the culled chart leaves it out.
+TEST(EveryStarChart, AFaintStarIsDrawnAndFoundWhereItStands)
+{
+    SStartedChart c;
+    ShowEveryStar(c);
+    const int proxima = FindStar(c.doc.m_starCatalog, 217.448, -62.681, 11010);
+    ASSERT_GE(proxima, 0);
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewFov = 10.0 * kDeg;
+    c.view.Target().m_target = {ObjectStar, proxima};
+    c.view.Target().m_centerPending = true;
+    const QImage stars = c.Render(1920, 1080);
+    const QPoint centre(960, 540);
+
+    const SHitEntry* entry = nullptr;
+    for (int i = 0; i < c.view.Hits().m_starHits.count; ++i) {
+        if (c.view.Hits().m_starHits[i].index == proxima)
+            entry = &c.view.Hits().m_starHits[i];
+    }
+    ASSERT_NE(entry, nullptr) << "every star is listed";
+    EXPECT_GT(c.view.Hits().m_starHits.count, 5000);
+    QPoint projected;
+    const SStar& star = c.doc.m_starCatalog.m_stars[static_cast<std::size_t>(proxima)];
+    ASSERT_TRUE(c.view.Projector().ToChart(star.raOfDate, star.decOfDate, projected));
+    EXPECT_EQ(QPoint(entry->x, entry->y), projected);
+    EXPECT_LE((projected - centre).manhattanLength(), 1);
+    EXPECT_EQ(entry->radius, 2) << "the smallest size, and the 2 the pointer gets";
+
+    int type = 0;
+    int index = -1;
+    ASSERT_TRUE(c.view.HitTestStars(type, index, projected.x(), projected.y()));
+    EXPECT_EQ(type, ObjectStar);
+    EXPECT_EQ(index, proxima);
+    EXPECT_NE(stars.pixel(projected), c.view.SkyColor() | 0xff000000u) << "drawn";
+
+    c.doc.m_starsMagLimMode = 1;
+    const QImage culled = c.Render(1920, 1080);
+    for (int i = 0; i < c.view.Hits().m_starHits.count; ++i)
+        EXPECT_NE(c.view.Hits().m_starHits[i].index, proxima);
+    EXPECT_EQ(culled.pixel(projected), c.view.SkyColor() | 0xff000000u);
+}
+
+// The whole sky with every star, in the star colours and in one colour: the
+// image the layer writes itself equals the one the painter draws (a clip
+// makes the layer draw through the painter).
+TEST(EveryStarChart, StarsWrittenInBandsAreThePaintersPixels)
+{
+    SStartedChart c;
+    ShowEveryStar(c);
+    c.doc.m_viewOrientation = 1;
+    c.doc.m_viewFov = c.doc.m_viewFovMax;
+    c.view.SetHorizontalCenter(kPi, kHalfPi);
+    for (int colourMode : {1, 0}) {
+        c.doc.m_starsStarColorMode = colourMode;
+        const QImage direct = c.Render(900, 700);
+        ASSERT_GT(c.view.Hits().m_starHits.count, 100000);
+        QImage painted(900, 700, QImage::Format_RGB32);
+        {
+            QPainter painter(&painted);
+            painter.setClipRect(painted.rect());
+            c.view.RenderChart(painter, painted.width(), painted.height());
+        }
+        EXPECT_EQ(direct, painted) << colourMode;
+    }
+}
