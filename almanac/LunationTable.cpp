@@ -47,7 +47,7 @@ int LunationNumberOfNewMoon(double newMoonJde)
 
 SLunation ComputeLunation(const COrbeluneDoc& doc, double baseJde, int offset, const QTimeZone& rules)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     double newMoonJde = 0.0;
     SLunation lunation;
     lunation.julianDates = PhaseJulianDates(baseJde, offset, newMoonJde);

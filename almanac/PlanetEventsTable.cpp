@@ -16,7 +16,7 @@ const char* const kEventLabels[3] = {"Rise:", "Transit:", "Set:"};
 
 SPlanetEvents ComputePlanetEvents(const COrbeluneDoc& doc, const CDateTime& date)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     SPlanetEvents events;
     events.date = date;
     events.dateText = Utf8(date.FormatDate(prefs));

@@ -110,7 +110,7 @@ void CPlanetVisDlg::ComputeEvents(const CDateTime& date)
 {
     m_date = date;
     m_events = ComputeVisibilityEvents(m_doc, date);
-    m_dateText->setText(Utf8(date.FormatDate(DateTimePrefsOf(m_doc))));
+    m_dateText->setText(Utf8(date.FormatDate(m_doc.DateTimePrefs())));
     CDateTime probe = date;
     m_backButton->setEnabled(StepDays(probe, -1));
     probe = date;

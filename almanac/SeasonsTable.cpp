@@ -32,7 +32,7 @@ QString SeasonName(int row)
 
 SSeasons ComputeSeasons(const COrbeluneDoc& doc, const CDateTime& date, const QTimeZone& rules)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     CDateTime normalized = date;
     normalized.Normalize();
     SSeasons seasons;

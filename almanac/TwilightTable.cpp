@@ -48,7 +48,7 @@ QString TwilightReportLabel(int row)
 
 STwilight ComputeTwilight(const COrbeluneDoc& doc, const CDateTime& date)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     STwilight twilight;
     twilight.date = date;
     twilight.dateText = Utf8(date.FormatDate(prefs));

@@ -20,19 +20,6 @@ enum PointerSystem { PointerEquatorial = 0, PointerHorizontal, PointerEcliptic, 
 // The control panel's time modes (m_prefsTimeMode).
 constexpr int kTimeModeUniversal = 1;
 
-SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc)
-{
-    SDateTimePrefs prefs;
-    prefs.m_prefsDateFormat = doc.m_prefsDateFormat;
-    prefs.m_prefsDayOfWeek = doc.m_prefsDayOfWeek;
-    prefs.m_prefsDayOfWeekFormat = doc.m_prefsDayOfWeekFormat;
-    prefs.m_prefsEraAbbrevs = doc.m_prefsEraAbbrevs;
-    prefs.m_prefsTimeFormat = doc.m_prefsTimeFormat;
-    prefs.m_dateSeparator = doc.m_dateSeparator.toStdString();
-    prefs.m_timeSeparator = doc.m_timeSeparator.toStdString();
-    return prefs;
-}
-
 } // namespace
 
 // --- The texts -------------------------------------------------------------------
@@ -50,7 +37,7 @@ QString MagnitudeLimitText(double magnitudeLimit)
 QString DateTimeText(const COrbeluneDoc& doc)
 {
     const CDateTime& time = doc.m_prefsTimeMode == kTimeModeUniversal ? doc.m_universalTime : doc.m_localTime;
-    return QString::fromStdString(time.FormatDateTime(DateTimePrefsOf(doc)));
+    return QString::fromStdString(time.FormatDateTime(doc.DateTimePrefs()));
 }
 
 QString AnimationFactorText(int factor)

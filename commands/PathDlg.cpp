@@ -77,11 +77,11 @@ CPathDlg::CPathDlg(QWidget* parent)
     layout->addLayout(nameRow);
 
     for (int field = 0; field < kNumberCount; ++field) {
-        const SNumberField& spec = kNumberFields[field];
+        const SNumberField& numberField = kNumberFields[field];
         auto* spin = new QSpinBox(this);
-        spin->setObjectName(ControlName(spec.control));
-        spin->setRange(spec.minimum, spec.maximum);
-        spin->setWrapping(spec.wraps);
+        spin->setObjectName(ControlName(numberField.control));
+        spin->setRange(numberField.minimum, numberField.maximum);
+        spin->setWrapping(numberField.wraps);
         spin->setFixedWidth(fieldWidth);
         m_numbers[field] = spin;
     }

@@ -17,9 +17,6 @@ class COrbeluneDoc;
 // The engine's UTF-8 texts as QStrings.
 QString Utf8(const std::string& text);
 
-// The user's date and time preferences as the engine's text forms take them.
-SDateTimePrefs DateTimePrefsOf(const COrbeluneDoc& doc);
-
 // Miles per kilometre.
 inline constexpr double kMilesPerKilometre = 0.621371;
 // Light years per parsec: the distance of a star of parallax p is this / p.

@@ -92,7 +92,7 @@ void CPropertyRows::HourAngle(double ra)
 void CPropertyRows::Events()
 {
     m_properties.eventDate = m_doc.m_localTime;
-    const SDateTimePrefs prefs = DateTimePrefsOf(m_doc);
+    const SDateTimePrefs prefs = m_doc.DateTimePrefs();
     for (int event = 0; event < kEventCount; ++event) {
         CDateTime date = m_properties.eventDate;
         double angle = 0.0;

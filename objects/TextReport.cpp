@@ -122,7 +122,7 @@ void CTextReport::AddPlaceBlock(const COrbeluneDoc& doc)
 
 void CTextReport::AddTimeBlock(const COrbeluneDoc& doc)
 {
-    const SDateTimePrefs prefs = DateTimePrefsOf(doc);
+    const SDateTimePrefs prefs = doc.DateTimePrefs();
     AddRow(QStringLiteral("Local time:"), Utf8(doc.m_localTime.FormatDateTime(prefs)));
     AddRow(QStringLiteral("Universal time:"), Utf8(doc.m_universalTime.FormatDateTime(prefs)));
     AddRow(QStringLiteral("Julian date:"), doc.FormatJulianDate());

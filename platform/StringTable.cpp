@@ -5,7 +5,34 @@
 
 namespace {
 
-QString Unescape(const QString& text)
+// Loaded on first use; the table never changes while the program runs.
+const QHash<int, QString>& Table()
+{
+    static const QHash<int, QString> table = [] {
+        QHash<int, QString> entries;
+        QFile file(QStringLiteral(":/strings.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return entries;
+        const QString all = QString::fromUtf8(file.readAll());
+        for (const QString& line : all.split(u'\n')) {
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const qsizetype tab = line.indexOf(u'\t');
+            if (tab <= 0)
+                continue;
+            bool ok = false;
+            const int id = line.left(tab).toInt(&ok);
+            if (ok)
+                entries.insert(id, UnescapeResourceText(line.mid(tab + 1)));
+        }
+        return entries;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString UnescapeResourceText(const QString& text)
 {
     QString out;
     out.reserve(text.size());
@@ -25,33 +52,6 @@ QString Unescape(const QString& text)
     }
     return out;
 }
-
-// Loaded on first use; the table never changes while the program runs.
-const QHash<int, QString>& Table()
-{
-    static const QHash<int, QString> table = [] {
-        QHash<int, QString> entries;
-        QFile file(QStringLiteral(":/strings.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            return entries;
-        const QString all = QString::fromUtf8(file.readAll());
-        for (const QString& line : all.split(u'\n')) {
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const qsizetype tab = line.indexOf(u'\t');
-            if (tab <= 0)
-                continue;
-            bool ok = false;
-            const int id = line.left(tab).toInt(&ok);
-            if (ok)
-                entries.insert(id, Unescape(line.mid(tab + 1)));
-        }
-        return entries;
-    }();
-    return table;
-}
-
-} // namespace
 
 QString LoadString(int id)
 {

@@ -6,6 +6,9 @@
 // The program's string table (res/strings.txt, compiled in as a resource):
 // messages, pane captions and other texts keyed by their numeric ids.
 
+// A resource file's text with its escapes \n, \t and \<char> resolved.
+QString UnescapeResourceText(const QString& text);
+
 // The text of one entry, or an empty string when the id has none.
 QString LoadString(int id);
 

@@ -1,5 +1,7 @@
 #include "CommandResources.h"
 
+#include "StringTable.h"
+
 #include <QStringList>
 
 #include <set>
@@ -8,27 +10,6 @@ namespace {
 
 constexpr int kCommandFields = 6;
 const QString kNone = QStringLiteral("-");
-
-QString Unescape(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\\' || i + 1 == text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = text[++i];
-        if (next == u'n')
-            out += u'\n';
-        else if (next == u't')
-            out += u'\t';
-        else
-            out += next;
-    }
-    return out;
-}
 
 bool Fail(QString* error, int line, const QString& reason)
 {
@@ -112,11 +93,11 @@ bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands,
         if (!ParseKeys(fields[2], info.keys))
             return Fail(error, lineNumber, QStringLiteral("bad keys \"%1\"").arg(fields[2]));
         info.icon = fields[3] == kNone ? QString() : fields[3];
-        info.text = Unescape(fields[4]);
+        info.text = UnescapeResourceText(fields[4]);
         if (info.text.isEmpty())
             return Fail(error, lineNumber, QStringLiteral("no text"));
         if (fields[5] != kNone) {
-            const QString prompt = Unescape(fields[5]);
+            const QString prompt = UnescapeResourceText(fields[5]);
             info.prompt = prompt.section(u'\n', 0, 0);
             info.tip = prompt.section(u'\n', 1);
         }
