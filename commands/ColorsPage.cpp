@@ -5,19 +5,8 @@
 #include "OrbeluneDoc.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-// The "..." buttons hold three dots; they need no more room than that.
-constexpr int kChooserButtonWidth = 32;
-
-} // namespace
 
 CColorsPage::CColorsPage(std::span<const SColorRow> rows, DefaultColorsOf defaults, QWidget* parent)
     : CFixedPropertyPage(QStringLiteral("Colors"), {}, parent)
@@ -28,48 +17,22 @@ CColorsPage::CColorsPage(std::span<const SColorRow> rows, DefaultColorsOf defaul
     , m_colors(rows.size() * kColorSchemeCount, 0)
     , m_previews(rows.size(), nullptr)
 {
-    QVBoxLayout* layout = PageLayout();
-    // The table's own rows (none) left a stretch at the end: these go first.
-    auto* top = new QHBoxLayout;
-    auto* schemeLabel = new QLabel(QStringLiteral("Sch&eme:"), this);
-    m_schemeCombo = new QComboBox(this);
+    QPushButton* restore = nullptr;
     // All three schemes are always offered, printer or not.
-    m_schemeCombo->addItems({QStringLiteral("Screen"), QStringLiteral("Printer"), QStringLiteral("Night Vision")});
-    schemeLabel->setBuddy(m_schemeCombo);
-    RegisterControl(kSchemeComboId, m_schemeCombo);
-    auto* restore = new QPushButton(QStringLiteral("Restore &default colors"), this);
-    RegisterControl(kRestoreButtonId, restore);
-    top->addWidget(schemeLabel);
-    top->addWidget(m_schemeCombo);
-    top->addStretch(1);
-    top->addWidget(restore);
-    layout->insertLayout(0, top);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->insertWidget(1, line);
-
-    auto* grid = new QGridLayout;
+    m_schemeCombo = AddSchemeHead({QStringLiteral("Screen"), QStringLiteral("Printer"), QStringLiteral("Night Vision")},
+                                  kSchemeComboId, QStringLiteral("Restore &default colors"), kRestoreButtonId,
+                                  restore);
+    QGridLayout* grid = NewChooserGrid();
     int row = 0;
     for (const SColorRow& colorRow : m_rows) {
-        auto* label = new QLabel(QString::fromUtf8(colorRow.label), this);
         auto* swatch = new CColorPreviewCtrl(this);
-        auto* button = new QPushButton(QStringLiteral("..."), this);
-        button->setFixedWidth(kChooserButtonWidth);
-        label->setBuddy(button);
-        RegisterControl(colorRow.swatchId, swatch);
-        RegisterControl(colorRow.buttonId, button);
+        QPushButton* button = AddChooserRow(grid, row++, QString::fromUtf8(colorRow.label), swatch,
+                                            colorRow.swatchId, colorRow.buttonId);
         m_previews[static_cast<size_t>(colorRow.item)] = swatch;
-        grid->addWidget(label, row, 0);
-        grid->addWidget(swatch, row, 1);
-        grid->addWidget(button, row, 2);
         const int item = colorRow.item;
         connect(button, &QPushButton::clicked, this, [this, item] { ChooseColor(item); });
-        ++row;
     }
-    grid->setColumnStretch(1, 1);
-    layout->insertLayout(2, grid);
+    FinishChooserGrid(grid);
 
     connect(m_schemeCombo, &QComboBox::activated, this, &CColorsPage::OnSchemeChanged);
     connect(restore, &QPushButton::clicked, this, &CColorsPage::RestoreDefaultColors);

@@ -6,6 +6,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +150,59 @@ void CFixedPropertyPage::RegisterControl(int id, QWidget* control)
 {
     control->setObjectName(ControlName(id));
     m_idControls.emplace_back(id, control);
+}
+
+QComboBox* CFixedPropertyPage::AddSchemeHead(const QStringList& schemes, int comboId, const QString& restoreText,
+                                             int restoreId, QPushButton*& restore)
+{
+    // The table's own rows left a stretch at the end: the head goes first.
+    auto* top = new QHBoxLayout;
+    auto* schemeLabel = new QLabel(QStringLiteral("Sch&eme:"), this);
+    auto* combo = new QComboBox(this);
+    combo->addItems(schemes);
+    schemeLabel->setBuddy(combo);
+    RegisterControl(comboId, combo);
+    restore = new QPushButton(restoreText, this);
+    RegisterControl(restoreId, restore);
+    top->addWidget(schemeLabel);
+    top->addWidget(combo);
+    top->addStretch(1);
+    top->addWidget(restore);
+    m_layout->insertLayout(0, top);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_layout->insertWidget(1, line);
+    return combo;
+}
+
+QGridLayout* CFixedPropertyPage::NewChooserGrid() const
+{
+    return new QGridLayout;
+}
+
+QPushButton* CFixedPropertyPage::AddChooserRow(QGridLayout* grid, int row, const QString& label, QWidget* preview,
+                                               int previewId, int buttonId)
+{
+    // The "..." buttons hold three dots; they need no more room than that.
+    constexpr int kChooserButtonWidth = 32;
+    auto* labelWidget = new QLabel(label, this);
+    auto* button = new QPushButton(QStringLiteral("..."), this);
+    button->setFixedWidth(kChooserButtonWidth);
+    labelWidget->setBuddy(button);
+    RegisterControl(previewId, preview);
+    RegisterControl(buttonId, button);
+    grid->addWidget(labelWidget, row, 0);
+    grid->addWidget(preview, row, 1);
+    grid->addWidget(button, row, 2);
+    return button;
+}
+
+void CFixedPropertyPage::FinishChooserGrid(QGridLayout* grid)
+{
+    grid->setColumnStretch(1, 1);
+    m_layout->insertLayout(2, grid);
 }
 
 QWidget* CFixedPropertyPage::Control(int id) const

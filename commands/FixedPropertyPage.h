@@ -11,7 +11,10 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QPushButton;
 class QVBoxLayout;
 
 // One page of a settings sheet (a tab): the base of every page of the
@@ -63,6 +66,18 @@ protected:
     QVBoxLayout* PageLayout() const { return m_layout; }
     // Gives a control its id.
     void RegisterControl(int id, QWidget* control);
+    // The head of a colour or font page, ahead of the page's own rows:
+    // "Scheme:" with a box of the given schemes and a restore button
+    // (`restore`), then a rule. Returns the scheme box.
+    QComboBox* AddSchemeHead(const QStringList& schemes, int comboId, const QString& restoreText,
+                             int restoreId, QPushButton*& restore);
+    // The grid under that head, one row per item: its label, its preview and
+    // a "..." button that the label's mnemonic reaches. AddChooserRow returns
+    // the button; FinishChooserGrid puts the grid on the page.
+    QGridLayout* NewChooserGrid() const;
+    QPushButton* AddChooserRow(QGridLayout* grid, int row, const QString& label, QWidget* preview,
+                               int previewId, int buttonId);
+    void FinishChooserGrid(QGridLayout* grid);
 
 private:
     struct SValue {

@@ -6,18 +6,12 @@
 
 #include <QComboBox>
 #include <QFontDialog>
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
-
-constexpr int kChooserButtonWidth = 32;
 
 // height × numerator / denominator, rounded half away from zero.
 int ScaleHeight(int height, int numerator, int denominator)
@@ -60,46 +54,20 @@ CFontsPage::CFontsPage(std::span<const SFontRow> rows, DefaultFontsOf defaults, 
     , m_fonts(rows.size() * kFontSchemeCount)
     , m_previews(rows.size(), nullptr)
 {
-    QVBoxLayout* layout = PageLayout();
-    auto* top = new QHBoxLayout;
-    auto* schemeLabel = new QLabel(QStringLiteral("Sch&eme:"), this);
-    m_schemeCombo = new QComboBox(this);
-    m_schemeCombo->addItems({QStringLiteral("Screen"), QStringLiteral("Printer")});
-    schemeLabel->setBuddy(m_schemeCombo);
-    RegisterControl(kSchemeComboId, m_schemeCombo);
-    auto* restore = new QPushButton(QStringLiteral("Restore &default fonts"), this);
-    RegisterControl(kRestoreButtonId, restore);
-    top->addWidget(schemeLabel);
-    top->addWidget(m_schemeCombo);
-    top->addStretch(1);
-    top->addWidget(restore);
-    layout->insertLayout(0, top);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->insertWidget(1, line);
-
-    auto* grid = new QGridLayout;
+    QPushButton* restore = nullptr;
+    m_schemeCombo = AddSchemeHead({QStringLiteral("Screen"), QStringLiteral("Printer")}, kSchemeComboId,
+                                  QStringLiteral("Restore &default fonts"), kRestoreButtonId, restore);
+    QGridLayout* grid = NewChooserGrid();
     int row = 0;
     for (const SFontRow& fontRow : m_rows) {
-        auto* label = new QLabel(QString::fromUtf8(fontRow.label), this);
         auto* sample = new CFontPreviewCtrl(this);
-        auto* button = new QPushButton(QStringLiteral("..."), this);
-        button->setFixedWidth(kChooserButtonWidth);
-        label->setBuddy(button);
-        RegisterControl(fontRow.sampleId, sample);
-        RegisterControl(fontRow.buttonId, button);
+        QPushButton* button = AddChooserRow(grid, row++, QString::fromUtf8(fontRow.label), sample,
+                                            fontRow.sampleId, fontRow.buttonId);
         m_previews[static_cast<size_t>(fontRow.item)] = sample;
-        grid->addWidget(label, row, 0);
-        grid->addWidget(sample, row, 1);
-        grid->addWidget(button, row, 2);
         const int item = fontRow.item;
         connect(button, &QPushButton::clicked, this, [this, item] { ChooseFont(item); });
-        ++row;
     }
-    grid->setColumnStretch(1, 1);
-    layout->insertLayout(2, grid);
+    FinishChooserGrid(grid);
 
     connect(m_schemeCombo, &QComboBox::activated, this, &CFontsPage::OnSchemeChanged);
     connect(restore, &QPushButton::clicked, this, &CFontsPage::RestoreDefaultFonts);

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The "..." buttons hold three dots; they need no more room than that.
-constexpr int kChooserButtonWidth = 32;
-
 struct SItemRow {
     const char* label;
     int previewId;
@@ -231,24 +228,16 @@ CPageSetupColorsPage::CPageSetupColorsPage(QWidget* parent)
     QPushButton* restore = AddRestoreButton(layout, QStringLiteral("Restore &default colors"), this);
     RegisterControl(4688, restore);
     connect(restore, &QPushButton::clicked, this, &CPageSetupColorsPage::RestoreDefaults);
-    auto* grid = new QGridLayout;
+    QGridLayout* grid = NewChooserGrid();
     for (int item = 0; item < kItems; ++item) {
         const SItemRow& row = kColorRows[item];
-        auto* label = new QLabel(QString::fromLatin1(row.label), this);
         auto* swatch = new CColorPreviewCtrl(this);
-        auto* button = new QPushButton(QStringLiteral("..."), this);
-        button->setFixedWidth(kChooserButtonWidth);
-        label->setBuddy(button);
+        QPushButton* button =
+            AddChooserRow(grid, item, QString::fromLatin1(row.label), swatch, row.previewId, row.buttonId);
         m_previews[static_cast<std::size_t>(item)] = swatch;
-        RegisterControl(row.previewId, swatch);
-        RegisterControl(row.buttonId, button);
-        grid->addWidget(label, item, 0);
-        grid->addWidget(swatch, item, 1);
-        grid->addWidget(button, item, 2);
         connect(button, &QPushButton::clicked, this, [this, item] { ChooseColor(item); });
     }
-    grid->setColumnStretch(1, 1);
-    layout->insertLayout(2, grid);
+    FinishChooserGrid(grid);
 }
 
 void CPageSetupColorsPage::LoadFrom(const COrbeluneDoc& doc)
@@ -304,24 +293,16 @@ CPageSetupFontsPage::CPageSetupFontsPage(const SFontDevices& devices, QWidget* p
     QPushButton* restore = AddRestoreButton(layout, QStringLiteral("Restore &default fonts"), this);
     RegisterControl(4689, restore);
     connect(restore, &QPushButton::clicked, this, &CPageSetupFontsPage::RestoreDefaults);
-    auto* grid = new QGridLayout;
+    QGridLayout* grid = NewChooserGrid();
     for (int item = 0; item < kItems; ++item) {
         const SItemRow& row = kFontRows[item];
-        auto* label = new QLabel(QString::fromLatin1(row.label), this);
         auto* sample = new CFontPreviewCtrl(this);
-        auto* button = new QPushButton(QStringLiteral("..."), this);
-        button->setFixedWidth(kChooserButtonWidth);
-        label->setBuddy(button);
+        QPushButton* button =
+            AddChooserRow(grid, item, QString::fromLatin1(row.label), sample, row.previewId, row.buttonId);
         m_previews[static_cast<std::size_t>(item)] = sample;
-        RegisterControl(row.previewId, sample);
-        RegisterControl(row.buttonId, button);
-        grid->addWidget(label, item, 0);
-        grid->addWidget(sample, item, 1);
-        grid->addWidget(button, item, 2);
         connect(button, &QPushButton::clicked, this, [this, item] { ChooseFont(item); });
     }
-    grid->setColumnStretch(1, 1);
-    layout->insertLayout(2, grid);
+    FinishChooserGrid(grid);
 }
 
 void CPageSetupFontsPage::LoadFrom(const COrbeluneDoc& doc)
