@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "PropertiesDlg.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -88,6 +90,22 @@ QPushButton* MakeRowButton(QWidget* parent, const QString& text, const QString& 
     button->setMinimumWidth(DialogUnitsX(parent, kRowButtonWidth));
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* AddOkCopyRow(QDialog* dialog, QVBoxLayout* layout)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QPushButton* ok = MakeRowButton(dialog, QStringLiteral("OK"), QStringLiteral("okButton"));
+    ok->setDefault(true);
+    QPushButton* copy = MakeRowButton(dialog, QStringLiteral("&Copy"), QStringLiteral("copyButton"));
+    buttons->addWidget(ok);
+    buttons->addWidget(copy);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(MakeEtchedLine(dialog));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return copy;
 }
 
 QFrame* MakeEtchedLine(QWidget* parent)

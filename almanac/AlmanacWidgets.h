@@ -3,11 +3,13 @@
 #include <QString>
 
 class QColor;
+class QDialog;
 class QFrame;
 class QHBoxLayout;
 class QIcon;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // Pieces that the almanac dialogs share: the step and go-to buttons with
@@ -28,6 +30,11 @@ QPushButton* MakeGoToButton(QWidget* parent);
 
 // A push button of the dialogs' bottom row, at least 50 units wide.
 QPushButton* MakeRowButton(QWidget* parent, const QString& text, const QString& name);
+
+// The dialogs' bottom, added to `layout` (which then keeps its size hint):
+// an etched line, then OK (the default button, accepting the dialog) and
+// Copy at the right. Returns Copy, for the dialog to connect to its report.
+QPushButton* AddOkCopyRow(QDialog* dialog, QVBoxLayout* layout);
 
 // An etched horizontal line, and the thin grey rule under a column heading.
 QFrame* MakeEtchedLine(QWidget* parent);

@@ -55,21 +55,10 @@ CAngSepDlg::CAngSepDlg(const COrbeluneDoc& doc, const SAngularSeparation& result
         }
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* ok = MakeRowButton(this, QStringLiteral("OK"), QStringLiteral("okButton"));
-    ok->setDefault(true);
-    m_copyButton = MakeRowButton(this, QStringLiteral("&Copy"), QStringLiteral("copyButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(m_copyButton);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] { CopyTextToClipboard(Report()); });
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(MakeEtchedLine(this));
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_copyButton = AddOkCopyRow(this, layout);
+    connect(m_copyButton, &QPushButton::clicked, this, [this] { CopyTextToClipboard(Report()); });
 }
 
 QString CAngSepDlg::Report() const

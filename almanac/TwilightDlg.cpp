@@ -57,18 +57,8 @@ CTwilightDlg::CTwilightDlg(const COrbeluneDoc& doc, QWidget* parent)
     }
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* ok = MakeRowButton(this, QStringLiteral("OK"), QStringLiteral("okButton"));
-    ok->setDefault(true);
-    m_copyButton = MakeRowButton(this, QStringLiteral("&Copy"), QStringLiteral("copyButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(m_copyButton);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_copyButton = AddOkCopyRow(this, layout);
     connect(m_copyButton, &QPushButton::clicked, this, [this] { CopyTextToClipboard(Report()); });
-    layout->addWidget(MakeEtchedLine(this));
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     UpdateTimes(doc.m_localTime);
 }
