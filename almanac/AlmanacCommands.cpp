@@ -48,7 +48,6 @@ SChartActions ChartActions(CFrameServices& frame)
     SChartActions actions;
     actions.center = [chart](const SObjectRef& object) { chart->CenterObject(object); };
     actions.lock = [chart](const SObjectRef& object) { chart->LockObject(object); };
-    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&frame] { frame.View().RequestRender(); };
     return actions;
 }
@@ -108,6 +107,9 @@ void RegisterAlmanacCommands(CCommandTable& table, CFrameServices& frame)
         CPlanetVisDlg dialog(frame.Document(), frame.IsNightVision(), frame.Window());
         if (dialog.exec() != CPlanetVisDlg::kChooseTimeResult)
             return;
+        // The picked time must stay: a followed clock would replace it at
+        // its next update.
+        frame.Document().Animation().TakeOverTime();
         frame.Document().SetLocalTime(dialog.ChosenTime());
         frame.View().RequestRender();
     });

@@ -6,9 +6,7 @@
 void GoToAlmanacEvent(COrbeluneDoc& doc, const SAlmanacGoTo& goTo, const SChartActions& actions,
                       const std::function<void(bool)>& showDaylightSaving)
 {
-    doc.m_timeUseClock = false;
-    if (actions.stopAnimation)
-        actions.stopAnimation();
+    doc.Animation().TakeOverTime();
     const bool dst = goTo.dstCorrection != 0.0;
     if (doc.m_dst != dst) {
         doc.m_dst = dst;

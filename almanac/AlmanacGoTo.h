@@ -21,8 +21,8 @@ struct SAlmanacGoTo {
     SObjectRef center;
 };
 
-// Moves the chart to the event: the computer's clock is turned off and the
-// animation stopped, the document's daylight-saving flag becomes the event's
+// Moves the chart to the event: the time is taken over (the computer's clock
+// turned off and the animation stopped), the document's daylight-saving flag becomes the event's
 // (`showDaylightSaving` tells the control panel when it changes), the local
 // time is set, the chart centres once on the body and a render is requested.
 void GoToAlmanacEvent(COrbeluneDoc& doc, const SAlmanacGoTo& goTo, const SChartActions& actions,

@@ -103,7 +103,6 @@ void WriteBytes(const QString& section, const QString& name, const QByteArray& b
 CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     : QMainWindow(parent)
     , m_doc(doc)
-    , m_animation(doc)
     , m_theme(kDefaultTheme)
     , m_themeBeforeNightVision(kDefaultTheme)
 {
@@ -113,8 +112,10 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     setCentralWidget(m_view);
     m_readouts = std::make_unique<CReadouts>(*m_view);
     m_readouts->SetWriter([this](int control, const QString& text) { return WriteReadout(control, text); });
-    m_animation.SetRenderRequest([this] { m_view->RequestRender(); });
-    m_animation.SetShowState([this](int state) { EnableAnimationButtons(state); });
+    // The document's time owner outlives this window: its hooks are taken
+    // back in the destructor.
+    Animation().SetRenderRequest([this] { m_view->RequestRender(); });
+    Animation().SetShowState([this](int state) { EnableAnimationButtons(state); });
     m_idleTimer = new QTimer(this);
     m_idleTimer->setTimerType(Qt::PreciseTimer);
     m_idleTimer->setInterval(kQuietTickInterval);
@@ -174,6 +175,9 @@ CMainFrame::~CMainFrame()
     // panels' buttons, the search box's filter and signals, the status panes)
     // go while the frame is whole.
     m_idleTimer->stop();
+    Animation().Stop();
+    Animation().SetRenderRequest({});
+    Animation().SetShowState({});
     if (m_searchBox != nullptr) {
         m_searchBox->removeEventFilter(this);
         m_searchBox->lineEdit()->removeEventFilter(this);
@@ -351,7 +355,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 void CMainFrame::OnInitialUpdate()
 {
     m_view->OnInitialUpdate();
-    m_animation.Stop();
+    Animation().Stop();
     if (!m_idleTimer->isActive())
         m_idleTimer->start();
     m_controlDlg->SetTimeMode(m_doc.m_prefsTimeMode);
@@ -360,12 +364,17 @@ void CMainFrame::OnInitialUpdate()
     m_commands.ScheduleUpdate();
 }
 
+CAnimation& CMainFrame::Animation()
+{
+    return m_doc.Animation();
+}
+
 void CMainFrame::OnIdleTick()
 {
     if (m_previewMode || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
         return;
-    m_animation.OnIdleTick();
-    const int interval = m_animation.IsBusy() ? kBusyTickInterval : kQuietTickInterval;
+    Animation().OnIdleTick();
+    const int interval = Animation().IsBusy() ? kBusyTickInterval : kQuietTickInterval;
     if (m_idleTimer->interval() != interval)
         m_idleTimer->setInterval(interval);
 }

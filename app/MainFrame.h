@@ -136,7 +136,7 @@ public:
     void SetFindByText(std::function<void(const QString&)> find) override { m_findByText = std::move(find); }
     void EnableAnimationButtons(int state) override;
     void SetDaylightSavingButton(bool on) override;
-    CAnimation& Animation() override { return m_animation; }
+    CAnimation& Animation() override;
     void ShowPopupMenu(const std::vector<int>& items, const QPoint& globalPos) override;
     void AddRenderListener(std::function<void()> listener) override;
 
@@ -183,7 +183,6 @@ private:
     // What follows each new chart besides the read-outs.
     std::vector<std::function<void()>> m_renderListeners;
     // The chart's clock and animation, and the timer that drives them.
-    CAnimation m_animation;
     QTimer* m_idleTimer = nullptr;
 
     int m_theme;

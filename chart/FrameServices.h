@@ -63,8 +63,9 @@ public:
     virtual void EnableAnimationButtons(int state) = 0;
     virtual void SetDaylightSavingButton(bool on) = 0;
 
-    // The chart's clock and animation (Animation.h): a command that takes
-    // over the time stops the animation through it.
+    // The document's owner of the chart's time (Animation.h): following the
+    // computer's clock, the animation, and what a command that sets the time
+    // does to both.
     virtual CAnimation& Animation() = 0;
 
     // Shows a menu of commands (0 for a separator) at a point of the screen

@@ -13,11 +13,7 @@ void SDlgCommandHost::RequestRender() const
 
 void SDlgCommandHost::TakeOverTime() const
 {
-    doc->m_timeUseClock = false;
-    if (stopAnimation)
-        stopAnimation();
-    if (enableAnimationButtons)
-        enableAnimationButtons(0);
+    doc->Animation().TakeOverTime();
 }
 
 SDlgCommandHost DlgCommandHostOf(CFrameServices& frame)
@@ -26,8 +22,6 @@ SDlgCommandHost DlgCommandHostOf(CFrameServices& frame)
     host.doc = &frame.Document();
     host.view = &frame.View();
     host.parent = frame.Window();
-    host.stopAnimation = [&frame] { frame.Animation().Stop(); };
-    host.enableAnimationButtons = [&frame](int state) { frame.EnableAnimationButtons(state); };
     host.setDaylightSavingButton = [&frame](bool on) { frame.SetDaylightSavingButton(on); };
     return host;
 }

@@ -7,26 +7,23 @@ class COrbeluneDoc;
 class COrbeluneView;
 class QWidget;
 
-// What the place, time and catalogue commands work on: the document, the
-// chart view (absent when a test drives the commands without a window), the
-// window that parents their dialogs, and the control panel's animation and
-// daylight-saving buttons. The main frame fills one when it registers the
-// commands; every hook may be left empty.
+// What the place, time and catalogue commands work on: the document (whose
+// Animation() owns the clock and the animation), the chart view (absent when
+// a test drives the commands without a window), the window that parents their
+// dialogs, and the control panel's daylight-saving button. The main frame
+// fills one when it registers the commands; the hook may be left empty.
 struct SDlgCommandHost {
     COrbeluneDoc* doc = nullptr;
     COrbeluneView* view = nullptr;
     QWidget* parent = nullptr;
-    // Stops a running animation.
-    std::function<void()> stopAnimation;
-    // The control panel's animation buttons for a state (0 stopped).
-    std::function<void(int state)> enableAnimationButtons;
     // The control panel's daylight-saving button.
     std::function<void(bool on)> setDaylightSavingButton;
 
     // Asks the chart for a render.
     void RequestRender() const;
     // A command that sets the chart's time from the user takes it over from
-    // the computer's clock and from a running animation first.
+    // the computer's clock and from a running animation first
+    // (CAnimation::TakeOverTime).
     void TakeOverTime() const;
 };
 

@@ -281,6 +281,9 @@ void DeletePath(COrbeluneDoc& doc, COrbeluneView& view, SObjectRef object)
 
 void SetTimeToPathPosition(COrbeluneDoc& doc, COrbeluneView& view, double jd)
 {
+    // A followed clock would replace the picked instant at its next update;
+    // a running animation goes on from it.
+    doc.Animation().StopFollowingClock();
     doc.SetJulianDate(jd);
     view.RequestRender();
 }

@@ -80,6 +80,7 @@ void EditPath(COrbeluneDoc& doc, COrbeluneView& view, SObjectRef object, const Q
 // Delete path: removes the object's path, if it has one, and redraws.
 void DeletePath(COrbeluneDoc& doc, COrbeluneView& view, SObjectRef object);
 // Path position time: the chart's time becomes the instant of a path position
-// (a Julian date, universal time). The clock and the animation stay as they
-// are.
+// (a Julian date, universal time). The computer's clock is switched off, so
+// that it cannot replace the picked instant; a running animation goes on from
+// it.
 void SetTimeToPathPosition(COrbeluneDoc& doc, COrbeluneView& view, double jd);

@@ -64,19 +64,12 @@ bool FindEvent(const COrbeluneDoc& doc, SunMoonBody body, CDateTime& date, int e
 
 } // namespace
 
-void OnTimeUseComputerClock(const SDlgCommandHost& host, CAnimation& animation)
+void OnTimeUseComputerClock(const SDlgCommandHost& host)
 {
     COrbeluneDoc& doc = *host.doc;
-    doc.m_timeUseClock = !doc.m_timeUseClock;
-    if (!doc.m_timeUseClock)
-        return;
-    if (host.stopAnimation)
-        host.stopAnimation();
-    if (host.enableAnimationButtons)
-        host.enableAnimationButtons(0);
-    doc.SetTimeFromClock();
-    host.RequestRender();
-    animation.RestartInterval();
+    doc.Animation().FollowClock(!doc.m_timeUseClock);
+    if (doc.m_timeUseClock)
+        host.RequestRender();
 }
 
 void OnTimeNow(const SDlgCommandHost& host)
@@ -138,7 +131,7 @@ void OnControlTime(const SDlgCommandHost& host)
 bool OnTimeMove(const SDlgCommandHost& host, int unit, int n)
 {
     COrbeluneDoc& doc = *host.doc;
-    doc.m_timeUseClock = false;
+    doc.Animation().StopFollowingClock();
     const CDateTime moved = StepTime(doc.m_localTime, unit, n);
     if (!IsWithinChartYears(moved))
         return false;
@@ -157,9 +150,7 @@ void RegisterTimeCommands(CCommandTable& table, CFrameServices& frame)
     };
     auto requestRender = [&frame] { DlgCommandHostOf(frame).RequestRender(); };
 
-    table.SetHandler(kUseComputerClock, command([&animation](const SDlgCommandHost& host) {
-        OnTimeUseComputerClock(host, animation);
-    }));
+    table.SetHandler(kUseComputerClock, command([](const SDlgCommandHost& host) { OnTimeUseComputerClock(host); }));
     table.SetUpdate(kUseComputerClock, [&doc](SCommandState& state) { state.checked = doc.m_timeUseClock; });
     table.SetHandler(kNow, command([](const SDlgCommandHost& host) { OnTimeNow(host); }));
     table.SetHandler(kMidnight, command([](const SDlgCommandHost& host) { OnTimeOfDay(host, kMidnightHours); }));

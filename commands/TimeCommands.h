@@ -2,7 +2,6 @@
 
 #include "DlgCommandHost.h"
 
-class CAnimation;
 class CCommandTable;
 class CFrameServices;
 class COrbeluneDoc;
@@ -12,11 +11,14 @@ class COrbeluneDoc;
 // daylight-saving button, the date-and-time field, the twelve move buttons
 // and the presets of its Julian-date, sidereal-time, factor and unit menus.
 //
-// How each treats the computer's clock and a running animation:
-// - Now, Midnight, Noon and the Sun and Moon events take the time over: the
-//   clock is switched off, the animation stopped, then the time set.
-// - The move buttons switch only the clock off; an animation goes on from the
-//   moved time.
+// How each treats the computer's clock and a running animation, through the
+// document's CAnimation (which lists every command's choice):
+// - Now, Midnight, Noon and the Sun and Moon events take the time over
+//   (TakeOverTime): the clock is switched off, the animation stopped, then
+//   the time set.
+// - The move buttons switch only the clock off (StopFollowingClock): a
+//   running animation goes on from the moved time, so a user can nudge it by
+//   a unit without stopping it.
 // - Daylight saving and the Julian-date and sidereal-time presets leave both
 //   alone, so a followed clock or a running animation takes over again at its
 //   next update.
@@ -24,8 +26,9 @@ class COrbeluneDoc;
 // Time > Use computer's clock. Switched on, it stops the animation, sets the
 // time from the computer's clock at once, renders and starts the clock's
 // update interval afresh; switched off, nothing else happens.
-void OnTimeUseComputerClock(const SDlgCommandHost& host, CAnimation& animation);
-// Time > Now: the computer's clock once.
+void OnTimeUseComputerClock(const SDlgCommandHost& host);
+// Time > Now: the computer's clock once: its universal time, shown in the
+// place's zone.
 void OnTimeNow(const SDlgCommandHost& host);
 // Time > Midnight (0 hours) and Noon (12 hours): that clock time on the
 // current local date.

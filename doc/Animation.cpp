@@ -71,17 +71,33 @@ bool IsWithinChartYears(const CDateTime& time)
 CAnimation::CAnimation(COrbeluneDoc& doc)
     : m_doc(doc)
 {
-    m_processClock.start();
+    SetClocks(DefaultClocks());
 }
 
-void CAnimation::SetClock(MonotonicClock clock)
+void CAnimation::SetClocks(SClocks clocks)
 {
-    m_clock = std::move(clock);
+    const SClocks& system = DefaultClocks();
+    if (!clocks.universalMs)
+        clocks.universalMs = system.universalMs;
+    if (!clocks.steadyMs)
+        clocks.steadyMs = system.steadyMs;
+    m_clocks = std::move(clocks);
 }
 
-qint64 CAnimation::Now() const
+CDateTime CAnimation::ClockUniversalTime() const
 {
-    return m_clock ? m_clock() : m_processClock.elapsed();
+    // Whole seconds, rounded towards the past as a clock shows them.
+    constexpr qint64 kMsPerSecond = 1000;
+    const qint64 ms = ClockUniversalMs();
+    const qint64 seconds = ms >= 0 ? ms / kMsPerSecond : -((-ms + kMsPerSecond - 1) / kMsPerSecond);
+    CDateTime now;
+    now.SetFromUnixTime(seconds);
+    return now;
+}
+
+qint64 CAnimation::SteadyNow() const
+{
+    return m_clocks.steadyMs();
 }
 
 void CAnimation::RequestRender() const
@@ -103,11 +119,12 @@ bool CAnimation::IsBusy() const
 
 void CAnimation::OnIdleTick()
 {
-    const qint64 now = Now();
-    double elapsed = static_cast<double>(now - m_lastTick) / kMillisecondsPerSecond;
+    const qint64 now = SteadyNow();
+    const qint64 elapsedMs = now - m_lastTick;
+    double elapsed = static_cast<double>(elapsedMs) / kMillisecondsPerSecond;
     // A clock that seems to have gone back counts as a long wait, so that the
     // next update or step comes at once rather than never.
-    if (elapsed < 0.0)
+    if (elapsedMs < 0)
         elapsed = std::numeric_limits<double>::max();
 
     if (m_doc.m_timeUseClock) {
@@ -120,6 +137,10 @@ void CAnimation::OnIdleTick()
     if (m_animDirection == 0)
         return;
     if (m_doc.m_animUpdateType == 1 && m_doc.m_animUpdate > elapsed)
+        return;
+    // As fast as possible: a step per pass, but never two within one
+    // millisecond, so that the steps follow the steady clock alone.
+    if (elapsedMs == 0)
         return;
     StepAnimation(m_animDirection);
     m_lastTick = now;
@@ -157,7 +178,36 @@ void CAnimation::Stop()
     ShowState();
 }
 
+void CAnimation::TakeOverTime()
+{
+    m_doc.m_timeUseClock = false;
+    Stop();
+}
+
+void CAnimation::StopFollowingClock()
+{
+    m_doc.m_timeUseClock = false;
+}
+
+void CAnimation::FollowClock(bool on)
+{
+    m_doc.m_timeUseClock = on;
+    if (!on)
+        return;
+    Stop();
+    m_doc.SetTimeFromClock();
+    RequestRender();
+    RestartInterval();
+}
+
+void CAnimation::GoToNow()
+{
+    TakeOverTime();
+    m_doc.SetTimeFromClock();
+    RequestRender();
+}
+
 void CAnimation::RestartInterval()
 {
-    m_lastTick = Now();
+    m_lastTick = SteadyNow();
 }

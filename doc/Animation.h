@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DateTime.h"
+#include "SystemClock.h"
 
-#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <functional>
@@ -39,32 +39,49 @@ CDateTime StepTime(CDateTime time, int unit, int n);
 // Whether a time's year lies within kFirstChartYear to kLastChartYear.
 bool IsWithinChartYears(const CDateTime& time);
 
-// The chart's clock and animation: whether the chart follows the computer's
-// clock, and whether and which way it animates. One object, owned by the main
-// window and driven by its idle timer many times a second through OnIdleTick,
-// which decides by a monotonic clock (never by counting timer events) whether
-// the time must be read from the computer's clock again or the next animation
-// step is due. Clock updates and animation steps share one start of interval,
-// so once a step has been made (which turns the computer's clock off) only the
+// The one owner of how the chart's time moves: whether it follows the
+// computer's clock, whether and which way it animates, and what a command that
+// sets the time does to both. The document holds one for its whole life; the
+// main window hooks in its render request and the control panel's animation
+// buttons, and drives OnIdleTick from its idle timer many times a second.
+//
+// Two clocks are read, both replaceable (tests freeze them and move them by
+// hand): the computer's universal time gives "now", and a steady clock paces
+// the clock updates and the animation steps (never the count of timer
+// events). Clock updates and animation steps share one start of interval, so
+// once a step has been made (which turns the computer's clock off) only the
 // animation is paced.
 //
-// The commands that start, stop and single-step the animation and switch the
-// clock on go through Play, StepAnimation, Stop and RestartInterval; every
-// command that takes over the time calls Stop.
+// What the commands do to the clock and the animation:
+// - TakeOverTime: the time dialogs, Now, Midnight, Noon, the Sun and Moon
+//   events, the properties' and almanac go-to buttons and the pick in the
+//   planet visibility chart. The clock is no longer followed, the animation
+//   stops, and the panel shows it stopped; then the command sets the time.
+// - StopFollowingClock: the panel's move buttons and the path position time.
+//   Only the clock is switched off: a running animation goes on from the new
+//   time, so that a user can nudge an animation by a day without stopping it,
+//   while the clock can no longer overwrite the time at its next update.
+// - Neither: the Julian-date and sidereal-time presets, the daylight-saving
+//   button and the place commands set the time as it is, and a followed clock
+//   or a running animation takes over again at its next update.
 class CAnimation {
 public:
-    // Milliseconds of a clock that never goes back.
-    using MonotonicClock = std::function<qint64()>;
-
     explicit CAnimation(COrbeluneDoc& doc);
+    CAnimation(const CAnimation&) = delete;
+    CAnimation& operator=(const CAnimation&) = delete;
 
     // The chart's render request, and the control panel's animation buttons
     // for a state (1 forward, -1 backward, 0 stopped); either may stay empty.
     void SetRenderRequest(std::function<void()> request) { m_requestRender = std::move(request); }
     void SetShowState(std::function<void(int)> show) { m_showState = std::move(show); }
-    // Replaces the monotonic clock (tests fix the time with it); an empty one
-    // puts the process's own back.
-    void SetClock(MonotonicClock clock);
+
+    // The clocks read from now on; a member left empty stands for the
+    // system's. A new owner starts on DefaultClocks().
+    void SetClocks(SClocks clocks);
+    // The computer's universal time: milliseconds since 1970, and the date
+    // and time to the second.
+    qint64 ClockUniversalMs() const { return m_clocks.universalMs(); }
+    CDateTime ClockUniversalTime() const;
 
     // 1 animating forward, -1 backward, 0 stopped.
     int Direction() const { return m_animDirection; }
@@ -75,7 +92,8 @@ public:
 
     // One idle pass: a clock update when the computer's clock is followed and
     // its update interval has passed; else, or after it, an animation step
-    // when the animation runs and its interval has passed.
+    // when the animation runs and its interval has passed. "As fast as
+    // possible" steps at most once per millisecond of the steady clock.
     void OnIdleTick();
 
     // Moves the chart's local time one step of the document's time step in
@@ -90,21 +108,34 @@ public:
     // Stops the animation and shows the stopped buttons.
     void Stop();
 
+    // A command is about to set the chart's time: the computer's clock is no
+    // longer followed and the animation stops (the panel shows it stopped).
+    void TakeOverTime();
+    // Only the computer's clock is switched off; a running animation goes on.
+    void StopFollowingClock();
+    // Time > Use computer's clock. Switched on, the animation stops, the
+    // chart's time becomes the clock's, a render is requested and the next
+    // update comes one update interval later; switched off, nothing else
+    // happens.
+    void FollowClock(bool on);
+    // Time > Now: the time is taken over and becomes the clock's instant, and
+    // a render is requested.
+    void GoToNow();
+
     // The time of the last clock update or step becomes now, so that the next
     // automatic one comes one interval later.
     void RestartInterval();
     qint64 LastTick() const { return m_lastTick; }
 
 private:
-    qint64 Now() const;
+    qint64 SteadyNow() const;
     void RequestRender() const;
     void ShowState() const;
 
     COrbeluneDoc& m_doc;
     int m_animDirection = 0;
     qint64 m_lastTick = 0;
-    QElapsedTimer m_processClock;
-    MonotonicClock m_clock;
+    SClocks m_clocks;
     std::function<void()> m_requestRender;
     std::function<void(int)> m_showState;
 };

@@ -7,14 +7,6 @@
 #include "ChartFile.h"
 #include "RegistryKey.h"
 
-namespace {
-
-// The value of m_prefsClockMode for a computer whose clock keeps universal
-// time.
-constexpr int kClockKeepsUniversalTime = 1;
-
-} // namespace
-
 void COrbeluneDoc::ResetForNewChart()
 {
     PrepareCatalogues();
@@ -39,12 +31,10 @@ void COrbeluneDoc::ResetForNewChart()
 
 void COrbeluneDoc::SetTimeFromClock()
 {
-    CDateTime now { CDateTime::kLocal, 1, 1, 1, 0, 0, 0 };
-    now.SetToClock();
-    if (m_prefsClockMode == kClockKeepsUniversalTime)
-        SetUniversalTime(now);
-    else
-        SetLocalTime(now);
+    // The computer counts universal time whatever its own zone, so the
+    // instant is the same for either setting of the clock-mode preference;
+    // the place's zone and daylight-saving flag then give its local time.
+    SetUniversalTime(m_animation.ClockUniversalTime());
 }
 
 bool COrbeluneDoc::OnNewDocument()

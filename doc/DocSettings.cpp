@@ -246,7 +246,9 @@ void COrbeluneDoc::SetDefaults()
     m_savedObjectType = 0;
     m_savedObjectIndex = -1;
     m_savedMarked = false;
-    m_dst = QTimeZone::systemTimeZone().isDaylightTime(QDateTime::currentDateTime());
+    // The computer's own zone at the clock's instant gives the flag's start.
+    m_dst = QTimeZone::systemTimeZone().isDaylightTime(
+        QDateTime::fromMSecsSinceEpoch(m_animation.ClockUniversalMs(), Qt::UTC));
 }
 
 void COrbeluneDoc::SetDefaultLocations()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Animation.h"
 #include "Asterisms.h"
 #include "AsteroidCatalog.h"
 #include "Color.h"
@@ -254,9 +255,14 @@ public:
     // which the local sidereal time equals `lst` (radians); nothing changes
     // when that date has no such instant.
     void SetSiderealTime(double lst);
-    // The computer's clock as local time, or as universal time when the
-    // preferences say the clock keeps universal time.
+    // The instant of the computer's clock (its universal time, read through
+    // Animation()'s clocks), shown in the current place's zone.
     void SetTimeFromClock();
+
+    // The owner of how the chart's time moves: following the computer's
+    // clock, the animation, and taking the time over for a command.
+    CAnimation& Animation() { return m_animation; }
+    const CAnimation& Animation() const { return m_animation; }
 
     // "%.5f" of m_jd; the sidereal time as "hh" "mm" "ss"; the current place's
     // longitude and latitude.
@@ -758,4 +764,6 @@ private:
     void BringDateClassesToDate();
     std::array<double, 5> m_dateClassesKey = {};
     bool m_dateClassesValid = false;
+
+    CAnimation m_animation {*this};
 };

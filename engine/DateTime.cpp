@@ -4,7 +4,6 @@
 #include "Constants.h"
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -21,12 +20,6 @@ constexpr double kGregorianStartJd = 2299160.5;
 // conversions count whole days and March-based months), in each calendar.
 constexpr double kGregorianBase = 1721118.5;
 constexpr double kJulianBase = 1721116.5;
-
-LocalClockSource& InstalledClock()
-{
-    static LocalClockSource source;
-    return source;
-}
 
 // Calendar date and hours of the day from a Julian date, both calendars.
 void CalendarFromJulianDate(double jd, int& year, int& month, int& day, double& hours)
@@ -61,25 +54,6 @@ void CalendarFromJulianDate(double jd, int& year, int& month, int& day, double& 
 }
 
 }  // namespace
-
-bool ReadSystemLocalClock(std::tm& local)
-{
-    const std::time_t now = std::time(nullptr);
-    if (now == static_cast<std::time_t>(-1))
-        return false;
-    // std::localtime shares one buffer per process; copying at once is enough on
-    // the single UI thread.
-    const std::tm* converted = std::localtime(&now);
-    if (converted == nullptr)
-        return false;
-    local = *converted;
-    return true;
-}
-
-LocalClockSource InstallLocalClockSource(LocalClockSource source)
-{
-    return std::exchange(InstalledClock(), std::move(source));
-}
 
 double CDateTime::GetJulianDate() const
 {
@@ -166,29 +140,39 @@ void CDateTime::AddSynodicMonths(int n) { SetJulianDate(GetJulianDate() + n * kS
 void CDateTime::AddSiderealDays(int n) { SetJulianDate(GetJulianDate() + n * kSiderealDayDays); }
 void CDateTime::AddSaros(int n) { SetJulianDate(GetJulianDate() + n * kSarosDays); }
 
-void CDateTime::SetToClock()
+void CDateTime::SetFromUnixTime(std::int64_t seconds)
 {
-    const LocalClockSource& installed = InstalledClock();
-    if (installed)
-        SetToClock(installed);
-    else
-        SetToClock(ReadSystemLocalClock);
-}
-
-void CDateTime::SetToClock(const LocalClockSource& source)
-{
-    std::tm local{};
-    if (!source || !source(local)) {
-        m_year = m_month = m_day = 0;
-        m_hour = m_minute = m_second = -1;
-        return;
+    // Days since 1970-01-01 and the second of the day, rounded towards the
+    // past so that times before 1970 keep a time of day in 0..86399.
+    constexpr std::int64_t kSecondsPerDayInt = 86400;
+    std::int64_t days = seconds / kSecondsPerDayInt;
+    std::int64_t secondOfDay = seconds % kSecondsPerDayInt;
+    if (secondOfDay < 0) {
+        secondOfDay += kSecondsPerDayInt;
+        --days;
     }
-    m_year = local.tm_year + 1900;
-    m_month = local.tm_mon + 1;
-    m_day = local.tm_mday;
-    m_hour = local.tm_hour;
-    m_minute = local.tm_min;
-    m_second = local.tm_sec;
+    // The civil date of a day count in the proleptic Gregorian calendar,
+    // counted in 400-year eras of 146097 days that start on 1 March of year 0
+    // (1970-01-01 is day 719468 of that count).
+    constexpr std::int64_t kDaysFromEraStartTo1970 = 719468;
+    constexpr std::int64_t kDaysPerEra = 146097;
+    const std::int64_t z = days + kDaysFromEraStartTo1970;
+    const std::int64_t era = (z >= 0 ? z : z - (kDaysPerEra - 1)) / kDaysPerEra;
+    const std::int64_t dayOfEra = z - era * kDaysPerEra;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t marchMonth = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * marchMonth + 2) / 5 + 1;
+    const std::int64_t month = marchMonth < 10 ? marchMonth + 3 : marchMonth - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+
+    m_kind = kUniversal;
+    m_year = static_cast<int>(year);
+    m_month = static_cast<int>(month);
+    m_day = static_cast<int>(day);
+    m_hour = static_cast<int>(secondOfDay / 3600);
+    m_minute = static_cast<int>(secondOfDay / 60 % 60);
+    m_second = static_cast<int>(secondOfDay % 60);
 }
 
 int CDateTime::GetDayOfWeek() const

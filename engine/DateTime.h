@@ -1,23 +1,9 @@
 #pragma once
 
-#include <ctime>
-#include <functional>
+#include <cstdint>
 #include <string>
 
 struct SDateTimePrefs;
-
-// Reads the computer's local clock into a broken-down calendar time (tm_year
-// counts from 1900, tm_mon from 0); false when the time cannot be had or turned
-// into local time.
-using LocalClockSource = std::function<bool(std::tm& local)>;
-
-// The operating system's clock and its local-time rules (zone and daylight saving).
-bool ReadSystemLocalClock(std::tm& local);
-
-// Makes source the clock that CDateTime::SetToClock() reads and returns the one
-// it replaces, so that a test can fix "now" and put the real clock back after.
-// An empty source stands for the system clock. Relies on the single UI thread.
-LocalClockSource InstallLocalClockSource(LocalClockSource source);
 
 // A calendar date and clock time, either a local clock time or universal time.
 //
@@ -76,11 +62,11 @@ public:
     void AddSiderealDays(int n);    // 0.997269569 days
     void AddSaros(int n);           // 6585.321314219 days
 
-    // The date and time fields from the installed local clock (see
-    // InstallLocalClockSource), or from the given source; the kind stays. When the
-    // clock cannot be read the date becomes 0-0-0 and the time -1:-1:-1.
-    void SetToClock();
-    void SetToClock(const LocalClockSource& source);
+    // The universal date and time of a count of seconds since 1970-01-01
+    // 00:00:00 UTC (the computer's clock; negative counts go back before 1970),
+    // in the Gregorian calendar; the kind becomes universal. Exact integer
+    // arithmetic, so no second is lost to rounding.
+    void SetFromUnixTime(std::int64_t seconds);
 
     // 0 Sunday, 1 Monday ... 6 Saturday; the time of day does not matter.
     int GetDayOfWeek() const;

@@ -16,7 +16,6 @@ void ShowChartObjectProperties(CFrameServices& frame, const SObjectRef& object)
     SChartActions actions;
     actions.center = [&view](const SObjectRef& o) { view.CenterObject(o); };
     actions.lock = [&view](const SObjectRef& o) { view.LockObject(o); };
-    actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
     actions.requestRender = [&view] { view.RequestRender(); };
     ShowObjectProperties(frame.Document(), view, object, frame.Window(), actions);
 }

@@ -47,9 +47,7 @@ bool GoToObjectEvent(COrbeluneDoc& doc, CDateTime date, const SObjectRef& object
 {
     if (!FindObjectEvent(doc, date, object, event))
         return false;
-    doc.m_timeUseClock = false;
-    if (actions.stopAnimation)
-        actions.stopAnimation();
+    doc.Animation().TakeOverTime();
     doc.SetLocalTime(date);
     if (actions.center)
         actions.center(object);

@@ -30,15 +30,12 @@ struct SChartActions {
     // Locks the chart on the object (every render keeps it in the centre)
     // and requests a render.
     std::function<void(const SObjectRef&)> lock;
-    // Stops the animation and shows the control panel's stopped animation
-    // buttons: the time is about to be taken over.
-    std::function<void()> stopAnimation;
     // Asks the chart for a render at the next paint.
     std::function<void()> requestRender;
 };
 
 // Goes to an object's event: searches it again on the day of `date` and,
-// when it happens, turns the computer's clock off, stops the animation, sets
+// when it happens, takes the time over (CAnimation::TakeOverTime), sets
 // the document's local time to the event, centres once on the object and
 // requests a render. When it does not happen nothing changes. True when the
 // time was set.

@@ -42,7 +42,6 @@ CViewSearchActions Actions(CFrameServices& frame)
         SChartActions actions;
         actions.center = [chart](const SObjectRef& o) { chart->CenterObject(o); };
         actions.lock = [chart](const SObjectRef& o) { chart->LockObject(o); };
-        actions.stopAnimation = [&frame] { frame.Animation().Stop(); };
         actions.requestRender = [&frame] { frame.View().RequestRender(); };
         ShowObjectProperties(frame.Document(), frame.View(), object, frame.Window(), actions);
     };

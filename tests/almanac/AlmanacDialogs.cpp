@@ -156,7 +156,7 @@ TEST(AlmanacGoTo, MovesTheChartAndTakesTheEventsDaylightSaving)
     doc->m_timeUseClock = true;
     std::vector<std::string> calls;
     SChartActions actions;
-    actions.stopAnimation = [&] { calls.push_back("stop"); };
+    doc->Animation().SetShowState([&](int state) { calls.push_back("show " + std::to_string(state)); });
     actions.center = [&](const SObjectRef& object) { calls.push_back("center " + std::to_string(object.index)); };
     actions.requestRender = [&] { calls.push_back("render"); };
     bool shownDst = false;
@@ -177,7 +177,7 @@ TEST(AlmanacGoTo, MovesTheChartAndTakesTheEventsDaylightSaving)
     // 14:51 summer time at zone -7 is 20:51 UT, the published June solstice.
     EXPECT_EQ(doc->m_universalTime.m_hour, 20);
     EXPECT_EQ(doc->m_universalTime.m_minute, 51);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "center 0", "render"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 0", "center 0", "render"}));
 
     // The same flag again: the control panel is not told twice.
     GoToAlmanacEvent(*doc, goTo, actions, [&](bool) { ++dstShown; });

@@ -171,7 +171,9 @@ TEST_F(AlmanacCommands, TablesAndOkLeaveTheChartAlone)
     EXPECT_EQ(View().Target().m_target.type, ObjectNone);
 }
 
-TEST_F(AlmanacCommands, AClickInTheVisibilityChartSetsOnlyTheTime)
+// With the computer's clock followed, the picked time stays: the clock is
+// switched off, so that its next update cannot replace it.
+TEST_F(AlmanacCommands, AClickInTheVisibilityChartSetsTheTimeThatStays)
 {
     CModalScript script;
     script.Then<CPlanetVisDlg>([](CPlanetVisDlg& dialog) {
@@ -185,8 +187,13 @@ TEST_F(AlmanacCommands, AClickInTheVisibilityChartSetsOnlyTheTime)
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(Doc().m_localTime.m_day, 11);
     EXPECT_NEAR(Doc().m_localTime.m_hour + Doc().m_localTime.m_minute / 60.0, 6.0, 0.2);
-    // The clock and the centred object are left as they were.
-    EXPECT_TRUE(Doc().m_timeUseClock);
+    EXPECT_FALSE(Doc().m_timeUseClock);
+    EXPECT_EQ(Frame().Animation().Direction(), 0);
+    const CDateTime picked = Doc().m_localTime;
+    m_fixture->clocks.Advance(60 * 1000);
+    Frame().OnIdleTick();
+    EXPECT_TRUE(SameTime(Doc().m_localTime, picked)) << "the clock's next update leaves the picked time";
+    // The centred object is left as it was.
     EXPECT_EQ(View().Target().m_target.type, ObjectNone);
 }
 

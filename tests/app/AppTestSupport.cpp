@@ -13,6 +13,7 @@
 
 SFrameFixture::SFrameFixture()
 {
+    doc.Animation().SetClocks(clocks.Clocks());
     doc.OnNewDocument();
     frame = std::make_unique<CMainFrame>(doc);
     frame->OnInitialUpdate();

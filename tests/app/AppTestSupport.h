@@ -2,6 +2,7 @@
 
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
+#include "TestSupport.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -13,7 +14,10 @@ class QAction;
 class QDialog;
 class QMenu;
 
-// A main window over a document without catalogues, started as New starts it.
+// A main window over a document without catalogues, started as New starts it,
+// on clocks that stand still until the test moves them (`clocks`): the idle
+// timer may tick as it likes, but the computer's clock is read again and the
+// animation steps only when the test advances them.
 struct SFrameFixture {
     SFrameFixture();
     ~SFrameFixture();
@@ -22,6 +26,7 @@ struct SFrameFixture {
     // new one over the same document, as the next start would.
     void Restart();
 
+    STestClocks clocks;
     COrbeluneDoc doc;
     std::unique_ptr<CMainFrame> frame;
 };

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QTimeZone>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -203,8 +205,14 @@ TEST_F(TimeAndShowTest, EnterPlaysTheAnimationAndTheIdleTimerStepsIt)
     EXPECT_FALSE(commands.State(kStepForward).enabled);
     EXPECT_FALSE(panel->Button(kStepForward)->isEnabled());
 
-    // The window's idle timer makes the next steps.
-    QTRY_VERIFY_WITH_TIMEOUT(Doc().m_jd >= start + 4.0, 5000);
+    // The window's idle passes make the next steps, one per pass while time
+    // passes, none while it stands still.
+    for (int pass = 0; pass < 3; ++pass) {
+        f->clocks.Advance(1);
+        frame->OnIdleTick();
+        frame->OnIdleTick();
+    }
+    EXPECT_NEAR(Doc().m_jd, start + 4.0, 1e-6);
 
     // Enter again stops it; the steps are allowed again.
     QTest::keyClick(frame, Qt::Key_Return);
@@ -219,8 +227,6 @@ TEST_F(TimeAndShowTest, EnterPlaysTheAnimationAndTheIdleTimerStepsIt)
 
 TEST_F(TimeAndShowTest, ADialogHoldsTheAnimationAndItsOkStopsIt)
 {
-    qint64 now = 0;
-    frame->Animation().SetClock([&now] { return now; });
     SetLocal({2024, 6, 1, 0, 0, 0});
     Doc().m_animFactor = 1;
     Doc().m_animUnits = AnimHours;
@@ -231,9 +237,9 @@ TEST_F(TimeAndShowTest, ADialogHoldsTheAnimationAndItsOkStopsIt)
     QAction* julian = FindItem(FindMenu(*frame, {QStringLiteral("Time")}), QStringLiteral("Julian date"));
     ASSERT_NE(julian, nullptr);
     CModalScript script;
-    script.Then<CJulDateDlg>([this, &now](CJulDateDlg& dlg) {
+    script.Then<CJulDateDlg>([this](CJulDateDlg& dlg) {
         // While the dialog is open the idle passes leave the time alone.
-        now += 10000;
+        f->clocks.Advance(10000);
         frame->OnIdleTick();
         EXPECT_EQ(Doc().m_localTime.m_hour, 1);
         dlg.accept();
@@ -243,15 +249,13 @@ TEST_F(TimeAndShowTest, ADialogHoldsTheAnimationAndItsOkStopsIt)
     EXPECT_EQ(frame->Animation().Direction(), 0) << "OK takes the time over";
     EXPECT_TRUE(frame->ControlPanel()->Button(kStepForward)->isEnabled());
     const Fields set = FieldsOf(Doc().m_localTime);
-    now += 10000;
+    f->clocks.Advance(10000);
     frame->OnIdleTick();
     EXPECT_EQ(FieldsOf(Doc().m_localTime), set);
 }
 
 TEST_F(TimeAndShowTest, ThePrintPreviewHoldsTheClockAndTheAnimation)
 {
-    qint64 now = 0;
-    frame->Animation().SetClock([&now] { return now; });
     SetLocal({2024, 6, 1, 0, 0, 0});
     Doc().m_animFactor = 1;
     Doc().m_animUnits = AnimHours;
@@ -261,7 +265,7 @@ TEST_F(TimeAndShowTest, ThePrintPreviewHoldsTheClockAndTheAnimation)
     ASSERT_EQ(Doc().m_localTime.m_hour, 1);
 
     frame->SetPreviewMode(true);
-    now = 60000;
+    f->clocks.Advance(60000);
     frame->OnIdleTick();
     EXPECT_EQ(Doc().m_localTime.m_hour, 1);
     // Closed, the interval that passed meanwhile makes the next step at once.
@@ -272,14 +276,7 @@ TEST_F(TimeAndShowTest, ThePrintPreviewHoldsTheClockAndTheAnimation)
 
 TEST_F(TimeAndShowTest, TheComputersClockFromTheMenuFollowsTheClock)
 {
-    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
-        local = {};
-        local.tm_year = 2031 - 1900;
-        local.tm_mon = 2;
-        local.tm_mday = 4;
-        local.tm_hour = 5;
-        return true;
-    });
+    f->clocks.universalMs = QDateTime(QDate(2031, 3, 4), QTime(5, 0), Qt::UTC).toMSecsSinceEpoch();
     SetLocal({2024, 6, 1, 0, 0, 0});
     Doc().m_animUpdateType = 0;
     ASSERT_TRUE(frame->Commands().Execute(kPlayForward));
@@ -290,7 +287,7 @@ TEST_F(TimeAndShowTest, TheComputersClockFromTheMenuFollowsTheClock)
     clock->trigger();
     EXPECT_TRUE(Doc().m_timeUseClock);
     EXPECT_EQ(frame->Animation().Direction(), 0);
-    EXPECT_EQ(FieldsOf(Doc().m_localTime), (Fields {2031, 3, 4, 5, 0, 0}));
+    EXPECT_EQ(FieldsOf(Doc().m_universalTime), (Fields {2031, 3, 4, 5, 0, 0}));
     emit FindMenu(*frame, {QStringLiteral("Time")})->aboutToShow();
     EXPECT_TRUE(clock->isChecked());
 
@@ -299,7 +296,6 @@ TEST_F(TimeAndShowTest, TheComputersClockFromTheMenuFollowsTheClock)
     clock->trigger();
     EXPECT_FALSE(Doc().m_timeUseClock);
     EXPECT_FALSE(frame->View().NeedsRender());
-    InstallLocalClockSource(previous);
 }
 
 TEST_F(TimeAndShowTest, ThePointerReadoutEmptiesWhileAnotherWindowIsInFront)

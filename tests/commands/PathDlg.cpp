@@ -159,10 +159,14 @@ TEST_F(PathCommands, DeleteAndPathPositionTime)
     doc.AddPath(kMars.type, kMars.index, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
     const double jd = doc.m_paths.front()->posJd[7];
     doc.m_timeUseClock = true;
+    doc.Animation().Play(1);
     SetTimeToPathPosition(doc, view, jd);
     EXPECT_EQ(doc.m_jd, jd);
-    // The clock flag is the user's to change.
-    EXPECT_TRUE(doc.m_timeUseClock);
+    // A followed clock would replace the instant at its next update: it is
+    // switched off; a running animation goes on from the instant.
+    EXPECT_FALSE(doc.m_timeUseClock);
+    EXPECT_TRUE(doc.Animation().IsRunning());
+    doc.Animation().Stop();
 
     DeletePath(doc, view, kVenus);
     EXPECT_EQ(doc.m_paths.size(), 1u);

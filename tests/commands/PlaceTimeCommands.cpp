@@ -41,8 +41,10 @@ protected:
         m_view.SetStatusPaneWriter([this](int pane, const QString& text) { m_panes[pane] = text; });
         m_host.doc = &m_doc;
         m_host.view = &m_view;
-        m_host.stopAnimation = [this] { ++m_animationStops; };
-        m_host.enableAnimationButtons = [this](int state) { m_animationButtons.push_back(state); };
+        m_doc.Animation().SetShowState([this](int state) {
+            m_animationStops += state == 0 ? 1 : 0;
+            m_animationButtons.push_back(state);
+        });
         m_host.setDaylightSavingButton = [this](bool on) { m_dstButton.push_back(on); };
     }
     void TearDown() override { SetSettingsFile(m_previousSettings); }

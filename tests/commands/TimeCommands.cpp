@@ -9,6 +9,11 @@
 #include "OrbeluneDoc.h"
 #include "TimeDlgDateTime.h"
 
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,20 +44,14 @@ protected:
         m_doc.m_timeUseClock = true;
         SetLocal({2024, 6, 1, 20, 0, 0});
         m_host.doc = &m_doc;
-        m_host.stopAnimation = [this] { ++m_animationStops; };
-        m_host.enableAnimationButtons = [this](int state) { m_animationButtons.push_back(state); };
-        m_previousClock = InstallLocalClockSource([](std::tm& local) {
-            local = {};
-            local.tm_year = 2031 - 1900;
-            local.tm_mon = 8;
-            local.tm_mday = 9;
-            local.tm_hour = 10;
-            local.tm_min = 11;
-            local.tm_sec = 12;
-            return true;
+        m_doc.Animation().SetShowState([this](int state) {
+            m_animationStops += state == 0 ? 1 : 0;
+            m_animationButtons.push_back(state);
         });
+        m_clocks.universalMs = QDateTime(QDate(2031, 9, 9), QTime(10, 11, 12), Qt::UTC).toMSecsSinceEpoch();
+        m_clocks.steadyMs = 7000;
+        m_doc.Animation().SetClocks(m_clocks.Clocks());
     }
-    void TearDown() override { InstallLocalClockSource(m_previousClock); }
 
     void SetLocal(const Fields& f)
     {
@@ -76,7 +75,7 @@ protected:
     SDlgCommandHost m_host;
     int m_animationStops = 0;
     std::vector<int> m_animationButtons;
-    LocalClockSource m_previousClock;
+    STestClocks m_clocks;
 };
 
 } // namespace
@@ -192,31 +191,39 @@ TEST_F(TimeCommandsTest, SunAndMoonEventsGoToTheirTimeOnTheCurrentDate)
 
 TEST_F(TimeCommandsTest, TheComputersClockSwitchedOnSetsTheTimeAtOnce)
 {
-    CAnimation animation(m_doc);
-    animation.SetClock([] { return qint64(7000); });
+    CAnimation& animation = m_doc.Animation();
     m_doc.m_timeUseClock = false;
-    OnTimeUseComputerClock(m_host, animation);
+    OnTimeUseComputerClock(m_host);
     EXPECT_TRUE(m_doc.m_timeUseClock);
     EXPECT_EQ(m_animationStops, 1);
     EXPECT_EQ(m_animationButtons, std::vector<int> {0});
-    EXPECT_EQ(FieldsOf(m_doc.m_localTime), (Fields {2031, 9, 9, 10, 11, 12}));
+    EXPECT_EQ(FieldsOf(m_doc.m_universalTime), (Fields {2031, 9, 9, 10, 11, 12}));
+    EXPECT_EQ(FieldsOf(m_doc.m_localTime), (Fields {2031, 9, 9, 11, 11, 12}));
     EXPECT_EQ(animation.LastTick(), 7000) << "the next update comes one interval from now";
 
     // Switched off, nothing else happens.
     SetLocal({2024, 6, 1, 20, 0, 0});
-    OnTimeUseComputerClock(m_host, animation);
+    OnTimeUseComputerClock(m_host);
     EXPECT_FALSE(m_doc.m_timeUseClock);
     EXPECT_EQ(FieldsOf(m_doc.m_localTime), (Fields {2024, 6, 1, 20, 0, 0}));
     EXPECT_EQ(m_animationStops, 1);
 }
 
-TEST_F(TimeCommandsTest, NowReadsTheClockAsThePreferencesSay)
+// The computer counts universal time: Now is its instant in the place's zone
+// whichever clock mode the preferences hold.
+TEST_F(TimeCommandsTest, NowIsTheClocksInstantWhicheverClockModeIsStored)
 {
-    m_doc.m_prefsClockMode = 1; // the computer's clock keeps universal time
-    OnTimeNow(m_host);
-    ExpectTimeTakenOver();
-    EXPECT_EQ(FieldsOf(m_doc.m_universalTime), (Fields {2031, 9, 9, 10, 11, 12}));
-    EXPECT_EQ(FieldsOf(m_doc.m_localTime), (Fields {2031, 9, 9, 11, 11, 12}));
+    for (const int mode : {0, 1}) {
+        m_doc.m_prefsClockMode = mode;
+        m_doc.m_timeUseClock = true;
+        m_animationStops = 0;
+        m_animationButtons.clear();
+        SetLocal({2024, 6, 1, 20, 0, 0});
+        OnTimeNow(m_host);
+        ExpectTimeTakenOver();
+        EXPECT_EQ(FieldsOf(m_doc.m_universalTime), (Fields {2031, 9, 9, 10, 11, 12})) << mode;
+        EXPECT_EQ(FieldsOf(m_doc.m_localTime), (Fields {2031, 9, 9, 11, 11, 12})) << mode;
+    }
 }
 
 TEST_F(TimeCommandsTest, TheDateAndTimeFieldOpensTheDialogOfThePanelsTimeMode)

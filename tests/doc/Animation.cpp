@@ -1,14 +1,21 @@
 // The chart's clock and animation: the time step in every unit with the
-// calendar's month arithmetic and the chart's year limits, and the pacing of
-// clock updates and animation steps by a monotonic clock that the tests set.
+// calendar's month arithmetic and the chart's year limits, the pacing of
+// clock updates and animation steps by a steady clock that the tests set, the
+// computer's universal time read through its clock, and what taking over the
+// time does.
 
 #include "Animation.h"
 #include "OrbeluneDoc.h"
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -116,19 +123,16 @@ protected:
         doc.m_prefsClockMode = 0;
         doc.m_timeUseClock = false;
         doc.SetLocalTime(Local({2024, 6, 1, 12, 0, 0}));
-        animation.SetClock([this] { return nowMs; });
+        animation.SetClocks(SClocks {[this] { return ComputerClockMs(); }, [this] { return nowMs; }});
         animation.SetRenderRequest([this] { ++renders; });
         animation.SetShowState([this](int state) { shown.push_back(state); });
-        previousClock = InstallLocalClockSource([this](std::tm& local) {
-            local = {};
-            local.tm_year = computerYear - 1900;
-            local.tm_mon = 0;
-            local.tm_mday = 2;
-            local.tm_hour = 3;
-            return true;
-        });
     }
-    void TearDown() override { InstallLocalClockSource(previousClock); }
+
+    // The computer's universal time: 2 January of computerYear, 03:00 UTC.
+    qint64 ComputerClockMs() const
+    {
+        return QDateTime(QDate(computerYear, 1, 2), QTime(3, 0), Qt::UTC).toMSecsSinceEpoch();
+    }
 
     // Moves the test's clock on and runs one idle pass.
     void TickAt(double seconds)
@@ -139,12 +143,11 @@ protected:
     int Hour() const { return doc.m_localTime.m_hour; }
 
     COrbeluneDoc doc;
-    CAnimation animation {doc};
+    CAnimation& animation {doc.Animation()};
     qint64 nowMs = 0;
     int renders = 0;
     std::vector<int> shown;
     int computerYear = 2030;
-    LocalClockSource previousClock;
 };
 
 } // namespace
@@ -168,10 +171,14 @@ TEST_F(AnimationTest, StepsArePacedByElapsedTimeFromTheLastStep)
     EXPECT_EQ(Hour(), 15);
     EXPECT_EQ(renders, 3);
 
-    // As quickly as possible: a step on every pass, however short.
+    // As quickly as possible: a step on every pass, however short, but not
+    // two within one millisecond of the steady clock (a frozen clock steps
+    // no more).
     doc.m_animUpdateType = 0;
     TickAt(105.0);
+    EXPECT_EQ(Hour(), 15);
     TickAt(105.001);
+    TickAt(105.002);
     EXPECT_EQ(Hour(), 17);
 
     // A second Play stops; ticks then change nothing.
@@ -212,7 +219,9 @@ TEST_F(AnimationTest, TheComputersClockIsReadWhenItsIntervalHasPassed)
     EXPECT_EQ(doc.m_localTime.m_year, 2024) << "5 s have not passed since the start";
     EXPECT_EQ(renders, 0);
     TickAt(5.0);
-    EXPECT_EQ(FieldsOf(doc.m_localTime), (Fields {2030, 1, 2, 3, 0, 0}));
+    // The computer's universal time, shown in the place's zone (1 hour east).
+    EXPECT_EQ(FieldsOf(doc.m_universalTime), (Fields {2030, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(FieldsOf(doc.m_localTime), (Fields {2030, 1, 2, 4, 0, 0}));
     EXPECT_EQ(renders, 1);
     computerYear = 2031;
     TickAt(9.9);
@@ -220,10 +229,11 @@ TEST_F(AnimationTest, TheComputersClockIsReadWhenItsIntervalHasPassed)
     TickAt(10.0);
     EXPECT_EQ(doc.m_localTime.m_year, 2031);
 
-    // A clock that keeps universal time is read as such.
+    // The stored clock mode no longer changes the instant.
     doc.m_prefsClockMode = 1;
+    computerYear = 2032;
     TickAt(15.0);
-    EXPECT_EQ(FieldsOf(doc.m_universalTime), (Fields {2031, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(FieldsOf(doc.m_universalTime), (Fields {2032, 1, 2, 3, 0, 0}));
 
     // With an interval of 0 every pass reads the clock and renders.
     doc.m_prefsUseClockUpdate = 0;
@@ -289,4 +299,69 @@ TEST_F(AnimationTest, AClockThatWentBackCountsAsALongWait)
     animation.Play(1);
     TickAt(49.0);
     EXPECT_EQ(Hour(), 14) << "the next step comes at once";
+}
+
+TEST_F(AnimationTest, NowIsTheTrueInstantWhateverTheComputersZone)
+{
+    // The computer in Tokyo (9 hours east, no daylight saving), the chart in
+    // Denver (7 hours west): the chart shows the clock's instant in Denver's
+    // zone, not Tokyo's clock time taken as Denver's.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    doc.m_location.Set("Denver", -1.8324, 0.6937, -7.0, 1609.0, 0);
+    computerYear = 2024;
+    animation.GoToNow();
+    EXPECT_EQ(FieldsOf(doc.m_universalTime), (Fields {2024, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(FieldsOf(doc.m_localTime), (Fields {2024, 1, 1, 20, 0, 0}));
+    // Julian date of 2024-01-02 03:00 UT.
+    EXPECT_NEAR(doc.m_jd, 2460311.625, 1e-9);
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
+TEST_F(AnimationTest, TakingOverTheTimeStopsTheClockAndTheAnimation)
+{
+    struct SRow {
+        const char* what;
+        void (CAnimation::*take)();
+        bool animationGoesOn;
+    };
+    const SRow rows[] = {
+        {"take over", &CAnimation::TakeOverTime, false},
+        {"stop following the clock", &CAnimation::StopFollowingClock, true},
+    };
+    for (const SRow& row : rows) {
+        doc.m_timeUseClock = true;
+        animation.Play(1);
+        shown.clear();
+        (animation.*row.take)();
+        EXPECT_FALSE(doc.m_timeUseClock) << row.what;
+        EXPECT_EQ(animation.IsRunning(), row.animationGoesOn) << row.what;
+        EXPECT_EQ(shown, row.animationGoesOn ? std::vector<int> {} : std::vector<int> {0}) << row.what;
+        animation.Stop();
+    }
+}
+
+TEST_F(AnimationTest, FollowingTheClockStopsTheAnimationAndReadsTheClockAtOnce)
+{
+    TickAt(7.0);
+    animation.Play(1);
+    shown.clear();
+    animation.FollowClock(true);
+    EXPECT_TRUE(doc.m_timeUseClock);
+    EXPECT_FALSE(animation.IsRunning());
+    EXPECT_EQ(shown, std::vector<int> {0});
+    EXPECT_EQ(FieldsOf(doc.m_universalTime), (Fields {2030, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(animation.LastTick(), 7000) << "the next update comes one interval from now";
+
+    // Switched off, the time stays.
+    doc.SetLocalTime(Local({2024, 6, 1, 12, 0, 0}));
+    animation.FollowClock(false);
+    EXPECT_FALSE(doc.m_timeUseClock);
+    TickAt(100.0);
+    EXPECT_EQ(FieldsOf(doc.m_localTime), (Fields {2024, 6, 1, 12, 0, 0}));
 }

@@ -5,8 +5,12 @@
 #include "ChartArchive.h"
 #include "ChartFile.h"
 #include "DocTestSupport.h"
+#include "TestSupport.h"
 
 #include "Constants.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
@@ -395,22 +399,16 @@ TEST_F(ChartLayout, PathHeadersAreCheckedAgainstTheDialogAndTheCatalogues)
 // a new chart does, instead of a time the calendar cannot hold.
 TEST_F(ChartLayout, AChartWithoutAUsableDateTakesTheClock)
 {
-    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
-        local = {};
-        local.tm_year = 2030 - 1900;
-        local.tm_mon = 2;
-        local.tm_mday = 3;
-        local.tm_hour = 4;
-        return true;
-    });
     SChartFile chart = BuiltInChart();
     chart.julianDate.number = kNaN;
     CheckChart(chart, SomeCatalogues());
     COrbeluneDoc doc;
+    STestClocks clocks;
+    clocks.universalMs = QDateTime(QDate(2030, 3, 3), QTime(4, 0), Qt::UTC).toMSecsSinceEpoch();
+    doc.Animation().SetClocks(clocks.Clocks());
     doc.SetDefaults();
     ApplyChart(doc, chart);
-    InstallLocalClockSource(previous);
-    EXPECT_EQ(doc.m_localTime.m_year, 2030);
-    EXPECT_EQ(doc.m_localTime.m_hour, 4);
+    EXPECT_EQ(doc.m_universalTime.m_year, 2030);
+    EXPECT_EQ(doc.m_universalTime.m_hour, 4);
     EXPECT_TRUE(std::isfinite(doc.m_jd));
 }

@@ -7,11 +7,13 @@
 #include "RegistryKey.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <array>
 #include <cerrno>
@@ -401,24 +403,17 @@ using DocLifecycleTest = CDocStoreTest;
 
 // New: display settings back to built-in plus stored values, the current
 // place back home, the preferences loaded by the first New only, and the time
-// from the computer's clock (read as universal time when the preferences say
-// the clock keeps it).
+// from the computer's clock (its universal time, whichever clock mode is
+// stored).
 TEST_F(DocLifecycleTest, NewResetsTheChartAndReadsTheClock)
 {
     Plant(QStringLiteral("Stars"), QStringLiteral("LabelMagLim"), 4.5);
     Plant(QStringLiteral("Preferences"), QStringLiteral("ClockMode"), 1);
-    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
-        local = {};
-        local.tm_year = 124;
-        local.tm_mon = 4;
-        local.tm_mday = 6;
-        local.tm_hour = 7;
-        local.tm_min = 8;
-        local.tm_sec = 9;
-        return true;
-    });
 
     COrbeluneDoc doc;
+    STestClocks clocks;
+    clocks.universalMs = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC).toMSecsSinceEpoch();
+    doc.Animation().SetClocks(clocks.Clocks());
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.m_starsLabelMagLim, 4.5);
     EXPECT_EQ(doc.m_prefsClockMode, 1);
@@ -440,11 +435,9 @@ TEST_F(DocLifecycleTest, NewResetsTheChartAndReadsTheClock)
     EXPECT_TRUE(doc.m_showStars);
     EXPECT_TRUE(doc.m_mapDesc.isEmpty());
     EXPECT_EQ(doc.m_prefsTips, 7) << "a later New keeps the running preferences";
-    const CDateTime& local = doc.m_localTime;
-    EXPECT_EQ((std::array { local.m_year, local.m_month, local.m_day, local.m_hour, local.m_minute, local.m_second }),
+    const CDateTime& again = doc.m_universalTime;
+    EXPECT_EQ((std::array { again.m_year, again.m_month, again.m_day, again.m_hour, again.m_minute, again.m_second }),
               (std::array { 2024, 5, 6, 7, 8, 9 }));
-
-    InstallLocalClockSource(previous);
 }
 
 // Close writes the preferences, colours and fonts always and the display
@@ -529,14 +522,11 @@ TEST_F(DocLifecycleTest, OpenResetsOnlyForAChartThatReads)
 {
     Plant(QStringLiteral("View"), QStringLiteral("FovFactor"), 2.5);
     Plant(QStringLiteral("Preferences"), QStringLiteral("Tips"), 3);
-    const LocalClockSource previous = InstallLocalClockSource([](std::tm& local) {
-        local = {};
-        local.tm_year = 130;
-        local.tm_mday = 1;
-        return true;
-    });
 
     COrbeluneDoc doc;
+    STestClocks clocks;
+    clocks.universalMs = QDateTime(QDate(2030, 1, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+    doc.Animation().SetClocks(clocks.Clocks());
     doc.m_mapDesc = QStringLiteral("Old");
     {
         CMessageRecorder messages;
@@ -558,5 +548,4 @@ TEST_F(DocLifecycleTest, OpenResetsOnlyForAChartThatReads)
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.m_prefsTips, 7) << "loaded by the first Open, not again by New";
     EXPECT_EQ(doc.m_universalTime.m_year, 2030);
-    InstallLocalClockSource(previous);
 }

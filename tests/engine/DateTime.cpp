@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 
 namespace {
 
@@ -179,38 +182,28 @@ TEST(DateTime, DayOfWeek)
         EXPECT_EQ(c.value.GetDayOfWeek(), c.weekday) << c.value.m_year << "-" << c.value.m_month;
 }
 
-TEST(DateTime, ClockIsReadThroughItsSource)
+// Counts of seconds since 1970 and their UTC dates, as Python's
+// calendar.timegm gives them.
+TEST(DateTime, UniversalTimeFromTheComputersSecondCount)
 {
-    const LocalClockSource fixed = [](std::tm& local) {
-        local = std::tm{};
-        local.tm_year = 124;
-        local.tm_mon = 1;
-        local.tm_mday = 29;
-        local.tm_hour = 21;
-        local.tm_min = 5;
-        local.tm_sec = 7;
-        return true;
+    struct Case {
+        std::int64_t seconds;
+        CDateTime expected;
     };
-    const LocalClockSource broken = [](std::tm&) { return false; };
-
-    CDateTime value{U};
-    value.SetToClock(fixed);
-    ExpectFields(value, {U, 2024, 2, 29, 21, 5, 7}, "fixed source");
-
-    value.SetToClock(broken);
-    ExpectFields(value, {U, 0, 0, 0, -1, -1, -1}, "failed read");
-
-    const LocalClockSource previous = InstallLocalClockSource(fixed);
-    CDateTime installed;
-    installed.SetToClock();
-    ExpectFields(installed, {L, 2024, 2, 29, 21, 5, 7}, "installed source");
-    InstallLocalClockSource(previous);
-
-    CDateTime system;
-    system.SetToClock();
-    EXPECT_GE(system.m_month, 1);
-    EXPECT_LE(system.m_month, 12);
-    EXPECT_GE(system.m_hour, 0);
+    const Case cases[] = {
+        {0, {U, 1970, 1, 1, 0, 0, 0}},
+        {-1, {U, 1969, 12, 31, 23, 59, 59}},
+        {951782400, {U, 2000, 2, 29, 0, 0, 0}},
+        {1709240707, {U, 2024, 2, 29, 21, 5, 7}},
+        {4107587696, {U, 2100, 3, 1, 12, 34, 56}},
+        {-2203891201, {U, 1900, 2, 28, 23, 59, 59}},
+        {-12219292800, {U, 1582, 10, 15, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        CDateTime value{L, 5, 5, 5, 5, 5, 5};
+        value.SetFromUnixTime(c.seconds);
+        ExpectFields(value, c.expected, std::to_string(c.seconds));
+    }
 }
 
 }  // namespace

@@ -497,7 +497,7 @@ TEST(PropertyRules, GoingToAnEventSetsTheTimeAndCentresOnce)
     f.doc.m_timeUseClock = true;
     std::vector<std::string> calls;
     SChartActions actions;
-    actions.stopAnimation = [&] { calls.push_back("stop"); };
+    f.doc.Animation().SetShowState([&](int state) { calls.push_back("show " + std::to_string(state)); });
     actions.center = [&](const SObjectRef& o) { calls.push_back("center " + std::to_string(o.index)); };
     actions.lock = [&](const SObjectRef& o) { calls.push_back("lock " + std::to_string(o.index)); };
     actions.requestRender = [&] { calls.push_back("render"); };
@@ -509,7 +509,7 @@ TEST(PropertyRules, GoingToAnEventSetsTheTimeAndCentresOnce)
     EXPECT_EQ(f.doc.m_localTime.m_day, 20);
     EXPECT_NEAR(f.doc.m_localTime.m_hour * 60.0 + f.doc.m_localTime.m_minute + f.doc.m_localTime.m_second / 60.0,
                 transit.first, 0.5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "center 0", "render"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 0", "center 0", "render"}));
 
     // The circumpolar star does not rise: going to its rise changes nothing.
     calls.clear();

@@ -18,6 +18,11 @@ std::unique_ptr<QTemporaryDir>& Home()
     return home;
 }
 
+QByteArray ProgramFolderOfTests()
+{
+    return (QDir(Home()->path()).absolutePath() + QStringLiteral("/program")).toLocal8Bit();
+}
+
 } // namespace
 
 void PrepareTestEnvironment()
@@ -28,6 +33,13 @@ void PrepareTestEnvironment()
     setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
     setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
     setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    // Not the build folder nor an installed share folder: what a test reads
+    // of the program's data it sets up itself.
+    QDir().mkpath(QString::fromLocal8Bit(ProgramFolderOfTests()));
+    setenv("ORBELUNE_DATA", ProgramFolderOfTests().constData(), 1);
+    // Every clock stands still at one instant; a test that needs time to pass
+    // gives its document clocks of its own and moves them.
+    SetDefaultClocks(SClocks {[] { return kTestClockUniversalMs; }, [] { return qint64(0); }});
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     SetSettingsFile(QString::fromLocal8Bit(home) + QStringLiteral("/.config/Orbelune 5 test.ini"));
@@ -42,6 +54,21 @@ void PrepareTestEnvironment()
 QString TestHomeFolder()
 {
     return Home() ? Home()->path() : QString();
+}
+
+QString TestProgramFolder()
+{
+    return Home() ? QString::fromLocal8Bit(ProgramFolderOfTests()) : QString();
+}
+
+void RestoreTestProgramFolder()
+{
+    setenv("ORBELUNE_DATA", ProgramFolderOfTests().constData(), 1);
+}
+
+CProgramFolderOverride::CProgramFolderOverride(const QString& folder)
+{
+    setenv("ORBELUNE_DATA", folder.toLocal8Bit().constData(), 1);
 }
 
 QString FixturePath(const QString& relative)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBox.h"
+#include "SystemClock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,12 +11,49 @@ class QTemporaryDir;
 #include <vector>
 
 // Gives the test process a private home folder (and with it a private
-// Documents folder and settings file) before any Qt object exists. Call first
-// thing in a test main.
+// Documents folder and settings file), a private empty program folder
+// ($ORBELUNE_DATA, so that no test reads an installed copy) and frozen clocks
+// before any Qt object exists. Call first thing in a test main.
 void PrepareTestEnvironment();
 
 // The private home folder made by PrepareTestEnvironment.
 QString TestHomeFolder();
+// The private program folder it pins: it holds no Data/ unless a test puts
+// some there. A test that points $ORBELUNE_DATA elsewhere puts this back.
+QString TestProgramFolder();
+void RestoreTestProgramFolder();
+
+// Points $ORBELUNE_DATA at `folder` while it lives, then back at the test
+// program folder.
+class CProgramFolderOverride {
+public:
+    explicit CProgramFolderOverride(const QString& folder);
+    ~CProgramFolderOverride() { RestoreTestProgramFolder(); }
+    CProgramFolderOverride(const CProgramFolderOverride&) = delete;
+    CProgramFolderOverride& operator=(const CProgramFolderOverride&) = delete;
+};
+
+// The instant the test programs' clocks stand at: 2025-06-15 12:00:00 UTC.
+inline constexpr qint64 kTestClockUniversalMs = 1749988800LL * 1000;
+
+// Clocks that stand still until the test moves them. Give them to a
+// document with doc.Animation().SetClocks(clocks.Clocks()); they must outlive
+// its use of them.
+struct STestClocks {
+    qint64 universalMs = kTestClockUniversalMs;
+    qint64 steadyMs = 0;
+
+    SClocks Clocks()
+    {
+        return SClocks {[this] { return universalMs; }, [this] { return steadyMs; }};
+    }
+    // Both clocks move on by `ms`.
+    void Advance(qint64 ms)
+    {
+        universalMs += ms;
+        steadyMs += ms;
+    }
+};
 
 // Path of a file below tests/fixtures, and of one of the user's catalogue
 // fixtures below tests/fixtures/user.
