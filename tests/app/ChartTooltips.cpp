@@ -21,7 +21,7 @@
 TEST(ChartTooltips, TheStartedChartShowsThemOverAStar)
 {
     // The program on its shipped data.
-    setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+    const CProgramFolderOverride shipped(QStringLiteral(ORBELUNE_SOURCE_DIR));
     auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->InitInstance());

@@ -30,7 +30,7 @@ public:
         }
         setenv("ORBELUNE_DATA", m_dir.path().toLocal8Bit().constData(), 1);
     }
-    ~CProgramFolderFixture() { unsetenv("ORBELUNE_DATA"); }
+    ~CProgramFolderFixture() { RestoreTestProgramFolder(); }
 
 private:
     QTemporaryDir m_dir;
@@ -127,7 +127,7 @@ TEST_F(FirstRun, AFailureIsReportedAndTheNextStartTriesAgain)
 
 TEST_F(FirstRun, FindsTheShippedDefaultUserFiles)
 {
-    setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+    const CProgramFolderOverride shipped(QStringLiteral(ORBELUNE_SOURCE_DIR));
     COrbeluneApp::SetUpUserDataFolders();
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Asteroids/Asteroids.txt")));
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/Comets.txt")));

@@ -58,7 +58,7 @@ protected:
     {
         if (m_frame != nullptr)
             m_frame->close();
-        unsetenv("ORBELUNE_DATA");
+        RestoreTestProgramFolder();
     }
 
     // Lets the chart paint, as the event loop does after a render request.

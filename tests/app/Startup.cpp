@@ -49,7 +49,7 @@ public:
         }
         setenv("ORBELUNE_DATA", m_dir.path().toLocal8Bit().constData(), 1);
     }
-    ~CSmallProgramFolder() { unsetenv("ORBELUNE_DATA"); }
+    ~CSmallProgramFolder() { RestoreTestProgramFolder(); }
 
 private:
     QTemporaryDir m_dir;

@@ -12,9 +12,8 @@
 TEST(ProgramFolder, EnvironmentVariableWinsAndEndsWithSlash)
 {
     QTemporaryDir data;
-    setenv("ORBELUNE_DATA", data.path().toLocal8Bit().constData(), 1);
+    const CProgramFolderOverride pinned(data.path());
     EXPECT_EQ(GetProgramFolder(), QDir(data.path()).absolutePath() + u'/');
-    unsetenv("ORBELUNE_DATA");
 }
 
 TEST(ProgramFolder, FallsBackToTheExecutableFolderOnlyWhenItHoldsData)
@@ -24,6 +23,12 @@ TEST(ProgramFolder, FallsBackToTheExecutableFolderOnlyWhenItHoldsData)
     const bool hasData = QDir(executableFolder + QStringLiteral("Data")).exists();
     EXPECT_EQ(GetProgramFolder() == executableFolder, hasData);
     EXPECT_TRUE(GetProgramFolder().endsWith(u'/'));
+    RestoreTestProgramFolder();
+}
+
+TEST(ProgramFolder, TestsReadTheirOwnProgramFolder)
+{
+    EXPECT_EQ(GetProgramFolder(), TestProgramFolder() + u'/');
 }
 
 TEST(ProgramFolder, UserFolderIsBelowDocuments)
