@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 
 namespace {
 
+constexpr int kFileOpen = 57601;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 constexpr int kFileSendMail = 57612;
@@ -351,6 +353,29 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
     EXPECT_TRUE(Commands().Execute(kContextDeletePath));
     EXPECT_TRUE(Doc().m_paths.empty());
     EXPECT_FALSE(Commands().State(kContextDeletePath).enabled);
+}
+
+// File > Open starts in the user's folder, where Save as starts, and once a
+// map was opened in that map's folder.
+TEST_F(FileCommandsTest, OpenStartsInTheUsersFolderThenInTheLastMapsFolder)
+{
+    auto openFolder = [this] {
+        QString folder;
+        AnswerNextDialog([&folder](QDialog* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                folder = files->directory().absolutePath();
+            dialog->reject();
+        });
+        EXPECT_TRUE(Commands().Execute(kFileOpen));
+        return folder;
+    };
+    EXPECT_EQ(openFolder(), QDir(GetUserFolder()).absolutePath());
+    Doc().m_prefsShowMapDesc = 0;
+    ASSERT_TRUE(App()->OpenDocumentFile(kSampleFolder + QStringLiteral("Orion in Winter.orbelunemap")));
+    EXPECT_EQ(openFolder(), QDir(kSampleFolder).absolutePath());
+    // A folder that is gone: the user's folder again.
+    App()->RecentFiles().Add(Temp(QStringLiteral("gone/Map.orbelunemap")));
+    EXPECT_EQ(openFolder(), QDir(GetUserFolder()).absolutePath());
 }
 
 // Typing 24 hours into Add path: OK names the range and the dialog stays on
