@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -98,6 +99,77 @@ void WriteBytes(const QString& section, const QString& name, const QByteArray& b
         key.Write(name, QString::fromLatin1(bytes.toBase64()));
 }
 
+// What the start takes from a placement that QWidget::saveGeometry wrote: the
+// window's own (client) rectangle when not maximised, and whether it was
+// maximised.
+struct SSavedPlacement {
+    QRect normal;
+    bool maximized = false;
+};
+
+// Reads the placement's fields in the order saveGeometry writes them (format
+// 1.0 to 3.x). False for anything else.
+bool ReadSavedPlacement(const QByteArray& bytes, SSavedPlacement& placement)
+{
+    // The mark saveGeometry puts first.
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != kMagic || major < 1 || major > 3)
+        return false;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> frame >> normal >> screen >> maximized >> fullScreen;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    placement.normal = normal;
+    placement.maximized = maximized != 0;
+    return true;
+}
+
+// Gives the keys back to the main window when a modal dialog of its closes:
+// without a window manager nobody else does, and the keys would go nowhere
+// (or to whatever the window last had in focus) until the chart is clicked.
+class CModalCloseWatcher : public QObject {
+public:
+    CModalCloseWatcher(QWidget* window, std::function<void()> closed)
+        : QObject(window), m_window(window), m_closed(std::move(closed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget != m_window && widget->isWindow() && widget->isModal() && BelongsToWindow(widget)
+                && m_window->isVisible() && QApplication::activeModalWidget() == nullptr
+                && QApplication::activePopupWidget() == nullptr)
+                m_closed();
+        }
+        return false;
+    }
+
+private:
+    // A dialog of the main window's, or of nobody's (a message of the program);
+    // one of another window (the orrery, the help) returns to that window.
+    bool BelongsToWindow(const QWidget* dialog) const
+    {
+        const QWidget* parent = dialog->parentWidget();
+        return parent == nullptr || parent->window() == m_window;
+    }
+
+    QWidget* m_window;
+    std::function<void()> m_closed;
+};
+
 } // namespace
 
 CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
@@ -162,6 +234,7 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     // The chart takes the keys at start: typing N shows the north horizon,
     // not an N in the search box.
     m_view->setFocusPolicy(Qt::StrongFocus);
+    new CModalCloseWatcher(this, [this] { ReturnKeysToChart(); });
     m_view->SetDocument(&m_doc);
     InstallChartTooltips(*m_view);
     setAcceptDrops(true);
@@ -564,7 +637,7 @@ void CMainFrame::ToggleFullScreen()
         restoreState(m_normalLayout, kLayoutVersion);
         menuBar()->show();
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        restoreGeometry(m_normalGeometry);
+        RestorePlacement(m_normalGeometry);
         show();
         m_fullScreen = false;
     }
@@ -618,15 +691,39 @@ void CMainFrame::ShowDefaultPlacement()
     showNormal();
 }
 
+bool CMainFrame::RestorePlacement(const QByteArray& stored)
+{
+    SSavedPlacement placement;
+    if (!ReadSavedPlacement(stored, placement))
+        return !stored.isEmpty() && restoreGeometry(stored);
+    if (!placement.normal.isValid())
+        return false;
+    // The window's own rectangle, as it was: restoreGeometry would move a
+    // window at the top of the screen down by a title bar's height, which
+    // only a window manager's frame has.
+    setWindowState(Qt::WindowNoState);
+    setGeometry(placement.normal);
+    if (placement.maximized)
+        setWindowState(Qt::WindowMaximized);
+    return true;
+}
+
 void CMainFrame::RestoreWindowPosition()
 {
     const QByteArray stored = ReadBytes(kSettingsSection, kWindowPositionValue);
     // A placement of no size, or one on a screen that is no longer there,
     // would leave the window where nobody can see or reach it.
-    if (!stored.isEmpty() && restoreGeometry(stored) && IsPlacementUsable())
+    if (RestorePlacement(stored) && IsPlacementUsable())
         show();
     else
         ShowDefaultPlacement();
+    ReturnKeysToChart();
+}
+
+void CMainFrame::ReturnKeysToChart()
+{
+    // Without a window manager a window is active only when it asks.
+    activateWindow();
     m_view->setFocus(Qt::OtherFocusReason);
 }
 

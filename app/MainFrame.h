@@ -73,7 +73,9 @@ public:
     // Shows the window at its saved placement when that placement has a
     // positive size and lies on a screen; otherwise (first start, damaged
     // value, a screen that is gone) as a normal window as large as the
-    // primary screen's work area.
+    // primary screen's work area. The window's own rectangle (without the
+    // window manager's frame) comes back exactly, with or without a window
+    // manager. The window is then activated with the keys on the chart.
     void RestoreWindowPosition();
 
     // The window title: the chart's title followed by the program's name.
@@ -159,7 +161,11 @@ private:
     void LoadBarLayout();
     void SaveBarLayout();
     void SaveWindowPosition();
+    bool RestorePlacement(const QByteArray& stored);
     void ShowDefaultPlacement();
+    // Activates the window and gives the chart the keys: at the start and
+    // whenever a modal dialog of the window's closes.
+    void ReturnKeysToChart();
     bool IsPlacementUsable() const;
     bool WriteReadout(int control, const QString& text);
     void ShowPointerAtCursor();

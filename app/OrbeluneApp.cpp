@@ -193,10 +193,19 @@ void COrbeluneApp::OnFileNew()
     m_mainFrame->SetDocumentTitle(DocumentStringPart(1));
 }
 
+QString COrbeluneApp::OpenFolder() const
+{
+    const QString last = QFileInfo(m_recentFiles.Path(0)).absolutePath();
+    if (!m_recentFiles.Path(0).isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return GetUserFolder();
+}
+
 void COrbeluneApp::OnFileOpen()
 {
     const QString filter = DocumentStringPart(3);
-    const QString path = QFileDialog::getOpenFileName(m_mainFrame.get(), LoadString(kOpenTitle), QString(), filter);
+    const QString path =
+        QFileDialog::getOpenFileName(m_mainFrame.get(), LoadString(kOpenTitle), OpenFolder(), filter);
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

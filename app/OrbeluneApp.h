@@ -42,6 +42,10 @@ public:
     void OnFileNew();
     // File > Open: the file prompt, then OpenDocumentFile.
     void OnFileOpen();
+    // Where File > Open starts: the folder of the most recent map (the last
+    // one opened or saved) while it exists, else the user's folder, where
+    // Save as starts too.
+    QString OpenFolder() const;
     // File > Save (saveAs false) and Save as: on success the window takes the
     // file's name and the file becomes the first recent map.
     void OnFileSave(bool saveAs);

@@ -2,12 +2,39 @@
 
 #include "RegistryKey.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("Recent File List");
 const QString kFileValue = QStringLiteral("File%1");
+const QString kEllipsis = QStringLiteral("...");
 
 } // namespace
+
+QString AbbreviatePath(const QString& path, int maxLength)
+{
+    if (path.size() <= maxLength)
+        return path;
+    // "/maps/a/b.x" splits into "", "maps", "a", "b.x": the top is "/".
+    const QStringList parts = path.split(u'/');
+    const QString& name = parts.last();
+    const QString head = parts.first() + u'/' + kEllipsis + u'/';
+    QString tail = name;
+    if (parts.size() < 2 || head.size() + tail.size() > maxLength) {
+        // The name alone is too long: its two ends, the middle left out.
+        const int keep = std::max(maxLength - static_cast<int>(kEllipsis.size()), 2);
+        return name.left(keep - keep / 2) + kEllipsis + name.right(keep / 2);
+    }
+    // The last folders before the name, while they fit.
+    for (qsizetype i = parts.size() - 2; i >= 1; --i) {
+        const QString longer = parts[i] + u'/' + tail;
+        if (head.size() + longer.size() > maxLength)
+            break;
+        tail = longer;
+    }
+    return head + tail;
+}
 
 QString CRecentFileList::Path(int index) const
 {
@@ -61,7 +88,7 @@ void CRecentFileList::Save() const
 
 QString CRecentFileList::MenuText(int index) const
 {
-    QString path = Path(index);
+    QString path = AbbreviatePath(Path(index), kMaxShownLength);
     path.replace(QStringLiteral("&"), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(path);
 }

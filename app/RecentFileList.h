@@ -9,6 +9,8 @@
 class CRecentFileList {
 public:
     static constexpr int kSize = 9;
+    // The longest path a menu item shows whole.
+    static constexpr int kMaxShownLength = 60;
 
     int Count() const { return static_cast<int>(m_paths.size()); }
     // The path of entry `index` (0 the most recent); empty outside the list.
@@ -24,9 +26,17 @@ public:
     void Load();
     void Save() const;
 
-    // The menu text of entry `index`: "&1 " and the path, its "&" doubled.
+    // The menu text of entry `index`: "&1 " and the path, its "&" doubled. A
+    // path longer than kMaxShownLength is shortened (AbbreviatePath): a menu
+    // wider than the screen would push the other items' keys out of sight.
     QString MenuText(int index) const;
 
 private:
     QStringList m_paths;
 };
+
+// A path shortened to at most `maxLength` characters for a menu: the top of
+// the path, "...", and the file's name whole with as many of the last folders
+// before it as fit ("/.../Sample Maps/Orion.orbelunemap"); a name too long by
+// itself loses its middle instead. A path that fits is left as it is.
+QString AbbreviatePath(const QString& path, int maxLength);

@@ -1,5 +1,6 @@
 #include "PathDlg.h"
 
+#include "DialogFields.h"
 #include "DialogUnits.h"
 #include "Orbit.h"
 #include "OrbeluneDoc.h"
@@ -13,13 +14,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QRect kMarginDlu {0, 0, 7, 7};
-// A number field with its spin arrows.
+// A number field with its spin arrows. It holds whatever digits are typed, so
+// that OK can name the range of a number outside it.
 constexpr QRect kFieldDlu {0, 0, 44, 12};
 
 // The seven numbers: control, range, and whether the spin wraps at its ends
@@ -78,9 +79,8 @@ CPathDlg::CPathDlg(QWidget* parent)
 
     for (int field = 0; field < kNumberCount; ++field) {
         const SNumberField& numberField = kNumberFields[field];
-        auto* spin = new QSpinBox(this);
+        auto* spin = new CSpinEdit(numberField.minimum, numberField.maximum, this);
         spin->setObjectName(ControlName(numberField.control));
-        spin->setRange(numberField.minimum, numberField.maximum);
         spin->setWrapping(numberField.wraps);
         spin->setFixedWidth(fieldWidth);
         m_numbers[field] = spin;
@@ -134,11 +134,16 @@ CPathDlg::CPathDlg(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CPathDlg::UpdateData(bool save)
+bool CPathDlg::UpdateData(bool save)
 {
     if (save) {
+        std::array<int, kNumberCount> numbers {};
+        for (int field = 0; field < kNumberCount; ++field) {
+            if (!CheckIntField(m_numbers[field], numbers[field]))
+                return false;
+        }
         for (int field = 0; field < kNumberCount; ++field)
-            this->*kNumberFields[field].member = m_numbers[field]->value();
+            this->*kNumberFields[field].member = numbers[field];
         for (std::size_t box = 0; box < m_labelBoxes.size(); ++box)
             this->*kLabelBoxes[box].member = m_labelBoxes[box]->isChecked() ? 1 : 0;
         m_pathType = -1;
@@ -146,12 +151,12 @@ void CPathDlg::UpdateData(bool save)
             if (m_pathTypeButtons[type]->isChecked())
                 m_pathType = type;
         }
-        return;
+        return true;
     }
     setWindowTitle(m_caption);
     m_nameLabel->setText(m_objectName);
     for (int field = 0; field < kNumberCount; ++field)
-        m_numbers[field]->setValue(this->*kNumberFields[field].member);
+        m_numbers[field]->SetValue(this->*kNumberFields[field].member);
     for (std::size_t box = 0; box < m_labelBoxes.size(); ++box)
         m_labelBoxes[box]->setChecked(this->*kLabelBoxes[box].member != 0);
     // A choice of neither type leaves both buttons clear, which radio buttons
@@ -162,6 +167,7 @@ void CPathDlg::UpdateData(bool save)
         button->setChecked(type == m_pathType);
         button->setAutoExclusive(true);
     }
+    return true;
 }
 
 int CPathDlg::exec()
@@ -172,11 +178,9 @@ int CPathDlg::exec()
 
 void CPathDlg::accept()
 {
-    // A number still being typed counts as it stands.
-    for (QSpinBox* spin : m_numbers)
-        spin->interpretText();
-    UpdateData(true);
-    QDialog::accept();
+    // A refused number keeps the dialog open on its field.
+    if (UpdateData(true))
+        QDialog::accept();
 }
 
 // --- The path commands ----------------------------------------------------------

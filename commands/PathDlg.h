@@ -9,10 +9,10 @@
 
 class COrbeluneDoc;
 class COrbeluneView;
+class CSpinEdit;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
-class QSpinBox;
 
 // The path dialog: how many positions of an object's path to compute, how far
 // apart, which of them to mark and label and with what, and in which
@@ -40,12 +40,16 @@ public:
     QString m_caption;
 
     // The members into the controls (false) or the controls into the members
-    // (true). exec() loads the controls; OK stores them.
-    void UpdateData(bool save);
+    // (true). exec() loads the controls; OK stores them. Storing checks the
+    // number fields in their order first: the first that holds no whole
+    // number, or one outside its range, is refused with its message ("Enter an
+    // integer between 0 and 23.") and selected, nothing is stored and the
+    // result is false.
+    bool UpdateData(bool save);
 
     // The seven number fields in the order of the members above.
     static constexpr int kNumberCount = 7;
-    QSpinBox* NumberField(int field) const { return m_numbers[field]; }
+    CSpinEdit* NumberField(int field) const { return m_numbers[field]; }
     QCheckBox* LabelBox(int box) const { return m_labelBoxes[box]; }
     QRadioButton* PathTypeButton(int type) const { return m_pathTypeButtons[type]; }
     QLabel* ObjectNameLabel() const { return m_nameLabel; }
@@ -55,7 +59,7 @@ public:
 
 private:
     QLabel* m_nameLabel = nullptr;
-    std::array<QSpinBox*, kNumberCount> m_numbers {};
+    std::array<CSpinEdit*, kNumberCount> m_numbers {};
     std::array<QCheckBox*, 4> m_labelBoxes {};
     std::array<QRadioButton*, 2> m_pathTypeButtons {};
 };

@@ -18,10 +18,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include "DialogFields.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,7 @@
 
 namespace {
 
+constexpr int kFileOpen = 57601;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 constexpr int kFileSendMail = 57612;
@@ -335,7 +338,7 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
     view.Target().m_clickPathTime = Doc().m_paths.front()->posJd[12];
     AnswerNextDialog([&](QDialog* dialog) {
         caption = dialog->windowTitle();
-        qobject_cast<CPathDlg*>(dialog)->NumberField(0)->setValue(40);
+        qobject_cast<CPathDlg*>(dialog)->NumberField(0)->SetValue(40);
         dialog->accept();
     });
     EXPECT_TRUE(Commands().Execute(kContextEditPath));
@@ -350,6 +353,64 @@ TEST_F(FileCommandsTest, PathEntriesOfTheContextMenu)
     EXPECT_TRUE(Commands().Execute(kContextDeletePath));
     EXPECT_TRUE(Doc().m_paths.empty());
     EXPECT_FALSE(Commands().State(kContextDeletePath).enabled);
+}
+
+// File > Open starts in the user's folder, where Save as starts, and once a
+// map was opened in that map's folder.
+TEST_F(FileCommandsTest, OpenStartsInTheUsersFolderThenInTheLastMapsFolder)
+{
+    auto openFolder = [this] {
+        QString folder;
+        AnswerNextDialog([&folder](QDialog* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                folder = files->directory().absolutePath();
+            dialog->reject();
+        });
+        EXPECT_TRUE(Commands().Execute(kFileOpen));
+        return folder;
+    };
+    EXPECT_EQ(openFolder(), QDir(GetUserFolder()).absolutePath());
+    Doc().m_prefsShowMapDesc = 0;
+    ASSERT_TRUE(App()->OpenDocumentFile(kSampleFolder + QStringLiteral("Orion in Winter.orbelunemap")));
+    EXPECT_EQ(openFolder(), QDir(kSampleFolder).absolutePath());
+    // A folder that is gone: the user's folder again.
+    App()->RecentFiles().Add(Temp(QStringLiteral("gone/Map.orbelunemap")));
+    EXPECT_EQ(openFolder(), QDir(GetUserFolder()).absolutePath());
+}
+
+// Typing 24 hours into Add path: OK names the range and the dialog stays on
+// the hours; the corrected interval is the path's.
+TEST_F(FileCommandsTest, AddPathRefusesTwentyFourHours)
+{
+    Frame().GetActiveView()->Target().m_clickObject = {ObjectSolarSystem, 4};
+    CMessageRecorder messages;
+    std::vector<int> refused;
+    bool stayedOpen = false;
+    bool onTheHours = false;
+    AnswerNextDialog([&](QDialog* dialog) {
+        auto* path = qobject_cast<CPathDlg*>(dialog);
+        ASSERT_NE(path, nullptr);
+        CSpinEdit* hours = path->NumberField(2);
+        hours->setFocus();
+        hours->Edit()->selectAll();
+        QTest::keyClicks(hours->Edit(), QStringLiteral("24"));
+        QTest::keyClick(path, Qt::Key_Return);
+        refused = messages.Ids();
+        stayedOpen = path->isVisible();
+        onTheHours = path->focusWidget() == hours && hours->Edit()->selectedText() == QStringLiteral("24");
+        QTest::keyClicks(hours->Edit(), QStringLiteral("2"));
+        QTest::keyClick(path, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Commands().Execute(kContextAddPath));
+    EXPECT_EQ(refused, std::vector<int>{61714});
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("Enter an integer between 0 and 23."));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(onTheHours);
+    ASSERT_EQ(Doc().m_paths.size(), 1u);
+    EXPECT_EQ(Doc().m_paths.front()->intervalDays, 1);
+    EXPECT_EQ(Doc().m_paths.front()->intervalHours, 2);
+    EXPECT_NEAR(Doc().m_paths.front()->posJd[1] - Doc().m_paths.front()->posJd[0], 1.0 + 2.0 / 24.0, 1e-6);
 }
 
 // Send by e-mail hands a copy of the chart to xdg-email; without xdg-email the

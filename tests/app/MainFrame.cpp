@@ -412,3 +412,68 @@ TEST_F(MainFrameTest, ClosingDuringPrintPreviewOnlyEndsThePreview)
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_TRUE(BarsShown(*frame));
 }
+
+// The window comes back exactly where it was, also near the top of the
+// screen, where no title bar was above it, and maximised with its normal
+// place kept.
+TEST_F(MainFrameTest, TheWindowComesBackWhereItWas)
+{
+    const QRect screen = frame->screen()->availableGeometry();
+    const QSize size = frame->minimumSizeHint().expandedTo(QSize(640, 480)) + QSize(30, 20);
+    const QRect places[] = {
+        QRect(screen.topLeft() + QPoint(5, 5), size),
+        QRect(screen.topLeft() + QPoint(80, 90), size),
+        QRect(QPoint(screen.left() + 5, screen.bottom() + 1 - size.height()), size),
+    };
+    for (const QRect& place : places) {
+        frame->showNormal();
+        frame->setGeometry(place);
+        ASSERT_EQ(frame->geometry(), place);
+        f->Restart();
+        frame = f->frame.get();
+        EXPECT_EQ(frame->geometry(), place);
+        EXPECT_FALSE(frame->isMaximized());
+        // Full screen returns to the same place.
+        frame->ToggleFullScreen();
+        frame->ToggleFullScreen();
+        EXPECT_EQ(frame->geometry(), place);
+    }
+    const QRect normal = places[1];
+    frame->showNormal();
+    frame->setGeometry(normal);
+    frame->showMaximized();
+    f->Restart();
+    frame = f->frame.get();
+    EXPECT_TRUE(frame->isMaximized());
+    frame->showNormal();
+    EXPECT_EQ(frame->geometry(), normal);
+}
+
+// Once a modal dialog closes, the window is active again with the chart
+// holding the keys: a single key runs its command, wherever the keys were
+// before the dialog.
+TEST_F(MainFrameTest, AfterADialogTheChartHasTheKeys)
+{
+    int norths = 0;
+    frame->Commands().SetHandler(32780, [&norths] { ++norths; });
+    COrbeluneView* chart = frame->GetActiveView();
+    for (const bool fromSearchBox : {false, true}) {
+        if (fromSearchBox)
+            frame->OnSearch();
+        bool opened = false;
+        AnswerNextDialog([&opened](QDialog* dialog) {
+            opened = true;
+            dialog->reject();
+        });
+        frame->Commands().Execute(32770); // View > Field of view
+        ASSERT_TRUE(opened);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->isActiveWindow()) << fromSearchBox;
+        EXPECT_EQ(QApplication::focusWidget(), chart) << fromSearchBox;
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        const int before = norths;
+        QTest::keyClick(keys, Qt::Key_N);
+        EXPECT_EQ(norths, before + 1) << fromSearchBox;
+    }
+}

@@ -6,9 +6,13 @@
 #include "RegistryKey.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,62 @@ TEST(RecentFileList, KeepsNinePathsMostRecentFirstInTheSettings)
     ASSERT_TRUE(key.Read(QStringLiteral("File1"), first));
     EXPECT_EQ(first, QStringLiteral("/maps/5.orbelunemap"));
     EXPECT_FALSE(key.Contains(QStringLiteral("File9")));
+}
+
+TEST(RecentFileList, ALongPathIsShownShortened)
+{
+    struct SCase {
+        const char* path;
+        int maxLength;
+        const char* shown;
+    };
+    const SCase cases[] = {
+        {"/maps/Orion.orbelunemap", 60, "/maps/Orion.orbelunemap"},
+        {"/home/ann/Documents/Orbelune 5/Sample Maps/The Moon in March 2026.orbelunemap", 60,
+         "/.../Sample Maps/The Moon in March 2026.orbelunemap"},
+        {"/a/bb/ccc/dddd/e.map", 16, "/.../dddd/e.map"},
+        {"/a/bb/ccc/dddd/e.map", 20, "/a/bb/ccc/dddd/e.map"},
+        {"/a/bb/ccc/dddd/e.map", 19, "/.../ccc/dddd/e.map"},
+        {"maps/bb/ccc/e.map", 15, "maps/.../e.map"},
+        {"/charts/A name far too long for any menu.orbelunemap", 20, "A name fa...elunemap"},
+        {"A name far too long for any menu.orbelunemap", 20, "A name fa...elunemap"},
+    };
+    for (const SCase& c : cases) {
+        const QString shown = AbbreviatePath(QString::fromUtf8(c.path), c.maxLength);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.path << " " << c.maxLength;
+        EXPECT_LE(shown.size(), c.maxLength) << c.path;
+    }
+}
+
+// A recent map deep in folders keeps the File menu within the screen, so the
+// other items' keys stay on view beside them.
+TEST(RecentFileList, ALongRecentPathLeavesTheFileMenuOnTheScreen)
+{
+    ResetStore();
+    auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    QString deep = QStringLiteral("/home/ann/Documents/Orbelune 5");
+    for (int i = 0; i < 12; ++i)
+        deep += QStringLiteral("/A folder of charts kept for the winter of the year %1").arg(2000 + i);
+    const QString path = deep + QStringLiteral("/Orion & Taurus.orbelunemap");
+    app->RecentFiles().Add(path);
+    QMenu* file = FindMenu(*app->MainFrame(), {"File"});
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    const QRect screen = app->MainFrame()->screen()->availableGeometry();
+    EXPECT_LE(file->sizeHint().width(), screen.width());
+    EXPECT_EQ(FindItem(file, QStringLiteral("New"))->text(), QStringLiteral("&New\tCtrl+N"));
+    QAction* recent = FindItem(file, QStringLiteral("1 /.../Orion & Taurus.orbelunemap"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->isEnabled());
+    // The entry still opens the whole path.
+    {
+        CMessageRecorder messages;
+        app->MainFrame()->Commands().Execute(57616);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_TRUE(messages.Messages()[0].text.contains(path));
+    }
+    app->MainFrame()->close();
 }
 
 TEST(RecentFileList, AMapThatCannotBeOpenedLeavesTheList)

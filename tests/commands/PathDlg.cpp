@@ -2,6 +2,7 @@
 
 #include "PathDlg.h"
 
+#include "DialogFields.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "TestSupport.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -35,12 +35,19 @@ void AnswerPathDialog(std::function<void(CPathDlg&)> answer)
     });
 }
 
+// The number a field holds; -1 when it holds none.
+int FieldValue(const CSpinEdit* field)
+{
+    int value = -1;
+    return field->Value(value) ? value : -1;
+}
+
 // The numbers and flags the dialog shows, in the order of its fields.
 std::vector<int> Shown(const CPathDlg& dialog)
 {
     std::vector<int> shown;
     for (int field = 0; field < CPathDlg::kNumberCount; ++field)
-        shown.push_back(dialog.NumberField(field)->value());
+        shown.push_back(FieldValue(dialog.NumberField(field)));
     for (int box = 0; box < 4; ++box)
         shown.push_back(dialog.LabelBox(box)->isChecked() ? 1 : 0);
     for (int type = 0; type < 2; ++type) {
@@ -108,7 +115,7 @@ TEST_F(PathCommands, EditPathShowsThePathAndReplacesItOnOk)
     std::vector<int> shown;
     AnswerPathDialog([&](CPathDlg& dialog) {
         shown = Shown(dialog);
-        dialog.NumberField(0)->setValue(99);
+        dialog.NumberField(0)->SetValue(99);
         dialog.reject();
     });
     EditPath(doc, view, kMars, QStringLiteral("Edit Path"), nullptr);
@@ -120,10 +127,10 @@ TEST_F(PathCommands, EditPathShowsThePathAndReplacesItOnOk)
     // OK: the object keeps one path, the edited one, now last in the list.
     // An interval of nothing is allowed and puts every position at one instant.
     AnswerPathDialog([](CPathDlg& dialog) {
-        dialog.NumberField(0)->setValue(4);
-        dialog.NumberField(1)->setValue(0);
-        dialog.NumberField(2)->setValue(0);
-        dialog.NumberField(3)->setValue(0);
+        dialog.NumberField(0)->SetValue(4);
+        dialog.NumberField(1)->SetValue(0);
+        dialog.NumberField(2)->SetValue(0);
+        dialog.NumberField(3)->SetValue(0);
         dialog.LabelBox(3)->setChecked(true);
         dialog.PathTypeButton(0)->setChecked(true);
         dialog.accept();
@@ -192,24 +199,67 @@ TEST(PathDlg, FieldsKeepTheirRanges)
     const SRange ranges[CPathDlg::kNumberCount] = {{2, 999, false}, {0, 999, false}, {0, 23, true}, {0, 59, true},
                                                    {0, 999, false}, {0, 999, false}, {0, 359, true}};
     for (int field = 0; field < CPathDlg::kNumberCount; ++field) {
-        QSpinBox* spin = dialog.NumberField(field);
-        EXPECT_EQ(spin->minimum(), ranges[field].minimum) << field;
-        EXPECT_EQ(spin->maximum(), ranges[field].maximum) << field;
-        spin->setValue(ranges[field].maximum);
-        spin->stepUp();
-        EXPECT_EQ(spin->value(), ranges[field].wraps ? ranges[field].minimum : ranges[field].maximum) << field;
+        CSpinEdit* spin = dialog.NumberField(field);
+        EXPECT_EQ(spin->Low(), ranges[field].minimum) << field;
+        EXPECT_EQ(spin->High(), ranges[field].maximum) << field;
+        spin->SetValue(ranges[field].maximum);
+        spin->stepBy(1);
+        EXPECT_EQ(FieldValue(spin), ranges[field].wraps ? ranges[field].minimum : ranges[field].maximum) << field;
+        // Digits only.
+        QString text = QStringLiteral("1x");
+        int pos = 0;
+        EXPECT_EQ(spin->validate(text, pos), QValidator::Invalid) << field;
     }
+}
 
-    // Typing 24 into the hours is refused at the second digit.
-    dialog.show();
-    QSpinBox* hours = dialog.NumberField(2);
-    auto* hoursText = hours->findChild<QLineEdit*>();
-    ASSERT_NE(hoursText, nullptr);
-    hours->setFocus();
-    hoursText->selectAll();
-    QTest::keyClicks(hoursText, QStringLiteral("24"));
-    EXPECT_EQ(hours->value(), 2);
-    dialog.accept();
-    EXPECT_EQ(dialog.m_intervalHours, 2);
-    EXPECT_EQ(dialog.m_pathType, -1);
+TEST(PathDlg, OkRefusesANumberOutsideItsFieldAndStaysOnIt)
+{
+    struct SCase {
+        int field;
+        const char* typed;
+        int message;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {2, "24", 61714, "Enter an integer between 0 and 23."},
+        {0, "1", 61714, "Enter an integer between 2 and 999."},
+        {0, "1000", 61714, "Enter an integer between 2 and 999."},
+        {1, "1000", 61714, "Enter an integer between 0 and 999."},
+        {3, "60", 61714, "Enter an integer between 0 and 59."},
+        {4, "1000", 61714, "Enter an integer between 0 and 999."},
+        {5, "1000", 61714, "Enter an integer between 0 and 999."},
+        {6, "360", 61714, "Enter an integer between 0 and 359."},
+        {3, "", 61712, "Enter an integer."},
+    };
+    for (const SCase& c : cases) {
+        CPathDlg dialog;
+        dialog.m_positions = 31;
+        dialog.m_intervalDays = 1;
+        dialog.m_labelStep = 5;
+        dialog.UpdateData(false);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // Typed as the user types: the field takes every digit.
+        CSpinEdit* field = dialog.NumberField(c.field);
+        field->setFocus();
+        field->Edit()->selectAll();
+        if (*c.typed == 0)
+            QTest::keyClick(field->Edit(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(field->Edit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed)) << c.typed;
+
+        CMessageRecorder messages;
+        dialog.accept();
+        ASSERT_EQ(messages.Ids(), std::vector<int>{c.message}) << c.field << " " << c.typed;
+        EXPECT_EQ(messages.Messages()[0].text, QString::fromLatin1(c.text));
+        // Still open, on the refused field with its text selected, nothing stored.
+        EXPECT_TRUE(dialog.isVisible()) << c.typed;
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(field->hasFocus()) << c.typed;
+        EXPECT_EQ(field->Edit()->selectedText(), field->text());
+        EXPECT_EQ(dialog.m_positions, 31);
+        EXPECT_EQ(dialog.m_intervalHours, 0);
+        dialog.reject();
+    }
 }

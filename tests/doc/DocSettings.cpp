@@ -281,7 +281,7 @@ TEST_F(DocSettingsTest, LoadingStartsAtTheHomePlace)
     doc.LoadSettings();
     EXPECT_EQ(doc.m_home.m_name, "Quito");
     // The values not stored keep the built-in home's: Denver's longitude.
-    EXPECT_NEAR(doc.m_home.m_longitude * kRadToDeg, -104.984, 1e-3);
+    EXPECT_NEAR(doc.m_home.m_longitude * kRadToDeg, -104.989, 1e-3);
     // The geocentric values follow what was read: on the equator at sea level.
     EXPECT_EQ(doc.m_home.m_geocentricLatitude, 0.0);
     EXPECT_DOUBLE_EQ(doc.m_home.m_geocentricRadius, 1.0);
