@@ -2,11 +2,11 @@
 
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
+#include "DateTime.h"
 #include "MessageBox.h"
 #include "MeteorShower.h"
 #include "RegistryKey.h"
 
-#include <QDate>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -124,7 +124,11 @@ QString DefaultAsteroidsUrl(int year)
 QString DefaultDownloadUrl(DownloadCatalog catalog)
 {
     switch (catalog) {
-    case DownloadCatalog::Asteroids: return DefaultAsteroidsUrl(QDate::currentDate().year());
+    case DownloadCatalog::Asteroids: {
+        CDateTime now;
+        now.SetToClock();
+        return DefaultAsteroidsUrl(now.m_year);
+    }
     case DownloadCatalog::Comets: return QString::fromLatin1(kCometsUrl);
     case DownloadCatalog::MeteorShowers: return QString::fromLatin1(kMeteorShowersUrl);
     }
@@ -180,7 +184,7 @@ CCatalogDownload::CCatalogDownload(QObject* parent)
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &CCatalogDownload::OnTimeout);
+    connect(m_timer, &QTimer::timeout, this, &CCatalogDownload::TimeOut);
 }
 
 CCatalogDownload::~CCatalogDownload()
@@ -298,7 +302,7 @@ void CCatalogDownload::OnRedirected(const QUrl& target)
     emit m_reply->redirectAllowed();
 }
 
-void CCatalogDownload::OnTimeout()
+void CCatalogDownload::TimeOut()
 {
     if (m_reply == nullptr)
         return;

@@ -37,8 +37,10 @@ inline constexpr char kMeteorShowersUrl[] = "";
 
 // The asteroid list of `year`.
 QString DefaultAsteroidsUrl(int year);
-// A catalogue's built-in address (the asteroids' of the computer's current
-// year); empty for the meteor showers.
+// A catalogue's built-in address: the asteroids' is that of the year of the
+// computer's local clock, read through CDateTime::SetToClock (so a test fixes
+// it with InstallLocalClockSource), year 0 when the clock cannot be read;
+// empty for the meteor showers.
 QString DefaultDownloadUrl(DownloadCatalog catalog);
 
 // The settings of section "Download": "AsteroidsUrl", "CometsUrl",
@@ -79,6 +81,9 @@ public:
     bool IsRunning() const { return m_reply != nullptr; }
     // Ends the running download; Run then returns Cancelled.
     void Cancel();
+    // Gives the running download up as one whose server went silent: what the
+    // inactivity timer (DownloadTimeoutSeconds) does when it runs out.
+    void TimeOut();
 
     // The progress texts: "Connecting", then after each piece of the body
     // "Read %d of %d bytes" (with the length the server announced) or
@@ -94,7 +99,6 @@ signals:
 private:
     void OnReadyRead();
     void OnRedirected(const QUrl& target);
-    void OnTimeout();
     bool WritePiece(const char* data, qsizetype size);
     Outcome Finish();
     void Fail(int messageId, const QStringList& args = {});

@@ -2,17 +2,21 @@
 
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
+#include "DateTime.h"
 #include "DownloadCatsDlg.h"
 #include "MeteorShower.h"
+#include "ModalDialogs.h"
 #include "RegistryKey.h"
 #include "StringTable.h"
 #include "TestHttpServer.h"
 #include "TestSupport.h"
+#include "UrlDlg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,6 +57,11 @@ std::function<QByteArray()> RepeatedLines(const QByteArray& line, qint64 count)
     };
 }
 
+// The transfer's own inactivity limit, in the settings: far beyond what a
+// passing run needs, so only a broken test meets it. The test of a silent
+// server gives its transfer up itself.
+constexpr double kSafetyTimeout = 300.0;
+
 // The bytes in the files this process has open in `folder`: the download's
 // temporary file, which may have no name there until it is committed, is
 // still one of the process's open files.
@@ -88,16 +97,41 @@ void LogProgress(CCatalogDownload& download, SProgressLog& log, const QString& f
                      });
 }
 
+// The local clock fixed at one instant, for the address that names the year.
+class CFixedClock {
+public:
+    CFixedClock(int year, int month, int day, int hour, int minute, int second)
+        : m_previous(InstallLocalClockSource([=](std::tm& local) {
+              local = std::tm{};
+              local.tm_year = year - 1900;
+              local.tm_mon = month - 1;
+              local.tm_mday = day;
+              local.tm_hour = hour;
+              local.tm_min = minute;
+              local.tm_sec = second;
+              return true;
+          }))
+    {
+    }
+    // A clock that cannot be read.
+    CFixedClock() : m_previous(InstallLocalClockSource([](std::tm&) { return false; })) {}
+    ~CFixedClock() { InstallLocalClockSource(m_previous); }
+    CFixedClock(const CFixedClock&) = delete;
+    CFixedClock& operator=(const CFixedClock&) = delete;
+
+private:
+    LocalClockSource m_previous;
+};
+
 class CatalogDownloadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_previousSettings = SettingsFile();
         SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        // Short, so that the stalled transfer gives up soon.
         CRegistryKey key;
         ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Download")));
-        key.Write(QStringLiteral("Timeout"), 0.5);
+        key.Write(QStringLiteral("Timeout"), kSafetyTimeout);
     }
     void TearDown() override { SetSettingsFile(m_previousSettings); }
 
@@ -138,8 +172,6 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
                                      "Content-Length: 0\r\nConnection: close\r\n\r\n";
     const QByteArray cutShort = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size())
         + "\r\nConnection: close\r\n\r\n" + good.left(good.size() / 2);
-    const QByteArray slow = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size())
-        + "\r\n\r\n" + good.left(100);
     // Whole lines up to a cut inside the fourth; without a length the end of
     // the connection is the only end the client sees.
     const QByteArray cutInLine = Lines(kAsteroidLine, 3) + kAsteroidLine.left(60);
@@ -152,7 +184,6 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
     m_server.Route("/408", {HttpResponse(408, "Request Timeout", "no")});
     m_server.Route("/500", {HttpResponse(500, "Internal Server Error", "no")});
     m_server.Route("/cut", {cutShort});
-    m_server.Route("/slow", {slow, CTestHttpServer::Stall});
     m_server.Route("/cutNoLength", {HttpHeadWithoutLength() + cutInLine});
     m_server.Route("/cutChunked", {HttpChunkedResponse(cutInLine, 100)});
     m_server.Route("/noLastLineEnd", {HttpResponse(200, "OK", good.chopped(1))});
@@ -178,7 +209,6 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
         {"/408", 16605},
         {"/500", 16606},
         {"/cut", 16610},
-        {"/slow", 16609},
         {"/cutNoLength", 16610},
         {"/cutChunked", 16610},
         {"/noLastLineEnd", 16610},
@@ -316,8 +346,22 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
     // The built-in addresses; an empty stored address means the built-in one.
     EXPECT_EQ(DefaultAsteroidsUrl(2025),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/2025/Soft00Bright.txt"));
-    EXPECT_TRUE(DefaultDownloadUrl(DownloadCatalog::Asteroids)
-                    .contains(QStringLiteral("/%1/").arg(QDate::currentDate().year())));
+    // The year is the local clock's, across the turn of a year, and 0 when
+    // the clock cannot be read.
+    {
+        CFixedClock clock(2030, 12, 31, 23, 59, 59);
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2030));
+    }
+    {
+        CFixedClock clock(2031, 1, 1, 0, 0, 0);
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
+        EXPECT_EQ(DownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
+    }
+    {
+        CFixedClock broken;
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids),
+                  QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/0/Soft00Bright.txt"));
+    }
     EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Comets),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Comets/Soft00Cmt.txt"));
     EXPECT_TRUE(DefaultDownloadUrl(DownloadCatalog::MeteorShowers).isEmpty());
@@ -326,7 +370,7 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
     const QString longAddress = QStringLiteral("https://example.org/") + QString(300, u'a');
     SetDownloadUrl(DownloadCatalog::Comets, longAddress);
     EXPECT_EQ(DownloadUrl(DownloadCatalog::Comets), longAddress);
-    EXPECT_DOUBLE_EQ(DownloadTimeoutSeconds(), 0.5);
+    EXPECT_DOUBLE_EQ(DownloadTimeoutSeconds(), kSafetyTimeout);
 }
 
 TEST(CatalogDownloadRedirects, OnlyToWebAddressesAndNeverDownToPlainHttp)
@@ -339,6 +383,33 @@ TEST(CatalogDownloadRedirects, OnlyToWebAddressesAndNeverDownToPlainHttp)
     EXPECT_FALSE(IsRedirectAllowed(https, http));
     EXPECT_FALSE(IsRedirectAllowed(http, QUrl(QStringLiteral("ftp://example.org/a.txt"))));
     EXPECT_FALSE(IsRedirectAllowed(http, QUrl(QStringLiteral("file:///etc/passwd"))));
+}
+
+TEST_F(CatalogDownloadTest, ASilentServerIsGivenUp)
+{
+    const QByteArray good = Lines(kAsteroidLine, 3);
+    m_server.Route("/silent", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size()) + "\r\n\r\n"
+                                   + good.left(100),
+                               CTestHttpServer::Stall});
+    const QByteArray old = "old\r\n";
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+    const QStringList filesBefore = FolderFiles();
+
+    CMessageRecorder messages;
+    CCatalogDownload download;
+    // The first bytes are in and no more will come: the limit runs out.
+    QObject::connect(&download, &CCatalogDownload::Progress, &download,
+                     [&download](const QString& text, qint64, qint64) {
+                         if (text.startsWith(QLatin1String("Read")))
+                             download.TimeOut();
+                     });
+    EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/silent")), path),
+              CCatalogDownload::Outcome::Failed);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{16609});
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("Can’t download the catalog.\n\nThe server sent nothing for 300 seconds."));
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(FolderFiles(), filesBefore);
 }
 
 TEST_F(CatalogDownloadTest, WhatIsNoCatalogueIsRefusedAtItsFirstLines)
@@ -536,4 +607,20 @@ TEST_F(DownloadDialogTest, CancelMidwayKeepsTheUsersCatalogue)
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(Bytes(m_userPath), m_old);
     EXPECT_EQ(UserFolderFiles(), filesBefore);
+}
+
+TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheLocalClock)
+{
+    SetDownloadUrl(DownloadCatalog::Asteroids, QString());
+    CFixedClock clock(2031, 1, 1, 0, 0, 5);
+    CDownloadCatsDlg dlg;
+    CModalScript script;
+    script.Then<CUrlDlg>([](CUrlDlg& url) {
+        EXPECT_EQ(url.windowTitle(), QStringLiteral("Asteroid Catalog URL"));
+        EXPECT_EQ(url.DefaultUrl(), DefaultAsteroidsUrl(2031));
+        EXPECT_EQ(url.UrlField()->text(), DefaultAsteroidsUrl(2031));
+        url.reject();
+    });
+    dlg.UrlButton(DownloadCatalog::Asteroids)->click();
+    EXPECT_TRUE(script.Done());
 }
