@@ -2,11 +2,11 @@
 
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
+#include "DateTime.h"
 #include "MessageBox.h"
 #include "MeteorShower.h"
 #include "RegistryKey.h"
 
-#include <QDate>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -42,11 +42,18 @@ constexpr int kMessageNotAsteroids = 16611;
 constexpr int kMessageNotComets = 16612;
 constexpr int kMessageNotMeteorShowers = 16613;
 constexpr int kMessageBadRedirect = 16614;
+// The questions before a much smaller catalogue replaces the user's.
+constexpr int kMessageFewerAsteroids = 16620;
+constexpr int kMessageFewerComets = 16621;
+constexpr int kMessageFewerMeteorShowers = 16622;
 
 constexpr int kHttpOk = 200;
 
 // The body is taken in pieces of this size, each reported as progress.
 constexpr qint64 kPieceSize = 512;
+// What the network layer may hold of the body before it is read: when it is
+// full the transfer waits, so a huge body costs no more memory than this.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 // A chain of redirects longer than this is not a catalogue server's.
 constexpr int kMaxRedirects = 10;
 
@@ -60,6 +67,20 @@ QString ValueName(DownloadCatalog catalog)
 bool IsWebScheme(const QString& scheme)
 {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+int NotCatalogMessage(DownloadCatalog catalog)
+{
+    static const int kMessages[kDownloadCatalogCount] = {kMessageNotAsteroids, kMessageNotComets,
+                                                         kMessageNotMeteorShowers};
+    return kMessages[static_cast<int>(catalog)];
+}
+
+int FewerRecordsMessage(DownloadCatalog catalog)
+{
+    static const int kMessages[kDownloadCatalogCount] = {kMessageFewerAsteroids, kMessageFewerComets,
+                                                         kMessageFewerMeteorShowers};
+    return kMessages[static_cast<int>(catalog)];
 }
 
 int StatusMessage(int status)
@@ -103,7 +124,11 @@ QString DefaultAsteroidsUrl(int year)
 QString DefaultDownloadUrl(DownloadCatalog catalog)
 {
     switch (catalog) {
-    case DownloadCatalog::Asteroids: return DefaultAsteroidsUrl(QDate::currentDate().year());
+    case DownloadCatalog::Asteroids: {
+        CDateTime now;
+        now.SetToClock();
+        return DefaultAsteroidsUrl(now.m_year);
+    }
     case DownloadCatalog::Comets: return QString::fromLatin1(kCometsUrl);
     case DownloadCatalog::MeteorShowers: return QString::fromLatin1(kMeteorShowersUrl);
     }
@@ -152,44 +177,6 @@ bool IsRedirectAllowed(const QUrl& from, const QUrl& to)
         && !(from.scheme() == QLatin1String("https") && to.scheme() == QLatin1String("http"));
 }
 
-// --- CCatalogTextCheck ----------------------------------------------------------
-
-CCatalogTextCheck::CCatalogTextCheck(DownloadCatalog catalog)
-    : m_catalog(catalog),
-      m_splitter([this](const QByteArray& line) { CheckLine(line); }),
-      m_headerPending(catalog == DownloadCatalog::MeteorShowers)
-{
-}
-
-void CCatalogTextCheck::Feed(const char* data, qsizetype size)
-{
-    m_splitter.Feed(data, size);
-}
-
-void CCatalogTextCheck::Finish()
-{
-    m_splitter.Finish();
-}
-
-void CCatalogTextCheck::CheckLine(const QByteArray& line)
-{
-    if (m_headerPending) {
-        m_headerPending = false;
-        return;
-    }
-    if (IsBlankLine(line))
-        return;
-    ++m_lines;
-    bool record = false;
-    switch (m_catalog) {
-    case DownloadCatalog::Asteroids: record = IsAsteroidLine(line); break;
-    case DownloadCatalog::Comets: record = IsCometLine(line); break;
-    case DownloadCatalog::MeteorShowers: record = IsMeteorShowerLine(line); break;
-    }
-    if (record)
-        ++m_records;
-}
-
 // --- CCatalogDownload -----------------------------------------------------------
 
 CCatalogDownload::CCatalogDownload(QObject* parent)
@@ -197,7 +184,7 @@ CCatalogDownload::CCatalogDownload(QObject* parent)
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &CCatalogDownload::OnTimeout);
+    connect(m_timer, &QTimer::timeout, this, &CCatalogDownload::TimeOut);
 }
 
 CCatalogDownload::~CCatalogDownload()
@@ -251,6 +238,7 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
         return Outcome::Failed;
     }
 
+    m_catalog = catalog;
     m_path = path;
     m_received = 0;
     m_lastByte = 0;
@@ -281,6 +269,7 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
     QEventLoop loop;
     m_loop = &loop;
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &CCatalogDownload::OnReadyRead);
     connect(m_reply, &QNetworkReply::redirected, this, &CCatalogDownload::OnRedirected);
     connect(m_reply, &QNetworkReply::metaDataChanged, m_timer, qOverload<>(&QTimer::start));
@@ -292,7 +281,7 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
     m_loop = nullptr;
 
     OnReadyRead(); // whatever arrived with the end
-    const Outcome outcome = Finish(catalog);
+    const Outcome outcome = Finish();
     m_reply->disconnect(this);
     m_reply->deleteLater();
     m_reply = nullptr;
@@ -313,7 +302,7 @@ void CCatalogDownload::OnRedirected(const QUrl& target)
     emit m_reply->redirectAllowed();
 }
 
-void CCatalogDownload::OnTimeout()
+void CCatalogDownload::TimeOut()
 {
     if (m_reply == nullptr)
         return;
@@ -347,6 +336,12 @@ void CCatalogDownload::OnReadyRead()
 
 bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
 {
+    // Checked before it is written: the first line that is no record of the
+    // catalogue ends the transfer.
+    if (!m_check->Feed(data, size)) {
+        Fail(NotCatalogMessage(m_catalog));
+        return false;
+    }
     if (!m_file) {
         m_file = std::make_unique<QSaveFile>(m_path);
         // Never written in place: without its temporary file the old
@@ -357,7 +352,6 @@ bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
             return false;
         }
     }
-    m_check->Feed(data, size);
     // The program's text files end their lines in CR LF.
     QByteArray text;
     text.reserve(size + size / 8 + 1);
@@ -374,7 +368,7 @@ bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
     return true;
 }
 
-CCatalogDownload::Outcome CCatalogDownload::Finish(DownloadCatalog catalog)
+CCatalogDownload::Outcome CCatalogDownload::Finish()
 {
     if (m_cancelled)
         return Outcome::Cancelled;
@@ -415,12 +409,21 @@ CCatalogDownload::Outcome CCatalogDownload::Finish(DownloadCatalog catalog)
     if (cutShort)
         return fail(kMessageCutShort);
 
-    m_check->Finish();
-    if (!m_check->IsCatalog()) {
-        static const int kNotCatalog[kDownloadCatalogCount] = {kMessageNotAsteroids, kMessageNotComets,
-                                                               kMessageNotMeteorShowers};
-        return fail(kNotCatalog[static_cast<int>(catalog)]);
+    switch (m_check->Finish()) {
+    case CCatalogTextCheck::Verdict::NotCatalog: return fail(NotCatalogMessage(m_catalog));
+    case CCatalogTextCheck::Verdict::CutShort: return fail(kMessageCutShort);
+    case CCatalogTextCheck::Verdict::Catalog: break;
     }
+    if (!m_file) // a catalogue has records, so something was written
+        return fail(NotCatalogMessage(m_catalog));
+    // A list much shorter than the user's is more likely a server's mistake
+    // than an update: the user decides.
+    const qint64 records = m_check->Records();
+    const qint64 oldRecords = CountCatalogRecords(m_catalog, m_path);
+    if (records * 2 < oldRecords
+        && ShowMessage(FewerRecordsMessage(m_catalog), {QString::number(records), QString::number(oldRecords)})
+            != IDYES)
+        return Outcome::Cancelled;
     if (!m_file->commit())
         return fail(kMessageCannotSave, {m_file->errorString()});
     return Outcome::Succeeded;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextFile.h"
+#include "CatalogTextCheck.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -17,14 +17,15 @@ class QUrl;
 
 // Fetching fresh copies of the user's three text catalogues over HTTP or
 // HTTPS. A download never touches the user's file until it is over: the body
-// goes to a temporary file beside it, is checked to be a whole catalogue of
-// the kind it replaces, and only then takes the file's place in one rename.
-// Whatever goes wrong (no connection, an HTTP error, a refused redirect, a
-// timeout, a cut-off or unreadable body, a full disk, Cancel) leaves the old
-// catalogue as it was and says why.
-
-enum class DownloadCatalog { Asteroids = 0, Comets = 1, MeteorShowers = 2 };
-inline constexpr int kDownloadCatalogCount = 3;
+// is checked line by line as it arrives (CCatalogTextCheck), goes to a
+// temporary file beside the user's file, and only when it is a whole
+// catalogue of the kind it replaces takes the file's place in one rename.
+// Bytes that are no catalogue end the transfer at the first line that shows
+// it, so a wrong address costs neither time nor disk. Whatever goes wrong (no
+// connection, an HTTP error, a refused redirect, a timeout, a cut-off or
+// unreadable body, a full disk, Cancel) leaves the old catalogue as it was
+// and says why; a catalogue that would replace one more than twice its size
+// does so only when the user says yes.
 
 // The built-in addresses: the Minor Planet Center's lists of the bright
 // asteroids of a year and of the comets. The meteor showers have no public
@@ -36,8 +37,10 @@ inline constexpr char kMeteorShowersUrl[] = "";
 
 // The asteroid list of `year`.
 QString DefaultAsteroidsUrl(int year);
-// A catalogue's built-in address (the asteroids' of the computer's current
-// year); empty for the meteor showers.
+// A catalogue's built-in address: the asteroids' is that of the year of the
+// computer's local clock, read through CDateTime::SetToClock (so a test fixes
+// it with InstallLocalClockSource), year 0 when the clock cannot be read;
+// empty for the meteor showers.
 QString DefaultDownloadUrl(DownloadCatalog catalog);
 
 // The settings of section "Download": "AsteroidsUrl", "CometsUrl",
@@ -56,27 +59,6 @@ QString DownloadFilePath(DownloadCatalog catalog, bool forWriting);
 // http or https address with a host, and never from HTTPS down to plain HTTP.
 bool IsRedirectAllowed(const QUrl& from, const QUrl& to);
 
-// Whether bytes are a catalogue of a kind, checked line by line as they
-// arrive, with the readers' own line rules: at least one record, and most of
-// the non-blank lines records (the meteor showers' first line is a header).
-class CCatalogTextCheck {
-public:
-    explicit CCatalogTextCheck(DownloadCatalog catalog);
-    void Feed(const char* data, qsizetype size);
-    void Finish();
-    int Records() const { return m_records; }
-    bool IsCatalog() const { return m_records > 0 && m_records * 2 >= m_lines; }
-
-private:
-    void CheckLine(const QByteArray& line);
-
-    DownloadCatalog m_catalog;
-    CTextLineSplitter m_splitter;
-    bool m_headerPending;
-    int m_lines = 0;   // non-blank lines after the header
-    int m_records = 0; // of which hold a record
-};
-
 // One download at a time, run to its end by Run, which keeps the event loop
 // going meanwhile so that the window stays alive and Cancel works.
 class CCatalogDownload : public QObject {
@@ -89,12 +71,19 @@ public:
 
     // Fetches `url` and, when the body is a whole catalogue of `catalog`'s
     // kind, replaces the file at `path` by it (lines end in CR LF, as the
-    // program's text files do). A failure shows its message; an empty address
-    // or path fails without one, and Cancel ends it without one.
+    // program's text files do). When the new catalogue holds fewer than half
+    // the records of the file it would replace, a question asks first; No
+    // keeps the old file and gives Cancelled. A failure shows its message; an
+    // empty address or path fails without one, and Cancel ends it without one.
+    // Memory stays bounded whatever the body's size: the body is read through
+    // a small buffer and never held whole.
     Outcome Run(DownloadCatalog catalog, const QString& url, const QString& path);
     bool IsRunning() const { return m_reply != nullptr; }
     // Ends the running download; Run then returns Cancelled.
     void Cancel();
+    // Gives the running download up as one whose server went silent: what the
+    // inactivity timer (DownloadTimeoutSeconds) does when it runs out.
+    void TimeOut();
 
     // The progress texts: "Connecting", then after each piece of the body
     // "Read %d of %d bytes" (with the length the server announced) or
@@ -110,9 +99,8 @@ signals:
 private:
     void OnReadyRead();
     void OnRedirected(const QUrl& target);
-    void OnTimeout();
     bool WritePiece(const char* data, qsizetype size);
-    Outcome Finish(DownloadCatalog catalog);
+    Outcome Finish();
     void Fail(int messageId, const QStringList& args = {});
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
@@ -121,6 +109,7 @@ private:
     QEventLoop* m_loop = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<CCatalogTextCheck> m_check;
+    DownloadCatalog m_catalog = DownloadCatalog::Asteroids;
     QString m_path;
     qint64 m_received = 0;
     char m_lastByte = 0;

@@ -31,6 +31,12 @@ bool IsRestoreQuestion(int id)
 // in capital and small letters.
 constexpr int kReplaceEntryQuestion = 16616;
 
+// A download asks before a catalogue far smaller than the user's replaces it.
+bool IsSmallerCatalogQuestion(int id)
+{
+    return id >= 16620 && id <= 16622;
+}
+
 } // namespace
 
 SMessage DescribeMessage(int id, const QStringList& args)
@@ -38,7 +44,7 @@ SMessage DescribeMessage(int id, const QStringList& args)
     SMessage message;
     message.id = id;
     message.text = FormatString(id, args);
-    if (IsRestoreQuestion(id) || id == kReplaceEntryQuestion) {
+    if (IsRestoreQuestion(id) || id == kReplaceEntryQuestion || IsSmallerCatalogQuestion(id)) {
         message.icon = MessageIcon::Warning;
         message.buttons = MessageButtons::YesNoDefaultNo;
     } else if (id == 16386) {

@@ -2,16 +2,24 @@
 
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
+#include "DateTime.h"
+#include "DownloadCatsDlg.h"
 #include "MeteorShower.h"
+#include "ModalDialogs.h"
 #include "RegistryKey.h"
 #include "StringTable.h"
 #include "TestHttpServer.h"
 #include "TestSupport.h"
+#include "UrlDlg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -38,16 +46,92 @@ QByteArray Lines(const QByteArray& line, int count, const char* end = "\n")
     return text;
 }
 
+// A body made as it is sent: `count` copies of `line`, about 64 KB at a time.
+std::function<QByteArray()> RepeatedLines(const QByteArray& line, qint64 count)
+{
+    const qint64 perPiece = std::max<qint64>(1, 64 * 1024 / line.size());
+    return [line, count, perPiece, made = qint64(0)]() mutable {
+        const qint64 now = std::min(perPiece, count - made);
+        made += now;
+        return now > 0 ? line.repeated(now) : QByteArray();
+    };
+}
+
+// The transfer's own inactivity limit, in the settings: far beyond what a
+// passing run needs, so only a broken test meets it. The test of a silent
+// server gives its transfer up itself.
+constexpr double kSafetyTimeout = 300.0;
+
+// The bytes in the files this process has open in `folder`: the download's
+// temporary file, which may have no name there until it is committed, is
+// still one of the process's open files.
+qint64 OpenFileBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (QFileInfo(descriptor.symLinkTarget()).path() == folder)
+            bytes += descriptor.size();
+    }
+    return bytes;
+}
+
+// What the download reported: every progress text, the most bytes received,
+// and the most bytes written to its temporary file in `folder` at any report.
+struct SProgressLog {
+    std::vector<QString> texts;
+    qint64 received = 0;
+    qint64 written = 0;
+};
+
+void LogProgress(CCatalogDownload& download, SProgressLog& log, const QString& folder)
+{
+    QObject::connect(&download, &CCatalogDownload::Progress,
+                     [&log, folder](const QString& text, qint64 received, qint64) {
+                         log.texts.push_back(text);
+                         // The file is looked at through the first 64 KB and
+                         // then once each further 64 KB.
+                         if (received < 64 * 1024 || received / (64 * 1024) != log.received / (64 * 1024))
+                             log.written = std::max(log.written, OpenFileBytes(folder));
+                         log.received = std::max(log.received, received);
+                     });
+}
+
+// The local clock fixed at one instant, for the address that names the year.
+class CFixedClock {
+public:
+    CFixedClock(int year, int month, int day, int hour, int minute, int second)
+        : m_previous(InstallLocalClockSource([=](std::tm& local) {
+              local = std::tm{};
+              local.tm_year = year - 1900;
+              local.tm_mon = month - 1;
+              local.tm_mday = day;
+              local.tm_hour = hour;
+              local.tm_min = minute;
+              local.tm_sec = second;
+              return true;
+          }))
+    {
+    }
+    // A clock that cannot be read.
+    CFixedClock() : m_previous(InstallLocalClockSource([](std::tm&) { return false; })) {}
+    ~CFixedClock() { InstallLocalClockSource(m_previous); }
+    CFixedClock(const CFixedClock&) = delete;
+    CFixedClock& operator=(const CFixedClock&) = delete;
+
+private:
+    LocalClockSource m_previous;
+};
+
 class CatalogDownloadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_previousSettings = SettingsFile();
         SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        // Short, so that the stalled transfer gives up soon.
         CRegistryKey key;
         ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Download")));
-        key.Write(QStringLiteral("Timeout"), 0.5);
+        key.Write(QStringLiteral("Timeout"), kSafetyTimeout);
     }
     void TearDown() override { SetSettingsFile(m_previousSettings); }
 
@@ -88,8 +172,9 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
                                      "Content-Length: 0\r\nConnection: close\r\n\r\n";
     const QByteArray cutShort = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size())
         + "\r\nConnection: close\r\n\r\n" + good.left(good.size() / 2);
-    const QByteArray slow = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size())
-        + "\r\n\r\n" + good.left(100);
+    // Whole lines up to a cut inside the fourth; without a length the end of
+    // the connection is the only end the client sees.
+    const QByteArray cutInLine = Lines(kAsteroidLine, 3) + kAsteroidLine.left(60);
     m_server.Route("/good", {HttpResponse(200, "OK", good)});
     m_server.Route("/https", {redirectToHttps});
     m_server.Route("/ftp", {redirectToFtp});
@@ -99,7 +184,10 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
     m_server.Route("/408", {HttpResponse(408, "Request Timeout", "no")});
     m_server.Route("/500", {HttpResponse(500, "Internal Server Error", "no")});
     m_server.Route("/cut", {cutShort});
-    m_server.Route("/slow", {slow, CTestHttpServer::Stall});
+    m_server.Route("/cutNoLength", {HttpHeadWithoutLength() + cutInLine});
+    m_server.Route("/cutChunked", {HttpChunkedResponse(cutInLine, 100)});
+    m_server.Route("/noLastLineEnd", {HttpResponse(200, "OK", good.chopped(1))});
+    m_server.Route("/junkAfterRecords", {HttpHeadWithoutLength() + good + "<html>\n" + good});
     m_server.Route("/html", {HttpResponse(200, "OK", "<html><body>Moved to our new site</body></html>\n")});
     m_server.Route("/comets", {HttpResponse(200, "OK", Lines(kCometLine, 3))});
     m_server.Route("/empty", {HttpResponse(200, "OK", "")});
@@ -121,7 +209,10 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
         {"/408", 16605},
         {"/500", 16606},
         {"/cut", 16610},
-        {"/slow", 16609},
+        {"/cutNoLength", 16610},
+        {"/cutChunked", 16610},
+        {"/noLastLineEnd", 16610},
+        {"/junkAfterRecords", 16611},
         {"/html", 16611},   // not an asteroid catalogue
         {"/comets", 16611}, // a catalogue, but of comets
         {"/empty", 16611},
@@ -255,8 +346,22 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
     // The built-in addresses; an empty stored address means the built-in one.
     EXPECT_EQ(DefaultAsteroidsUrl(2025),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/2025/Soft00Bright.txt"));
-    EXPECT_TRUE(DefaultDownloadUrl(DownloadCatalog::Asteroids)
-                    .contains(QStringLiteral("/%1/").arg(QDate::currentDate().year())));
+    // The year is the local clock's, across the turn of a year, and 0 when
+    // the clock cannot be read.
+    {
+        CFixedClock clock(2030, 12, 31, 23, 59, 59);
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2030));
+    }
+    {
+        CFixedClock clock(2031, 1, 1, 0, 0, 0);
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
+        EXPECT_EQ(DownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
+    }
+    {
+        CFixedClock broken;
+        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids),
+                  QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/0/Soft00Bright.txt"));
+    }
     EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Comets),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Comets/Soft00Cmt.txt"));
     EXPECT_TRUE(DefaultDownloadUrl(DownloadCatalog::MeteorShowers).isEmpty());
@@ -265,7 +370,7 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
     const QString longAddress = QStringLiteral("https://example.org/") + QString(300, u'a');
     SetDownloadUrl(DownloadCatalog::Comets, longAddress);
     EXPECT_EQ(DownloadUrl(DownloadCatalog::Comets), longAddress);
-    EXPECT_DOUBLE_EQ(DownloadTimeoutSeconds(), 0.5);
+    EXPECT_DOUBLE_EQ(DownloadTimeoutSeconds(), kSafetyTimeout);
 }
 
 TEST(CatalogDownloadRedirects, OnlyToWebAddressesAndNeverDownToPlainHttp)
@@ -280,22 +385,242 @@ TEST(CatalogDownloadRedirects, OnlyToWebAddressesAndNeverDownToPlainHttp)
     EXPECT_FALSE(IsRedirectAllowed(http, QUrl(QStringLiteral("file:///etc/passwd"))));
 }
 
-TEST(CatalogTextCheck, ReadsLinesAsTheReaderDoesWhateverThePieces)
+TEST_F(CatalogDownloadTest, ASilentServerIsGivenUp)
 {
-    // Mostly records, CR LF split between pieces, a lone CR, a last line
-    // without its end: a catalogue. Mostly something else: not one.
-    const QByteArray text = kCometLine + "\r\n\r\n" + kCometLine + "\r" + "garbage\n" + kCometLine;
-    for (int pieceSize : {1, 2, 7, 4096}) {
-        CCatalogTextCheck check(DownloadCatalog::Comets);
-        for (qsizetype i = 0; i < text.size(); i += pieceSize)
-            check.Feed(text.constData() + i, std::min<qsizetype>(pieceSize, text.size() - i));
-        check.Finish();
-        EXPECT_EQ(check.Records(), 3) << pieceSize;
-        EXPECT_TRUE(check.IsCatalog()) << pieceSize;
+    const QByteArray good = Lines(kAsteroidLine, 3);
+    m_server.Route("/silent", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size()) + "\r\n\r\n"
+                                   + good.left(100),
+                               CTestHttpServer::Stall});
+    const QByteArray old = "old\r\n";
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+    const QStringList filesBefore = FolderFiles();
+
+    CMessageRecorder messages;
+    CCatalogDownload download;
+    // The first bytes are in and no more will come: the limit runs out.
+    QObject::connect(&download, &CCatalogDownload::Progress, &download,
+                     [&download](const QString& text, qint64, qint64) {
+                         if (text.startsWith(QLatin1String("Read")))
+                             download.TimeOut();
+                     });
+    EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/silent")), path),
+              CCatalogDownload::Outcome::Failed);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{16609});
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("Can’t download the catalog.\n\nThe server sent nothing for 300 seconds."));
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(FolderFiles(), filesBefore);
+}
+
+TEST_F(CatalogDownloadTest, WhatIsNoCatalogueIsRefusedAtItsFirstLines)
+{
+    // 64 MB of something else, sent only as fast as the client takes it.
+    constexpr qint64 kJunkBytes = 64 * 1024 * 1024;
+    const QByteArray htmlLine = "<p>The catalogue has moved to our new site, please update your links.</p>\n";
+    const QByteArray noLineEnds(64 * 1024, '\x01');
+    struct Case {
+        const char* name;
+        QByteArray head;
+        QByteArray line;
+    };
+    const Case cases[] = {
+        {"html", HttpHeadWithoutLength(), htmlLine},
+        {"no line ends", HttpHeadWithoutLength(), noLineEnds},
+        {"records, then html", HttpHeadWithoutLength() + Lines(kAsteroidLine, 20), htmlLine},
+    };
+    const QByteArray old = Lines(kAsteroidLine, 2, "\r\n");
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+    const QStringList filesBefore = FolderFiles();
+    for (const Case& c : cases) {
+        CTestHttpServer server;
+        server.Route("/junk", {c.head, CTestHttpServer::Close, RepeatedLines(c.line, kJunkBytes / c.line.size())});
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        SProgressLog log;
+        LogProgress(download, log, m_dir.path());
+        EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, server.Url(QStringLiteral("/junk")), path),
+                  CCatalogDownload::Outcome::Failed)
+            << c.name;
+        EXPECT_EQ(messages.Ids(), std::vector<int>{16611}) << c.name;
+        // Read and written: no more than the first lines; sent: what the
+        // connection's buffers hold at most, not the body.
+        EXPECT_LE(log.received, 64 * 1024) << c.name;
+        EXPECT_LE(log.written, 64 * 1024) << c.name;
+        EXPECT_LT(server.BytesSent(), kJunkBytes / 2) << c.name;
+        EXPECT_EQ(Bytes(path), old) << c.name;
+        EXPECT_EQ(FolderFiles(), filesBefore) << c.name;
     }
-    CCatalogTextCheck mostlyGarbage(DownloadCatalog::Comets);
-    const QByteArray bad = kCometLine + "\nx\ny\n";
-    mostlyGarbage.Feed(bad.constData(), bad.size());
-    mostlyGarbage.Finish();
-    EXPECT_FALSE(mostlyGarbage.IsCatalog());
+}
+
+TEST_F(CatalogDownloadTest, ALargeCatalogueArrivesInPiecesWithItsSize)
+{
+    constexpr int kRecords = 20000;
+    const QByteArray line = kAsteroidLine + "\n";
+    const qint64 size = line.size() * qint64(kRecords);
+    m_server.Route("/all", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
+                            CTestHttpServer::Close, RepeatedLines(line, kRecords)});
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), Lines(kAsteroidLine, 2, "\r\n"));
+
+    CMessageRecorder messages;
+    CCatalogDownload download;
+    SProgressLog log;
+    LogProgress(download, log, m_dir.path());
+    qint64 lastReceived = 0;
+    bool rising = true;
+    QObject::connect(&download, &CCatalogDownload::Progress,
+                     [&](const QString&, qint64 received, qint64 total) {
+                         if (received == 0)
+                             return; // "Connecting"
+                         rising = rising && received > lastReceived && total == size;
+                         lastReceived = received;
+                     });
+    EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/all")), path),
+              CCatalogDownload::Outcome::Succeeded);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(rising);
+    // A report at least every 512 bytes.
+    EXPECT_GE(log.texts.size(), 1 + static_cast<std::size_t>((size + 511) / 512));
+    EXPECT_EQ(log.texts.back(), QStringLiteral("Read %1 of %1 bytes").arg(size));
+    // The temporary file grew to the whole catalogue (CR LF lines) before
+    // it took the old one's place.
+    EXPECT_GT(log.written, size / 2);
+    std::vector<CAsteroidElems> records;
+    int count = 0;
+    EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count));
+    EXPECT_EQ(count, kRecords);
+    EXPECT_EQ(QFileInfo(path).size(), size + kRecords);
+}
+
+namespace {
+
+// The download dialog on the user's own asteroid catalogue, which holds ten
+// asteroids before each test and is put back after it.
+class DownloadDialogTest : public CatalogDownloadTest {
+protected:
+    void SetUp() override
+    {
+        CatalogDownloadTest::SetUp();
+        m_userPath = DownloadFilePath(DownloadCatalog::Asteroids, true);
+        m_userBytes = Bytes(m_userPath);
+        WriteUserFile(m_old);
+        SetDownloadUrl(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/asteroids")));
+    }
+    void TearDown() override
+    {
+        WriteUserFile(m_userBytes);
+        CatalogDownloadTest::TearDown();
+    }
+
+    void WriteUserFile(const QByteArray& bytes)
+    {
+        QFile file(m_userPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QStringList UserFolderFiles() const
+    {
+        return QDir(QFileInfo(m_userPath).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    const QByteArray m_old = Lines(kAsteroidLine, 10, "\r\n");
+    QString m_userPath;
+    QByteArray m_userBytes;
+};
+
+} // namespace
+
+TEST_F(DownloadDialogTest, ACutOrFarSmallerCatalogueNeverReplacesTheUsersUnasked)
+{
+    const QByteArray oneAndBlanks = kAsteroidLine + "\n" + QByteArray("\n").repeated(1000);
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        int reply; // the user's answer to a question
+        std::vector<int> messages;
+        const char* progress;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cut inside a line", HttpHeadWithoutLength() + Lines(kAsteroidLine, 6) + kAsteroidLine.left(120), IDYES,
+         {16610}, "Download unsuccessful", false},
+        {"one of ten, kept", HttpResponse(200, "OK", oneAndBlanks), IDNO, {16620}, "Download cancelled", false},
+        {"one of ten, taken", HttpResponse(200, "OK", oneAndBlanks), IDYES, {16620}, "Download complete", true},
+        {"four of ten", HttpResponse(200, "OK", Lines(kAsteroidLine, 4)), IDNO, {16620}, "Download cancelled", false},
+        {"five of ten", HttpResponse(200, "OK", Lines(kAsteroidLine, 5)), IDNO, {}, "Download complete", true},
+    };
+    const QStringList filesBefore = UserFolderFiles();
+    for (const Case& c : cases) {
+        WriteUserFile(m_old);
+        m_server.Route("/asteroids", {c.answer});
+        CMessageRecorder messages(c.reply);
+        CDownloadCatsDlg dlg;
+        dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
+        EXPECT_EQ(messages.Ids(), c.messages) << c.name;
+        EXPECT_EQ(dlg.ProgressLine(DownloadCatalog::Asteroids)->text(), QString::fromLatin1(c.progress)) << c.name;
+        EXPECT_EQ(dlg.Replaced(DownloadCatalog::Asteroids), c.replaced) << c.name;
+        EXPECT_EQ(UserFolderFiles(), filesBefore) << c.name;
+        if (c.replaced)
+            EXPECT_NE(Bytes(m_userPath), m_old) << c.name;
+        else
+            EXPECT_EQ(Bytes(m_userPath), m_old) << c.name;
+    }
+    WriteUserFile(m_old);
+    CMessageRecorder messages(IDNO);
+    m_server.Route("/asteroids", {HttpResponse(200, "OK", oneAndBlanks)});
+    CDownloadCatsDlg dlg;
+    dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text.toStdString(),
+              "The downloaded asteroid catalog holds far fewer asteroids than yours: 1 instead of 10.\n\n"
+              "Do you want to replace your asteroid catalog with it? Choose No to keep yours.");
+    EXPECT_EQ(messages.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+}
+
+TEST_F(DownloadDialogTest, CancelMidwayKeepsTheUsersCatalogue)
+{
+    constexpr int kRecords = 40000;
+    const QByteArray line = kAsteroidLine + "\n";
+    const qint64 size = line.size() * qint64(kRecords);
+    m_server.Route("/asteroids", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
+                                  CTestHttpServer::Close, RepeatedLines(line, kRecords)});
+    const QStringList filesBefore = UserFolderFiles();
+
+    CMessageRecorder messages;
+    CDownloadCatsDlg dlg;
+    // Cancel once the bar shows half the catalogue.
+    int cancelledAt = -1;
+    QObject::connect(dlg.ProgressBar(), &QProgressBar::valueChanged, &dlg, [&dlg, &cancelledAt](int value) {
+        QProgressBar* bar = dlg.ProgressBar();
+        if (cancelledAt < 0 && bar->maximum() > 1 && value * 2 >= bar->maximum()) {
+            cancelledAt = value;
+            EXPECT_TRUE(dlg.CancelButton()->isEnabled());
+            dlg.CancelButton()->click();
+        }
+    });
+    dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
+    EXPECT_GE(cancelledAt, 0);
+    EXPECT_EQ(dlg.ProgressBar()->value(), 0);
+    EXPECT_EQ(dlg.ProgressLine(DownloadCatalog::Asteroids)->text(), QStringLiteral("Download cancelled"));
+    EXPECT_FALSE(dlg.Replaced(DownloadCatalog::Asteroids));
+    EXPECT_FALSE(dlg.IsDownloading());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Bytes(m_userPath), m_old);
+    EXPECT_EQ(UserFolderFiles(), filesBefore);
+}
+
+TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheLocalClock)
+{
+    SetDownloadUrl(DownloadCatalog::Asteroids, QString());
+    CFixedClock clock(2031, 1, 1, 0, 0, 5);
+    CDownloadCatsDlg dlg;
+    CModalScript script;
+    script.Then<CUrlDlg>([](CUrlDlg& url) {
+        EXPECT_EQ(url.windowTitle(), QStringLiteral("Asteroid Catalog URL"));
+        EXPECT_EQ(url.DefaultUrl(), DefaultAsteroidsUrl(2031));
+        EXPECT_EQ(url.UrlField()->text(), DefaultAsteroidsUrl(2031));
+        url.reject();
+    });
+    dlg.UrlButton(DownloadCatalog::Asteroids)->click();
+    EXPECT_TRUE(script.Done());
 }

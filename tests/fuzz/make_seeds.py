@@ -75,6 +75,15 @@ def seeds():
     showers = (user / "Meteor Showers.txt").read_bytes()
     yield "user_catalogs", "meteor_showers", b"\2" + showers
     yield "user_catalogs", "meteor_showers_blank_lines", b"\2" + showers.replace(b"\r\n", b"\r\n\r\n \t\n")
+    # The download's check: whole catalogues, one cut inside a line, one with
+    # a line of something else, in pieces of 1 byte (selectors 0-2) and of
+    # 1 + 7 * 73 bytes (219-221).
+    for selector, name in enumerate(["Asteroids published", "Comets published", "Meteor Showers"]):
+        data = (user / f"{name}.txt").read_bytes()
+        stem = name.split()[0].lower()
+        yield "catalog_check", f"{stem}", bytes([selector]) + data
+        yield "catalog_check", f"{stem}_cut", bytes([219 + selector]) + data[: len(data) * 2 // 3]
+        yield "catalog_check", f"{stem}_junk", bytes([219 + selector]) + data + b"<html>\r\n" + data
     locations = (user / "Locations.dat").read_bytes()
     yield "locations", "file", b"\0" + locations
     yield "locations", "memory", b"\1" + locations

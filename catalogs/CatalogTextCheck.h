@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The user's three text catalogues, as the download fetches them.
+enum class DownloadCatalog { Asteroids = 0, Comets = 1, MeteorShowers = 2 };
+inline constexpr int kDownloadCatalogCount = 3;
+
+// No line of a catalogue comes near this many bytes (the readers look at the
+// first 255); a longer one means the bytes are something else.
+inline constexpr qsizetype kMaxCatalogLineBytes = 4096;
+
+// Whether a line holds a record of the catalogue, by its reader's rules.
+bool IsCatalogRecordLine(DownloadCatalog catalog, const QByteArray& line);
+
+// The lines of the file at `path` that hold a record, as the reader counts
+// them (the meteor showers' header line left out); 0 when it cannot be read.
+int CountCatalogRecords(DownloadCatalog catalog, const QString& path);
+
+// Whether bytes arriving in pieces make a whole catalogue of a kind, with the
+// readers' line rules, so that what is accepted reads back record for record:
+// every non-blank line is a record (the meteor showers' first line is their
+// header), no line is longer than kMaxCatalogLineBytes, there is at least one
+// record, and the last line ends with its line end (a body that stops inside
+// a line was cut off). The first line that breaks the rules refuses the
+// bytes at once, so that a transfer of something else can stop there.
+class CCatalogTextCheck {
+public:
+    enum class Verdict { Catalog, NotCatalog, CutShort };
+
+    explicit CCatalogTextCheck(DownloadCatalog catalog);
+    CCatalogTextCheck(const CCatalogTextCheck&) = delete;
+    CCatalogTextCheck& operator=(const CCatalogTextCheck&) = delete;
+
+    // The next piece; false once the bytes so far cannot be a catalogue
+    // (later pieces are then ignored).
+    bool Feed(const char* data, qsizetype size);
+    bool IsRefused() const { return m_refused; }
+    // After the last piece: what the bytes were.
+    Verdict Finish() const;
+    // Records among the whole lines so far.
+    int Records() const { return m_records; }
+
+private:
+    void CheckLine(const QByteArray& line);
+
+    DownloadCatalog m_catalog;
+    CTextLineSplitter m_splitter;
+    bool m_headerPending;
+    bool m_refused = false;
+    bool m_endsWithLineEnd = false;
+    qsizetype m_lineBytes = 0; // of the line under way, line end not counted
+    int m_records = 0;
+};

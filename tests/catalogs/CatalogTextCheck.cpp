@@ -1,0 +1,88 @@
+#include "CatalogTextCheck.h"
+
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// One line of each catalogue, in the published layouts.
+const QByteArray kAsteroid = "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  "
+                             "0.21418055   2.7666190" + QByteArray(63, ' ') + "(1) Ceres";
+const QByteArray kComet = "    CJ95O010  1997  3 29.6466  0.890662  0.994972  130.4139  282.7613   89.2742  "
+                          "20220824  -2.0  4.0  C/1995 O1 (Hale-Bopp)                                    MPC106342";
+const QByteArray kShower = "April Lyrids                     LYR 04/13-04/30 04/22 032.32 271 +34 49 2.1 variable";
+
+using Verdict = CCatalogTextCheck::Verdict;
+
+} // namespace
+
+TEST(CatalogTextCheck, WholeCataloguesOnlyWhateverThePieces)
+{
+    const QByteArray longest = kAsteroid.leftJustified(kMaxCatalogLineBytes, ' ');
+    const QByteArray endless(kMaxCatalogLineBytes + 100, 'x');
+    struct Case {
+        const char* name;
+        DownloadCatalog catalog;
+        QByteArray text;
+        Verdict verdict;
+        int records;
+        qsizetype refusedAfter; // bytes fed when the check first said no; -1 never
+    };
+    const Case cases[] = {
+        {"CR LF, LF, lone CR and blank lines", DownloadCatalog::Comets,
+         kComet + "\r\n\r\n" + kComet + "\r" + kComet + "\n \t\n", Verdict::Catalog, 3, -1},
+        {"one line that is no record", DownloadCatalog::Comets, kComet + "\ngarbage\n" + kComet + "\n",
+         Verdict::NotCatalog, 1, kComet.size() + 9},
+        {"the last line without its end", DownloadCatalog::Comets, kComet + "\n" + kComet, Verdict::CutShort, 1, -1},
+        {"ends in blanks after the last line end", DownloadCatalog::Comets, kComet + "\n   ", Verdict::CutShort, 1,
+         -1},
+        {"nothing", DownloadCatalog::Comets, "", Verdict::NotCatalog, 0, -1},
+        {"blank lines only", DownloadCatalog::Comets, "\n\r\n \t\n", Verdict::NotCatalog, 0, -1},
+        {"an asteroid is no comet", DownloadCatalog::Comets, kAsteroid + "\n", Verdict::NotCatalog, 0,
+         kAsteroid.size() + 1},
+        {"a record as long as a line may be", DownloadCatalog::Asteroids, longest + "\r\n", Verdict::Catalog, 1, -1},
+        {"a line one byte longer", DownloadCatalog::Asteroids, longest + " \r\n", Verdict::NotCatalog, 0,
+         kMaxCatalogLineBytes + 1},
+        {"no line ends at all", DownloadCatalog::Asteroids, endless, Verdict::NotCatalog, 0,
+         kMaxCatalogLineBytes + 1},
+        {"a header and a shower", DownloadCatalog::MeteorShowers, "----\n" + kShower + "\n", Verdict::Catalog, 1, -1},
+        {"the header is never a shower", DownloadCatalog::MeteorShowers, kShower + "\n" + kShower + "\n",
+         Verdict::Catalog, 1, -1},
+        {"a header alone", DownloadCatalog::MeteorShowers, "----\n", Verdict::NotCatalog, 0, -1},
+        {"a header cut short", DownloadCatalog::MeteorShowers, "----\nApril", Verdict::NotCatalog, 0, -1},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype piece : {1, 2, 7, 512, 1 << 20}) {
+            CCatalogTextCheck check(c.catalog);
+            qsizetype refusedAfter = -1;
+            for (qsizetype i = 0; i < c.text.size(); i += piece) {
+                const qsizetype size = std::min(piece, c.text.size() - i);
+                if (!check.Feed(c.text.constData() + i, size) && refusedAfter < 0)
+                    refusedAfter = i + size;
+            }
+            EXPECT_EQ(check.Finish(), c.verdict) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(check.Records(), c.records) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(check.IsRefused(), c.refusedAfter >= 0) << c.name << ", pieces of " << piece;
+            // Said at the piece that held the offending byte.
+            if (c.refusedAfter >= 0) {
+                EXPECT_EQ(refusedAfter, std::min((c.refusedAfter + piece - 1) / piece * piece, c.text.size()))
+                    << c.name << ", pieces of " << piece;
+            }
+        }
+    }
+}
+
+TEST(CatalogTextCheck, CountsTheRecordsOfTheFileItWouldReplace)
+{
+    QTemporaryDir folder;
+    const QString showers = WriteTestFile(folder, QStringLiteral("showers.txt"),
+                                          kShower + "\r\n" + kShower + "\r\n\r\nnot a shower\r\n" + kShower);
+    EXPECT_EQ(CountCatalogRecords(DownloadCatalog::MeteorShowers, showers), 2);
+    EXPECT_EQ(CountCatalogRecords(DownloadCatalog::Asteroids, showers), 0);
+    EXPECT_EQ(CountCatalogRecords(DownloadCatalog::Comets, folder.filePath(QStringLiteral("missing.txt"))), 0);
+}
