@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "MeteorShower.h"
 #include "RegistryKey.h"
+#include "SystemClock.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -125,8 +126,11 @@ QString DefaultDownloadUrl(DownloadCatalog catalog)
 {
     switch (catalog) {
     case DownloadCatalog::Asteroids: {
+        // The year of the computer's universal time: the lists are made per
+        // year of universal time.
+        constexpr qint64 kMsPerSecond = 1000;
         CDateTime now;
-        now.SetToClock();
+        now.SetFromUnixTime(DefaultClocks().universalMs() / kMsPerSecond);
         return DefaultAsteroidsUrl(now.m_year);
     }
     case DownloadCatalog::Comets: return QString::fromLatin1(kCometsUrl);

@@ -38,9 +38,8 @@ inline constexpr char kMeteorShowersUrl[] = "";
 // The asteroid list of `year`.
 QString DefaultAsteroidsUrl(int year);
 // A catalogue's built-in address: the asteroids' is that of the year of the
-// computer's local clock, read through CDateTime::SetToClock (so a test fixes
-// it with InstallLocalClockSource), year 0 when the clock cannot be read;
-// empty for the meteor showers.
+// computer's universal time, read through DefaultClocks() (which the test
+// programs freeze); empty for the meteor showers.
 QString DefaultDownloadUrl(DownloadCatalog catalog);
 
 // The settings of section "Download": "AsteroidsUrl", "CometsUrl",

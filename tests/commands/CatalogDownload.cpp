@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "UrlDlg.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,30 +98,23 @@ void LogProgress(CCatalogDownload& download, SProgressLog& log, const QString& f
                      });
 }
 
-// The local clock fixed at one instant, for the address that names the year.
+// The computer's clock fixed at one universal instant while it lives, for
+// the address that names the year.
 class CFixedClock {
 public:
     CFixedClock(int year, int month, int day, int hour, int minute, int second)
-        : m_previous(InstallLocalClockSource([=](std::tm& local) {
-              local = std::tm{};
-              local.tm_year = year - 1900;
-              local.tm_mon = month - 1;
-              local.tm_mday = day;
-              local.tm_hour = hour;
-              local.tm_min = minute;
-              local.tm_sec = second;
-              return true;
-          }))
+        : m_previous(DefaultClocks())
     {
+        const qint64 ms
+            = QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toMSecsSinceEpoch();
+        SetDefaultClocks(SClocks {[ms] { return ms; }, m_previous.steadyMs});
     }
-    // A clock that cannot be read.
-    CFixedClock() : m_previous(InstallLocalClockSource([](std::tm&) { return false; })) {}
-    ~CFixedClock() { InstallLocalClockSource(m_previous); }
+    ~CFixedClock() { SetDefaultClocks(m_previous); }
     CFixedClock(const CFixedClock&) = delete;
     CFixedClock& operator=(const CFixedClock&) = delete;
 
 private:
-    LocalClockSource m_previous;
+    SClocks m_previous;
 };
 
 class CatalogDownloadTest : public ::testing::Test {
@@ -346,8 +340,7 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
     // The built-in addresses; an empty stored address means the built-in one.
     EXPECT_EQ(DefaultAsteroidsUrl(2025),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/2025/Soft00Bright.txt"));
-    // The year is the local clock's, across the turn of a year, and 0 when
-    // the clock cannot be read.
+    // The year is the computer's universal time's, across the turn of a year.
     {
         CFixedClock clock(2030, 12, 31, 23, 59, 59);
         EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2030));
@@ -356,11 +349,6 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
         CFixedClock clock(2031, 1, 1, 0, 0, 0);
         EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
         EXPECT_EQ(DownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
-    }
-    {
-        CFixedClock broken;
-        EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids),
-                  QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/0/Soft00Bright.txt"));
     }
     EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Comets),
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Comets/Soft00Cmt.txt"));
@@ -609,7 +597,7 @@ TEST_F(DownloadDialogTest, CancelMidwayKeepsTheUsersCatalogue)
     EXPECT_EQ(UserFolderFiles(), filesBefore);
 }
 
-TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheLocalClock)
+TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheComputersClock)
 {
     SetDownloadUrl(DownloadCatalog::Asteroids, QString());
     CFixedClock clock(2031, 1, 1, 0, 0, 5);
