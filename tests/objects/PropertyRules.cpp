@@ -198,6 +198,46 @@ TEST(PropertyRules, RefractionFollowsTheWeatherInEitherUnits)
     EXPECT_DOUBLE_EQ(us.first, geometric.first);
 }
 
+TEST(PropertyRules, RefractionLeavesPointsFarBelowTheHorizonAlone)
+{
+    SDocument f;
+    f.LoadStars({StarRecord(0.0, 0.0, 2000)}, true);
+    f.doc.m_weatherTemp = 10.0;
+    f.doc.m_weatherTempUnits = 0;
+    f.doc.m_weatherPressure = 1010.0;
+    f.doc.m_weatherPressureUnits = 0;
+    const auto altitudeShown = [&f](bool refraction) {
+        f.doc.m_viewAtmRef = refraction;
+        return ParseAngles(Fill(f.doc, ObjectStar, 0).Value(QStringLiteral("Horizontal coordinates:"))).second;
+    };
+    // The star setting from 2 degrees above the horizon to 11 below it.
+    double previous = 0.0;
+    for (double hours = 5.8; hours <= 7.0; hours += 0.01) {
+        f.doc.SetSiderealTime(hours * kHourToRad);
+        const double geometric = altitudeShown(false);
+        const double shown = altitudeShown(true);
+        SCOPED_TRACE(geometric);
+        // Lifted by at most Bennett's greatest refraction (56.9'), and by none
+        // at all below -4.4 degrees.
+        EXPECT_GE(shown, geometric);
+        EXPECT_LE(shown - geometric, 56.9 / 60.0);
+        if (geometric < -4.4) {
+            EXPECT_EQ(shown, geometric);
+        }
+        // No jump: at 40 degrees of latitude the star sinks 0.12 degrees a step.
+        if (hours > 5.8) {
+            EXPECT_LT(shown, previous);
+            EXPECT_GT(shown, previous - 0.4);
+        }
+        previous = shown;
+    }
+    // The example of a star at a true -7 11' 24" (an hour angle of 6.627 h),
+    // which Bennett's formula near its pole put at -7 17' 06".
+    f.doc.SetSiderealTime(6.6268 * kHourToRad);
+    EXPECT_NEAR(altitudeShown(false), -7.19, 0.01);
+    EXPECT_EQ(altitudeShown(true), altitudeShown(false));
+}
+
 TEST(PropertyRules, DeepSkyRowsDependOnTheKindOfObject)
 {
     SDocument f;
