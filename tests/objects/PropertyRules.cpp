@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -236,6 +239,50 @@ TEST(PropertyRules, RefractionLeavesPointsFarBelowTheHorizonAlone)
     f.doc.SetSiderealTime(6.6268 * kHourToRad);
     EXPECT_NEAR(altitudeShown(false), -7.19, 0.01);
     EXPECT_EQ(altitudeShown(true), altitudeShown(false));
+}
+
+// An asteroid and comets on an ellipse, a nearly parabolic ellipse and a
+// hyperbola, each where PyEphem's two-body solution of the same elements puts
+// it for the place and instant of its case (tests/fixtures/ephemeris): the
+// form's place is the topocentric apparent one. Ceres's case is 2024-01-21
+// 03:00 UT at Denver, 1609 m up.
+TEST(PropertyRules, AsteroidsAndCometsStandWhereTwoBodyMotionPutsThem)
+{
+    std::map<std::string, std::string> reference;
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/minor_bodies.txt");
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t space = line.find(' ');
+        if (!line.empty() && line[0] != '#' && space != std::string::npos)
+            reference[line.substr(0, space)] = line.substr(space + 1);
+    }
+    ASSERT_FALSE(reference.empty());
+    const auto number = [&reference](const std::string& key) { return std::stod(reference[key]); };
+    for (const std::string body : {"ceres", "encke", "neowise", "borisov"}) {
+        SCOPED_TRACE(body);
+        SDocument f;
+        f.doc.m_viewAtmRef = false;
+        f.doc.m_location.Set("Reference", number(body + ".longitude") * kDegToRad,
+                             number(body + ".latitude") * kDegToRad, -7.0, number(body + ".elevation"),
+                             kElevationMetres);
+        f.doc.m_asteroidCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Asteroids two-body.txt"));
+        f.doc.m_cometCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Comets two-body.txt"));
+        CDateTime local;
+        local.SetJulianDate(number(body + ".jd_ut") - 7.0 / 24.0);
+        local.m_kind = CDateTime::kLocal;
+        f.doc.SetLocalTime(local);
+        const QString name = QString::fromStdString(reference[body + ".name"]);
+        const bool comet = reference[body + ".catalogue"] == "comet";
+        const int index = comet ? CometIndex(f.doc, name) : AsteroidIndex(f.doc, name);
+        ASSERT_GE(index, 0);
+        // As the chart brings the body it shows to the document's time.
+        f.doc.BringObjectToDate(comet ? ObjectComet : ObjectAsteroid, index);
+        const SObjectProperties p = Fill(f.doc, comet ? ObjectComet : ObjectAsteroid, index);
+        const SPair place = ParseRaDec(p.Value(QStringLiteral("Equatorial coordinates:")));
+        // The form shows 0.01s of right ascension and 0.1" of declination.
+        EXPECT_LT(SeparationArcsec(place.first, place.second, number(body + ".topocentric_ra"),
+                                   number(body + ".topocentric_dec")),
+                  1.0);
+    }
 }
 
 TEST(PropertyRules, DeepSkyRowsDependOnTheKindOfObject)
