@@ -8,6 +8,7 @@
 #include "Constants.h"
 #include "DeltaT.h"
 #include "EventSearch.h"
+#include "Moon.h"
 #include "SiderealTime.h"
 #include "Sun.h"
 
@@ -122,11 +123,13 @@ TEST(EventSearchYear, SunAndMoonAgreeWithTheSwissEphemerisWithinAMinute)
 }
 
 // A year of sunrises, sunsets and twilights far north, where on some nights
-// the Sun only just reaches (or only just misses) an event's altitude, against
-// every crossing of those altitudes that PyEphem finds in the Sun's altitude
-// itself (tests/fixtures/events/twilight_2026.txt). An event is reported only
-// where the Sun really is at the event's altitude, and none is missed whose
-// dip below (or rise above) that altitude reaches 0.01 degrees.
+// the Sun only just reaches (or only just misses) an event's altitude, and of
+// moonrises and moonsets at 69.7 degrees, where the Moon's declination sweeps
+// it from never rising to never setting every fortnight, against every
+// crossing of those altitudes that PyEphem finds in the body's altitude itself
+// (tests/fixtures/events/twilight_2026.txt). An event is reported only where
+// the body really is at the event's altitude, and none is missed whose dip
+// below (or rise above) that altitude reaches 0.01 degrees.
 namespace {
 
 struct SCrossing {
@@ -163,19 +166,29 @@ SEventContext FarNorth(int place)
     return context;
 }
 
-// The Sun's topocentric altitude at a universal Julian date, and the event
-// altitude of a level there (radians).
-double SunAltitude(const SEventContext& context, double jd, const std::string& level, double& h0)
+// The topocentric altitude of the Sun (or, for the level "moon", the Moon) at
+// a universal Julian date, and the event altitude of the level there
+// (radians).
+double Altitude(const SEventContext& context, double jd, const std::string& level, double& h0)
 {
     const double jde = jd + DeltaT(jd);
     SSun sun;
     SunApparentPosition(sun, jd, jde, context.location);
-    const double hourAngle = SiderealTime(jd, jde, context.location.m_longitude) - sun.m_topocentricRa;
+    double ra = sun.m_topocentricRa;
+    double dec = sun.m_topocentricDec;
+    h0 = kHorizonRefraction - sun.m_diameter / 2.0;
+    if (level == "moon") {
+        SMoon moon;
+        ComputeMoon(moon, jd, jde, context.location, sun.m_ra, sun.m_dec, sun.m_distance, sun.m_longitude);
+        ra = moon.m_topocentricRa;
+        dec = moon.m_topocentricDec;
+        h0 = kHorizonRefraction - moon.m_diameter / 2.0;
+    } else if (level != "sun") {
+        h0 = TwilightAltitude(level == "civil" ? kCivilTwilight : level == "nautical" ? kNauticalTwilight
+                                                                                        : kAstronomicalTwilight);
+    }
+    const double hourAngle = SiderealTime(jd, jde, context.location.m_longitude) - ra;
     const double latitude = context.location.m_latitude;
-    const double dec = sun.m_topocentricDec;
-    h0 = level == "sun" ? kHorizonRefraction - sun.m_diameter / 2.0
-        : TwilightAltitude(level == "civil" ? kCivilTwilight : level == "nautical" ? kNauticalTwilight
-                                                                                      : kAstronomicalTwilight);
     return std::asin(std::sin(latitude) * std::sin(dec) + std::cos(latitude) * std::cos(dec) * std::cos(hourAngle));
 }
 
@@ -183,20 +196,25 @@ bool Search(const SEventContext& context, CDateTime& date, const std::string& le
 {
     if (level == "sun")
         return FindSunRiseTransitSet(context, date, event);
+    if (level == "moon")
+        return FindMoonRiseTransitSet(context, date, event);
     const int kind = level == "civil" ? kCivilTwilight : level == "nautical" ? kNauticalTwilight : kAstronomicalTwilight;
     return event == kRiseEvent ? FindDawn(context, date, kind) : FindDusk(context, date, kind);
 }
 
 } // namespace
 
-TEST(EventSearchYear, FarNorthEventsAreWhereTheSunCrossesTheirAltitude)
+TEST(EventSearchYear, FarNorthEventsAreWhereTheBodyCrossesTheirAltitude)
 {
     const std::vector<SCrossing> crossings = ReadCrossings();
     ASSERT_GT(crossings.size(), 6000u);
     constexpr double kShallow = 0.01; // degrees
     for (int place : { 0, 1, 2 }) {
         const SEventContext context = FarNorth(place);
-        for (const std::string level : { "sun", "civil", "nautical", "astronomical" }) {
+        for (const std::string level : { "sun", "civil", "nautical", "astronomical", "moon" }) {
+            // The reference has the Moon at the northernmost place only.
+            if (level == "moon" && place != 2)
+                continue;
             std::vector<SCrossing> here;
             std::copy_if(crossings.begin(), crossings.end(), std::back_inserter(here),
                          [&](const SCrossing& c) { return c.place == place && c.level == level; });
@@ -227,9 +245,9 @@ TEST(EventSearchYear, FarNorthEventsAreWhereTheSunCrossesTheirAltitude)
                     ++found;
                     const double jd = UniversalJd(context, result);
                     double h0 = 0.0;
-                    const double altitude = SunAltitude(context, jd, level, h0);
+                    const double altitude = Altitude(context, jd, level, h0);
                     EXPECT_LT(std::fabs(altitude - h0), kArcminToRad)
-                        << tag << ": the Sun stands " << (altitude - h0) * kRadToDeg << " degrees from it";
+                        << tag << ": the body stands " << (altitude - h0) * kRadToDeg << " degrees from it";
                     // The reference has the crossing too, or at least a lowest or
                     // highest point within 0.01 degrees of the level.
                     bool matched = false;
