@@ -13,8 +13,9 @@
 namespace {
 
 // Rise, transit or set of body `index` of a freshly read asteroid or comet
-// catalogue: every pass brings the Sun and the whole catalogue to the pass's
-// instant, as the chart does, and takes the body's topocentric place.
+// catalogue: every evaluation brings the Sun and that body to its instant, as
+// the chart does, and takes the body's topocentric place. The body alone is
+// computed, since a search may look at it some thirty times.
 template <typename Catalog>
 bool FindMinorBodyRiseTransitSet(const SEventContext& context, Catalog& catalog, CDateTime& date,
                                  int index, int event, double* azimuth)
@@ -28,7 +29,7 @@ bool FindMinorBodyRiseTransitSet(const SEventContext& context, Catalog& catalog,
     return FindMovingRiseTransitSet(context, date, event, [&](double jd, double jde) {
         SSun sun;
         SunApparentPosition(sun, jd, jde, context.location);
-        catalog.Update(context.location, sun.m_ra, sun.m_dec, sun.m_distance, jd, jde);
+        catalog.ComputePosition(index, context.location, sun.m_ra, sun.m_dec, sun.m_distance, jd, jde);
         const SAsteroidResults& results = catalog.Results();
         return SEventPosition { results.m_raTopocentric[index_], results.m_decTopocentric[index_],
                                 refraction };

@@ -75,16 +75,29 @@ struct SEventPosition {
 using EventPositionSource = std::function<SEventPosition(double jd, double jde)>;
 
 // Rise (event 0), transit (1) or set (2) of a moving body on the date's
-// calendar day. Starting at 12:00 local time, the body's place at the last
-// estimate goes through the rise, transit and set formula against the fixed
-// sidereal time of noon, up to eight times, until two estimates agree within a
-// second. Each estimate is the formula's time give or take a sidereal day,
-// whichever lies nearest the last one, so that events in the first and last
-// minutes of the day (which the formula alone puts a sidereal day away) are
-// found too. Fails (-1:00:00, false) when the event does not happen that day, when
-// the last pass still moved the time by more than 6 hours (the estimates jump
-// between the ends of the day) or when the time lies outside 0 to 24 hours.
-// A pass in which the body no longer reaches h0 keeps the previous estimate.
+// calendar day: the clock time at which the body's altitude, from its own
+// place at that time, crosses h0 (upwards for a rise, downwards for a set), or
+// at which it crosses the meridian standing at or above h0.
+//
+// Starting at 12:00 local time, the body's place at the last estimate goes
+// through the rise, transit and set formula against the fixed sidereal time of
+// noon, up to eight times, until two estimates agree within a second. Each
+// estimate is the formula's time give or take a sidereal day, whichever lies
+// nearest the last one, so that events in the first and last minutes of the
+// day (which the formula alone puts a sidereal day away) are found too. An
+// estimate is taken only when the last pass found the event at the body's
+// place of the estimate before and the time lies within 0 to 24 hours.
+//
+// Otherwise (a body that only just reaches h0 on that day, or only just fails
+// to, crosses the threshold between passes; estimates may also swing between
+// the two ends of the day) the day itself is searched: the altitude is looked
+// at hourly from 23:00 of the day before to 01:00 of the day after, every
+// crossing between two looks is solved to a tenth of a second, and around
+// every lowest or highest look within 0.1 degrees of h0 the true extreme is
+// sought, so that a dip below h0 (or a rise above it) of a few minutes between
+// two looks is found as well. Of two events in the day the one nearer noon is
+// given. Fails (-1:00:00, false) when there is none. That search costs about 30
+// position evaluations, a few more near an extreme; most days never need it.
 // `azimuth` as for FindFixedRiseTransitSet.
 bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int event,
                               const EventPositionSource& position, double* azimuth = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,23 +17,49 @@ constexpr double kStandardMillibars = 1010.0;
 constexpr double kStandardKelvin = 283.0;
 constexpr double kCelsiusToKelvin = 273.0;
 
+// Below the horizon the formula first keeps growing as the altitude falls,
+// up to 56.9' at an apparent -1.696 deg (where h + 4.4 = sqrt(7.31)); from
+// there it shrinks again and turns over at its pole, -4.4 deg, into values of
+// either sign without any meaning. Between those two altitudes the refraction
+// tapers smoothly (a cubic with zero slope at both ends) from the formula's
+// greatest value to none, and below the pole there is none: the altitude stays
+// continuous and rising, so a point far below the horizon keeps its true
+// altitude and every altitude has one apparent altitude.
+const double kBennettPeakDegrees = std::sqrt(kBennettA) - kBennettB;
+constexpr double kNoRefractionDegrees = -kBennettB;
+
 // The accuracy to which the apparent altitude is solved.
 constexpr double kTolerance = 0.1 * kArcsecToRad;
-// The secant method converges in a few steps wherever the formula is smooth.
-// Within a tenth of a degree of its pole at -4.4 deg the formula oscillates and
-// the steps can wander forever; the search then stops with the last estimate,
-// which stays in that neighbourhood.
-constexpr int kMaxSteps = 50;
+// The false-position steps converge in a handful of steps; the bound only
+// guards against weather values so absurd that the altitude stops rising.
+constexpr int kMaxSteps = 100;
 
 // Inches of mercury to millibars.
 constexpr double kMillibarsPerInchOfMercury = 33.8653;
+
+double BennettArcmin(double degrees)
+{
+    return 1.0 / std::tan((degrees + kBennettA / (degrees + kBennettB)) * kDegToRad) + kZenithOffsetArcmin;
+}
+
+// The refraction at an apparent altitude in degrees, minutes of arc, for the
+// formula's standard weather.
+double StandardRefractionArcmin(double degrees)
+{
+    if (degrees >= kBennettPeakDegrees)
+        return BennettArcmin(degrees);
+    if (degrees > kNoRefractionDegrees) {
+        const double u = (degrees - kNoRefractionDegrees) / (kBennettPeakDegrees - kNoRefractionDegrees);
+        return BennettArcmin(kBennettPeakDegrees) * u * u * (3.0 - 2.0 * u);
+    }
+    return 0.0;
+}
 
 }  // namespace
 
 double RefractionAtApparentAltitude(double h, double celsius, double millibars)
 {
-    const double hd = h * kRadToDeg;
-    const double arcmin = 1.0 / std::tan((hd + kBennettA / (hd + kBennettB)) * kDegToRad) + kZenithOffsetArcmin;
+    const double arcmin = StandardRefractionArcmin(h * kRadToDeg);
     const double r = arcmin * kArcminToRad * (millibars / kStandardMillibars)
                    * (kStandardKelvin / (kCelsiusToKelvin + celsius));
     return std::isfinite(r) ? r : 0.0;
@@ -40,25 +67,48 @@ double RefractionAtApparentAltitude(double h, double celsius, double millibars)
 
 void Refraction(double& altitude, double celsius, double millibars)
 {
-    auto trueAltitude = [celsius, millibars](double apparent) {
-        return apparent - RefractionAtApparentAltitude(apparent, celsius, millibars);
-    };
     const double h = altitude;
-    double x = h;
-    double y0 = trueAltitude(x);
-    double step = 0.8 * (h - y0);
-    x = h + step;
-    double y1 = trueAltitude(x);
-    double err = h - y1;
-    for (int n = 0; std::fabs(err) > kTolerance && n < kMaxSteps; ++n) {
-        step = err * step / (y1 - y0);
-        x += step;
-        y0 = y1;
-        y1 = trueAltitude(x);
-        err = h - y1;
+    // The apparent altitude lies between the true one and the true one lifted
+    // by the greatest refraction there is (lowered, for weather that makes it
+    // negative).
+    const double largest = RefractionAtApparentAltitude(kBennettPeakDegrees * kDegToRad, celsius, millibars);
+    if (!std::isfinite(h) || largest == 0.0)
+        return;
+    auto excess = [=](double apparent) {
+        return apparent - RefractionAtApparentAltitude(apparent, celsius, millibars) - h;
+    };
+    double low = h + std::min(largest, 0.0);
+    double high = h + std::max(largest, 0.0);
+    double fLow = excess(low);
+    double fHigh = excess(high);
+    if (fLow == 0.0 || fHigh == 0.0) {
+        altitude = fLow == 0.0 ? low : high;
+        return;
     }
-    if (std::isfinite(x))
-        altitude = x;
+    if (!(fLow < 0.0 && fHigh > 0.0))
+        return;
+    // False position, with the Illinois halving of the end that stays.
+    int kept = 0;
+    double x = low;
+    double fx = fLow;
+    for (int n = 0; n < kMaxSteps && std::fabs(fx) > kTolerance && high - low > kTolerance; ++n) {
+        x = (low * fHigh - high * fLow) / (fHigh - fLow);
+        fx = excess(x);
+        if (fx < 0.0) {
+            low = x;
+            fLow = fx;
+            if (kept < 0)
+                fHigh *= 0.5;
+            kept = -1;
+        } else {
+            high = x;
+            fHigh = fx;
+            if (kept > 0)
+                fLow *= 0.5;
+            kept = 1;
+        }
+    }
+    altitude = x;
 }
 
 double FahrenheitToCelsius(double fahrenheit)

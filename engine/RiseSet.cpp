@@ -19,14 +19,14 @@ double HoursFromNoon(double angle)
     return 12.0 + x * kSiderealDayHours;
 }
 
-double Azimuth(double hourAngle, double latitude, double dec)
+}  // namespace
+
+double HorizonAzimuth(double hourAngle, double latitude, double dec)
 {
     return NormalizeAngle(std::atan2(std::sin(hourAngle),
                                      std::cos(hourAngle) * std::sin(latitude) - std::tan(dec) * std::cos(latitude))
                           + kPi);
 }
-
-}  // namespace
 
 void RiseTransitSet(double results[6], double lst, double latitude, double ra, double dec, double h0)
 {
@@ -42,6 +42,6 @@ void RiseTransitSet(double results[6], double lst, double latitude, double ra, d
     const double h = std::acos(c);
     results[kRiseTime] = HoursFromNoon(ra - lst - h);
     results[kSetTime] = HoursFromNoon(ra - lst + h);
-    results[kRiseAzimuth] = Azimuth(-h, latitude, dec);
-    results[kSetAzimuth] = Azimuth(h, latitude, dec);
+    results[kRiseAzimuth] = HorizonAzimuth(-h, latitude, dec);
+    results[kSetAzimuth] = HorizonAzimuth(h, latitude, dec);
 }

@@ -20,3 +20,8 @@ inline constexpr int kSetAzimuth = 5;       // radians, [0, 2 pi)
 // caller's values (the searches preset -1.0, "does not happen"). A moving object
 // is handled by the caller repeating the call at the last estimate.
 void RiseTransitSet(double results[6], double lst, double latitude, double ra, double dec, double h0);
+
+// The azimuth (radians from the north through the east, [0, 2 pi)) of a point
+// of declination `dec` at hour angle `hourAngle`, seen from `latitude`: the
+// azimuth RiseTransitSet gives for a rising or setting point.
+double HorizonAzimuth(double hourAngle, double latitude, double dec);

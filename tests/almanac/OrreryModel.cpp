@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -289,4 +293,64 @@ TEST(OrreryModel, AnIncludedBodyWithoutAnIndexIsNotShown)
     // Nor does it set the scale: the Earth's orbit does.
     model.m_include.fill(false);
     EXPECT_NEAR(model.ComputeScale(500, 500), 500.0 / 2.2368, 0.05);
+}
+
+// The asteroids and comets of tests/fixtures/ephemeris, read by the
+// catalogues and chosen as the orrery's, stand where PyEphem's two-body
+// solution of the same elements puts them (minor_bodies.txt: the heliocentric
+// place at the instant the light seen at the reference instant left the body,
+// on the ecliptic and equinox of J2000). The orrery's frame is the J2000
+// equator turned by the mean obliquity of the date, so the reference is turned
+// the same way.
+TEST(OrreryModel, AsteroidsAndCometsStandWhereTwoBodyMotionPutsThem)
+{
+    std::map<std::string, std::string> reference;
+    {
+        std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/minor_bodies.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t space = line.find(' ');
+            if (!line.empty() && line[0] != '#' && space != std::string::npos)
+                reference[line.substr(0, space)] = line.substr(space + 1);
+        }
+    }
+    ASSERT_FALSE(reference.empty());
+    const CAsteroidCatalog asteroids(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Asteroids two-body.txt"));
+    const CCometCatalog comets(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Comets two-body.txt"));
+    for (const std::string body : {"ceres", "phaethon", "encke", "neowise", "p1", "borisov"}) {
+        SCOPED_TRACE(body);
+        const QString name = QString::fromStdString(reference[body + ".name"]);
+        const bool comet = reference[body + ".catalogue"] == "comet";
+        COrreryModel model;
+        bool chosen = false;
+        for (int i = 0; i < (comet ? comets.Count() : asteroids.Count()) && !chosen; ++i) {
+            const QString& recordName = comet ? comets.Records()[static_cast<std::size_t>(i)].m_name
+                                              : asteroids.Records()[static_cast<std::size_t>(i)].m_name;
+            if (recordName == name)
+                chosen = comet ? model.SelectComet(comets, i) : model.SelectAsteroid(asteroids, i);
+        }
+        ASSERT_TRUE(chosen);
+        const double jde = std::stod(reference[body + ".helio_jd_tt"]);
+        model.SetDate(jde);
+        const SOrreryPoint& p = model.m_positions[static_cast<std::size_t>(comet ? kOrreryCometRow : kOrreryAsteroidRow)];
+
+        // The reference, ecliptic of J2000 -> J2000 equator -> the orrery's frame.
+        const double lon = std::stod(reference[body + ".helio_lon"]) * kDegToRad;
+        const double lat = std::stod(reference[body + ".helio_lat"]) * kDegToRad;
+        const double r = std::stod(reference[body + ".helio_r"]);
+        const double e[3] = {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat)};
+        const double q[3] = {e[0], e[1] * std::cos(kObliquityJ2000) - e[2] * std::sin(kObliquityJ2000),
+                             e[1] * std::sin(kObliquityJ2000) + e[2] * std::cos(kObliquityJ2000)};
+        const double eps = MeanObliquity(jde);
+        const double expected[3] = {q[0], q[1] * std::cos(eps) + q[2] * std::sin(eps),
+                                    q[2] * std::cos(eps) - q[1] * std::sin(eps)};
+        const double got[3] = {p.x, p.y, p.z};
+        double dot = 0.0;
+        for (int i = 0; i < 3; ++i)
+            dot += got[i] * expected[i];
+        const double cosine = std::min(1.0, dot / (Radius(p) * r));
+        EXPECT_LT(std::acos(cosine) * kRadToArcsec, 1.0);
+        // The reference keeps distances in single precision.
+        EXPECT_NEAR(Radius(p) / r, 1.0, 1e-6);
+    }
 }

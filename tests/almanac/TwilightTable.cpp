@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,4 +128,92 @@ TEST(TwilightTable, ReportListsTheNineRowsAndThePlace)
     EXPECT_EQ(lines[14], QStringLiteral("Location name:         Far north"));
     EXPECT_TRUE(lines[15].startsWith(QStringLiteral("Location coordinates:  ")));
     EXPECT_TRUE(report.endsWith(doc->FormatLocationCoords() + QStringLiteral("\r\n")));
+}
+
+namespace {
+
+// One line of tests/fixtures/events/twilight_2026.txt: a crossing of the Sun's
+// centre through a level (PyEphem), with how far the Sun goes past it.
+struct SSunCrossing {
+    int place;
+    std::string level;
+    std::string kind;
+    double jd;
+    double depth;
+};
+
+std::vector<SSunCrossing> ReadSunCrossings()
+{
+    std::vector<SSunCrossing> crossings;
+    std::ifstream in(ORBELUNE_FIXTURES "/events/twilight_2026.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        SSunCrossing c;
+        if (line[0] != '#' && fields >> c.place >> c.level >> c.kind >> c.jd >> c.depth)
+            crossings.push_back(c);
+    }
+    return crossings;
+}
+
+} // namespace
+
+// Nights far north on which the Sun only just reaches, or only just misses,
+// sunset or a twilight's depth: the table shows an event exactly where the Sun
+// crosses the row's altitude, by the reference's own altitudes, and leaves the
+// row empty otherwise.
+TEST(TwilightTable, NightsThatOnlyJustReachADepthShowItsEventsAndNoOthers)
+{
+    const std::vector<SSunCrossing> crossings = ReadSunCrossings();
+    ASSERT_GT(crossings.size(), 6000u);
+    // The reference's places: longitude, latitude, zone (no daylight saving).
+    constexpr double kPlaces[3][3] = {{10.75, 60.0, 1.0}, {25.47, 65.0, 2.0}, {18.95, 69.7, 1.0}};
+    struct SNight {
+        int place;
+        int month;
+        int day;
+    };
+    const SNight nights[] = {
+        // Dusks within 0.1 to 0.15 degrees of the depth, with their dawns after midnight.
+        {0, 8, 21}, {0, 8, 22}, {1, 8, 18}, {1, 9, 4}, {1, 9, 5},
+        // Nights and days on which the Sun misses a row's altitude by 0.1 to 0.45 degrees.
+        {2, 3, 26}, {2, 4, 11}, {2, 4, 28}, {2, 5, 17}, {2, 7, 26}, {2, 8, 14}, {2, 9, 1}, {2, 9, 17},
+        {2, 11, 27},
+    };
+    // The rows with a rise or set, by the reference's level.
+    const struct {
+        int row;
+        const char* level;
+        const char* kind;
+    } rows[] = {
+        {0, "astronomical", "rise"}, {1, "nautical", "rise"}, {2, "civil", "rise"}, {3, "sun", "rise"},
+        {5, "sun", "set"}, {6, "civil", "set"}, {7, "nautical", "set"}, {8, "astronomical", "set"},
+    };
+    auto doc = MakeReferenceDocument();
+    doc->m_viewAtmRef = true;
+    for (const SNight& night : nights) {
+        const double* place = kPlaces[night.place];
+        MoveTo(*doc, place[0], place[1], place[2]);
+        const STwilight twilight = TwilightOn(*doc, 2026, night.month, night.day);
+        const double dayStart = CDateTime{CDateTime::kUniversal, 2026, night.month, night.day, 0, 0, 0}.GetJulianDate()
+            - place[2] / 24.0;
+        for (const auto& r : rows) {
+            const std::string tag = std::to_string(night.place) + " " + std::to_string(night.month) + "-"
+                + std::to_string(night.day) + " " + r.level + " " + r.kind;
+            const SSunCrossing* expected = nullptr;
+            for (const SSunCrossing& c : crossings) {
+                if (c.place == night.place && c.level == r.level && c.kind == r.kind && c.jd >= dayStart
+                    && c.jd < dayStart + 1.0)
+                    expected = &c;
+            }
+            const std::size_t row = static_cast<std::size_t>(r.row);
+            EXPECT_EQ(twilight.found[row], expected != nullptr) << tag;
+            if (expected == nullptr || !twilight.found[row]) {
+                EXPECT_TRUE(twilight.texts[row].isEmpty()) << tag;
+                continue;
+            }
+            const double jd = twilight.eventTimes[row].GetJulianDate() - place[2] / 24.0;
+            EXPECT_LT(std::fabs(jd - expected->jd) * 86400.0, 60.0) << tag;
+        }
+    }
 }

@@ -325,15 +325,18 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
     const double lst0 = ReferenceSiderealTime(context, day);
     const double h0 = 0.0;
 
-    // A body that stops rising after the first pass: the first estimate stays
-    // in its slot and the next step is zero, so it is accepted.
+    // A body that stops rising after the first pass: the first estimate is the
+    // rise of a place the body has left. Where it stands at that time (and at
+    // any other) it never comes up, so there is no rise, although the formula
+    // has nothing to replace the first estimate with.
     int passes = 0;
     CDateTime date = day;
-    ASSERT_TRUE(FindMovingRiseTransitSet(context, date, kRiseEvent, [&](double, double) {
+    double azimuth = 123.0;
+    EXPECT_FALSE(FindMovingRiseTransitSet(context, date, kRiseEvent, [&](double, double) {
         return SEventPosition { lst0, passes++ == 0 ? 0.0 : -1.5, h0 };
-    }));
-    EXPECT_NEAR(Hours(date), 12.0 - 6.0 * 0.99727, 2.0 / 3600.0);
-    EXPECT_EQ(passes, 2);
+    }, &azimuth));
+    EXPECT_TRUE(IsNoEvent(date));
+    EXPECT_EQ(azimuth, 123.0);
 
     // The local clock hours of an instant on that date (zone 0).
     const double midnight = day.GetJulianDate();
@@ -346,7 +349,8 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
 
     // A body that, seen from the afternoon, transits at 04:00 and, seen from
     // the morning, at 20:00: the estimates swing across the day until the
-    // passes run out.
+    // passes run out, and the day itself has no meridian passage (at noon the
+    // hour angle jumps through 12 hours, not through 0).
     passes = 0;
     date = day;
     EXPECT_FALSE(FindMovingRiseTransitSet(context, date, kTransitEvent, [&](double jd, double) {
@@ -355,7 +359,7 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
         return SEventPosition { transitingAt(afternoon ? 4.0 : 20.0), 0.0, h0 };
     }));
     EXPECT_TRUE(IsNoEvent(date));
-    EXPECT_EQ(passes, 8);
+    EXPECT_GE(passes, 8);
 
     // Bodies drifting like the Moon, a little later each hour, whose transit
     // falls in the first or last minutes of the day: found at the minute,

@@ -28,7 +28,7 @@ TEST(Refraction, TrueToApparentAltitude)
 
 TEST(Refraction, EndsNearThePoleOfItsFormula)
 {
-    // Around -4.4 deg the formula oscillates and the secant steps never settle.
+    // Around the pole of the formula, -4.4 deg, nothing runs away.
     for (double degrees : {-4.472, -4.469, -4.4, -4.339, -4.332, -90.0}) {
         double altitude = degrees * kDegToRad;
         Refraction(altitude, 10.0, 1010.0);
@@ -53,6 +53,49 @@ TEST(Refraction, ApparentAltitudeInvertsTheSearch)
     // Around the formula's pole the value stays finite.
     for (double degrees = -4.41; degrees < -4.39; degrees += 0.001)
         EXPECT_TRUE(std::isfinite(RefractionAtApparentAltitude(degrees * kDegToRad, 10.0, 1010.0))) << degrees;
+}
+
+TEST(Refraction, FarBelowTheHorizonThereIsNone)
+{
+    // Bennett's formula near its pole at -4.4 degrees put Sirius, at a true
+    // -7 11' 24", at -7 17' 06" and had points between about -5 and -4
+    // degrees jump about.
+    const double sirius = -(7.0 + 11.0 / 60.0 + 24.0 / 3600.0);
+    for (double degrees : {-90.0, -45.0, -10.0, sirius, -6.0, -5.0, -4.4}) {
+        for (double celsius : {-30.0, 10.0, 35.0}) {
+            double altitude = degrees * kDegToRad;
+            Refraction(altitude, celsius, 1010.0);
+            EXPECT_EQ(altitude, degrees * kDegToRad) << degrees << " " << celsius;
+            EXPECT_EQ(RefractionAtApparentAltitude(degrees * kDegToRad, celsius, 1010.0), 0.0) << degrees;
+        }
+    }
+}
+
+TEST(Refraction, ApparentAltitudeRisesSmoothlyWithTheTrueOne)
+{
+    // From well below the horizon to well above it, in steps of 0.001 deg:
+    // the apparent altitude is never below the true one nor above it by more
+    // than the greatest refraction, rises with it without a jump, and the
+    // refraction at the apparent altitude leads back to the true one.
+    struct Weather { double celsius; double millibars; };
+    for (const Weather w : {Weather{10.0, 1010.0}, Weather{-30.0, 1050.0}, Weather{35.0, 950.0}}) {
+        const double scale = (w.millibars / 1010.0) * (283.0 / (273.0 + w.celsius));
+        const double largest = 56.9 * scale * kArcminToRad;
+        const double step = 0.001 * kDegToRad;
+        double previous = -8.001 * kDegToRad;
+        for (double degrees = -8.0; degrees <= 10.0; degrees += 0.001) {
+            const double trueAltitude = degrees * kDegToRad;
+            double apparent = trueAltitude;
+            Refraction(apparent, w.celsius, w.millibars);
+            ASSERT_GE(apparent, trueAltitude) << degrees << " " << w.celsius;
+            ASSERT_LE(apparent - trueAltitude, largest) << degrees << " " << w.celsius;
+            ASSERT_GT(apparent, previous) << degrees << " " << w.celsius;
+            ASSERT_LT(apparent - previous, 3.0 * step) << degrees << " " << w.celsius;
+            const double back = apparent - RefractionAtApparentAltitude(apparent, w.celsius, w.millibars);
+            ASSERT_NEAR((back - trueAltitude) * kRadToArcsec, 0.0, 0.1) << degrees << " " << w.celsius;
+            previous = apparent;
+        }
+    }
 }
 
 TEST(Refraction, WeatherUnits)

@@ -200,6 +200,16 @@ TEST(ObjectProperties, Sirius)
     });
 }
 
+
+// With refraction on, a star far below the horizon keeps its true altitude.
+TEST(ObjectProperties, SiriusFarBelowTheHorizonWithRefraction)
+{
+    COrbeluneDoc& doc = ReferenceDocument();
+    doc.m_viewAtmRef = true;
+    const SObjectProperties p = Properties(doc, ObjectStar, StarIndex(doc, QStringLiteral("Sirius")));
+    doc.m_viewAtmRef = false;
+    AzAltOf("sirius", 1.0)(p.Value(QStringLiteral("Horizontal coordinates:")));
+}
 TEST(ObjectProperties, M31)
 {
     const COrbeluneDoc& doc = ReferenceDocument();

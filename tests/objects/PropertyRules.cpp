@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -196,6 +199,90 @@ TEST(PropertyRules, RefractionFollowsTheWeatherInEitherUnits)
     EXPECT_NEAR((metric.second - geometric.second) * 60.0, bennett, 0.02);
     EXPECT_NEAR(us.second, metric.second, 0.2 / 3600.0) << "59 °F and 29.92 inHg are 15 °C and 1013.25 mbar";
     EXPECT_DOUBLE_EQ(us.first, geometric.first);
+}
+
+TEST(PropertyRules, RefractionLeavesPointsFarBelowTheHorizonAlone)
+{
+    SDocument f;
+    f.LoadStars({StarRecord(0.0, 0.0, 2000)}, true);
+    f.doc.m_weatherTemp = 10.0;
+    f.doc.m_weatherTempUnits = 0;
+    f.doc.m_weatherPressure = 1010.0;
+    f.doc.m_weatherPressureUnits = 0;
+    const auto altitudeShown = [&f](bool refraction) {
+        f.doc.m_viewAtmRef = refraction;
+        return ParseAngles(Fill(f.doc, ObjectStar, 0).Value(QStringLiteral("Horizontal coordinates:"))).second;
+    };
+    // The star setting from 2 degrees above the horizon to 11 below it.
+    double previous = 0.0;
+    for (double hours = 5.8; hours <= 7.0; hours += 0.01) {
+        f.doc.SetSiderealTime(hours * kHourToRad);
+        const double geometric = altitudeShown(false);
+        const double shown = altitudeShown(true);
+        SCOPED_TRACE(geometric);
+        // Lifted by at most Bennett's greatest refraction (56.9'), and by none
+        // at all below -4.4 degrees.
+        EXPECT_GE(shown, geometric);
+        EXPECT_LE(shown - geometric, 56.9 / 60.0);
+        if (geometric < -4.4) {
+            EXPECT_EQ(shown, geometric);
+        }
+        // No jump: at 40 degrees of latitude the star sinks 0.12 degrees a step.
+        if (hours > 5.8) {
+            EXPECT_LT(shown, previous);
+            EXPECT_GT(shown, previous - 0.4);
+        }
+        previous = shown;
+    }
+    // The example of a star at a true -7 11' 24" (an hour angle of 6.627 h),
+    // which Bennett's formula near its pole put at -7 17' 06".
+    f.doc.SetSiderealTime(6.6268 * kHourToRad);
+    EXPECT_NEAR(altitudeShown(false), -7.19, 0.01);
+    EXPECT_EQ(altitudeShown(true), altitudeShown(false));
+}
+
+// An asteroid and comets on an ellipse, a nearly parabolic ellipse and a
+// hyperbola, each where PyEphem's two-body solution of the same elements puts
+// it for the place and instant of its case (tests/fixtures/ephemeris): the
+// form's place is the topocentric apparent one. Ceres's case is 2024-01-21
+// 03:00 UT at Denver, 1609 m up.
+TEST(PropertyRules, AsteroidsAndCometsStandWhereTwoBodyMotionPutsThem)
+{
+    std::map<std::string, std::string> reference;
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/minor_bodies.txt");
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t space = line.find(' ');
+        if (!line.empty() && line[0] != '#' && space != std::string::npos)
+            reference[line.substr(0, space)] = line.substr(space + 1);
+    }
+    ASSERT_FALSE(reference.empty());
+    const auto number = [&reference](const std::string& key) { return std::stod(reference[key]); };
+    for (const std::string body : {"ceres", "encke", "neowise", "borisov"}) {
+        SCOPED_TRACE(body);
+        SDocument f;
+        f.doc.m_viewAtmRef = false;
+        f.doc.m_location.Set("Reference", number(body + ".longitude") * kDegToRad,
+                             number(body + ".latitude") * kDegToRad, -7.0, number(body + ".elevation"),
+                             kElevationMetres);
+        f.doc.m_asteroidCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Asteroids two-body.txt"));
+        f.doc.m_cometCatalog.Reload(QStringLiteral(ORBELUNE_FIXTURES "/ephemeris/Comets two-body.txt"));
+        CDateTime local;
+        local.SetJulianDate(number(body + ".jd_ut") - 7.0 / 24.0);
+        local.m_kind = CDateTime::kLocal;
+        f.doc.SetLocalTime(local);
+        const QString name = QString::fromStdString(reference[body + ".name"]);
+        const bool comet = reference[body + ".catalogue"] == "comet";
+        const int index = comet ? CometIndex(f.doc, name) : AsteroidIndex(f.doc, name);
+        ASSERT_GE(index, 0);
+        // As the chart brings the body it shows to the document's time.
+        f.doc.BringObjectToDate(comet ? ObjectComet : ObjectAsteroid, index);
+        const SObjectProperties p = Fill(f.doc, comet ? ObjectComet : ObjectAsteroid, index);
+        const SPair place = ParseRaDec(p.Value(QStringLiteral("Equatorial coordinates:")));
+        // The form shows 0.01s of right ascension and 0.1" of declination.
+        EXPECT_LT(SeparationArcsec(place.first, place.second, number(body + ".topocentric_ra"),
+                                   number(body + ".topocentric_dec")),
+                  1.0);
+    }
 }
 
 TEST(PropertyRules, DeepSkyRowsDependOnTheKindOfObject)
