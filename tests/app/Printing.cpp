@@ -210,6 +210,40 @@ TEST_F(PrintingTest, WithoutAPrinterFilePrintWritesAOnePagePdf)
     EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
 }
 
+// Margins that leave the paper no room (a top margin of 30 cm, taller than A4
+// or Letter, as the Margins page lets one enter) print no blank page: Print
+// and Print preview say why and stop.
+TEST_F(PrintingTest, MarginsLargerThanThePaperAreRefusedWithAMessage)
+{
+    constexpr int kMessageNoRoom = 16396;
+    f->doc.m_pageTop = 30.0 / 2.54;
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToFile dialog(path);
+    CMessageRecorder messages;
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_EQ(dialog.Asked(), 1);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoom});
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    messages.Clear();
+    bool previewed = false;
+    AnswerNextDialog([&previewed](QDialog* preview) {
+        previewed = true;
+        preview->reject();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    QCoreApplication::processEvents(); // the answer above finds no dialog
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoom});
+
+    // Margins that leave room print again.
+    f->doc.m_pageTop = 0.5;
+    messages.Clear();
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(PdfPages(path), 1);
+}
+
 TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)
 {
     f->doc.m_prefsShowPageSetup = 1;

@@ -136,6 +136,36 @@ TEST(PageLayout, InsetsRowsAndDividers)
     EXPECT_EQ(l.m_infoDividerX2, 2814);
 }
 
+TEST(PageLayout, MarginsThatLeaveNoRoom)
+{
+    // Letter, 11 inches tall: margins that add up to its height leave none.
+    // With an unprintable border of 120 pixels the margins still count from
+    // the paper's edge.
+    const struct {
+        QPoint offset;
+        double top, bottom, left, right;
+        bool room;
+    } cases[] = {
+        {{0, 0}, 0.5, 0.5, 0.5, 0.5, true},
+        {{0, 0}, 30.0 / 2.54, 0.5, 0.5, 0.5, false},
+        {{0, 0}, 5.5, 5.5, 0.5, 0.5, false},
+        {{0, 0}, 5.5, 5.49, 0.5, 0.5, true},
+        {{0, 0}, 0.5, 0.5, 4.25, 4.25, false},
+        {{100, 120}, 5.5, 5.5, 0.5, 0.5, false},
+        {{100, 120}, 5.5, 5.49, 0.5, 0.5, true},
+    };
+    for (const auto& c : cases) {
+        SPageInput in = LetterPage();
+        in.physicalOffset = c.offset;
+        in.page -= QSize(2 * c.offset.x(), 2 * c.offset.y());
+        in.marginTop = c.top;
+        in.marginBottom = c.bottom;
+        in.marginLeft = c.left;
+        in.marginRight = c.right;
+        EXPECT_EQ(MarginsLeaveRoom(in), c.room) << c.top << " " << c.bottom << " " << c.left << " " << c.right;
+    }
+}
+
 TEST(PageLayout, MarginsInTheLocalesUnit)
 {
     EXPECT_DOUBLE_EQ(InchesToDisplayUnit(1.0, true), 2.54);
