@@ -68,6 +68,59 @@ void DrawLegendStar(QPainter& painter, const COrbeluneDoc& doc, const SPageLayou
 
 } // namespace
 
+SLegendSymbolColumns LayOutLegendSymbols(const COrbeluneDoc& doc, const SPageLayout& layout,
+                                         const QPaintDevice& device)
+{
+    const QRect box = layout.LegendBoxOnPage();
+    const int cx = layout.m_otherCharSize.width();
+    const int r = layout.m_paperSymbolRadius;
+    const int left = box.left() + layout.m_panelInsetX + r;
+    const int limit = layout.m_legendDividerX - layout.m_panelInsetX;
+    // The page's own measure: one and a half "E" from a symbol to its
+    // caption, two from a caption's end to the next column's symbols. Where
+    // the half box is narrower, both gaps close up alike, down to half an "E".
+    const int captionGap = 3 * cx / 2;
+    const int columnGap = 2 * cx;
+    const int narrowestGap = cx / 2;
+
+    SLegendSymbolColumns columns;
+    columns.captionFont = ToQFont(doc.m_pageOtherTextFont, device.logicalDpiY());
+    // The widest caption of each column in the captions' font.
+    std::array<int, kLegendColumns> widths {};
+    const auto measure = [&] {
+        const QFontMetrics metrics(columns.captionFont, &device);
+        widths.fill(0);
+        for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol) {
+            int& width = widths[static_cast<std::size_t>(symbol / kLegendRows)];
+            width = std::max(width, metrics.horizontalAdvance(LegendSymbolCaption(symbol)));
+        }
+    };
+    // How far the third column's captions reach with gaps of at most `gap`.
+    const auto reach = [&](int gap) {
+        const int toCaption = r + std::min(captionGap, gap);
+        return left + kLegendColumns * toCaption + widths[0] + widths[1] + widths[2]
+            + (kLegendColumns - 1) * (std::min(columnGap, gap) + r);
+    };
+
+    measure();
+    int gap = columnGap;
+    while (gap > narrowestGap && reach(gap) > limit)
+        --gap;
+    // Still too wide (a large font on a narrow page): smaller captions, a
+    // few per cent at a time, until they fit whole.
+    constexpr int kMaxShrinkSteps = 40;
+    constexpr double kShrinkStep = 0.97;
+    for (int step = 0; step < kMaxShrinkSteps && reach(gap) > limit && columns.captionFont.pixelSize() > 1; ++step) {
+        columns.captionFont.setPixelSize(std::max(1, TruncToInt(columns.captionFont.pixelSize() * kShrinkStep)));
+        measure();
+    }
+    columns.captionLeft = r + std::min(captionGap, gap);
+    columns.x[0] = left;
+    for (std::size_t k = 1; k < columns.x.size(); ++k)
+        columns.x[k] = columns.x[k - 1] + columns.captionLeft + widths[k - 1] + std::min(columnGap, gap) + r;
+    return columns;
+}
+
 int KeyFaintestMagnitude(double magnitudeLimit)
 {
     return TruncToInt(std::min(kKeyMagnitudeCap, magnitudeLimit) + kKeyMagnitudeSlack);
@@ -79,9 +132,7 @@ void DrawPageLegend(QPainter& painter, const COrbeluneDoc& doc, const SPageLayou
     const int pX = layout.m_panelInsetX;
     const int pY = layout.m_panelInsetY;
     const int hH = layout.m_headingCharSize.height();
-    const int cx = layout.m_otherCharSize.width();
     const int cy = layout.m_otherCharSize.height();
-    const int r = layout.m_paperSymbolRadius;
     const int y0 = box.top() + pY + hH + pY;
     const int right = box.left() + box.width();
     const QFont heading = PageFont(painter, doc.m_pageHeadingFont);
@@ -97,21 +148,18 @@ void DrawPageLegend(QPainter& painter, const COrbeluneDoc& doc, const SPageLayou
                 QStringLiteral("Symbols"));
 
     // Three columns of four symbols, each as wide as its longest caption.
-    painter.setFont(other);
+    const SLegendSymbolColumns columns = LayOutLegendSymbols(doc, layout, *painter.device());
+    painter.setFont(columns.captionFont);
     const QFontMetrics metrics = painter.fontMetrics();
-    const int c1 = 3 * cx / 2 + 2 * (r + cx) + metrics.horizontalAdvance(LegendSymbolCaption(LegendGlobularCluster));
-    const int c2 = 3 * cx / 2 + 2 * (r + cx) + metrics.horizontalAdvance(LegendSymbolCaption(LegendSupernovaRemnant));
-    const int x1 = box.left() + pX + r;
-    const int columns[3] = {x1, x1 + c1, x1 + c1 + c2};
     const SLegendSymbolSize size = PaperLegendSymbolSize(layout.m_pixelsPerMm);
     for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol) {
-        const int x = columns[symbol / kLegendRows];
+        const int x = columns.x[static_cast<std::size_t>(symbol / kLegendRows)];
         const int y = y0 + (symbol % kLegendRows) * layout.m_legendRowHeight;
         const COLORREF color = doc.m_pageOutputSel == 1 ? LegendSymbolColor(doc, symbol, ColorSchemePrinter)
                                                         : RGB(0, 0, 0);
         DrawLegendSymbol(painter, symbol, x, y + layout.m_legendRowHeight / 2, size, ToQColor(color));
         painter.setPen(textColor);
-        const QRect caption(QPoint(x + r + 3 * cx / 2, y), QPoint(layout.m_legendDividerX - pX,
+        const QRect caption(QPoint(x + columns.captionLeft, y), QPoint(layout.m_legendDividerX - pX,
                                                                   y + layout.m_legendRowHeight - 1));
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(LegendSymbolCaption(symbol), Qt::ElideRight, std::max(caption.width(), 0)));

@@ -118,6 +118,17 @@ SPageLayout ComputePageLayout(const SPageInput& in)
     return l;
 }
 
+bool MarginsLeaveRoom(const SPageInput& in)
+{
+    const int dpiX = std::max(in.dpiX, 1);
+    const int dpiY = std::max(in.dpiY, 1);
+    const int width = in.page.width() - DeviceMargin(in.marginLeft, in.physicalOffset.x(), dpiX)
+        - DeviceMargin(in.marginRight, in.physicalOffset.x(), dpiX);
+    const int height = in.page.height() - DeviceMargin(in.marginTop, in.physicalOffset.y(), dpiY)
+        - DeviceMargin(in.marginBottom, in.physicalOffset.y(), dpiY);
+    return width > 0 && height > 0;
+}
+
 SPageInput MeasurePage(const COrbeluneDoc& doc, const QPaintDevice& device)
 {
     SPageInput in;

@@ -95,6 +95,11 @@ struct SPageLayout {
 // projection stays finite and its frame is not turned inside out.
 SPageLayout ComputePageLayout(const SPageInput& input);
 
+// Whether the margins leave any room on the paper. Margins that together are
+// as wide or as tall as the paper (a top margin of 30 cm on A4) leave none:
+// such a page would print blank, so the printing commands refuse it.
+bool MarginsLeaveRoom(const SPageInput& input);
+
 // The page input of a printing device for the document's page settings: the
 // printable area, resolution and unprintable border of the printer, and the
 // measures of the document's page fonts on it.

@@ -176,6 +176,13 @@ std::array<SPageInfoColumn, 3> PageInfoTexts(const COrbeluneDoc& doc, const SPag
 void DrawPagePanels(QPainter& painter, const COrbeluneDoc& doc, const SPageLayout& layout,
                     const SPageCenter& center)
 {
+    // The chart's clip ends here, and is dropped altogether rather than only
+    // switched off: Qt's print preview records the page as a picture that
+    // keeps a switched-off region, and a later clip that intersects (one a
+    // panel sets, or Qt's own around a line of text taller than its
+    // rectangle) would meet the chart's region again when the page is shown,
+    // leaving the panels below the chart blank on the preview alone.
+    painter.setClipRect(QRect(), Qt::NoClip);
     FillPagePanels(painter, doc, layout);
     FramePagePanels(painter, doc, layout);
     if (!doc.m_pageTitle.isEmpty())

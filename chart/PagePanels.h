@@ -2,11 +2,13 @@
 
 #include "Color.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
 
 class COrbeluneDoc;
+class QPaintDevice;
 class QPainter;
 struct SPageLayout;
 
@@ -31,6 +33,21 @@ void DrawPagePanels(QPainter& painter, const COrbeluneDoc& doc, const SPageLayou
 // The legend panel alone: "Symbols" with the twelve samples at the left of
 // the divider, the star key at its right, clipped to its half of the box.
 void DrawPageLegend(QPainter& painter, const COrbeluneDoc& doc, const SPageLayout& layout);
+
+// Where the legend's three columns of symbols stand: the x of each column's
+// symbol centres and the font of the captions, which start `captionLeft` to
+// the right of their symbol. Each column is as wide as its widest caption plus
+// the symbol and the gaps; where the half box is too narrow for that, the
+// columns close up, and then the captions' font gets smaller, so that every
+// caption is printed whole before the next column and the divider.
+inline constexpr int kLegendColumns = 3;
+struct SLegendSymbolColumns {
+    std::array<int, kLegendColumns> x {};
+    int captionLeft = 0;
+    QFont captionFont;
+};
+SLegendSymbolColumns LayOutLegendSymbols(const COrbeluneDoc& doc, const SPageLayout& layout,
+                                         const QPaintDevice& device);
 
 // The star key's magnitudes: the brightest of the twelve is M - 11 and the
 // faintest M, M the whole part of the magnitude limit (at most 12).

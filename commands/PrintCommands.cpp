@@ -40,6 +40,7 @@ constexpr int kViewLegend = 32774;
 
 constexpr int kMessageCommandFailed = 61705;
 constexpr int kMessageWriteFailed = 16388;
+constexpr int kMessageNoRoomOnPaper = 16396;
 
 struct SImageType {
     const char* filter;
@@ -116,9 +117,22 @@ std::unique_ptr<QPrinter> NewPrinter(bool hasDefaultPrinter, const QString& pdfN
     return printer;
 }
 
-// Prints, and says so when the page could not be printed.
+// Whether the document's margins leave room on the printer's paper; when they
+// do not, says so (a blank page is never printed).
+bool CheckMargins(const COrbeluneDoc& doc, const QPrinter& printer, QWidget* parent)
+{
+    if (MarginsLeaveRoom(MeasurePage(doc, printer)))
+        return true;
+    ShowMessage(kMessageNoRoomOnPaper, {}, parent);
+    return false;
+}
+
+// Prints, and says so when the page could not be printed. The margins are
+// checked here, on the paper the print dialog left.
 bool PrintAndReport(COrbeluneView& view, QPrinter& printer, QWidget* parent)
 {
+    if (view.GetDocument() != nullptr && !CheckMargins(*view.GetDocument(), printer, parent))
+        return false;
     if (PrintChart(view, printer))
         return true;
     if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -183,7 +197,10 @@ void OnFilePrintPreview(CFrameServices& frame, CPrintState& state)
     if (doc.m_prefsShowPageSetup == 1 && !OnPageSetup(frame, state))
         return;
     COrbeluneView& view = frame.View();
-    QPrintPreviewDialog dialog(&state.Printer(doc), frame.Window());
+    QPrinter& printer = state.Printer(doc);
+    if (!CheckMargins(doc, printer, frame.Window()))
+        return;
+    QPrintPreviewDialog dialog(&printer, frame.Window());
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&view](QPrinter* printer) { PrintChart(view, *printer); });

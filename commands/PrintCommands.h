@@ -17,7 +17,8 @@ class QWidget;
 // offers a PDF file, so the printing commands stay enabled (print preview
 // only stands aside in full screen and night vision). The print service is
 // asked about the default printer when a printing command first runs, never
-// while the program starts.
+// while the program starts. Margins that leave no room on the paper are
+// refused with a message rather than printed as a blank page.
 void RegisterPrintCommands(CCommandTable& table, CFrameServices& frame);
 
 // How Print asks where to print: given the printer set up as the program

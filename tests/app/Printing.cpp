@@ -9,6 +9,7 @@
 #include "LegendWnd.h"
 #include "OrbeluneApp.h"
 #include "OrbeluneView.h"
+#include "PageLayout.h"
 #include "PrintCommands.h"
 #include "PrinterProbe.h"
 #include "TestSupport.h"
@@ -20,6 +21,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -89,6 +92,43 @@ int PdfPages(const QString& path)
     const QRegularExpressionMatch match
         = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAll()));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The paper as the preview shows it: the white sheet on the preview's grey,
+// found from the middle row and column (the margins are white, the sheet's
+// outline and shadow are not).
+QRect PaperInPreview(const QImage& shown)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, shown.height() / 2) == white) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        if (shown.pixel(shown.width() / 2, y) == white) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Dark pixels inside a rectangle of an image.
+int DarkPixels(const QImage& image, const QRect& rect)
+{
+    int dark = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
 }
 
 std::vector<CLegendDlg*> LegendWindows()
@@ -170,6 +210,40 @@ TEST_F(PrintingTest, WithoutAPrinterFilePrintWritesAOnePagePdf)
     EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
 }
 
+// Margins that leave the paper no room (a top margin of 30 cm, taller than A4
+// or Letter, as the Margins page lets one enter) print no blank page: Print
+// and Print preview say why and stop.
+TEST_F(PrintingTest, MarginsLargerThanThePaperAreRefusedWithAMessage)
+{
+    constexpr int kMessageNoRoom = 16396;
+    f->doc.m_pageTop = 30.0 / 2.54;
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToFile dialog(path);
+    CMessageRecorder messages;
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_EQ(dialog.Asked(), 1);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoom});
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    messages.Clear();
+    bool previewed = false;
+    AnswerNextDialog([&previewed](QDialog* preview) {
+        previewed = true;
+        preview->reject();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    QCoreApplication::processEvents(); // the answer above finds no dialog
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoom});
+
+    // Margins that leave room print again.
+    f->doc.m_pageTop = 0.5;
+    messages.Clear();
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(PdfPages(path), 1);
+}
+
 TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)
 {
     f->doc.m_prefsShowPageSetup = 1;
@@ -230,6 +304,70 @@ TEST_F(PrintingTest, PreviewShowsThePageAndClosingTheWindowOnlyEndsIt)
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
+}
+
+// What the preview shows is the page that prints: the star key beside the
+// symbols and the three columns of the information panel carry their ink.
+TEST_F(PrintingTest, PreviewShowsTheStarKeyAndTheInformationPanel)
+{
+    f->doc.m_pageTitle = QStringLiteral("Tonight");
+    f->doc.m_pageLegend = true;
+    f->doc.m_pageInfo = true;
+    f->doc.m_pageOutputSel = 0; // black on white
+    f->doc.m_dst = false;
+    f->doc.SetUniversalTime(CDateTime {CDateTime::kUniversal, 2024, 1, 15, 21, 0, 0});
+    QImage shown;
+    SPageLayout layout;
+    QRectF paper;
+    QRectF printable;
+    AnswerNextDialog([&](QDialog* dialog) {
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        dialog->resize(1000, 1300);
+        preview->fitInView();
+        QCoreApplication::processEvents();
+        shown = preview->grab().toImage();
+        auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(previewDialog, nullptr);
+        QPrinter& printer = *previewDialog->printer();
+        layout = ComputePageLayout(MeasurePage(f->doc, printer));
+        paper = printer.paperRect(QPrinter::DevicePixel);
+        printable = printer.pageRect(QPrinter::DevicePixel);
+        dialog->reject();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    ASSERT_FALSE(shown.isNull());
+    const QRect sheet = PaperInPreview(shown);
+    ASSERT_GT(sheet.width(), 200);
+    const double scale = sheet.width() / paper.width();
+    // A rectangle of the page inside the margins, on the preview, a few of
+    // the preview's pixels inside its edges so that no frame counts.
+    auto onPreview = [&](const QRect& r) {
+        const double x0 = printable.left() - paper.left() + layout.m_printMarginLeft;
+        const double y0 = printable.top() - paper.top() + layout.m_printMarginTop;
+        return QRect(QPoint(qRound(sheet.left() + (x0 + r.left()) * scale) + 3,
+                            qRound(sheet.top() + (y0 + r.top()) * scale) + 3),
+                     QPoint(qRound(sheet.left() + (x0 + r.right()) * scale) - 3,
+                            qRound(sheet.top() + (y0 + r.bottom()) * scale) - 3));
+    };
+    const QRect legend = layout.LegendBoxOnPage();
+    const QRect info = layout.InfoBoxOnPage();
+    ASSERT_GT(legend.height(), 0);
+    ASSERT_GT(info.height(), 0);
+    const struct {
+        const char* name;
+        QRect box;
+    } boxes[] = {
+        {"symbols", QRect(QPoint(legend.left(), legend.top()), QPoint(layout.m_legendDividerX, legend.bottom()))},
+        {"star key", QRect(QPoint(layout.m_legendDividerX, legend.top()), legend.bottomRight())},
+        {"Location", QRect(QPoint(info.left(), info.top()), QPoint(layout.m_infoDividerX1, info.bottom()))},
+        {"Time", QRect(QPoint(layout.m_infoDividerX1, info.top()), QPoint(layout.m_infoDividerX2, info.bottom()))},
+        {"View", QRect(QPoint(layout.m_infoDividerX2, info.top()), info.bottomRight())},
+    };
+    // Some 1500 to 2500 dark pixels each on this preview; a heading alone
+    // would give a few hundred.
+    for (const auto& box : boxes)
+        EXPECT_GT(DarkPixels(shown, onPreview(box.box)), 500) << box.name;
 }
 
 TEST_F(PrintingTest, SaveAsImageWritesTheChosenFileAndKeepsTheType)

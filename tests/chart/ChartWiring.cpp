@@ -13,6 +13,9 @@
 #include "CoordinateConversions.h"
 #include "Precession.h"
 #include "QtColor.h"
+#include "RegistryKey.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,23 @@ namespace {
 double Arcsec(double radians) { return radians * kRadToArcsec; }
 
 constexpr double kDeg = kDegToRad;
+
+// A settings file of the test's own while it lives, empty at first; the run's
+// file again afterwards.
+class CPrivateSettingsFile {
+public:
+    CPrivateSettingsFile() : m_previous(SettingsFile())
+    {
+        SetSettingsFile(m_folder.filePath(QStringLiteral("settings.ini")));
+    }
+    ~CPrivateSettingsFile() { SetSettingsFile(m_previous); }
+    CPrivateSettingsFile(const CPrivateSettingsFile&) = delete;
+    CPrivateSettingsFile& operator=(const CPrivateSettingsFile&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
 
 // Whether anything but the sky colour was drawn within a pixel of p.
 bool InkNear(const QImage& image, QPoint p, QRgb sky)
@@ -413,6 +433,10 @@ TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
 // chart started from.
 TEST(ChartWiring, TheChartCentreIsSavedAndRestored)
 {
+    // The chart closed here has every layer hidden: its settings go to a file
+    // of this test's own, so that the charts of later tests in the same run
+    // start from the shipped settings and not from this one.
+    const CPrivateSettingsFile settings;
     double ra = 0.0, dec = 0.0;
     {
         SStartedChart c;

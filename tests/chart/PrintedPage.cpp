@@ -136,6 +136,36 @@ TEST(PageLayout, InsetsRowsAndDividers)
     EXPECT_EQ(l.m_infoDividerX2, 2814);
 }
 
+TEST(PageLayout, MarginsThatLeaveNoRoom)
+{
+    // Letter, 11 inches tall: margins that add up to its height leave none.
+    // With an unprintable border of 120 pixels the margins still count from
+    // the paper's edge.
+    const struct {
+        QPoint offset;
+        double top, bottom, left, right;
+        bool room;
+    } cases[] = {
+        {{0, 0}, 0.5, 0.5, 0.5, 0.5, true},
+        {{0, 0}, 30.0 / 2.54, 0.5, 0.5, 0.5, false},
+        {{0, 0}, 5.5, 5.5, 0.5, 0.5, false},
+        {{0, 0}, 5.5, 5.49, 0.5, 0.5, true},
+        {{0, 0}, 0.5, 0.5, 4.25, 4.25, false},
+        {{100, 120}, 5.5, 5.5, 0.5, 0.5, false},
+        {{100, 120}, 5.5, 5.49, 0.5, 0.5, true},
+    };
+    for (const auto& c : cases) {
+        SPageInput in = LetterPage();
+        in.physicalOffset = c.offset;
+        in.page -= QSize(2 * c.offset.x(), 2 * c.offset.y());
+        in.marginTop = c.top;
+        in.marginBottom = c.bottom;
+        in.marginLeft = c.left;
+        in.marginRight = c.right;
+        EXPECT_EQ(MarginsLeaveRoom(in), c.room) << c.top << " " << c.bottom << " " << c.left << " " << c.right;
+    }
+}
+
 TEST(PageLayout, MarginsInTheLocalesUnit)
 {
     EXPECT_DOUBLE_EQ(InchesToDisplayUnit(1.0, true), 2.54);
@@ -270,4 +300,54 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
             titleInk += IsDark(page.pixel(x, y)) ? 1 : 0;
     }
     EXPECT_GT(titleInk, 20);
+}
+
+// Every caption of the legend's symbols is printed whole on the common
+// papers, and with a large font too: none is cut to an ellipsis, and each
+// ends before the next column's symbols (the last before the divider).
+TEST(PrintedPage, LegendCaptionsPrintWholeInTheirColumns)
+{
+    const QString pdftotext = Tool("pdftotext");
+    ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is missing";
+    const struct {
+        QPageSize::PageSizeId paper;
+        int points; // the other-text font
+    } cases[] = {{QPageSize::A4, 8}, {QPageSize::Letter, 8}, {QPageSize::A4, 12}};
+    for (const auto& c : cases) {
+        const std::string name = QPageSize::name(c.paper).toStdString() + ", " + std::to_string(c.points) + " pt";
+        SStartedChart chart;
+        chart.SetUniversalTime(2024, 1, 15, 21, 0);
+        chart.doc.m_pageLegend = true;
+        chart.doc.m_pageInfo = false; // its long lines may end in an ellipsis
+        chart.doc.m_pageOtherTextFont.lfHeight = c.points;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("legend.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(c.paper));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        ASSERT_TRUE(PrintChart(chart.view, printer));
+        QByteArray textBytes;
+        ASSERT_TRUE(RunTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}, &textBytes));
+        const QString text = QString::fromUtf8(textBytes);
+        for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol)
+            EXPECT_TRUE(text.contains(LegendSymbolCaption(symbol))) << name << ": "
+                                                                     << LegendSymbolCaption(symbol).toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << name << "\n" << text.toStdString();
+
+        // The printed layout, measured on the printer.
+        const SPageLayout& layout = chart.view.PageLayout();
+        const SLegendSymbolColumns columns = LayOutLegendSymbols(chart.doc, layout, printer);
+        const QFontMetrics metrics(columns.captionFont, &printer);
+        for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol) {
+            const int column = symbol / kLegendRows;
+            const int end = columns.x[static_cast<std::size_t>(column)] + columns.captionLeft
+                + metrics.horizontalAdvance(LegendSymbolCaption(symbol));
+            const int next = column + 1 < kLegendColumns
+                ? columns.x[static_cast<std::size_t>(column) + 1] - layout.m_paperSymbolRadius
+                : layout.m_legendDividerX - layout.m_panelInsetX;
+            EXPECT_LE(end, next) << name << ": " << LegendSymbolCaption(symbol).toStdString();
+        }
+    }
 }
