@@ -9,6 +9,7 @@
 #include "OrbeluneView.h"
 #include "ProgramFolder.h"
 #include "Readouts.h"
+#include "RegistryKey.h"
 #include "StatusPanes.h"
 #include "TestSupport.h"
 
@@ -213,4 +214,67 @@ TEST(CommandLine, ReadsTheMapAndTheOptions)
         EXPECT_EQ(info.m_fileName, QString::fromLatin1(c.file)) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(info.m_printerName, QString::fromLatin1(c.printer)) << qPrintable(c.arguments.join(u' '));
     }
+}
+
+namespace {
+
+// Points the settings at a file of the test's own while it lives, so that the
+// store starts afresh on it, and back at the test process's file after.
+class CSettingsFileOfItsOwn {
+public:
+    explicit CSettingsFileOfItsOwn(const QByteArray& bytes)
+        : m_previous(SettingsFile())
+    {
+        m_path = m_dir.filePath(QStringLiteral("Orbelune 5.ini"));
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        SetSettingsFile(m_path);
+    }
+    ~CSettingsFileOfItsOwn() { SetSettingsFile(m_previous); }
+    CSettingsFileOfItsOwn(const CSettingsFileOfItsOwn&) = delete;
+    CSettingsFileOfItsOwn& operator=(const CSettingsFileOfItsOwn&) = delete;
+
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_previous;
+};
+
+constexpr int kSaveSettingsNow = 32878;
+
+} // namespace
+
+// One run (the start, Preferences > Save settings now, the exit) reads the
+// settings file once, however many times the program opens a section; a
+// settings file with tens of thousands of other programs' values (which
+// made every read slow) comes back from the run with each of them as it was.
+TEST(Startup, ReadsTheSettingsFileOncePerRunAndKeepsWhatItDoesNotKnow)
+{
+    constexpr int kForeignValues = 25000;
+    QByteArray foreign = "[Elsewhere]\n";
+    for (int i = 0; i < kForeignValues; ++i)
+        foreign += "Key" + QByteArray::number(i) + "=value of another program " + QByteArray::number(i) + "\n";
+    foreign += "Quoted=\"a, b; c = d\"\nList=one, two\nTyped=@Rect(1 2 3 4)\n";
+    CSettingsFileOfItsOwn settings("[Preferences]\nSaveOnExit=1\nTips=0\n\n" + foreign);
+
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    const int readsBefore = SettingsFileReads();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    EXPECT_EQ(app->Document()->m_prefsTips, 0) << "the file's own value was read";
+    app->Document()->m_prefsTips = 1;
+    ASSERT_TRUE(app->MainFrame()->Commands().Execute(kSaveSettingsNow));
+    app->MainFrame()->close();
+    EXPECT_EQ(SettingsFileReads() - readsBefore, 1);
+
+    const QByteArray after = ReadFileBytes(settings.Path());
+    EXPECT_TRUE(after.contains("[Preferences]\nSaveOnExit=1\n") || after.contains("\nSaveOnExit=1\n"));
+    EXPECT_TRUE(after.contains("\nTips=1\n"));
+    EXPECT_TRUE(after.contains("[View]\n")) << "the display settings were saved";
+    const qsizetype elsewhere = after.indexOf("[Elsewhere]\n");
+    ASSERT_GE(elsewhere, 0);
+    EXPECT_EQ(after.mid(elsewhere, foreign.size()), foreign);
 }
