@@ -2,6 +2,8 @@
 // folders, the main window with its bars, the command line, and the close.
 
 #include "AppTestSupport.h"
+#include "ChartArchive.h"
+#include "ChartFile.h"
 #include "CommandLine.h"
 #include "ControlDlg.h"
 #include "OrbeluneApp.h"
@@ -277,4 +279,46 @@ TEST(Startup, ReadsTheSettingsFileOncePerRunAndKeepsWhatItDoesNotKnow)
     const qsizetype elsewhere = after.indexOf("[Elsewhere]\n");
     ASSERT_GE(elsewhere, 0);
     EXPECT_EQ(after.mid(elsewhere, foreign.size()), foreign);
+}
+
+// A home elevation of -1e308 or 2147483647 feet in the settings, or one
+// beyond what the location dialog accepts in an opened chart, is not taken:
+// the status bar shows the built-in home place rather than "-1e+308 feet
+// above sea level".
+TEST(Startup, NumbersBeyondTheirDialogsRangesAreNotShown)
+{
+    COrbeluneDoc builtIn;
+    builtIn.SetDefaultLocations();
+    const QString homeElevation = StatusPaneTexts(builtIn.m_home)[3];
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    for (const char* elevation : { "-1e308", "2147483647", "100000" }) {
+        CSettingsFileOfItsOwn settings(QByteArray("[Location]\nElevHome=") + elevation + "\nElevUnitsHome=1\n");
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        EXPECT_EQ(app->MainFrame()->PaneText(CMainFrame::PaneElevation), homeElevation) << elevation;
+        app->MainFrame()->close();
+    }
+
+    // A chart whose place lies 2147483647 feet up keeps the home place.
+    CSettingsFileOfItsOwn settings("");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("High.orbelunemap"));
+    {
+        COrbeluneDoc doc;
+        doc.SetDefaults();
+        doc.SetLocalTime(CDateTime { CDateTime::kLocal, 2024, 1, 15, 20, 0, 0 });
+        SChartFile chart = CaptureChart(doc);
+        chart.place.name = QStringLiteral("High above");
+        chart.place.elevation = 2147483647.0;
+        CChartArchive ar;
+        WriteChart(ar, chart);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ar.Bytes());
+    }
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), path}));
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("High - Orbelune 5"));
+    EXPECT_EQ(QString::fromStdString(app->Document()->m_location.m_name), QString::fromStdString(builtIn.m_home.m_name));
+    EXPECT_EQ(app->MainFrame()->PaneText(CMainFrame::PaneElevation), homeElevation);
+    app->MainFrame()->close();
 }
