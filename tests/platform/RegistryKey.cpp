@@ -367,12 +367,15 @@ int RunSecondInstance(const QString& file, const QString& values)
     environment.insert(QString::fromLatin1(kChildFile), file);
     environment.insert(QString::fromLatin1(kChildValues), values);
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 { QStringLiteral("--gtest_filter=SettingsInstance.WritesWhatItIsTold") });
     if (!child.waitForStarted(-1) || !child.waitForFinished(-1))
         return -1;
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    const int code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    if (code != 0)
+        ADD_FAILURE() << "the second instance failed:\n" << child.readAll().constData();
+    return code;
 }
 
 } // namespace
