@@ -25,7 +25,9 @@ inline constexpr char kTextLineEnd[] = "\r\n";
 // kMaxTextLine bytes, NUL bytes turned to blanks. A line ends at CR LF, LF or
 // a lone CR (as old Mac editors save), so that no kind of text file reads as
 // one huge line. A last line without a line end counts; an empty file has no
-// lines. Returns false when the file cannot be opened.
+// lines, and neither has the null device. Returns false when the file cannot
+// be opened or is not a regular file (a named pipe would hold the read until
+// something wrote to it).
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
 
 // The same splitting for bytes that arrive in pieces (a download): Feed the

@@ -9,12 +9,14 @@
 #include "ConstellationNames.h"
 #include "Constants.h"
 #include "MessageBox.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "Satellite.h"
 #include "SettingsTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -888,9 +890,12 @@ void ApplyChart(COrbeluneDoc& doc, const SChartFile& chart)
 bool ReadChartFile(const QString& path, SChartFile& chart)
 {
     const QStringList shownPath { QDir::toNativeSeparators(path) };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(kMessageCannotOpen, shownPath);
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
+        // A pipe, device or folder under a map's name is not a map: opening
+        // it as a file would wait, or never end.
+        const QFileInfo info(path);
+        ShowMessage(info.exists() && !info.isFile() ? kMessageNotAChart : kMessageCannotOpen, shownPath);
         return false;
     }
     if (file.size() > kMaxChartFileBytes) {

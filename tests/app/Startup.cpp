@@ -29,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -321,4 +324,58 @@ TEST(Startup, NumbersBeyondTheirDialogsRangesAreNotShown)
     EXPECT_EQ(QString::fromStdString(app->Document()->m_location.m_name), QString::fromStdString(builtIn.m_home.m_name));
     EXPECT_EQ(app->MainFrame()->PaneText(CMainFrame::PaneElevation), homeElevation);
     app->MainFrame()->close();
+}
+
+// Named pipes where the program expects files: a map named on the command
+// line, the user's catalogues and the settings file. None of them holds the
+// start (an open would wait for a writer that never comes); each is said to
+// be unreadable, with its path, and the window comes up on a new map. The
+// settings pipe is left as it is, not replaced by a file.
+TEST(Startup, PipesInPlaceOfFilesDoNotHoldTheStart)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    app->MainFrame()->close();
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Orbelune 5.ini"));
+    const QString map = dir.filePath(QStringLiteral("x.orbelunemap"));
+    const QString data = GetUserFolder() + QStringLiteral("Data/");
+    const QStringList catalogues = {data + QStringLiteral("Asteroids/Asteroids.txt"),
+                                    data + QStringLiteral("Comets/Comets.txt"),
+                                    data + QStringLiteral("Meteor Showers/Meteor Showers.txt")};
+    for (const QString& pipe : QStringList{settings, map} + catalogues) {
+        QFile::remove(pipe);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << qPrintable(pipe);
+    }
+    const QString previous = SettingsFile();
+    SetSettingsFile(settings);
+    {
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), map}));
+        // Each said once (the small program folder's missing catalogues
+        // are said too).
+        std::map<QString, std::vector<int>> said;
+        for (const SMessage& message : messages.Messages()) {
+            for (const QString& path : QStringList{settings, map} + catalogues) {
+                if (message.text.contains(QDir::toNativeSeparators(path)))
+                    said[path].push_back(message.id);
+            }
+        }
+        EXPECT_EQ(said[settings], std::vector<int>{16396});
+        EXPECT_EQ(said[map], std::vector<int>{61721});
+        for (const QString& catalogue : catalogues)
+            EXPECT_EQ(said[catalogue], std::vector<int>{16387}) << qPrintable(catalogue);
+        EXPECT_TRUE(app->MainFrame()->isVisible());
+        EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Map - Orbelune 5"));
+        EXPECT_FALSE(app->RecentFiles().Paths().contains(map));
+        app->MainFrame()->close();
+    }
+    SetSettingsFile(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the settings pipe is left alone";
+    for (const QString& catalogue : catalogues)
+        QFile::remove(catalogue);
 }
