@@ -222,6 +222,14 @@ QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& orig
     return line;
 }
 
+bool AreBlankColumns(const QByteArray& line, std::span<const SColumnRange> gaps)
+{
+    return std::all_of(gaps.begin(), gaps.end(), [&line](const SColumnRange& gap) {
+        const QByteArray columns = Columns(line, gap.first, gap.last);
+        return std::all_of(columns.begin(), columns.end(), [](char c) { return c == ' '; });
+    });
+}
+
 QByteArray Columns(const QByteArray& line, int first, int last)
 {
     if (first < 1 || last < first || first > line.size())

@@ -101,6 +101,13 @@ QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& orig
 // end of a short line is left out, so missing columns read as blank.
 QByteArray Columns(const QByteArray& line, int first, int last);
 
+// Whether the columns of `gaps` hold nothing but blanks, as a fixed-column
+// layout leaves them between its fields; columns past the end of a short
+// line count as blank. A line moved by a column, or with a field wider than
+// its columns, has a figure in a gap: its fields no longer hold what their
+// columns say, even where each still reads as a number.
+bool AreBlankColumns(const QByteArray& line, std::span<const SColumnRange> gaps);
+
 // The C library's text-to-number conversions, independent of the user's
 // locale: leading blanks and a sign accepted, conversion up to the first
 // other character, 0 when nothing converts. A value that is not finite

@@ -379,3 +379,64 @@ TEST(Startup, PipesInPlaceOfFilesDoNotHoldTheStart)
     for (const QString& catalogue : catalogues)
         QFile::remove(catalogue);
 }
+
+// A damaged catalogue of the user's, of any kind, is reported at the start
+// the same way: once, as damaged, with its path. A comet file whose lines
+// have all moved by a column, or a meteor-shower file whose blanks an editor
+// turned into tabs, used to read as if nothing were wrong (the comets into
+// orbits far from the file's).
+TEST(Startup, EveryKindOfDamagedCatalogueIsReported)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    app->MainFrame()->close();
+
+    const QString data = GetUserFolder() + QStringLiteral("Data/");
+    const QString shipped = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/");
+    const struct {
+        const char* file;
+        bool header;
+    } catalogues[] = {{"Asteroids/Asteroids.txt", false},
+                      {"Comets/Comets.txt", false},
+                      {"Meteor Showers/Meteor Showers.txt", true}};
+    const struct {
+        const char* what;
+        QByteArray (*damage)(const QByteArray& line);
+    } damages[] = {
+        {"a line of text for each record", [](const QByteArray&) { return QByteArray("Not a record."); }},
+        {"every line moved a column to the left", [](const QByteArray& line) { return line.mid(1); }},
+        {"every line moved a column to the right", [](const QByteArray& line) { return " " + line; }},
+        {"blanks turned into tabs by an editor",
+         [](const QByteArray& line) { return QByteArray(line).replace(' ', '\t'); }},
+    };
+    for (const auto& damage : damages) {
+        for (const auto& catalogue : catalogues) {
+            QList<QByteArray> lines = ReadFileBytes(shipped + QString::fromLatin1(catalogue.file)).split('\n');
+            for (qsizetype i = catalogue.header ? 1 : 0; i < lines.size(); ++i) {
+                if (!lines[i].trimmed().isEmpty())
+                    lines[i] = damage.damage(lines[i]);
+            }
+            QFile file(data + QString::fromLatin1(catalogue.file));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(lines.join('\n'));
+        }
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        for (const auto& catalogue : catalogues) {
+            const QString path = QDir::toNativeSeparators(data + QString::fromLatin1(catalogue.file));
+            std::vector<int> said;
+            for (const SMessage& message : messages.Messages()) {
+                if (message.text.contains(path))
+                    said.push_back(message.id);
+            }
+            EXPECT_EQ(said, std::vector<int>{16395}) << damage.what << ": " << catalogue.file;
+        }
+        EXPECT_EQ(app->Document()->m_asteroidCatalog.Count(), 0) << damage.what;
+        EXPECT_EQ(app->Document()->m_cometCatalog.Count(), 0) << damage.what;
+        EXPECT_EQ(app->Document()->m_meteorShowerCount, 0) << damage.what;
+        app->MainFrame()->close();
+    }
+    for (const auto& catalogue : catalogues)
+        QFile::remove(data + QString::fromLatin1(catalogue.file));
+}
