@@ -3,6 +3,8 @@
 #include "Constants.h"
 #include "SettingsTable.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSettings>
 #include <QStringList>
 
@@ -483,4 +485,63 @@ TEST_F(DocSettingsTest, PlacesAndWeatherAreTakenOnlyWithinTheirDialogsRanges)
         EXPECT_EQ(got, w.taken ? w.number : builtIn) << w.value << " " << w.number << " unit " << w.unit;
         EXPECT_EQ(unit, w.taken ? w.unit : builtInUnit) << w.value << " " << w.number << " unit " << w.unit;
     }
+}
+
+namespace {
+
+// The second instance of DocSettingsTest.TwoInstancesKeepEachOthersSettings,
+// in a process of its own: this test program run again for
+// DocInstance.ClosesWithItsChange on the settings file named here.
+constexpr char kInstanceFile[] = "ORBELUNE_TEST_DOC_SETTINGS_FILE";
+
+} // namespace
+
+TEST(DocInstance, ClosesWithItsChange)
+{
+    if (!qEnvironmentVariableIsSet(kInstanceFile))
+        GTEST_SKIP() << "the second instance of the two-instance test";
+    SetSettingsFile(qEnvironmentVariable(kInstanceFile));
+    COrbeluneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_viewFovFactor = 3.0;
+    doc.m_prefsSaveOnExit = 1;
+    doc.OnCloseDocument();
+}
+
+// Two instances of the program at once, each closing with "SaveOnExit", which
+// writes every display section whole. The second one closes in between: its
+// change survives the first one's close, and the first one's its own.
+TEST_F(DocSettingsTest, TwoInstancesKeepEachOthersSettings)
+{
+    COrbeluneDoc first;
+    ASSERT_TRUE(first.OnNewDocument());
+    first.m_prefsSaveOnExit = 1;
+    first.OnCloseDocument(); // the settings as the first instance found them
+    ASSERT_TRUE(first.OnNewDocument());
+    ASSERT_EQ(first.m_viewFovFactor, 1.5);
+    ASSERT_TRUE(first.m_showStars);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kInstanceFile), SettingsFile());
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=DocInstance.ClosesWithItsChange") });
+    ASSERT_TRUE(second.waitForStarted(-1));
+    ASSERT_TRUE(second.waitForFinished(-1));
+    ASSERT_EQ(second.exitCode(), 0) << second.readAll().constData();
+    ASSERT_EQ(Stored(QStringLiteral("View"), QStringLiteral("FovFactor")).toString(), QStringLiteral("3"));
+
+    first.m_showStars = false;
+    first.m_prefsSaveOnExit = 1;
+    first.OnCloseDocument();
+    EXPECT_EQ(Stored(QStringLiteral("View"), QStringLiteral("FovFactor")).toString(), QStringLiteral("3"))
+        << "the second instance's change";
+    EXPECT_EQ(Stored(QStringLiteral("Stars"), QStringLiteral("Stars")).toString(), QStringLiteral("0"))
+        << "the first instance's change";
+
+    COrbeluneDoc next;
+    ASSERT_TRUE(next.OnNewDocument());
+    EXPECT_EQ(next.m_viewFovFactor, 3.0);
+    EXPECT_FALSE(next.m_showStars);
 }
