@@ -21,7 +21,7 @@
 namespace {
 
 // "Can't read the settings file %s. ..."
-constexpr int kMessageUnreadableSettings = 16396;
+constexpr int kMessageUnreadableSettings = 16397;
 
 // How long a save waits for another instance of the program to finish its
 // own write of the file. A write takes milliseconds; a lock held longer

@@ -30,7 +30,7 @@ struct SLogFont;
 //
 // A settings file that exists but cannot be read (no permission, or not a
 // regular file: a named pipe in its place would hang the start) is reported
-// once (16396) and left alone: no key opens, the program runs on its
+// once (16397) and left alone: no key opens, the program runs on its
 // built-in settings and writes none, so that whatever is there is never
 // replaced behind the user's back.
 class CRegistryKey {

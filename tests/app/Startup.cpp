@@ -363,7 +363,7 @@ TEST(Startup, PipesInPlaceOfFilesDoNotHoldTheStart)
                     said[path].push_back(message.id);
             }
         }
-        EXPECT_EQ(said[settings], std::vector<int>{16396});
+        EXPECT_EQ(said[settings], std::vector<int>{16397});
         EXPECT_EQ(said[map], std::vector<int>{61721});
         for (const QString& catalogue : catalogues)
             EXPECT_EQ(said[catalogue], std::vector<int>{16387}) << qPrintable(catalogue);

@@ -329,7 +329,7 @@ TEST_F(RegistryKeyTest, APipeInPlaceOfTheFileIsReportedAndLeftAlone)
         EXPECT_FALSE(CreateRegistryKey(key, QStringLiteral("View")));
         key.Write(QStringLiteral("Fov"), 1.0);
     }
-    ASSERT_EQ(recorder.Ids(), std::vector<int> { 16396 });
+    ASSERT_EQ(recorder.Ids(), std::vector<int> { 16397 });
     EXPECT_TRUE(recorder.Messages().front().text.contains(QDir::toNativeSeparators(SettingsFile())));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(SettingsFile()).constData(), &info), 0);
