@@ -129,6 +129,9 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     m_recentFiles.Load();
     SetUpUserDataFolders();
+    // Each mail's copy of a chart stays a day for the mail program to read;
+    // older ones of earlier runs go now.
+    RemoveOldMailCopies();
 
     using Command = SCommandLineInfo::Command;
     m_commandLine = ParseCommandLine(arguments);

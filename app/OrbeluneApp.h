@@ -21,8 +21,9 @@ public:
     ~COrbeluneApp() override;
 
     // Starts the program, in this order: the recent-file list, the user's
-    // folders, the document, the main window, a new map or the map named on
-    // the command line, the window's placement. Returns false when the program
+    // folders, the mail copies more than a day old removed, the document, the
+    // main window, a new map or the map named on the command line, the
+    // window's placement. Returns false when the program
     // is to end at once; ExitCode then says with which code. May be called
     // again (the tests start the program more than once): it starts afresh.
     bool InitInstance();

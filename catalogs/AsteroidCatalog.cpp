@@ -45,6 +45,12 @@ constexpr SColumnRange kReadColumns[] = {
 constexpr SColumnRange kElements[] = {
     kMeanAnomaly, kPerihelionArg, kNode, kInclination, kEccentricity, kSemiMajorAxis,
 };
+// The blank columns between the fields the reader takes, as the published
+// layout and the writer leave them.
+constexpr SColumnRange kGaps[] = {
+    { 8, 8 },   { 14, 14 }, { 20, 20 }, { 26, 26 }, { 36, 37 },
+    { 47, 48 }, { 58, 59 }, { 69, 70 }, { 80, 80 }, { 92, 92 },
+};
 
 // The phase angle up to which the H, G law holds, degrees.
 constexpr double kMaxHgPhaseAngle = 120.0;
@@ -118,7 +124,7 @@ CAsteroidElems ParseAsteroidLine(const QByteArray& line)
 
 bool IsAsteroidLine(const QByteArray& line)
 {
-    if (line.size() < kSemiMajorAxis.last)
+    if (line.size() < kSemiMajorAxis.last || !AreBlankColumns(line, kGaps))
         return false;
     const QByteArray epoch = ColumnsOf(line, kEpoch);
     return std::all_of(std::begin(kElements), std::end(kElements),

@@ -88,8 +88,8 @@ private:
 // day at 0h.
 CAsteroidElems ParseAsteroidLine(const QByteArray& line);
 // Whether a line holds an asteroid: long enough for the semi-major axis,
-// every orbital element a number, H and G numbers or blank, and a packed
-// epoch.
+// every orbital element a number, H and G numbers or blank, a packed epoch,
+// and the blanks between the fields in their columns.
 bool IsAsteroidLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // values too wide for their columns are clamped so the line always reads back.

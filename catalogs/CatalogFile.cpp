@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -61,10 +62,10 @@ QString DataFolderOr(const QString& folder)
 
 bool OpenDataFile(QFile& file, const QString& dataFolder, const QString& relative)
 {
-    file.setFileName(DataFolderOr(dataFolder) + relative);
-    if (file.open(QIODevice::ReadOnly))
+    const QString path = DataFolderOr(dataFolder) + relative;
+    if (OpenRegularFile(file, path))
         return true;
-    ReportUnreadableFile(file.fileName());
+    ReportUnreadableFile(path);
     return false;
 }
 

@@ -30,8 +30,8 @@ QString DefaultDataFolder();
 QString DataFolderOr(const QString& folder);
 
 // Opens `relative` below the data folder (the default one when empty) for
-// reading; when it cannot be opened, reports it with its full path and
-// returns false.
+// reading; when it cannot be opened or is not a regular file, reports it
+// with its full path and returns false.
 bool OpenDataFile(QFile& file, const QString& dataFolder, const QString& relative);
 
 // Shows message 16387 ("Can't read the file %s ...") for `fullPath`.

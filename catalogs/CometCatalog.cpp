@@ -43,6 +43,11 @@ constexpr SColumnRange kReadColumns[] = {
 constexpr SColumnRange kElements[] = {
     kDay, kPerihelionDistance, kEccentricity, kPerihelionArg, kNode, kInclination,
 };
+// The blank columns between the date and the elements, as the published
+// layout and the writer leave them.
+constexpr SColumnRange kGaps[] = {
+    { 19, 19 }, { 22, 22 }, { 30, 30 }, { 40, 41 }, { 50, 51 }, { 60, 61 }, { 70, 71 },
+};
 
 QByteArray ColumnsOf(const QByteArray& line, SColumnRange range)
 {
@@ -78,7 +83,8 @@ CCometElems ParseCometLine(const QByteArray& line)
 
 bool IsCometLine(const QByteArray& line)
 {
-    return line.size() >= kInclination.last && IsIntegerField(ColumnsOf(line, kYear))
+    return line.size() >= kInclination.last && AreBlankColumns(line, kGaps)
+        && IsIntegerField(ColumnsOf(line, kYear))
         && IsIntegerField(ColumnsOf(line, kMonth))
         && std::all_of(std::begin(kElements), std::end(kElements),
                        [&line](SColumnRange range) { return IsNumberField(ColumnsOf(line, range)); })

@@ -79,7 +79,8 @@ private:
 CCometElems ParseCometLine(const QByteArray& line);
 // Whether a line holds a comet: long enough for the inclination, the
 // perihelion year and month whole numbers, the day and the orbital elements
-// numbers, H and G numbers or blank.
+// numbers, H and G numbers or blank, and the blanks between the date and
+// the elements in their columns.
 bool IsCometLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // the columns the reader does not use are blank.

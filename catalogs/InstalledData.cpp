@@ -3,6 +3,7 @@
 #include "CatalogFile.h"
 #include "CatalogRecords.h"
 #include "PackedRaDec.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
@@ -54,10 +55,10 @@ constexpr char kStarsFile[] = "Stars/Stars.dat";
 // a file that does not fit, and -1 for a missing file.
 std::optional<qint64> FittingCount(const QString& path, int recordSize)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!QFile::exists(path))
         return -1;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(file, path))
         return -1; // the reader reports a file it cannot open
     const QByteArray header = file.read(kCountSize);
     if (header.size() < kCountSize)
@@ -72,8 +73,8 @@ std::optional<qint64> FittingCount(const QString& path, int recordSize)
 // second giving the number of points that follow.
 bool OutlinesFit(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return true;
     const qint64 size = file.size();
     qint64 position = 0;

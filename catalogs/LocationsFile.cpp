@@ -1,9 +1,10 @@
 #include "LocationsFile.h"
 
 #include "Angles.h"
+#include "CatalogFile.h"
 #include "Constants.h"
 #include "Location.h"
-#include "CatalogFile.h"
+#include "RegularFile.h"
 #include "UserFolder.h"
 
 #include <QFile>
@@ -117,8 +118,8 @@ bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& record
 {
     records.clear();
     count = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         ReportUnreadableFile(path);
         return false;
     }

@@ -42,6 +42,15 @@ constexpr int kIntegerFields[][2] = { { 37, 2 }, { 40, 2 }, { 43, 2 }, { 46, 2 }
 constexpr int kDecimalFields[][2] = { { 55, 6 }, { 73, 3 } };
 // Where the last number of a line ends.
 constexpr int kLastNumberEnd = 76;
+// The blank columns between the fields (1-based), and the dates' strokes
+// and dash ("04/13-04/30 04/22"), as the layout and the writer leave them.
+constexpr SColumnRange kGaps[] = {
+    { 33, 33 }, { 37, 37 }, { 49, 49 }, { 55, 55 }, { 62, 62 }, { 66, 66 }, { 70, 70 }, { 73, 73 },
+};
+constexpr struct {
+    int column;
+    char mark;
+} kDateMarks[] = { { 40, '/' }, { 43, '-' }, { 46, '/' }, { 52, '/' } };
 
 } // namespace
 
@@ -68,8 +77,12 @@ CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
 
 bool IsMeteorShowerLine(const QByteArray& line)
 {
-    if (line.size() < kLastNumberEnd)
+    if (line.size() < kLastNumberEnd || !AreBlankColumns(line, kGaps))
         return false;
+    for (const auto& mark : kDateMarks) {
+        if (line[mark.column - 1] != mark.mark)
+            return false;
+    }
     for (const auto& field : kIntegerFields) {
         if (!IsIntegerField(Field(line, field[0], field[1])))
             return false;

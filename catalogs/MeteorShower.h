@@ -62,7 +62,8 @@ bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count)
 CMeteorShower ParseMeteorShowerLine(const QByteArray& line);
 // Whether a line holds a shower: long enough for the population index, the
 // dates, radiant and velocity whole numbers, the solar longitude and the
-// population index numbers.
+// population index numbers, with the blanks between the fields and the
+// dates' strokes and dash in their columns.
 bool IsMeteorShowerLine(const QByteArray& line);
 // One shower -> one line of 85 characters (without its line end). Texts too
 // long for their columns are cut and numbers too wide are clamped, so that

@@ -2,6 +2,7 @@
 
 #include "CatalogFile.h"
 #include "CatalogRecords.h"
+#include "RegularFile.h"
 #include "SkyCellIndex.h"
 
 #include <QFile>
@@ -222,12 +223,12 @@ QString CStarCatalog::LookupPath(LookupFile which) const
 
 bool CStarCatalog::OpenLookupFile(LookupFile which, QFile& file, bool reportMissing) const
 {
-    file.setFileName(LookupPath(which));
-    if (file.open(QIODevice::ReadOnly))
+    const QString path = LookupPath(which);
+    if (OpenRegularFile(file, path))
         return true;
     if (reportMissing && !m_reportedMissing[which]) {
         m_reportedMissing[which] = true;
-        ReportUnreadableFile(file.fileName());
+        ReportUnreadableFile(path);
     }
     return false;
 }

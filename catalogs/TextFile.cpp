@@ -1,6 +1,9 @@
 #include "TextFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
+#include <QProcess>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -103,8 +106,12 @@ void CTextLineSplitter::EndLine()
 
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The null device is how a catalogue that is to stay empty names its
+    // file: it has no lines. Any other device, pipe or socket is refused.
+    if (path == QProcess::nullDevice())
+        return true;
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
 
     constexpr qint64 kReadBlock = 64 * 1024;
@@ -213,6 +220,14 @@ QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& orig
     while (line.size() > formatted.size() && line.endsWith(' '))
         line.chop(1);
     return line;
+}
+
+bool AreBlankColumns(const QByteArray& line, std::span<const SColumnRange> gaps)
+{
+    return std::all_of(gaps.begin(), gaps.end(), [&line](const SColumnRange& gap) {
+        const QByteArray columns = Columns(line, gap.first, gap.last);
+        return std::all_of(columns.begin(), columns.end(), [](char c) { return c == ' '; });
+    });
 }
 
 QByteArray Columns(const QByteArray& line, int first, int last)

@@ -25,7 +25,9 @@ inline constexpr char kTextLineEnd[] = "\r\n";
 // kMaxTextLine bytes, NUL bytes turned to blanks. A line ends at CR LF, LF or
 // a lone CR (as old Mac editors save), so that no kind of text file reads as
 // one huge line. A last line without a line end counts; an empty file has no
-// lines. Returns false when the file cannot be opened.
+// lines, and neither has the null device. Returns false when the file cannot
+// be opened or is not a regular file (a named pipe would hold the read until
+// something wrote to it).
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
 
 // The same splitting for bytes that arrive in pieces (a download): Feed the
@@ -98,6 +100,13 @@ QByteArray KeepUnreadColumns(const QByteArray& formatted, const QByteArray& orig
 // Columns `first` to `last` (1-based, inclusive) of a line; the part past the
 // end of a short line is left out, so missing columns read as blank.
 QByteArray Columns(const QByteArray& line, int first, int last);
+
+// Whether the columns of `gaps` hold nothing but blanks, as a fixed-column
+// layout leaves them between its fields; columns past the end of a short
+// line count as blank. A line moved by a column, or with a field wider than
+// its columns, has a figure in a gap: its fields no longer hold what their
+// columns say, even where each still reads as a number.
+bool AreBlankColumns(const QByteArray& line, std::span<const SColumnRange> gaps);
 
 // The C library's text-to-number conversions, independent of the user's
 // locale: leading blanks and a sign accepted, conversion up to the first

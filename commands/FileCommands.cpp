@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kFileSendMail = 57612;
@@ -40,6 +42,22 @@ constexpr int kMailFailed = 61858;
 constexpr int kCannotWrite = 16388;
 
 const QString kMailProgram = QStringLiteral("xdg-email");
+
+// The temporary folder of each mail's copy: the prefix and QTemporaryDir's
+// six random characters.
+const QString kMailFolderPrefix = QStringLiteral("orbelune-mail-");
+const QString kMailFolderPattern = kMailFolderPrefix + QStringLiteral("XXXXXX");
+const QString kMailFolderWildcard = kMailFolderPrefix + QStringLiteral("??????");
+
+// How long a mail's copy is kept: a mail program reads its attachment when
+// the message is sent, which may be hours after the copy was handed over.
+constexpr qint64 kMailCopyLifetimeSeconds = 24 * 60 * 60;
+
+MailCopyClock& MailClock()
+{
+    static MailCopyClock clock;
+    return clock;
+}
 
 QString DocumentStringPart(int index)
 {
@@ -112,6 +130,27 @@ bool IsMailAvailable()
     return !QStandardPaths::findExecutable(kMailProgram).isEmpty();
 }
 
+MailCopyClock SetMailCopyClock(MailCopyClock clock)
+{
+    MailCopyClock previous = std::move(MailClock());
+    MailClock() = std::move(clock);
+    return previous;
+}
+
+void RemoveOldMailCopies()
+{
+    const QDateTime now = MailClock() ? MailClock()() : QDateTime::currentDateTimeUtc();
+    const QDir temp(QDir::tempPath());
+    const auto user = static_cast<uint>(::getuid());
+    for (const QFileInfo& entry : temp.entryInfoList({ kMailFolderWildcard }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        // Only folders of this user's, never what a link points at.
+        if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != user)
+            continue;
+        if (entry.lastModified().secsTo(now) > kMailCopyLifetimeSeconds)
+            QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
+
 bool SendMapByEmail(COrbeluneDoc& doc)
 {
     const QString program = QStandardPaths::findExecutable(kMailProgram);
@@ -119,10 +158,12 @@ bool SendMapByEmail(COrbeluneDoc& doc)
         ShowMessage(kMailFailed);
         return false;
     }
+    RemoveOldMailCopies();
     // A folder of its own for each mail, so that the attachment carries the
     // chart's own name. It stays after the program has handed it on: the mail
-    // program reads it when the message is sent, which may be much later.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/orbelune-mail-XXXXXX"));
+    // program reads it when the message is sent, which may be much later; it
+    // goes a day later (RemoveOldMailCopies).
+    QTemporaryDir folder(QDir::tempPath() + u'/' + kMailFolderPattern);
     if (!folder.isValid()) {
         ShowMessage(kCannotWrite, {QDir::toNativeSeparators(QDir::tempPath())});
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -40,8 +41,23 @@ bool IsMailAvailable();
 // file under its own name (the chart's file and name stay as they are) and
 // handed to the desktop's mail program as an attachment. A file that cannot
 // be written, or a mail program that does not start, is reported. True when
-// the mail program was started.
+// the mail program was started. The copies of earlier mails that are more
+// than a day old are removed first (RemoveOldMailCopies).
 bool SendMapByEmail(COrbeluneDoc& doc);
+
+// Removes the copies that Send by e-mail left in the temporary folder more
+// than a day ago: the folders "orbelune-mail-XXXXXX" of this user, of this
+// run and of earlier ones. A younger copy stays, since the mail program reads
+// its attachment only when the message is sent, which may be hours after it
+// was handed over; the program therefore removes none at its exit, but at
+// every start and with every new mail.
+void RemoveOldMailCopies();
+
+// The clock RemoveOldMailCopies measures the copies' age by: the computer's
+// by default; tests put in their own. An empty function restores the
+// computer's; the clock that was in place is returned.
+using MailCopyClock = std::function<QDateTime()>;
+MailCopyClock SetMailCopyClock(MailCopyClock clock);
 
 // Registers File > Send by e-mail (left out of the menus when the system has
 // no xdg-email; looked up once, when the main window is built), Map >

@@ -9,13 +9,14 @@
 #include "ConstellationNames.h"
 #include "Constants.h"
 #include "MessageBox.h"
-#include "Refraction.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "Satellite.h"
 #include "SettingsTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -411,13 +412,8 @@ bool PathObjectExists(int kind, int index, const SChartCatalogueCounts& counts)
     }
 }
 
-// --- Limits of the place, the weather and the time -------------------------------
+// --- Limits of the time -----------------------------------------------------------
 
-// A time zone can be at most a day from universal time.
-constexpr double kMaxTimeZone = 24.0;
-// Temperatures at or below this many degrees Celsius are not air: the
-// refraction divides by 273 + T.
-constexpr double kLowestTemperatureC = -273.0;
 // The years the program can show: the animation stops at them.
 constexpr int kFirstYear = -14999;
 constexpr int kLastYear = 15000;
@@ -634,12 +630,9 @@ bool IsUsable(const SField& field, const SChartValue& value)
 
 bool IsUsablePlace(const SChartPlace& place)
 {
-    const auto within = [](double value, double limit) {
-        return std::isfinite(value) && std::abs(value) <= limit;
-    };
-    return within(place.longitude, kPi) && within(place.latitude, kHalfPi)
-        && within(place.timeZone, kMaxTimeZone) && std::isfinite(place.elevation)
-        && (place.elevationUnit == kElevationMetres || place.elevationUnit == kElevationFeet);
+    return IsUsableLongitude(place.longitude) && IsUsableLatitude(place.latitude)
+        && IsUsableTimeZone(place.timeZone) && IsUsableElevation(place.elevation)
+        && IsUsableUnit(place.elevationUnit);
 }
 
 bool IsUsableJulianDate(double jd)
@@ -654,16 +647,12 @@ void CheckWeather(SChartFile& chart)
 {
     SChartValue& temp = *chart.Field(&D::m_weatherTemp);
     SChartValue& tempUnits = *chart.Field(&D::m_weatherTempUnits);
-    const bool fahrenheit = tempUnits.integer == 1;
-    const double celsius = fahrenheit ? FahrenheitToCelsius(temp.number) : temp.number;
-    if (!(tempUnits.integer == 0 || fahrenheit) || !std::isfinite(celsius)
-        || celsius <= kLowestTemperatureC)
+    if (!IsUsableTemperature(temp.number, tempUnits.integer))
         temp.present = tempUnits.present = false;
 
     SChartValue& pressure = *chart.Field(&D::m_weatherPressure);
     SChartValue& pressureUnits = *chart.Field(&D::m_weatherPressureUnits);
-    if (!(pressureUnits.integer == 0 || pressureUnits.integer == 1)
-        || !std::isfinite(pressure.number) || pressure.number < 0.0)
+    if (!IsUsablePressure(pressure.number, pressureUnits.integer))
         pressure.present = pressureUnits.present = false;
 }
 
@@ -901,9 +890,12 @@ void ApplyChart(COrbeluneDoc& doc, const SChartFile& chart)
 bool ReadChartFile(const QString& path, SChartFile& chart)
 {
     const QStringList shownPath { QDir::toNativeSeparators(path) };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(kMessageCannotOpen, shownPath);
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
+        // A pipe, device or folder under a map's name is not a map: opening
+        // it as a file would wait, or never end.
+        const QFileInfo info(path);
+        ShowMessage(info.exists() && !info.isFile() ? kMessageNotAChart : kMessageCannotOpen, shownPath);
         return false;
     }
     if (file.size() > kMaxChartFileBytes) {

@@ -8,6 +8,16 @@ namespace {
 
 using D = COrbeluneDoc;
 
+// The numbers the settings sheets accept: a proper-motion vector factor of
+// up to 999, label magnitude limits of -99.9 to 99.9 for stars and deep-sky
+// objects and of 0 to 99 for the bodies of the solar system, finder circles
+// of up to 90 degrees and 59 minutes.
+constexpr int kMaxVectorFactor = 999;
+constexpr double kMaxLabelMagnitude = 99.9;
+constexpr double kMaxBodyLabelMagnitude = 99.0;
+constexpr int kMaxCircleDegrees = 90;
+constexpr int kMaxCircleMinutes = 59;
+
 constexpr SSetting kConstellations[] = {
     Flag("Boundaries", &D::m_constelsBoundaries, false),
     Flag("Figures", &D::m_constelsFigures, true),
@@ -31,7 +41,7 @@ constexpr SSetting kStars[] = {
     Choice("StarColorMode", &D::m_starsStarColorMode, 1, 1),
     Choice("MagLimMode", &D::m_starsMagLimMode, 1, 1),
     Flag("Vectors", &D::m_starsVectors, false),
-    Int("VectorFactor", &D::m_starsVectorFactor, 10),
+    Int("VectorFactor", &D::m_starsVectorFactor, 10, 0, kMaxVectorFactor),
     Choice("VectorColorMode", &D::m_starsVectorColorMode, 1, 1),
     Flag("Labels", &D::m_starsLabels, false),
     Flag("LabelName", &D::m_starsLabelName, true),
@@ -41,7 +51,7 @@ constexpr SSetting kStars[] = {
     Flag("LabelDist", &D::m_starsLabelDist, false),
     Choice("LabelColorMode", &D::m_starsLabelColorMode, 0, 1),
     Choice("LabelMagLimMode", &D::m_starsLabelMagLimMode, 0, 1),
-    Number("LabelMagLim", &D::m_starsLabelMagLim, 4.0),
+    Number("LabelMagLim", &D::m_starsLabelMagLim, 4.0, -kMaxLabelMagnitude, kMaxLabelMagnitude),
 };
 
 constexpr SSetting kDsos[] = {
@@ -55,7 +65,7 @@ constexpr SSetting kDsos[] = {
     Flag("PlanetaryNebulae", &D::m_dsosPlanetaryNebulae, true),
     Flag("SupernovaRemnants", &D::m_dsosSupernovaRemnants, true),
     Choice("MagLimMode", &D::m_dsosMagLimMode, 1, 1),
-    Number("DarkNebulaMagLim", &D::m_dsosDarkNebulaMagLim, 10.0),
+    Number("DarkNebulaMagLim", &D::m_dsosDarkNebulaMagLim, 10.0, -kMaxLabelMagnitude, kMaxLabelMagnitude),
     Flag("Outlines", &D::m_dsosOutlines, true),
     Flag("Labels", &D::m_dsosLabels, false),
     Flag("LabelName", &D::m_dsosLabelName, true),
@@ -63,7 +73,7 @@ constexpr SSetting kDsos[] = {
     Flag("LabelMag", &D::m_dsosLabelMag, false),
     Choice("LabelColorMode", &D::m_dsosLabelColorMode, 0, 1),
     Choice("LabelMagLimMode", &D::m_dsosLabelMagLimMode, 0, 1),
-    Number("LabelMagLim", &D::m_dsosLabelMagLim, 6.0),
+    Number("LabelMagLim", &D::m_dsosLabelMagLim, 6.0, -kMaxLabelMagnitude, kMaxLabelMagnitude),
 };
 
 constexpr SSetting kMilkyWay[] = {
@@ -100,7 +110,7 @@ constexpr SSetting kPlanets[] = {
     Flag("MoonLabelMag", &D::m_planetsMoonLabelMag, false),
     Choice("LabelColorMode", &D::m_planetsLabelColorMode, 0, 1),
     Choice("LabelMagLimMode", &D::m_planetsLabelMagLimMode, 0, 1),
-    Number("LabelMagLim", &D::m_planetsLabelMagLim, 6.0),
+    Number("LabelMagLim", &D::m_planetsLabelMagLim, 6.0, 0.0, kMaxBodyLabelMagnitude),
 };
 
 constexpr SSetting kAsteroids[] = {
@@ -111,7 +121,7 @@ constexpr SSetting kAsteroids[] = {
     Flag("LabelMag", &D::m_asteroidsLabelMag, false),
     Flag("LabelDist", &D::m_asteroidsLabelDist, false),
     Choice("LabelMagLimMode", &D::m_asteroidsLabelMagLimMode, 0, 1),
-    Number("LabelMagLim", &D::m_asteroidsLabelMagLim, 8.0),
+    Number("LabelMagLim", &D::m_asteroidsLabelMagLim, 8.0, 0.0, kMaxBodyLabelMagnitude),
 };
 
 constexpr SSetting kComets[] = {
@@ -123,7 +133,7 @@ constexpr SSetting kComets[] = {
     Flag("LabelMag", &D::m_cometsLabelMag, false),
     Flag("LabelDist", &D::m_cometsLabelDist, false),
     Choice("LabelMagLimMode", &D::m_cometsLabelMagLimMode, 0, 1),
-    Number("LabelMagLim", &D::m_cometsLabelMagLim, 8.0),
+    Number("LabelMagLim", &D::m_cometsLabelMagLim, 8.0, 0.0, kMaxBodyLabelMagnitude),
 };
 
 constexpr SSetting kMeteorShowers[] = {
@@ -157,12 +167,12 @@ constexpr SSetting kLines[] = {
 
 constexpr SSetting kFinderCircles[] = {
     Flag("Circles", &D::m_showFinderCircles, false),
-    Int("Circle1Deg", &D::m_finderCirclesCircle1Deg, 4),
-    Int("Circle1Min", &D::m_finderCirclesCircle1Min, 0),
-    Int("Circle2Deg", &D::m_finderCirclesCircle2Deg, 2),
-    Int("Circle2Min", &D::m_finderCirclesCircle2Min, 0),
-    Int("Circle3Deg", &D::m_finderCirclesCircle3Deg, 0),
-    Int("Circle3Min", &D::m_finderCirclesCircle3Min, 30),
+    Int("Circle1Deg", &D::m_finderCirclesCircle1Deg, 4, 0, kMaxCircleDegrees),
+    Int("Circle1Min", &D::m_finderCirclesCircle1Min, 0, 0, kMaxCircleMinutes),
+    Int("Circle2Deg", &D::m_finderCirclesCircle2Deg, 2, 0, kMaxCircleDegrees),
+    Int("Circle2Min", &D::m_finderCirclesCircle2Min, 0, 0, kMaxCircleMinutes),
+    Int("Circle3Deg", &D::m_finderCirclesCircle3Deg, 0, 0, kMaxCircleDegrees),
+    Int("Circle3Min", &D::m_finderCirclesCircle3Min, 30, 0, kMaxCircleMinutes),
 };
 
 // The position picks the rose's place, one of the four corners or the centre,

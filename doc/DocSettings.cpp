@@ -6,7 +6,6 @@
 
 #include "Constants.h"
 #include "LocaleFormats.h"
-#include "Refraction.h"
 #include "RegistryKey.h"
 #include "SettingsTable.h"
 
@@ -20,26 +19,44 @@
 
 namespace {
 
+// Every number below is taken from the settings (and from a chart) only
+// within the range that the dialog which sets it accepts, so that the
+// program never shows or computes with a value its user could not have
+// entered.
+
 // The narrowest and the widest field of view the chart can show: one
 // arcsecond, and 200°, beyond which the stereographic projection of the
-// whole chart runs off towards infinity.
+// whole chart runs off towards infinity. The field-of-view dialog holds
+// what it is given to these.
 constexpr double kViewFovMin = kArcsecToRad;
 constexpr double kViewFovMax = 200.0 * kDegToRad;
 
-// The smallest zoom factor the field-of-view dialog accepts; at 1 or below
-// a zoom step would not zoom (and 0 would divide by zero).
+// The zoom factors the field-of-view dialog accepts; at 1 or below a zoom
+// step would not zoom (and 0 would divide by zero).
 constexpr double kMinFovFactor = 1.01;
+constexpr double kMaxFovFactor = 9.99;
 
-// The largest exported image side and animation factor the dialogs accept;
-// beyond them an image would not fit in memory and a step in years would
-// overflow the calendar fields.
+// The magnitude limits the magnitude-limit dialog accepts.
+constexpr double kMaxMagLim = 99.999;
+
+// The exported image sizes the image setup dialog accepts; beyond them an
+// image would not fit in memory.
+constexpr int kMinImageWidth = 800;
+constexpr int kMinImageHeight = 600;
 constexpr int kMaxImageSide = 9999;
+
+// The widest page margin the page setup dialog accepts, inches.
+constexpr double kMaxMargin = 99.999;
+
+// The animation steps the animation time-step dialog accepts; beyond them a
+// step in years would overflow the calendar fields.
 constexpr int kMaxAnimFactor = 9999;
+constexpr double kMaxAnimUpdateSeconds = 999.0;
 
 constexpr SSetting kImagesValues[] = {
     Choice("SizeMode", &COrbeluneDoc::m_imageSizeMode, 0, 2),
-    Int("Width", &COrbeluneDoc::m_imageWidth, 1024, 1, kMaxImageSide),
-    Int("Height", &COrbeluneDoc::m_imageHeight, 768, 1, kMaxImageSide),
+    Int("Width", &COrbeluneDoc::m_imageWidth, 1024, kMinImageWidth, kMaxImageSide),
+    Int("Height", &COrbeluneDoc::m_imageHeight, 768, kMinImageHeight, kMaxImageSide),
 };
 
 constexpr SSetting kPagesValues[] = {
@@ -49,26 +66,28 @@ constexpr SSetting kPagesValues[] = {
     Flag("Legend", &COrbeluneDoc::m_pageLegend, true),
     Flag("Info", &COrbeluneDoc::m_pageInfo, true),
     Choice("OutputSel", &COrbeluneDoc::m_pageOutputSel, 1, 1),
-    Margin("Top", &COrbeluneDoc::m_pageTop, 0.5),
-    Margin("Bottom", &COrbeluneDoc::m_pageBottom, 0.5),
-    Margin("Left", &COrbeluneDoc::m_pageLeft, 0.5),
-    Margin("Right", &COrbeluneDoc::m_pageRight, 0.5),
+    Margin("Top", &COrbeluneDoc::m_pageTop, 0.5, kMaxMargin),
+    Margin("Bottom", &COrbeluneDoc::m_pageBottom, 0.5, kMaxMargin),
+    Margin("Left", &COrbeluneDoc::m_pageLeft, 0.5, kMaxMargin),
+    Margin("Right", &COrbeluneDoc::m_pageRight, 0.5, kMaxMargin),
 };
 
+// The centre is kept as the chart keeps it: right ascension and azimuth in
+// [0, 2 pi], declination and altitude between the poles.
 constexpr SSetting kViewValues[] = {
-    Number("RightAscCtr", &COrbeluneDoc::m_viewRightAscCtr, 0.0),
-    Number("DecCtr", &COrbeluneDoc::m_viewDecCtr, 0.0),
-    Number("AziCtr", &COrbeluneDoc::m_viewAziCtr, kPi),
-    Number("AltCtr", &COrbeluneDoc::m_viewAltCtr, 42.5 * kDegToRad),
+    Number("RightAscCtr", &COrbeluneDoc::m_viewRightAscCtr, 0.0, 0.0, kTwoPi),
+    Number("DecCtr", &COrbeluneDoc::m_viewDecCtr, 0.0, -kHalfPi, kHalfPi),
+    Number("AziCtr", &COrbeluneDoc::m_viewAziCtr, kPi, 0.0, kTwoPi),
+    Number("AltCtr", &COrbeluneDoc::m_viewAltCtr, 42.5 * kDegToRad, -kHalfPi, kHalfPi),
     Number("Fov", &COrbeluneDoc::m_viewFov, 100.0 * kDegToRad, kViewFovMin, kViewFovMax),
-    Number("FovFactor", &COrbeluneDoc::m_viewFovFactor, 1.5, kMinFovFactor),
+    Number("FovFactor", &COrbeluneDoc::m_viewFovFactor, 1.5, kMinFovFactor, kMaxFovFactor),
     Choice("Orientation", &COrbeluneDoc::m_viewOrientation, 1, 1),
     Flag("FlipX", &COrbeluneDoc::m_viewFlipX, false),
     Flag("FlipY", &COrbeluneDoc::m_viewFlipY, false),
     Flag("BelowHorizon", &COrbeluneDoc::m_viewBelowHorizon, false),
     Flag("AtmRef", &COrbeluneDoc::m_viewAtmRef, true),
     Choice("MagLimMode", &COrbeluneDoc::m_viewMagLimMode, 0, 1),
-    Number("MagLim", &COrbeluneDoc::m_viewMagLim, 4.0),
+    Number("MagLim", &COrbeluneDoc::m_viewMagLim, 4.0, -kMaxMagLim, kMaxMagLim),
 };
 
 constexpr SSetting kBackgroundValues[] = {
@@ -84,14 +103,10 @@ constexpr SSetting kAnimationValues[] = {
     Int("Factor", &COrbeluneDoc::m_animFactor, 1, 1, kMaxAnimFactor),
     Choice("Units", &COrbeluneDoc::m_animUnits, 1, 9),
     Choice("AnimUpdateType", &COrbeluneDoc::m_animUpdateType, 0, 1),
-    Number("AnimUpdate", &COrbeluneDoc::m_animUpdate, 1.0),
+    Number("AnimUpdate", &COrbeluneDoc::m_animUpdate, 1.0, 0.0, kMaxAnimUpdateSeconds),
 };
 
 // --- Places --------------------------------------------------------------
-
-// The largest time-zone offset a place can have: the location dialog takes
-// up to 23 hours 59 minutes either way.
-constexpr double kMaxTimeZone = 24.0;
 
 // The stored places and the suffix of their value names.
 constexpr const char* kPlaceSuffixes[] = { "Home", "Site1", "Site2", "Site3" };
@@ -107,11 +122,12 @@ QString PlaceValue(const char* value, const char* suffix)
     return QString::fromLatin1(value) + QString::fromLatin1(suffix);
 }
 
-// Reads one number of a place; taken only when finite and within the limits.
-void ReadPlaceNumber(const CRegistryKey& key, const QString& name, double& value, double limit)
+// Reads one number of a place; taken only when the location dialog could
+// have given it.
+void ReadPlaceNumber(const CRegistryKey& key, const QString& name, double& value, bool (*usable)(double))
 {
     double stored = 0.0;
-    if (key.Read(name, stored) && std::isfinite(stored) && std::abs(stored) <= limit)
+    if (key.Read(name, stored) && usable(stored))
         value = stored;
 }
 
@@ -127,14 +143,12 @@ void LoadLocations(COrbeluneDoc& doc, const CRegistryKey& key)
         double elevation = place.m_elevation;
         int unit = place.m_elevationUnit;
         key.Read(PlaceValue("Name", suffix), name);
-        ReadPlaceNumber(key, PlaceValue("Lon", suffix), longitude, kPi);
-        ReadPlaceNumber(key, PlaceValue("Lat", suffix), latitude, kHalfPi);
-        ReadPlaceNumber(key, PlaceValue("TimeZone", suffix), timeZone, kMaxTimeZone);
-        ReadPlaceNumber(key, PlaceValue("Elev", suffix), elevation,
-                        std::numeric_limits<double>::max());
+        ReadPlaceNumber(key, PlaceValue("Lon", suffix), longitude, IsUsableLongitude);
+        ReadPlaceNumber(key, PlaceValue("Lat", suffix), latitude, IsUsableLatitude);
+        ReadPlaceNumber(key, PlaceValue("TimeZone", suffix), timeZone, IsUsableTimeZone);
+        ReadPlaceNumber(key, PlaceValue("Elev", suffix), elevation, IsUsableElevation);
         int storedUnit = 0;
-        if (key.Read(PlaceValue("ElevUnits", suffix), storedUnit)
-            && (storedUnit == kElevationMetres || storedUnit == kElevationFeet))
+        if (key.Read(PlaceValue("ElevUnits", suffix), storedUnit) && IsUsableUnit(storedUnit))
             unit = storedUnit;
         place.Set(name.toStdString(), longitude, latitude, timeZone, elevation, unit);
     }
@@ -158,10 +172,6 @@ void SaveLocationValues(const COrbeluneDoc& doc, CRegistryKey& key)
 
 // --- Weather -------------------------------------------------------------
 
-// Temperatures at or below this many degrees Celsius are not air: the
-// refraction divides by 273 + T.
-constexpr double kLowestTemperatureC = -273.0;
-
 void SetDefaultWeather(COrbeluneDoc& doc)
 {
     const bool us = ReadLocaleFormats().measureSystem == 1;
@@ -179,8 +189,7 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
     int tempUnits = doc.m_weatherTempUnits;
     key.Read(QStringLiteral("Temp"), temp);
     key.Read(QStringLiteral("TempUnits"), tempUnits);
-    const double celsius = tempUnits == 1 ? FahrenheitToCelsius(temp) : temp;
-    if ((tempUnits == 0 || tempUnits == 1) && std::isfinite(celsius) && celsius > kLowestTemperatureC) {
+    if (IsUsableTemperature(temp, tempUnits)) {
         doc.m_weatherTemp = temp;
         doc.m_weatherTempUnits = tempUnits;
     }
@@ -189,7 +198,7 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
     int pressureUnits = doc.m_weatherPressureUnits;
     key.Read(QStringLiteral("Pressure"), pressure);
     key.Read(QStringLiteral("PressureUnits"), pressureUnits);
-    if ((pressureUnits == 0 || pressureUnits == 1) && std::isfinite(pressure) && pressure >= 0.0) {
+    if (IsUsablePressure(pressure, pressureUnits)) {
         doc.m_weatherPressure = pressure;
         doc.m_weatherPressureUnits = pressureUnits;
     }

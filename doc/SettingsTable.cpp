@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include "Constants.h"
+#include "Refraction.h"
 #include "RegistryKey.h"
 
 #include <cmath>
@@ -24,6 +26,67 @@ int MarginToStored(double inches)
 bool InRange(const SSetting& setting, double value)
 {
     return std::isfinite(value) && value >= setting.minimum && value <= setting.maximum;
+}
+
+namespace {
+
+// The location dialog: degrees up to 180 and 90 with minutes and seconds up
+// to 59, a time zone of up to 23 hours 59 minutes, an elevation of up to
+// 99999 metres or feet.
+constexpr double kMaxLongitude = (180.0 + 59.0 / 60.0 + 59.0 / 3600.0) * kDegToRad;
+constexpr double kMaxTimeZone = 23.0 + 59.0 / 60.0;
+constexpr double kMaxElevation = 99999.0;
+
+// The weather dialog.
+constexpr double kMaxTemperature = 999.0;
+constexpr double kMaxPressure = 9999.0;
+// Temperatures at or below this many degrees Celsius are not air: the
+// refraction divides by 273 + T.
+constexpr double kLowestTemperatureC = -273.0;
+
+bool Within(double value, double minimum, double maximum)
+{
+    return std::isfinite(value) && value >= minimum && value <= maximum;
+}
+
+} // namespace
+
+bool IsUsableLongitude(double longitude)
+{
+    return Within(longitude, -kMaxLongitude, kMaxLongitude);
+}
+
+bool IsUsableLatitude(double latitude)
+{
+    return Within(latitude, -kHalfPi, kHalfPi);
+}
+
+bool IsUsableTimeZone(double hours)
+{
+    return Within(hours, -kMaxTimeZone, kMaxTimeZone);
+}
+
+bool IsUsableElevation(double elevation)
+{
+    return Within(elevation, 0.0, kMaxElevation);
+}
+
+bool IsUsableUnit(int unit)
+{
+    return unit == 0 || unit == 1;
+}
+
+bool IsUsableTemperature(double temperature, int unit)
+{
+    if (!IsUsableUnit(unit) || !Within(temperature, -kMaxTemperature, kMaxTemperature))
+        return false;
+    const double celsius = unit == 1 ? FahrenheitToCelsius(temperature) : temperature;
+    return celsius > kLowestTemperatureC;
+}
+
+bool IsUsablePressure(double pressure, int unit)
+{
+    return IsUsableUnit(unit) && Within(pressure, 0.0, kMaxPressure);
 }
 
 void ApplyDefaults(COrbeluneDoc& doc, std::span<const SSetting> values)

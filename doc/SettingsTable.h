@@ -95,9 +95,9 @@ constexpr SSetting Text(const char* name, QString COrbeluneDoc::*member)
 }
 
 // A margin may not be negative.
-constexpr SSetting Margin(const char* name, double COrbeluneDoc::*member, double defaultValue)
+constexpr SSetting Margin(const char* name, double COrbeluneDoc::*member, double defaultValue, double maximum)
 {
-    SSetting row = Number(name, member, defaultValue, 0.0);
+    SSetting row = Number(name, member, defaultValue, 0.0, maximum);
     row.kind = ESettingKind::Margin;
     return row;
 }
@@ -118,6 +118,23 @@ void SaveValues(const COrbeluneDoc& doc, CRegistryKey& key, std::span<const SSet
 
 // Whether a number read from the store may go into a row's member.
 bool InRange(const SSetting& setting, double value);
+
+// The values of a place and of the weather that the location and weather
+// dialogs accept, for the settings and the chart file alike: a longitude of
+// at most 180° 59′ 59″ either way (the dialog's degrees, minutes and
+// seconds) and a latitude of at most 90°, in radians; a time zone of at most
+// 23 hours 59 minutes either way; an elevation of 0 to 99999 in its unit
+// (0 metres, 1 feet); a temperature of -999 to 999 in its unit (0 °C, 1 °F)
+// that is warmer than -273 °C, below which the refraction would divide by
+// zero; a pressure of 0 to 9999 in its unit (0 millibars, 1 inches of
+// mercury). Units other than 0 and 1 are never usable.
+bool IsUsableLongitude(double longitude);
+bool IsUsableLatitude(double latitude);
+bool IsUsableTimeZone(double hours);
+bool IsUsableElevation(double elevation);
+bool IsUsableUnit(int unit);
+bool IsUsableTemperature(double temperature, int unit);
+bool IsUsablePressure(double pressure, int unit);
 
 // The 21 display sections in their load and save order: the general sections
 // ("Images" to "Animation"), then one per object class.

@@ -2,42 +2,169 @@
 
 #include "LogFont.h"
 #include "MessageBox.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
 #include <QStandardPaths>
 
-#include <limits>
+#include <sys/stat.h>
 
-// One copy of the settings file in memory, shared by every key and batch
-// open at the same time; written back when the last of them lets go.
+#include <limits>
+#include <optional>
+
+namespace {
+
+// "Can't read the settings file %s. ..."
+constexpr int kMessageUnreadableSettings = 16397;
+
+// How long a save waits for another instance of the program to finish its
+// own write of the file. A write takes milliseconds; a lock held longer
+// belongs to a program that hangs, and the save then goes ahead without it.
+constexpr int kLockWaitMs = 5000;
+
+// What tells one state of the settings file from another without reading it:
+// which file object the path names, its size and its modification and change
+// times. The store keeps the file it read or wrote last open, so that no later
+// file can be given the same inode while the two are compared.
+struct SFileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0; // nanoseconds
+    long long changed = 0;
+
+    bool operator==(const SFileStamp&) const = default;
+};
+
+long long Nanoseconds(const timespec& time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+SFileStamp StampOf(const struct stat& info)
+{
+    SFileStamp stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = Nanoseconds(info.st_mtim);
+    stamp.changed = Nanoseconds(info.st_ctim);
+    return stamp;
+}
+
+// The stamp of what `path` names now; `exists` false when nothing does.
+SFileStamp StampOfPath(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return StampOf(info);
+}
+
+SFileStamp StampOfOpenFile(const QFile& file)
+{
+    struct stat info {};
+    if (::fstat(file.handle(), &info) != 0)
+        return {};
+    return StampOf(info);
+}
+
+int& ReadCount()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+// The settings file as this process knows it: read once, kept in memory for
+// the whole run and written back whole. The file is read again only when
+// something else has replaced or changed it since this process last read or
+// wrote it (another instance of the program, or the user), which a look at
+// the file's stamp tells without reading it.
+//
+// Two instances of the program share the file. Each writes only what it
+// changed itself: a save, under a lock that the other instance's saves take
+// too, reads the file again when someone else wrote it meanwhile and puts
+// this process's changes over it. A value counts as changed only when this
+// process sets something other than what it last read or set there, so that
+// writing back a whole section of values read at the start does not undo
+// what the other instance saved in between; where both changed one value,
+// the later save wins.
 class CSettingsStore {
 public:
     explicit CSettingsStore(QString path)
         : m_path(std::move(path))
     {
     }
-    ~CSettingsStore() { Save(); }
     CSettingsStore(const CSettingsStore&) = delete;
     CSettingsStore& operator=(const CSettingsStore&) = delete;
 
     const QString& Path() const { return m_path; }
-    CSettingsFile& File() { return m_file; }
 
-    // False when the file exists but cannot be read; a missing file is an
-    // empty one.
-    bool Load();
-    // Writes the whole file when anything changed. A failure leaves the old
-    // file whole and is reported (see CRegistryKey); the changes are then
-    // given up, so that the same failure is not tried again.
+    // Brings the copy up to date with the file when it is new or changed
+    // (a missing file is an empty one). False when the file exists but
+    // cannot be read; that is reported once, until the file changes.
+    bool Refresh();
+    // Writes the whole file when this process changed anything. A failure
+    // leaves the old file whole and is reported (see CRegistryKey); the
+    // changes are then given up and the copy is read again at the next use.
     bool Save();
 
+    bool Text(const QString& section, const QString& name, QString& text);
+    bool Contains(const QString& section, const QString& name);
+    void SetText(const QString& section, const QString& name, const QString& text);
+    void Remove(const QString& section, const QString& name);
+
 private:
+    using SKey = CSettingsFile::SKey;
+
+    // Reads the file into `file`, keeping it open as m_held; false when it
+    // cannot be read.
+    bool ReadFile(CSettingsFile& file, SFileStamp& stamp);
+    // Takes `theirs`, the file as someone else left it, with this process's
+    // changes over it.
+    void Rebase(CSettingsFile theirs, bool theirsExists);
+    // The value was read by this process: it now knows it.
+    void Known(const QString& section, const QString& name);
+    void ReportUnreadable(const SFileStamp& stamp);
+
     QString m_path;
+    bool m_loaded = false;
     CSettingsFile m_file;
+    SFileStamp m_stamp; // of the file m_file was read from or written to
+    QFile m_held;
+    // Values that someone else changed since this process last read or set
+    // them, with what this process knew of each (nothing: no value).
+    QHash<SKey, std::optional<QByteArray>> m_stale;
+    std::optional<SFileStamp> m_reportedUnreadable;
+};
+
+// Keys and batches open at the same time: the file is written when the last
+// of them lets go.
+class CSettingsSession {
+public:
+    explicit CSettingsSession(std::shared_ptr<CSettingsStore> store)
+        : m_store(std::move(store))
+    {
+    }
+    ~CSettingsSession() { m_store->Save(); }
+    CSettingsSession(const CSettingsSession&) = delete;
+    CSettingsSession& operator=(const CSettingsSession&) = delete;
+
+    CSettingsStore& Store() { return *m_store; }
+    const QString& Path() const { return m_store->Path(); }
+
+private:
+    std::shared_ptr<CSettingsStore> m_store;
 };
 
 namespace {
@@ -57,11 +184,19 @@ QString DefaultSettingsPath()
         + QStringLiteral("/Vantrell/Orbelune 5.ini");
 }
 
-// The store that keys opened now join (single UI thread).
-std::weak_ptr<CSettingsStore>& SharedStore()
+// The store of the current settings file, kept for the whole run (single UI
+// thread); a test that points the settings elsewhere gets a new one.
+std::shared_ptr<CSettingsStore>& CurrentStore()
 {
-    static std::weak_ptr<CSettingsStore> store;
+    static std::shared_ptr<CSettingsStore> store;
     return store;
+}
+
+// The session that keys opened now join.
+std::weak_ptr<CSettingsSession>& SharedSession()
+{
+    static std::weak_ptr<CSettingsSession> session;
+    return session;
 }
 
 // Set once a failed write has been reported, until a write succeeds.
@@ -71,47 +206,208 @@ bool& FailureReported()
     return reported;
 }
 
-std::shared_ptr<CSettingsStore> AcquireStore()
+std::shared_ptr<CSettingsSession> AcquireSession()
 {
     const QString path = SettingsFile();
-    if (std::shared_ptr<CSettingsStore> store = SharedStore().lock(); store && store->Path() == path)
-        return store;
-    auto store = std::make_shared<CSettingsStore>(path);
-    if (!store->Load())
+    if (std::shared_ptr<CSettingsSession> session = SharedSession().lock(); session && session->Path() == path)
+        return session;
+    std::shared_ptr<CSettingsStore>& store = CurrentStore();
+    if (!store || store->Path() != path)
+        store = std::make_shared<CSettingsStore>(path);
+    if (!store->Refresh())
         return nullptr;
-    SharedStore() = store;
-    return store;
+    auto session = std::make_shared<CSettingsSession>(store);
+    SharedSession() = session;
+    return session;
 }
 
 } // namespace
 
-bool CSettingsStore::Load()
+bool CSettingsStore::ReadFile(CSettingsFile& file, SFileStamp& stamp)
 {
-    QFile file(m_path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
+    // The very file that is read stays open: see SFileStamp.
+    if (!OpenRegularFile(m_held, m_path))
         return false;
-    m_file = CSettingsFile::Parse(file.readAll());
+    ++ReadCount();
+    const QByteArray bytes = m_held.readAll();
+    if (m_held.error() != QFileDevice::NoError) {
+        m_held.close();
+        return false;
+    }
+    // The stamp of the file that was read, whatever the path names by now.
+    stamp = StampOfOpenFile(m_held);
+    file = CSettingsFile::Parse(bytes);
     return true;
+}
+
+void CSettingsStore::ReportUnreadable(const SFileStamp& stamp)
+{
+    if (m_reportedUnreadable == stamp)
+        return;
+    m_reportedUnreadable = stamp;
+    ShowMessage(kMessageUnreadableSettings, { QDir::toNativeSeparators(m_path) });
+}
+
+bool CSettingsStore::Refresh()
+{
+    const SFileStamp now = StampOfPath(m_path);
+    if (m_loaded && now == m_stamp)
+        return true;
+    if (!now.exists) {
+        // Nothing to keep from a file that is gone: what this process writes
+        // from now on makes the new one.
+        Rebase(CSettingsFile(), false);
+        m_held.close();
+        m_stamp = now;
+        m_loaded = true;
+        return true;
+    }
+    CSettingsFile theirs;
+    SFileStamp stamp;
+    if (!ReadFile(theirs, stamp)) {
+        m_loaded = false;
+        m_held.close();
+        m_file = CSettingsFile();
+        m_stale.clear();
+        ReportUnreadable(now);
+        return false;
+    }
+    m_reportedUnreadable.reset();
+    if (m_loaded)
+        Rebase(std::move(theirs), true);
+    else
+        m_file = std::move(theirs);
+    m_stamp = stamp;
+    m_loaded = true;
+    return true;
+}
+
+void CSettingsStore::Rebase(CSettingsFile theirs, bool theirsExists)
+{
+    m_file.CopyChangesTo(theirs);
+    if (!theirsExists || !m_loaded) {
+        m_stale.clear();
+        m_file = std::move(theirs);
+        return;
+    }
+    // What someone else changed, and this process did not, is remembered as
+    // this process knew it until this process reads it.
+    const auto remember = [this](const QString& section, const QString& name, std::optional<QByteArray> known) {
+        SKey key { section, name };
+        if (!m_stale.contains(key))
+            m_stale.insert(std::move(key), std::move(known));
+    };
+    m_file.ForEachValue([&](const QString& section, const QString& name, QByteArrayView raw) {
+        if (m_file.IsChanged(section, name))
+            return;
+        const std::optional<QByteArrayView> now = theirs.Raw(section, name);
+        if (!now || *now != raw)
+            remember(section, name, raw.toByteArray());
+    });
+    theirs.ForEachValue([&](const QString& section, const QString& name, QByteArrayView) {
+        if (!m_file.IsChanged(section, name) && !m_file.Raw(section, name))
+            remember(section, name, std::nullopt);
+    });
+    m_file = std::move(theirs);
 }
 
 bool CSettingsStore::Save()
 {
     if (!m_file.IsModified())
         return true;
-    m_file.MarkSaved();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The other instances' saves wait meanwhile, so that none of them
+    // replaces the file between this one's look at it and its write.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.tryLock(kLockWaitMs);
+
     int message = 0;
-    if (WriteFileAtomically(m_path, m_file.Serialize(), &message)) {
+    bool written = false;
+    const SFileStamp now = StampOfPath(m_path);
+    if (now != m_stamp) {
+        CSettingsFile theirs;
+        SFileStamp stamp;
+        if (!now.exists) {
+            Rebase(CSettingsFile(), false);
+            m_held.close();
+        } else if (ReadFile(theirs, stamp)) {
+            Rebase(std::move(theirs), true);
+        } else {
+            // Not a file this process may replace (it became a pipe, or
+            // unreadable): it is left alone.
+            ReportUnreadable(now);
+            m_file.MarkSaved();
+            m_loaded = false;
+            return false;
+        }
+    }
+    if (m_file.IsModified())
+        written = WriteFileAtomically(m_path, m_file.Serialize(), &message);
+    else
+        written = true;
+    if (written) {
+        m_file.MarkSaved();
+        if (OpenRegularFile(m_held, m_path))
+            m_stamp = StampOfOpenFile(m_held);
+        else
+            m_stamp = StampOfPath(m_path);
         FailureReported() = false;
         return true;
     }
+    // Given up: the next use reads the file as it is.
+    m_file.MarkSaved();
+    m_loaded = false;
+    m_stale.clear();
     if (!FailureReported()) {
         FailureReported() = true;
         ShowMessage(message, { QDir::toNativeSeparators(m_path) });
     }
     return false;
+}
+
+void CSettingsStore::Known(const QString& section, const QString& name)
+{
+    if (!m_stale.isEmpty())
+        m_stale.remove(SKey { section, name });
+}
+
+bool CSettingsStore::Text(const QString& section, const QString& name, QString& text)
+{
+    Known(section, name);
+    return m_file.Text(section, name, text);
+}
+
+bool CSettingsStore::Contains(const QString& section, const QString& name)
+{
+    Known(section, name);
+    return m_file.Contains(section, name);
+}
+
+void CSettingsStore::SetText(const QString& section, const QString& name, const QString& text)
+{
+    if (!m_stale.isEmpty()) {
+        const auto stale = m_stale.constFind(SKey { section, name });
+        if (stale != m_stale.cend()) {
+            QString known;
+            if (stale.value() && CSettingsFile::DecodeText(*stale.value(), known) && known == text)
+                return; // only what this process knew: the other writer's value stays
+            m_stale.erase(stale);
+        }
+    }
+    m_file.SetText(section, name, text);
+}
+
+void CSettingsStore::Remove(const QString& section, const QString& name)
+{
+    if (!m_stale.isEmpty()) {
+        const auto stale = m_stale.constFind(SKey { section, name });
+        if (stale != m_stale.cend()) {
+            if (!stale.value())
+                return; // this process knew it missing
+            m_stale.erase(stale);
+        }
+    }
+    m_file.Remove(section, name);
 }
 
 CRegistryKey::CRegistryKey() = default;
@@ -121,16 +417,16 @@ CRegistryKey& CRegistryKey::operator=(CRegistryKey&& other) noexcept = default;
 
 bool CreateRegistryKey(CRegistryKey& key, const QString& section)
 {
-    std::shared_ptr<CSettingsStore> store = AcquireStore();
-    if (!store)
+    std::shared_ptr<CSettingsSession> session = AcquireSession();
+    if (!session)
         return false;
-    key.m_store = std::move(store);
+    key.m_store = std::move(session);
     key.m_section = section;
     return true;
 }
 
 CSettingsBatch::CSettingsBatch()
-    : m_store(AcquireStore())
+    : m_store(AcquireSession())
 {
 }
 
@@ -146,11 +442,16 @@ QString SettingsFile()
     return SettingsPathOverride().isEmpty() ? DefaultSettingsPath() : SettingsPathOverride();
 }
 
+int SettingsFileReads()
+{
+    return ReadCount();
+}
+
 QString CRegistryKey::Raw(const QString& name, bool& found) const
 {
     // A value that is not one text (a list, a typed value) is not one of ours.
     QString text;
-    found = m_store && m_store->File().Text(m_section, name, text);
+    found = m_store && m_store->Store().Text(m_section, name, text);
     return text;
 }
 
@@ -268,7 +569,7 @@ void CRegistryKey::Write(const QString& name, double value)
 void CRegistryKey::Write(const QString& name, const QString& value)
 {
     if (m_store)
-        m_store->File().SetText(m_section, name, value);
+        m_store->Store().SetText(m_section, name, value);
 }
 
 void CRegistryKey::Write(const QString& name, const SLogFont& value)
@@ -282,16 +583,16 @@ void CRegistryKey::Write(const QString& name, const SLogFont& value)
 
 bool CRegistryKey::Contains(const QString& name) const
 {
-    return m_store && m_store->File().Contains(m_section, name);
+    return m_store && m_store->Store().Contains(m_section, name);
 }
 
 void CRegistryKey::Remove(const QString& name)
 {
     if (m_store)
-        m_store->File().Remove(m_section, name);
+        m_store->Store().Remove(m_section, name);
 }
 
 bool CRegistryKey::Flush()
 {
-    return !m_store || m_store->Save();
+    return !m_store || m_store->Store().Save();
 }

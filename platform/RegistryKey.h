@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class CSettingsStore;
+class CSettingsSession;
 struct SLogFont;
 
 // The settings store. Every setting of the program lives in one section
@@ -13,15 +13,26 @@ struct SLogFont;
 // something other than the kind asked for, is not taken: the caller's
 // variable keeps the built-in default it held before the read.
 //
-// Keys open at the same time share one copy of the file in memory. The file
-// is read when the first of them opens and, when anything changed, written
-// back as a whole when the last one closes, through the atomic writer: a
-// write that fails (a full disk, no permission) leaves the old file as it
-// was and says so (16390, 16389 or 16388 with the file's path). Such a
-// failure is reported once; later ones stay quiet until a write succeeds
-// again, so that closing the program, which writes more than once, shows
-// one message. A CSettingsBatch keeps the copy open across many keys, so
-// that a load reads the file once and a save writes it once.
+// The file is read once per run and kept in memory; it is read again only
+// when something else (another instance of the program, the user) has
+// changed it since. Keys open at the same time make one session; when the
+// last of them closes and anything changed, the whole file is written back
+// through the atomic writer. Each instance writes only the values it changed
+// itself, merged under a lock into the file as it stands at that moment, so
+// that two instances running at once keep each other's changes (see
+// CSettingsStore in RegistryKey.cpp). A write that fails (a full disk, no
+// permission) leaves the old file as it was and says so (16390, 16389 or
+// 16388 with the file's path); the changes are then given up. Such a failure
+// is reported once; later ones stay quiet until a write succeeds again, so
+// that closing the program, which writes more than once, shows one message.
+// A CSettingsBatch keeps one session open across many keys, so that a save
+// of many sections writes the file once.
+//
+// A settings file that exists but cannot be read (no permission, or not a
+// regular file: a named pipe in its place would hang the start) is reported
+// once (16397) and left alone: no key opens, the program runs on its
+// built-in settings and writes none, so that whatever is there is never
+// replaced behind the user's back.
 class CRegistryKey {
 public:
     CRegistryKey();
@@ -64,13 +75,13 @@ private:
     friend bool CreateRegistryKey(CRegistryKey& key, const QString& section);
     QString Raw(const QString& name, bool& found) const;
 
-    std::shared_ptr<CSettingsStore> m_store;
+    std::shared_ptr<CSettingsSession> m_store;
     QString m_section;
 };
 
-// Keeps the settings file open in memory while it lives: every key opened
-// meanwhile shares one copy, read once, and the file is written once, when
-// the batch and the last key are gone. Batches may nest.
+// Keeps one session open while it lives: every key opened meanwhile joins
+// it, and the file is written once, when the batch and the last key are
+// gone. Batches may nest.
 class CSettingsBatch {
 public:
     CSettingsBatch();
@@ -79,7 +90,7 @@ public:
     CSettingsBatch& operator=(const CSettingsBatch&) = delete;
 
 private:
-    std::shared_ptr<CSettingsStore> m_store;
+    std::shared_ptr<CSettingsSession> m_store;
 };
 
 // Opens the key of one section, creating the section when it is missing.
@@ -92,3 +103,6 @@ bool CreateRegistryKey(CRegistryKey& key, const QString& section);
 // a temporary file. An empty path restores the default.
 void SetSettingsFile(const QString& path);
 QString SettingsFile();
+
+// How many times this process has read the settings file (for the tests).
+int SettingsFileReads();

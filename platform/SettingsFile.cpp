@@ -84,9 +84,12 @@ QByteArray EscapeName(const QString& name)
     return out;
 }
 
-QString UnescapeName(const QByteArray& bytes)
+QString UnescapeName(QByteArrayView bytes)
 {
-    const QString text = FromUtf8(bytes.constData(), bytes.size());
+    // Most names are plain: they read as they stand.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); }))
+        return QString::fromLatin1(bytes);
+    const QString text = FromUtf8(bytes.data(), bytes.size());
     QString out;
     out.reserve(text.size());
     qsizetype i = 0;
@@ -125,7 +128,7 @@ void ChopTrailingBlanks(QString& text, qsizetype limit)
         text.chop(1);
 }
 
-void SkipBlanks(const QByteArray& raw, qsizetype& i)
+void SkipBlanks(QByteArrayView raw, qsizetype& i)
 {
     while (i < raw.size() && IsBlank(raw[i]))
         ++i;
@@ -200,7 +203,7 @@ QString SectionName(const QByteArray& header)
 // The text of one value and whether it was a list of texts (an unquoted
 // comma separates items). Escapes as in C, \xHH... and octal included;
 // blanks around an unquoted text are dropped.
-QString UnescapeValue(const QByteArray& raw, bool& isList)
+QString UnescapeValue(QByteArrayView raw, bool& isList)
 {
     isList = false;
     QString current;
@@ -291,7 +294,7 @@ QString UnescapeValue(const QByteArray& raw, bool& isList)
 // with its quotes closed and no backslash left waiting for a character. A
 // value at the very end of a damaged file may be neither, and written back
 // in the middle of the file it would swallow the lines after it.
-bool StaysOnItsLine(const QByteArray& raw)
+bool StaysOnItsLine(QByteArrayView raw)
 {
     bool inQuotes = false;
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -310,17 +313,43 @@ bool StaysOnItsLine(const QByteArray& raw)
 
 } // namespace
 
+namespace {
+
+// Whether a name as the file writes it is the way EscapeName writes it too:
+// nothing but the characters that stand for themselves.
+bool IsPlainName(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); });
+}
+
+// The slots of a new section's index.
+constexpr std::size_t kInitialIndexSize = 16;
+
+} // namespace
+
 CSettingsFile CSettingsFile::Parse(const QByteArray& bytes)
 {
     CSettingsFile file;
+    file.m_source = bytes;
+    const char* data = bytes.constData();
+    // No more values than lines: one allocation for them all.
+    file.m_entries.reserve(static_cast<std::size_t>(bytes.count('\n')) + 1);
     qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    QString section;
+    // The section the lines belong to: none until a header or a value
+    // outside any section asks for one, so that sections keep the order in
+    // which they first appear.
+    constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+    std::size_t current = kNoSection;
+    QString currentName;
     SLine line;
     while (NextLine(bytes, pos, line)) {
-        const QByteArray text = bytes.mid(line.start, line.end - line.start);
+        const QByteArrayView text(data + line.start, line.end - line.start);
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');
-            section = SectionName(close < 0 ? text.mid(1) : text.mid(1, close - 1));
+            const QByteArrayView header = close < 0 ? text.sliced(1) : text.sliced(1, close - 1);
+            currentName = SectionName(header.toByteArray());
+            current = kNoSection;
             continue;
         }
         if (line.equals < 0)
@@ -328,31 +357,74 @@ CSettingsFile CSettingsFile::Parse(const QByteArray& bytes)
         qsizetype nameEnd = line.equals;
         while (nameEnd > line.start && IsBlank(bytes[nameEnd - 1]))
             --nameEnd;
-        const QString name = UnescapeName(bytes.mid(line.start, nameEnd - line.start));
+        const QByteArrayView name(data + line.start, nameEnd - line.start);
         if (name.isEmpty())
             continue;
-        // A value given twice: the later one counts, as it does for QSettings.
-        QByteArray raw = bytes.mid(line.equals + 1, line.end - line.equals - 1);
+        SEntry entry;
+        entry.keyStart = line.start;
+        entry.keyLength = name.size();
+        entry.rawStart = line.equals + 1;
+        entry.rawLength = line.end - line.equals - 1;
+        std::optional<QByteArray> ownRaw;
+        const QByteArrayView raw(data + entry.rawStart, entry.rawLength);
         if (!StaysOnItsLine(raw)) {
             // Written again in the usual form; what is not even a text is
             // dropped rather than allowed to break the lines after it.
-            QString text;
-            if (!DecodeText(raw, text))
+            QString value;
+            if (!DecodeText(raw, value))
                 continue;
-            raw = EncodeText(text);
+            ownRaw = EncodeText(value);
         }
-        file.Store(section, name, raw);
+        QByteArrayView key = name;
+        if (!IsPlainName(name)) {
+            // Kept the way EscapeName writes it, which is how look-ups ask.
+            entry.ownKey = static_cast<std::int32_t>(file.m_own.size());
+            file.m_own.push_back(EscapeName(UnescapeName(name)));
+            key = file.m_own.back();
+        }
+        if (current == kNoSection)
+            current = file.SectionIndexFor(currentName);
+        SSection& section = file.m_sections[current];
+        const std::uint32_t hash = HashOf(key);
+        const std::size_t slot = file.SlotOf(section, key, hash);
+        if (section.table[slot].entry != 0) {
+            // A value given twice: the later one counts, as it does for
+            // QSettings.
+            SEntry& earlier = file.m_entries[section.table[slot].entry - 1];
+            earlier.rawStart = entry.rawStart;
+            earlier.rawLength = entry.rawLength;
+            if (ownRaw) {
+                file.SetOwnRaw(earlier, *ownRaw);
+            } else if (earlier.ownRaw >= 0) {
+                file.m_own[static_cast<std::size_t>(earlier.ownRaw)].clear();
+                earlier.ownRaw = -1;
+            }
+            continue;
+        }
+        if (ownRaw)
+            file.SetOwnRaw(entry, *ownRaw);
+        file.Append(section, slot, hash, entry);
     }
-    file.m_modified = false;
     return file;
 }
 
 QByteArray CSettingsFile::Serialize() const
 {
+    qsizetype size = 0;
+    for (const SSection& section : m_sections) {
+        size += section.name.size() * 6 + 4;
+        for (const std::uint32_t id : section.entries) {
+            const SEntry& entry = m_entries[id];
+            if (!entry.removed)
+                size += KeyOf(entry).size() + RawOf(entry).size() + 2;
+        }
+    }
     QByteArray out;
+    out.reserve(size);
     bool first = true;
     for (const SSection& section : m_sections) {
-        if (section.entries.empty())
+        if (std::all_of(section.entries.begin(), section.entries.end(),
+                        [this](std::uint32_t id) { return m_entries[id].removed; }))
             continue;
         if (!first)
             out += '\n';
@@ -362,57 +434,192 @@ QByteArray CSettingsFile::Serialize() const
             header = kRootSection;
         else if (header.compare(kRootSection, Qt::CaseInsensitive) == 0)
             header = kEscapedRootName;
-        out += '[' + header + "]\n";
-        for (const SEntry& entry : section.entries)
-            out += EscapeName(entry.name) + '=' + entry.raw + '\n';
+        out += '[';
+        out += header;
+        out += "]\n";
+        for (const std::uint32_t id : section.entries) {
+            const SEntry& entry = m_entries[id];
+            if (entry.removed)
+                continue;
+            out += KeyOf(entry);
+            out += '=';
+            out += RawOf(entry);
+            out += '\n';
+        }
     }
     return out;
 }
 
+QByteArrayView CSettingsFile::KeyOf(const SEntry& entry) const
+{
+    if (entry.ownKey >= 0)
+        return m_own[static_cast<std::size_t>(entry.ownKey)];
+    return QByteArrayView(m_source.constData() + entry.keyStart, entry.keyLength);
+}
+
+QByteArrayView CSettingsFile::RawOf(const SEntry& entry) const
+{
+    if (entry.ownRaw >= 0)
+        return m_own[static_cast<std::size_t>(entry.ownRaw)];
+    return QByteArrayView(m_source.constData() + entry.rawStart, entry.rawLength);
+}
+
+void CSettingsFile::SetOwnRaw(SEntry& entry, QByteArrayView raw)
+{
+    if (entry.ownRaw < 0) {
+        entry.ownRaw = static_cast<std::int32_t>(m_own.size());
+        m_own.emplace_back();
+    }
+    m_own[static_cast<std::size_t>(entry.ownRaw)] = raw.toByteArray();
+}
+
+std::uint32_t CSettingsFile::HashOf(QByteArrayView key)
+{
+    return static_cast<std::uint32_t>(qHash(key));
+}
+
+std::size_t CSettingsFile::SlotOf(const SSection& section, QByteArrayView key, std::uint32_t hash) const
+{
+    const std::size_t mask = section.table.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const SSlot& held = section.table[slot];
+        if (held.entry == 0 || (held.hash == hash && KeyOf(m_entries[held.entry - 1]) == key))
+            return slot;
+    }
+}
+
+void CSettingsFile::Append(SSection& section, std::size_t slot, std::uint32_t hash, const SEntry& entry)
+{
+    const auto id = static_cast<std::uint32_t>(m_entries.size());
+    m_entries.push_back(entry);
+    section.entries.push_back(id);
+    SSlot& held = section.table[slot];
+    if (held.entry == 0)
+        ++section.used;
+    held = SSlot { hash, id + 1 };
+    if (2 * section.used <= section.table.size())
+        return;
+    // Twice as large, each key moved by its hash alone: keys are unique.
+    std::vector<SSlot> grown(2 * section.table.size());
+    const std::size_t mask = grown.size() - 1;
+    for (const SSlot& moved : section.table) {
+        if (moved.entry == 0)
+            continue;
+        std::size_t to = moved.hash & mask;
+        while (grown[to].entry != 0)
+            to = (to + 1) & mask;
+        grown[to] = moved;
+    }
+    section.table = std::move(grown);
+}
+
+const CSettingsFile::SEntry* CSettingsFile::FindEntry(const SSection& section, QByteArrayView key) const
+{
+    const std::uint32_t held = section.table[SlotOf(section, key, HashOf(key))].entry;
+    if (held == 0)
+        return nullptr;
+    const SEntry& entry = m_entries[held - 1];
+    return entry.removed ? nullptr : &entry;
+}
+
 const CSettingsFile::SEntry* CSettingsFile::Find(const QString& section, const QString& name) const
 {
-    for (const SSection& s : m_sections) {
-        if (s.name != section)
-            continue;
-        for (const SEntry& entry : s.entries) {
-            if (entry.name == name)
-                return &entry;
-        }
+    const auto found = m_sectionIndex.constFind(section);
+    if (found == m_sectionIndex.cend())
         return nullptr;
-    }
-    return nullptr;
+    return FindEntry(m_sections[found.value()], EscapeName(name));
 }
 
-CSettingsFile::SSection& CSettingsFile::SectionFor(const QString& section)
+std::size_t CSettingsFile::SectionIndexFor(const QString& section)
 {
-    for (SSection& s : m_sections) {
-        if (s.name == section)
-            return s;
-    }
-    m_sections.push_back(SSection { section, {} });
-    return m_sections.back();
+    const auto found = m_sectionIndex.constFind(section);
+    if (found != m_sectionIndex.cend())
+        return found.value();
+    m_sectionIndex.insert(section, m_sections.size());
+    m_sections.push_back(SSection { section, {}, std::vector<SSlot>(kInitialIndexSize), 0 });
+    return m_sections.size() - 1;
 }
 
-void CSettingsFile::Store(const QString& section, const QString& name, const QByteArray& raw)
+bool CSettingsFile::Store(const QString& section, const QString& name, QByteArrayView raw)
 {
-    SSection& s = SectionFor(section);
-    for (SEntry& entry : s.entries) {
-        if (entry.name == name) {
-            if (entry.raw != raw) {
-                entry.raw = raw;
-                m_modified = true;
-            }
-            return;
+    SSection& s = m_sections[SectionIndexFor(section)];
+    const QByteArray key = EscapeName(name);
+    const std::uint32_t hash = HashOf(key);
+    const std::size_t slot = SlotOf(s, key, hash);
+    if (s.table[slot].entry != 0) {
+        SEntry& entry = m_entries[s.table[slot].entry - 1];
+        if (!entry.removed) {
+            if (RawOf(entry) == raw)
+                return false;
+            SetOwnRaw(entry, raw);
+            return true;
         }
     }
-    s.entries.push_back(SEntry { name, raw });
-    m_modified = true;
+    // A new value, or one set again after its removal, goes at the end.
+    SEntry entry;
+    entry.ownKey = static_cast<std::int32_t>(m_own.size());
+    m_own.push_back(key);
+    SetOwnRaw(entry, raw);
+    Append(s, slot, hash, entry);
+    return true;
+}
+
+void CSettingsFile::RecordChange(const QString& section, const QString& name)
+{
+    SKey key { section, name };
+    if (m_changed.contains(key))
+        return;
+    m_changed.insert(key, true);
+    m_changes.push_back(std::move(key));
+}
+
+void CSettingsFile::MarkSaved()
+{
+    m_changes.clear();
+    m_changed.clear();
+}
+
+bool CSettingsFile::IsChanged(const QString& section, const QString& name) const
+{
+    return !m_changed.isEmpty() && m_changed.contains(SKey { section, name });
+}
+
+std::optional<QByteArrayView> CSettingsFile::Raw(const QString& section, const QString& name) const
+{
+    const SEntry* entry = Find(section, name);
+    if (!entry)
+        return std::nullopt;
+    return RawOf(*entry);
+}
+
+void CSettingsFile::ForEachValue(
+    const std::function<void(const QString& section, const QString& name, QByteArrayView raw)>& visit) const
+{
+    for (const SSection& section : m_sections) {
+        for (const std::uint32_t id : section.entries) {
+            const SEntry& entry = m_entries[id];
+            if (!entry.removed)
+                visit(section.name, UnescapeName(KeyOf(entry)), RawOf(entry));
+        }
+    }
+}
+
+void CSettingsFile::CopyChangesTo(CSettingsFile& base) const
+{
+    for (const SKey& key : m_changes) {
+        if (const SEntry* entry = Find(key.first, key.second)) {
+            if (base.Store(key.first, key.second, RawOf(*entry)))
+                base.RecordChange(key.first, key.second);
+        } else {
+            base.Remove(key.first, key.second);
+        }
+    }
 }
 
 bool CSettingsFile::Text(const QString& section, const QString& name, QString& text) const
 {
     const SEntry* entry = Find(section, name);
-    return entry && DecodeText(entry->raw, text);
+    return entry && DecodeText(RawOf(*entry), text);
 }
 
 bool CSettingsFile::Contains(const QString& section, const QString& name) const
@@ -422,26 +629,23 @@ bool CSettingsFile::Contains(const QString& section, const QString& name) const
 
 void CSettingsFile::SetText(const QString& section, const QString& name, const QString& text)
 {
-    if (!name.isEmpty())
-        Store(section, name, EncodeText(text));
+    if (!name.isEmpty() && Store(section, name, EncodeText(text)))
+        RecordChange(section, name);
 }
 
 void CSettingsFile::Remove(const QString& section, const QString& name)
 {
-    for (SSection& s : m_sections) {
-        if (s.name != section)
-            continue;
-        const auto found = std::find_if(s.entries.begin(), s.entries.end(),
-                                        [&name](const SEntry& entry) { return entry.name == name; });
-        if (found != s.entries.end()) {
-            s.entries.erase(found);
-            m_modified = true;
-        }
+    const SEntry* found = Find(section, name);
+    if (!found)
         return;
-    }
+    SEntry& entry = m_entries[static_cast<std::size_t>(found - m_entries.data())];
+    entry.removed = true;
+    if (entry.ownRaw >= 0)
+        m_own[static_cast<std::size_t>(entry.ownRaw)].clear();
+    RecordChange(section, name);
 }
 
-bool CSettingsFile::DecodeText(const QByteArray& raw, QString& text)
+bool CSettingsFile::DecodeText(QByteArrayView raw, QString& text)
 {
     bool isList = false;
     QString value = UnescapeValue(raw, isList);

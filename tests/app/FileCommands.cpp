@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace {
@@ -471,4 +474,84 @@ TEST(FileSendMail, HandsATemporaryCopyToTheMailProgram)
     EXPECT_FALSE(app->MainFrame()->Commands().Action(kFileSendMail)->isVisible());
     EXPECT_FALSE(app->MainFrame()->Commands().Execute(kFileSendMail));
     app->MainFrame()->close();
+}
+
+// The copies Send by e-mail leaves in the temporary folder stay a day, for a
+// mail program that reads its attachment only when the message is sent, and
+// then go: at the next start, or with the next mail. Only this user's
+// "orbelune-mail-" folders are touched, never a link or anything else. The
+// test runs on a temporary folder of its own, at a time of its own.
+TEST(FileSendMail, CopiesOlderThanADayGoAtTheStartAndWithTheNextMail)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    ASSERT_EQ(QDir::tempPath(), QDir(temp.path()).absolutePath());
+    const QDateTime now(QDate(2030, 1, 10), QTime(12, 0), Qt::UTC);
+    const MailCopyClock previousClock = SetMailCopyClock([now] { return now; });
+
+    const QDir folder(temp.path());
+    const auto makeCopy = [&](const QString& name, qint64 ageSeconds) {
+        EXPECT_TRUE(folder.mkpath(name + QStringLiteral("/Orion.orbelunemap")));
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const timespec when { static_cast<time_t>(now.addSecs(-ageSeconds).toSecsSinceEpoch()), 0 };
+        const timespec times[2] = { when, when };
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    };
+    const struct {
+        const char* name;
+        qint64 ageSeconds;
+        bool removed;
+    } copies[] = {
+        { "orbelune-mail-aB3xQz", 2 * 24 * 3600, true },  // two days old
+        { "orbelune-mail-Qq0001", 24 * 3600 + 60, true },  // just over a day
+        { "orbelune-mail-Qq0002", 23 * 3600, false },      // a mail perhaps not sent yet
+        { "orbelune-mail-longer-name", 30 * 24 * 3600, false },
+        { "other-program-XXXXXX", 30 * 24 * 3600, false },
+    };
+    const auto plant = [&] {
+        for (const auto& copy : copies)
+            makeCopy(QString::fromLatin1(copy.name), copy.ageSeconds);
+        // A link in the pattern's shape, to a folder that must survive.
+        const QString target = folder.filePath(QStringLiteral("keep"));
+        EXPECT_TRUE(folder.mkpath(target));
+        QFile::link(target, folder.filePath(QStringLiteral("orbelune-mail-link00")));
+    };
+    const auto expectRemoved = [&](const char* when) {
+        for (const auto& copy : copies)
+            EXPECT_EQ(folder.exists(QString::fromLatin1(copy.name)), !copy.removed) << when << ": " << copy.name;
+        EXPECT_TRUE(folder.exists(QStringLiteral("keep"))) << when;
+    };
+
+    // At the start.
+    plant();
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({ QStringLiteral("orbelune") }));
+    expectRemoved("at the start");
+
+    // With the next mail, in a run that has gone on for days.
+    plant();
+    QTemporaryDir bin;
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-email")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 0\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    EXPECT_TRUE(SendMapByEmail(*app->Document()));
+    qputenv("PATH", path);
+    expectRemoved("with the next mail");
+    const QStringList fresh = folder.entryList({ QStringLiteral("orbelune-mail-??????") }, QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(fresh.size(), 3) << "the young copy, the link and the new mail's copy";
+    app->MainFrame()->close();
+
+    SetMailCopyClock(previousClock);
+    if (previousTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemp);
 }

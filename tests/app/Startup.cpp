@@ -2,6 +2,8 @@
 // folders, the main window with its bars, the command line, and the close.
 
 #include "AppTestSupport.h"
+#include "ChartArchive.h"
+#include "ChartFile.h"
 #include "CommandLine.h"
 #include "ControlDlg.h"
 #include "OrbeluneApp.h"
@@ -9,6 +11,7 @@
 #include "OrbeluneView.h"
 #include "ProgramFolder.h"
 #include "Readouts.h"
+#include "RegistryKey.h"
 #include "StatusPanes.h"
 #include "TestSupport.h"
 
@@ -26,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -213,4 +219,224 @@ TEST(CommandLine, ReadsTheMapAndTheOptions)
         EXPECT_EQ(info.m_fileName, QString::fromLatin1(c.file)) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(info.m_printerName, QString::fromLatin1(c.printer)) << qPrintable(c.arguments.join(u' '));
     }
+}
+
+namespace {
+
+// Points the settings at a file of the test's own while it lives, so that the
+// store starts afresh on it, and back at the test process's file after.
+class CSettingsFileOfItsOwn {
+public:
+    explicit CSettingsFileOfItsOwn(const QByteArray& bytes)
+        : m_previous(SettingsFile())
+    {
+        m_path = m_dir.filePath(QStringLiteral("Orbelune 5.ini"));
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        SetSettingsFile(m_path);
+    }
+    ~CSettingsFileOfItsOwn() { SetSettingsFile(m_previous); }
+    CSettingsFileOfItsOwn(const CSettingsFileOfItsOwn&) = delete;
+    CSettingsFileOfItsOwn& operator=(const CSettingsFileOfItsOwn&) = delete;
+
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_previous;
+};
+
+constexpr int kSaveSettingsNow = 32878;
+
+} // namespace
+
+// One run (the start, Preferences > Save settings now, the exit) reads the
+// settings file once, however many times the program opens a section; a
+// settings file with tens of thousands of other programs' values (which
+// made every read slow) comes back from the run with each of them as it was.
+TEST(Startup, ReadsTheSettingsFileOncePerRunAndKeepsWhatItDoesNotKnow)
+{
+    constexpr int kForeignValues = 25000;
+    QByteArray foreign = "[Elsewhere]\n";
+    for (int i = 0; i < kForeignValues; ++i)
+        foreign += "Key" + QByteArray::number(i) + "=value of another program " + QByteArray::number(i) + "\n";
+    foreign += "Quoted=\"a, b; c = d\"\nList=one, two\nTyped=@Rect(1 2 3 4)\n";
+    CSettingsFileOfItsOwn settings("[Preferences]\nSaveOnExit=1\nTips=0\n\n" + foreign);
+
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    const int readsBefore = SettingsFileReads();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    EXPECT_EQ(app->Document()->m_prefsTips, 0) << "the file's own value was read";
+    app->Document()->m_prefsTips = 1;
+    ASSERT_TRUE(app->MainFrame()->Commands().Execute(kSaveSettingsNow));
+    app->MainFrame()->close();
+    EXPECT_EQ(SettingsFileReads() - readsBefore, 1);
+
+    const QByteArray after = ReadFileBytes(settings.Path());
+    EXPECT_TRUE(after.contains("[Preferences]\nSaveOnExit=1\n") || after.contains("\nSaveOnExit=1\n"));
+    EXPECT_TRUE(after.contains("\nTips=1\n"));
+    EXPECT_TRUE(after.contains("[View]\n")) << "the display settings were saved";
+    const qsizetype elsewhere = after.indexOf("[Elsewhere]\n");
+    ASSERT_GE(elsewhere, 0);
+    EXPECT_EQ(after.mid(elsewhere, foreign.size()), foreign);
+}
+
+// A home elevation of -1e308 or 2147483647 feet in the settings, or one
+// beyond what the location dialog accepts in an opened chart, is not taken:
+// the status bar shows the built-in home place rather than "-1e+308 feet
+// above sea level".
+TEST(Startup, NumbersBeyondTheirDialogsRangesAreNotShown)
+{
+    COrbeluneDoc builtIn;
+    builtIn.SetDefaultLocations();
+    const QString homeElevation = StatusPaneTexts(builtIn.m_home)[3];
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    for (const char* elevation : { "-1e308", "2147483647", "100000" }) {
+        CSettingsFileOfItsOwn settings(QByteArray("[Location]\nElevHome=") + elevation + "\nElevUnitsHome=1\n");
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        EXPECT_EQ(app->MainFrame()->PaneText(CMainFrame::PaneElevation), homeElevation) << elevation;
+        app->MainFrame()->close();
+    }
+
+    // A chart whose place lies 2147483647 feet up keeps the home place.
+    CSettingsFileOfItsOwn settings("");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("High.orbelunemap"));
+    {
+        COrbeluneDoc doc;
+        doc.SetDefaults();
+        doc.SetLocalTime(CDateTime { CDateTime::kLocal, 2024, 1, 15, 20, 0, 0 });
+        SChartFile chart = CaptureChart(doc);
+        chart.place.name = QStringLiteral("High above");
+        chart.place.elevation = 2147483647.0;
+        CChartArchive ar;
+        WriteChart(ar, chart);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ar.Bytes());
+    }
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), path}));
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("High - Orbelune 5"));
+    EXPECT_EQ(QString::fromStdString(app->Document()->m_location.m_name), QString::fromStdString(builtIn.m_home.m_name));
+    EXPECT_EQ(app->MainFrame()->PaneText(CMainFrame::PaneElevation), homeElevation);
+    app->MainFrame()->close();
+}
+
+// Named pipes where the program expects files: a map named on the command
+// line, the user's catalogues and the settings file. None of them holds the
+// start (an open would wait for a writer that never comes); each is said to
+// be unreadable, with its path, and the window comes up on a new map. The
+// settings pipe is left as it is, not replaced by a file.
+TEST(Startup, PipesInPlaceOfFilesDoNotHoldTheStart)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    app->MainFrame()->close();
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Orbelune 5.ini"));
+    const QString map = dir.filePath(QStringLiteral("x.orbelunemap"));
+    const QString data = GetUserFolder() + QStringLiteral("Data/");
+    const QStringList catalogues = {data + QStringLiteral("Asteroids/Asteroids.txt"),
+                                    data + QStringLiteral("Comets/Comets.txt"),
+                                    data + QStringLiteral("Meteor Showers/Meteor Showers.txt")};
+    for (const QString& pipe : QStringList{settings, map} + catalogues) {
+        QFile::remove(pipe);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << qPrintable(pipe);
+    }
+    const QString previous = SettingsFile();
+    SetSettingsFile(settings);
+    {
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), map}));
+        // Each said once (the small program folder's missing catalogues
+        // are said too).
+        std::map<QString, std::vector<int>> said;
+        for (const SMessage& message : messages.Messages()) {
+            for (const QString& path : QStringList{settings, map} + catalogues) {
+                if (message.text.contains(QDir::toNativeSeparators(path)))
+                    said[path].push_back(message.id);
+            }
+        }
+        EXPECT_EQ(said[settings], std::vector<int>{16397});
+        EXPECT_EQ(said[map], std::vector<int>{61721});
+        for (const QString& catalogue : catalogues)
+            EXPECT_EQ(said[catalogue], std::vector<int>{16387}) << qPrintable(catalogue);
+        EXPECT_TRUE(app->MainFrame()->isVisible());
+        EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Map - Orbelune 5"));
+        EXPECT_FALSE(app->RecentFiles().Paths().contains(map));
+        app->MainFrame()->close();
+    }
+    SetSettingsFile(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the settings pipe is left alone";
+    for (const QString& catalogue : catalogues)
+        QFile::remove(catalogue);
+}
+
+// A damaged catalogue of the user's, of any kind, is reported at the start
+// the same way: once, as damaged, with its path. A comet file whose lines
+// have all moved by a column, or a meteor-shower file whose blanks an editor
+// turned into tabs, used to read as if nothing were wrong (the comets into
+// orbits far from the file's).
+TEST(Startup, EveryKindOfDamagedCatalogueIsReported)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    app->MainFrame()->close();
+
+    const QString data = GetUserFolder() + QStringLiteral("Data/");
+    const QString shipped = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/");
+    const struct {
+        const char* file;
+        bool header;
+    } catalogues[] = {{"Asteroids/Asteroids.txt", false},
+                      {"Comets/Comets.txt", false},
+                      {"Meteor Showers/Meteor Showers.txt", true}};
+    const struct {
+        const char* what;
+        QByteArray (*damage)(const QByteArray& line);
+    } damages[] = {
+        {"a line of text for each record", [](const QByteArray&) { return QByteArray("Not a record."); }},
+        {"every line moved a column to the left", [](const QByteArray& line) { return line.mid(1); }},
+        {"every line moved a column to the right", [](const QByteArray& line) { return " " + line; }},
+        {"blanks turned into tabs by an editor",
+         [](const QByteArray& line) { return QByteArray(line).replace(' ', '\t'); }},
+    };
+    for (const auto& damage : damages) {
+        for (const auto& catalogue : catalogues) {
+            QList<QByteArray> lines = ReadFileBytes(shipped + QString::fromLatin1(catalogue.file)).split('\n');
+            for (qsizetype i = catalogue.header ? 1 : 0; i < lines.size(); ++i) {
+                if (!lines[i].trimmed().isEmpty())
+                    lines[i] = damage.damage(lines[i]);
+            }
+            QFile file(data + QString::fromLatin1(catalogue.file));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(lines.join('\n'));
+        }
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        for (const auto& catalogue : catalogues) {
+            const QString path = QDir::toNativeSeparators(data + QString::fromLatin1(catalogue.file));
+            std::vector<int> said;
+            for (const SMessage& message : messages.Messages()) {
+                if (message.text.contains(path))
+                    said.push_back(message.id);
+            }
+            EXPECT_EQ(said, std::vector<int>{16395}) << damage.what << ": " << catalogue.file;
+        }
+        EXPECT_EQ(app->Document()->m_asteroidCatalog.Count(), 0) << damage.what;
+        EXPECT_EQ(app->Document()->m_cometCatalog.Count(), 0) << damage.what;
+        EXPECT_EQ(app->Document()->m_meteorShowerCount, 0) << damage.what;
+        app->MainFrame()->close();
+    }
+    for (const auto& catalogue : catalogues)
+        QFile::remove(data + QString::fromLatin1(catalogue.file));
 }

@@ -192,12 +192,18 @@ TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
         QByteArray blankLines;
         QByteArray mixedEnds;
         QByteArray mostlyForeign;
+        QByteArray movedLeft;
+        QByteArray movedRight;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             blankLines += lines[i] + "\r\n\r\n  \t \n";
             mixedEnds += lines[i] + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
             mostlyForeign += lines[i] + "\r\n";
             if (i > 0 || !header)
                 mostlyForeign += "Not an orbit.\r\nNor this.\r\n";
+            // A file whose every line lost, or gained, its first character.
+            const bool headerLine = i == 0 && header;
+            movedLeft += (headerLine ? lines[i] : lines[i].mid(1)) + "\r\n";
+            movedRight += (headerLine ? lines[i] : " " + lines[i]) + "\r\n";
         }
         const struct {
             const char* what;
@@ -214,6 +220,8 @@ TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
                             QString::fromLatin1(shipped).utf16()), shipped.size() * 2), 0, true },
             { "random bytes", (header ? QByteArray("----\r\n") : QByteArray()) + noise, 0, true },
             { "two lines of text to each record", mostlyForeign, count, true },
+            { "every line moved a column to the left", movedLeft, 0, true },
+            { "every line moved a column to the right", movedRight, 0, true },
         };
         for (const auto& c : cases) {
             messages.Clear();

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,4 +97,50 @@ TEST(UserFolder, AnUncreatableFileIsReported)
     EXPECT_FALSE(WriteUserFile(notAFolder + QStringLiteral("/Comets.txt"), "y"));
     EXPECT_EQ(recorder.Ids(), std::vector<int>{16388});
     EXPECT_EQ(ReadAll(notAFolder), "x");
+}
+
+// A named pipe (or a folder, a device) in place of one of the user's
+// catalogues is refused at once with the can't-read message and gives an
+// empty catalogue; reading it as a file would wait for a writer forever.
+TEST(UserFolder, APipeInPlaceOfACatalogueIsReportedAsUnreadable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("catalogue"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        const char* what;
+        bool (*read)(const QString& path, int& count);
+    } readers[] = {
+        { "asteroids",
+          [](const QString& path, int& count) {
+              std::vector<CAsteroidElems> records;
+              return CAsteroidCatalog::Read(path, records, count);
+          } },
+        { "comets",
+          [](const QString& path, int& count) {
+              std::vector<CCometElems> records;
+              return CCometCatalog::Read(path, records, count);
+          } },
+        { "meteor showers",
+          [](const QString& path, int& count) {
+              std::vector<CMeteorShower> records;
+              return ReadMeteorShowerFile(path, records, count);
+          } },
+        { "locations",
+          [](const QString& path, int& count) {
+              std::vector<SLocationRecord> records;
+              return ReadLocationsFile(path, records, count);
+          } },
+    };
+    for (const QString& path : { pipe, dir.path(), QStringLiteral("/dev/zero") }) {
+        for (const auto& reader : readers) {
+            CMessageRecorder messages;
+            int count = -1;
+            EXPECT_FALSE(reader.read(path, count)) << reader.what << " " << qPrintable(path);
+            EXPECT_EQ(count, 0) << reader.what;
+            ASSERT_EQ(messages.Ids(), std::vector<int> { 16387 }) << reader.what << " " << qPrintable(path);
+            EXPECT_TRUE(messages.Messages().front().text.contains(path)) << reader.what;
+        }
+    }
 }

@@ -8,12 +8,15 @@
 #include "TestSupport.h"
 
 #include "Constants.h"
+#include "SettingsTable.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -411,4 +414,123 @@ TEST_F(ChartLayout, AChartWithoutAUsableDateTakesTheClock)
     EXPECT_EQ(doc.m_universalTime.m_year, 2030);
     EXPECT_EQ(doc.m_universalTime.m_hour, 4);
     EXPECT_TRUE(std::isfinite(doc.m_jd));
+}
+
+namespace {
+
+// The settings row of a stored value, for its member.
+const SSetting* SettingRow(const SDialogRange& range)
+{
+    for (const auto& sections : { GeneralSections(), ObjectClassSections() }) {
+        for (const SSettingsSection& section : sections) {
+            if (QLatin1String(section.name) != QLatin1String(range.section))
+                continue;
+            for (const SSetting& row : section.values) {
+                if (QLatin1String(row.name) == QLatin1String(range.name))
+                    return &row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The chart through its bytes: written, read back and checked as Open does.
+SChartFile ReadBack(const SChartFile& written)
+{
+    CChartArchive out;
+    WriteChart(out, written);
+    CChartArchive in(out.Bytes());
+    SChartFile chart;
+    EXPECT_TRUE(ReadChart(in, chart));
+    CheckChart(chart, SomeCatalogues());
+    return chart;
+}
+
+} // namespace
+
+// A chart's numbers are taken only within the ranges their dialogs accept,
+// as the settings' are: each field that a dialog sets, at both ends of its
+// range, just beyond them and far beyond; the place and the weather whole or
+// not at all, by the location and weather dialogs' ranges.
+TEST_F(ChartLayout, NumbersAreTakenOnlyWithinTheirDialogsRanges)
+{
+    int fields = 0;
+    for (const SDialogRange& range : DialogRanges()) {
+        const SSetting* row = SettingRow(range);
+        if (!row)
+            continue; // a preference: not in a chart
+        const bool whole = row->kind == ESettingKind::Int;
+        if (!(whole ? BuiltInChart().Field(row->integer) : BuiltInChart().Field(row->number)))
+            continue; // not kept by a chart (the zoom factor)
+        ++fields;
+        const double step = row->kind == ESettingKind::Margin ? 0.001 : range.whole ? 1.0 : 0.0;
+        const double below = step > 0 ? range.lowest - step : std::nextafter(range.lowest, -kInfinity);
+        const double above = step > 0 ? range.highest + step : std::nextafter(range.highest, kInfinity);
+        for (const auto& [value, taken] : { std::pair { range.lowest, true }, std::pair { range.highest, true },
+                                            std::pair { below, false }, std::pair { above, false },
+                                            std::pair { -1e308, false }, std::pair { 2147483647.0, false } }) {
+            SChartFile chart = BuiltInChart();
+            SChartValue& field = whole ? *chart.Field(row->integer) : *chart.Field(row->number);
+            if (whole)
+                field.integer = static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+            else
+                field.number = value;
+            const SChartFile read = ReadBack(chart);
+            const SChartValue& back = whole ? *read.Field(row->integer) : *read.Field(row->number);
+            EXPECT_EQ(back.present, taken) << range.section << "/" << range.name << " = " << value;
+        }
+    }
+    EXPECT_GE(fields, 50);
+
+    const double longitude = (180.0 + 59.0 / 60.0 + 59.0 / 3600.0) * kDegToRad;
+    const double zone = 23.0 + 59.0 / 60.0;
+    const struct {
+        const char* what;
+        double SChartPlace::*field;
+        double lowest;
+        double highest;
+    } places[] = {
+        { "longitude", &SChartPlace::longitude, -longitude, longitude },
+        { "latitude", &SChartPlace::latitude, -kHalfPi, kHalfPi },
+        { "time zone", &SChartPlace::timeZone, -zone, zone },
+        { "elevation", &SChartPlace::elevation, 0.0, 99999.0 },
+    };
+    for (const auto& p : places) {
+        for (const auto& [value, taken] : { std::pair { p.lowest, true }, std::pair { p.highest, true },
+                                            std::pair { std::nextafter(p.lowest, -kInfinity), false },
+                                            std::pair { std::nextafter(p.highest, kInfinity), false },
+                                            std::pair { -1e308, false }, std::pair { 2147483647.0, false } }) {
+            SChartFile chart = BuiltInChart();
+            chart.place.*p.field = value;
+            EXPECT_EQ(ReadBack(chart).place.present, taken) << p.what << " " << value;
+        }
+    }
+
+    const struct {
+        double D::*number;
+        int D::*unit;
+        double value;
+        int unitValue;
+        bool taken;
+    } weather[] = {
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -272.5, 0, true },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -273.0, 0, false },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, 999.0, 1, true },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, 999.5, 0, false },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.0, 1, true },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.4, 1, false },
+        { &D::m_weatherPressure, &D::m_weatherPressureUnits, 0.0, 0, true },
+        { &D::m_weatherPressure, &D::m_weatherPressureUnits, -0.001, 0, false },
+        { &D::m_weatherPressure, &D::m_weatherPressureUnits, 9999.0, 1, true },
+        { &D::m_weatherPressure, &D::m_weatherPressureUnits, 9999.5, 1, false },
+        { &D::m_weatherPressure, &D::m_weatherPressureUnits, 1e308, 0, false },
+    };
+    for (const auto& w : weather) {
+        SChartFile chart = BuiltInChart();
+        chart.Field(w.number)->number = w.value;
+        chart.Field(w.unit)->integer = w.unitValue;
+        const SChartFile read = ReadBack(chart);
+        EXPECT_EQ(read.Field(w.number)->present, w.taken) << w.value << " unit " << w.unitValue;
+        EXPECT_EQ(read.Field(w.unit)->present, w.taken) << w.value << " unit " << w.unitValue;
+    }
 }

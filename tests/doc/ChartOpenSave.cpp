@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <set>
 
 namespace {
@@ -333,6 +335,21 @@ TEST_F(ChartFiles, AFailedOpenKeepsTheOpenChart)
     EXPECT_FALSE(doc.OnOpenDocument(Temp("no such chart.orbelunemap")));
     EXPECT_EQ(messages.Ids(), std::vector<int> { kMessageCannotOpen });
     EXPECT_TRUE(SChartState(doc) == before);
+
+    // A named pipe or a folder under a map's name is not a map: refused at
+    // once, where an open would wait for a writer that never comes.
+    const QString pipe = Temp("pipe.orbelunemap");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = Temp("folder.orbelunemap");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : { pipe, folder }) {
+        messages.Clear();
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_EQ(messages.Ids(), std::vector<int> { kMessageNotAChart });
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_TRUE(messages.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(SChartState(doc) == before);
+    }
 }
 
 // A chart centred on a fixed point (a position, which the file does not

@@ -1,10 +1,17 @@
 #include "DocTestSupport.h"
 
 #include "Constants.h"
+#include "SettingsTable.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -299,4 +306,242 @@ TEST_F(DocSettingsTest, SaveLocationsWritesThePlacesAlone)
               QStringLiteral("Edinburgh"));
     EXPECT_EQ(CountValues(QStringLiteral("Location")), 24);
     EXPECT_EQ(CountValues(QStringLiteral("View")), 0);
+}
+
+namespace {
+
+// The row of a stored value of the settings tables, or null.
+const SSetting* RowOf(const QString& section, const QString& name)
+{
+    for (const auto& sections : { GeneralSections(), ObjectClassSections() }) {
+        for (const SSettingsSection& s : sections) {
+            if (QString::fromLatin1(s.name) != section)
+                continue;
+            for (const SSetting& row : s.values) {
+                if (QString::fromLatin1(row.name) == name)
+                    return &row;
+            }
+        }
+    }
+    if (section == QString::fromLatin1(kPreferencesSection)) {
+        for (const SSetting& row : PreferenceValues()) {
+            if (QString::fromLatin1(row.name) == name)
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+double MemberValue(const COrbeluneDoc& doc, const SSetting& row)
+{
+    return row.kind == ESettingKind::Int ? doc.*row.integer : doc.*row.number;
+}
+
+// A number as a hand-edited file would hold it; a margin in thousandths.
+QString StoredText(const SSetting& row, double value)
+{
+    if (std::fabs(value) > 1e12)
+        return QString::number(value, 'g', 17);
+    if (row.kind == ESettingKind::Margin)
+        return QString::number(std::llround(value * 1000.0));
+    if (row.kind == ESettingKind::Int)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+// Every number is taken from the settings only within the range that its
+// dialog accepts (a home elevation of -1e308 or 2147483647 used to be taken
+// and shown); anything else keeps the built-in value. Each range is tried at
+// both ends, just beyond them and far beyond, and every number the settings
+// store has a range in the table.
+TEST_F(DocSettingsTest, NumbersAreTakenOnlyWithinTheirDialogsRanges)
+{
+    for (const auto& sections : { GeneralSections(), ObjectClassSections() }) {
+        for (const SSettingsSection& section : sections) {
+            for (const SSetting& row : section.values) {
+                if (row.kind == ESettingKind::Flag || row.kind == ESettingKind::Text)
+                    continue;
+                EXPECT_TRUE(std::any_of(DialogRanges().begin(), DialogRanges().end(), [&](const SDialogRange& r) {
+                    return QLatin1String(r.section) == QLatin1String(section.name)
+                        && QLatin1String(r.name) == QLatin1String(row.name);
+                })) << section.name << "/" << row.name << " has no dialog range";
+            }
+        }
+    }
+    for (const SSetting& row : PreferenceValues()) {
+        const auto named = [&row](const auto& r) { return QLatin1String(r) == QLatin1String(row.name); };
+        const bool ranged = std::any_of(DialogRanges().begin(), DialogRanges().end(), [&](const SDialogRange& r) {
+            return QLatin1String(r.section) == QLatin1String(kPreferencesSection) && named(r.name);
+        });
+        EXPECT_TRUE(ranged || std::any_of(PreferenceSwitches().begin(), PreferenceSwitches().end(), named))
+            << row.name << " has no dialog range";
+    }
+
+    // Six rounds, each putting every value at one of its tries: both ends,
+    // just beyond each, and far beyond.
+    struct STry {
+        double value;
+        bool taken;
+    };
+    const auto triesOf = [](const SDialogRange& range, const SSetting& row) {
+        const double step = row.kind == ESettingKind::Margin ? 0.001 : range.whole ? 1.0 : 0.0;
+        const double below = step > 0 ? range.lowest - step : std::nextafter(range.lowest, -HUGE_VAL);
+        const double above = step > 0 ? range.highest + step : std::nextafter(range.highest, HUGE_VAL);
+        return std::array<STry, 6> { STry { range.lowest, true }, STry { range.highest, true },
+                                     STry { below, false },       STry { above, false },
+                                     STry { -1e308, false },      STry { 2147483647.0, false } };
+    };
+    COrbeluneDoc defaults;
+    SetAllDefaults(defaults);
+    COrbeluneDoc doc;
+    for (std::size_t round = 0; round < 6; ++round) {
+        {
+            QSettings raw(SettingsFile(), QSettings::IniFormat);
+            for (const SDialogRange& range : DialogRanges()) {
+                const SSetting* row = RowOf(QString::fromLatin1(range.section), QString::fromLatin1(range.name));
+                ASSERT_NE(row, nullptr) << range.section << "/" << range.name;
+                raw.setValue(QString::fromLatin1(range.section) + u'/' + QString::fromLatin1(range.name),
+                             StoredText(*row, triesOf(range, *row)[round].value));
+            }
+        }
+        SetAllDefaults(doc);
+        LoadAll(doc);
+        for (const SDialogRange& range : DialogRanges()) {
+            const SSetting& row = *RowOf(QString::fromLatin1(range.section), QString::fromLatin1(range.name));
+            const STry t = triesOf(range, row)[round];
+            EXPECT_EQ(MemberValue(doc, row), t.taken ? t.value : MemberValue(defaults, row))
+                << range.section << "/" << range.name << " = " << qPrintable(StoredText(row, t.value));
+        }
+    }
+}
+
+// The places as the location dialog takes them: a longitude of at most
+// 180° 59′ 59″ either way, a latitude of at most 90°, a time zone of at most
+// 23 hours 59 minutes either way, an elevation of 0 to 99999; and the
+// weather as the weather dialog takes it: -999 to 999 degrees but warmer
+// than -273 °C, a pressure of 0 to 9999.
+TEST_F(DocSettingsTest, PlacesAndWeatherAreTakenOnlyWithinTheirDialogsRanges)
+{
+    const double longitude = (180.0 + 59.0 / 60.0 + 59.0 / 3600.0) * kDegToRad;
+    const double zone = 23.0 + 59.0 / 60.0;
+    const struct {
+        const char* name;
+        double CLocation::*field;
+        double lowest;
+        double highest;
+    } places[] = {
+        { "LonHome", &CLocation::m_longitude, -longitude, longitude },
+        { "LatSite1", &CLocation::m_latitude, -kHalfPi, kHalfPi },
+        { "TimeZoneSite2", &CLocation::m_timeZone, -zone, zone },
+        { "ElevHome", &CLocation::m_elevation, 0.0, 99999.0 },
+    };
+    COrbeluneDoc defaults;
+    SetAllDefaults(defaults);
+    COrbeluneDoc doc;
+    const auto placeOf = [](COrbeluneDoc& d, const char* name) -> CLocation& {
+        const QString value = QString::fromLatin1(name);
+        return value.endsWith(QStringLiteral("Home")) ? d.m_home : d.m_sites[value.back().digitValue() - 1];
+    };
+    for (const auto& p : places) {
+        for (const auto& [value, taken] : { std::pair { p.lowest, true }, std::pair { p.highest, true },
+                                            std::pair { std::nextafter(p.lowest, -HUGE_VAL), false },
+                                            std::pair { std::nextafter(p.highest, HUGE_VAL), false },
+                                            std::pair { -1e308, false }, std::pair { 2147483647.0, false } }) {
+            Plant(QStringLiteral("Location"), QString::fromLatin1(p.name), QString::number(value, 'g', 17));
+            SetAllDefaults(doc);
+            LoadAll(doc);
+            EXPECT_EQ(placeOf(doc, p.name).*p.field, taken ? value : placeOf(defaults, p.name).*p.field)
+                << p.name << " = " << value;
+        }
+        Plant(QStringLiteral("Location"), QString::fromLatin1(p.name), QString());
+    }
+
+    // The U.S. defaults: 59 °F, 29.92 inches of mercury.
+    const struct {
+        const char* value;
+        double number;
+        int unit;
+        bool taken;
+    } weather[] = {
+        { "Temp", -272.5, 0, true },   { "Temp", -273.0, 0, false },  { "Temp", 999.0, 0, true },
+        { "Temp", 999.5, 0, false },   { "Temp", -459.0, 1, true },   { "Temp", -459.4, 1, false },
+        { "Temp", -999.5, 1, false },  { "Temp", 999.0, 1, true },    { "Temp", -1e308, 0, false },
+        { "Pressure", 0.0, 0, true },  { "Pressure", -0.001, 0, false }, { "Pressure", 9999.0, 1, true },
+        { "Pressure", 9999.5, 1, false }, { "Pressure", 2147483647.0, 0, false },
+    };
+    for (const auto& w : weather) {
+        const QString name = QString::fromLatin1(w.value);
+        Plant(QStringLiteral("Weather"), name, QString::number(w.number, 'g', 17));
+        Plant(QStringLiteral("Weather"), name + QStringLiteral("Units"), QString::number(w.unit));
+        SetAllDefaults(doc);
+        LoadAll(doc);
+        const bool temperature = name == QStringLiteral("Temp");
+        const double got = temperature ? doc.m_weatherTemp : doc.m_weatherPressure;
+        const int unit = temperature ? doc.m_weatherTempUnits : doc.m_weatherPressureUnits;
+        const double builtIn = temperature ? defaults.m_weatherTemp : defaults.m_weatherPressure;
+        const int builtInUnit = temperature ? defaults.m_weatherTempUnits : defaults.m_weatherPressureUnits;
+        EXPECT_EQ(got, w.taken ? w.number : builtIn) << w.value << " " << w.number << " unit " << w.unit;
+        EXPECT_EQ(unit, w.taken ? w.unit : builtInUnit) << w.value << " " << w.number << " unit " << w.unit;
+    }
+}
+
+namespace {
+
+// The second instance of DocSettingsTest.TwoInstancesKeepEachOthersSettings,
+// in a process of its own: this test program run again for
+// DocInstance.ClosesWithItsChange on the settings file named here.
+constexpr char kInstanceFile[] = "ORBELUNE_TEST_DOC_SETTINGS_FILE";
+
+} // namespace
+
+TEST(DocInstance, ClosesWithItsChange)
+{
+    if (!qEnvironmentVariableIsSet(kInstanceFile))
+        GTEST_SKIP() << "the second instance of the two-instance test";
+    SetSettingsFile(qEnvironmentVariable(kInstanceFile));
+    COrbeluneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_viewFovFactor = 3.0;
+    doc.m_prefsSaveOnExit = 1;
+    doc.OnCloseDocument();
+}
+
+// Two instances of the program at once, each closing with "SaveOnExit", which
+// writes every display section whole. The second one closes in between: its
+// change survives the first one's close, and the first one's its own.
+TEST_F(DocSettingsTest, TwoInstancesKeepEachOthersSettings)
+{
+    COrbeluneDoc first;
+    ASSERT_TRUE(first.OnNewDocument());
+    first.m_prefsSaveOnExit = 1;
+    first.OnCloseDocument(); // the settings as the first instance found them
+    ASSERT_TRUE(first.OnNewDocument());
+    ASSERT_EQ(first.m_viewFovFactor, 1.5);
+    ASSERT_TRUE(first.m_showStars);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kInstanceFile), SettingsFile());
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=DocInstance.ClosesWithItsChange") });
+    ASSERT_TRUE(second.waitForStarted(-1));
+    ASSERT_TRUE(second.waitForFinished(-1));
+    ASSERT_EQ(second.exitCode(), 0) << second.readAll().constData();
+    ASSERT_EQ(Stored(QStringLiteral("View"), QStringLiteral("FovFactor")).toString(), QStringLiteral("3"));
+
+    first.m_showStars = false;
+    first.m_prefsSaveOnExit = 1;
+    first.OnCloseDocument();
+    EXPECT_EQ(Stored(QStringLiteral("View"), QStringLiteral("FovFactor")).toString(), QStringLiteral("3"))
+        << "the second instance's change";
+    EXPECT_EQ(Stored(QStringLiteral("Stars"), QStringLiteral("Stars")).toString(), QStringLiteral("0"))
+        << "the first instance's change";
+
+    COrbeluneDoc next;
+    ASSERT_TRUE(next.OnNewDocument());
+    EXPECT_EQ(next.m_viewFovFactor, 3.0);
+    EXPECT_FALSE(next.m_showStars);
 }

@@ -313,3 +313,104 @@ CWriteProbe::~CWriteProbe()
     SetDeviceWriter(std::move(m_previous));
 }
 
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
+
+// Field of view: 0° 0′ 1″ to 200° (the dialog holds what it is given to
+// these); zoom factor 1.01 to 9.99.
+constexpr SDialogRange kDialogRanges[] = {
+    // Image Setup
+    { "Images", "SizeMode", 0, 2, true },
+    { "Images", "Width", 800, 9999, true },
+    { "Images", "Height", 600, 9999, true },
+    // Page Setup
+    { "Pages", "OutputSel", 0, 1, true },
+    { "Pages", "Top", 0.0, 99.999, false },
+    { "Pages", "Bottom", 0.0, 99.999, false },
+    { "Pages", "Left", 0.0, 99.999, false },
+    { "Pages", "Right", 0.0, 99.999, false },
+    // The chart's centre, field of view, magnitude limit and orientation
+    { "View", "RightAscCtr", 0.0, 2 * kPi, false },
+    { "View", "DecCtr", -kPi / 2, kPi / 2, false },
+    { "View", "AziCtr", 0.0, 2 * kPi, false },
+    { "View", "AltCtr", -kPi / 2, kPi / 2, false },
+    { "View", "Fov", kDegree / 3600.0, 200.0 * kDegree, false },
+    { "View", "FovFactor", 1.01, 9.99, false },
+    { "View", "Orientation", 0, 1, true },
+    { "View", "MagLimMode", 0, 1, true },
+    { "View", "MagLim", -99.999, 99.999, false },
+    // Animation Time Step
+    { "Animation", "Factor", 1, 9999, true },
+    { "Animation", "Units", 0, 9, true },
+    { "Animation", "AnimUpdateType", 0, 1, true },
+    { "Animation", "AnimUpdate", 0.0, 999.0, false },
+    // The settings sheets
+    { "Constellations", "ConstelSel", 0, 1, true },
+    { "Stars", "SymbolMode", 0, 1, true },
+    { "Stars", "StarColorMode", 0, 1, true },
+    { "Stars", "MagLimMode", 0, 1, true },
+    { "Stars", "VectorFactor", 0, 999, true },
+    { "Stars", "VectorColorMode", 0, 1, true },
+    { "Stars", "LabelColorMode", 0, 1, true },
+    { "Stars", "LabelMagLimMode", 0, 1, true },
+    { "Stars", "LabelMagLim", -99.9, 99.9, false },
+    { "Deep-Sky Objects", "MagLimMode", 0, 1, true },
+    { "Deep-Sky Objects", "DarkNebulaMagLim", -99.9, 99.9, false },
+    { "Deep-Sky Objects", "LabelColorMode", 0, 1, true },
+    { "Deep-Sky Objects", "LabelMagLimMode", 0, 1, true },
+    { "Deep-Sky Objects", "LabelMagLim", -99.9, 99.9, false },
+    { "Planets", "SymbolMode", 0, 2, true },
+    { "Planets", "MagLimMode", 0, 1, true },
+    { "Planets", "LabelColorMode", 0, 1, true },
+    { "Planets", "LabelMagLimMode", 0, 1, true },
+    { "Planets", "LabelMagLim", 0.0, 99.0, false },
+    { "Asteroids", "MagLimMode", 0, 1, true },
+    { "Asteroids", "LabelMagLimMode", 0, 1, true },
+    { "Asteroids", "LabelMagLim", 0.0, 99.0, false },
+    { "Comets", "MagLimMode", 0, 1, true },
+    { "Comets", "LabelMagLimMode", 0, 1, true },
+    { "Comets", "LabelMagLim", 0.0, 99.0, false },
+    { "Meteor Showers", "ShowerSel", 0, 1, true },
+    { "Paths", "PathColorMode", 0, 1, true },
+    { "Paths", "LabelColorMode", 0, 1, true },
+    { "Coordinate-System Lines", "LabelColorMode", 0, 1, true },
+    { "Finder Circles", "Circle1Deg", 0, 90, true },
+    { "Finder Circles", "Circle1Min", 0, 59, true },
+    { "Finder Circles", "Circle2Deg", 0, 90, true },
+    { "Finder Circles", "Circle2Min", 0, 59, true },
+    { "Finder Circles", "Circle3Deg", 0, 90, true },
+    { "Finder Circles", "Circle3Min", 0, 59, true },
+    { "Compass Rose", "Position", 0, 4, true },
+    // Preferences
+    { "Preferences", "BayerType", 0, 1, true },
+    { "Preferences", "ClockMode", 0, 1, true },
+    { "Preferences", "UseClockUpdate", 1, 999, true },
+    { "Preferences", "DayOfWeekFormat", 0, 1, true },
+    { "Preferences", "DateFormat", 0, 2, true },
+    { "Preferences", "EraAbbrevs", 0, 1, true },
+    { "Preferences", "TimeFormat", 0, 1, true },
+    { "Preferences", "MeasureFormat", 0, 1, true },
+    { "Preferences", "DoubleClickMode", 0, 2, true },
+    { "Preferences", "MouseWheelMode", 0, 1, true },
+    { "Preferences", "TimeMode", 0, 1, true },
+    { "Preferences", "CoordsMode", 0, 3, true },
+};
+
+constexpr const char* kPreferenceSwitches[] = {
+    "ShowImageSetup", "ShowPageSetup", "ShowNightVision", "ShowMapDesc", "Mark", "DayOfWeek", "Tips", "SaveOnExit",
+};
+
+} // namespace
+
+std::span<const SDialogRange> DialogRanges()
+{
+    return kDialogRanges;
+}
+
+std::span<const char* const> PreferenceSwitches()
+{
+    return kPreferenceSwitches;
+}

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <ostream>
+#include <span>
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -77,3 +78,24 @@ void SaveAll(COrbeluneDoc& doc);
 // The entries in which two snapshots differ, for a readable failure.
 QString DescribeDifferences(const std::map<QString, QString>& expected,
                             const std::map<QString, QString>& actual);
+
+// The numbers the dialogs accept for each stored value, written down from
+// the dialogs themselves (their spin boxes, radio buttons and checks in
+// accept()): the lowest and the highest accepted value, in the unit the
+// member holds (page margins in inches), and whether the field takes whole
+// numbers only. A choice is the numbers of its radio buttons. The chart's
+// centre, which no dialog sets, may lie anywhere the chart can put it: right
+// ascension and azimuth in [0, 2 pi], declination and altitude between the
+// poles.
+struct SDialogRange {
+    const char* section;
+    const char* name;
+    double lowest;
+    double highest;
+    bool whole;
+};
+std::span<const SDialogRange> DialogRanges();
+
+// The preferences that are check boxes kept as numbers: any number counts,
+// non-zero meaning on, as every earlier run stored them.
+std::span<const char* const> PreferenceSwitches();

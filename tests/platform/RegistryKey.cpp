@@ -3,15 +3,20 @@
 #include "SaveFile.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <map>
 
 namespace {
 
@@ -278,4 +283,171 @@ TEST_F(RegistryKeyTest, AnUnreadableFileOpensNoKey)
     CRegistryKey key;
     EXPECT_FALSE(CreateRegistryKey(key, QStringLiteral("View")));
     EXPECT_FALSE(key.IsOpen());
+}
+
+// The file is read once, however many keys open and close over a run, and
+// writes need no read of it; it is read again only when something else has
+// changed it since, and then this run sees the change.
+TEST_F(RegistryKeyTest, TheFileIsReadOncePerRun)
+{
+    Plant(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("1.5"));
+    const int before = SettingsFileReads();
+    for (int round = 0; round < 20; ++round) {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+        double fov = 0.0;
+        EXPECT_TRUE(key.Read(QStringLiteral("Fov"), fov));
+        EXPECT_EQ(fov, 1.5);
+        key.Write(QStringLiteral("Round"), round);
+    }
+    EXPECT_EQ(SettingsFileReads() - before, 1);
+
+    Plant(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("2.5"));
+    CRegistryKey key;
+    ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+    double fov = 0.0;
+    int round = 0;
+    EXPECT_TRUE(key.Read(QStringLiteral("Fov"), fov));
+    EXPECT_TRUE(key.Read(QStringLiteral("Round"), round));
+    EXPECT_EQ(fov, 2.5);
+    EXPECT_EQ(round, 19);
+    EXPECT_EQ(SettingsFileReads() - before, 2);
+}
+
+// A named pipe (or anything else that is not a regular file) where the
+// settings file should be would hold the start until something writes to
+// it. It is refused at once: said once, with its path; no key opens, so the
+// program runs on its built-in settings, and the pipe is never replaced by a
+// file of this program's.
+TEST_F(RegistryKeyTest, APipeInPlaceOfTheFileIsReportedAndLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+    CMessageRecorder recorder;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CSettingsBatch batch;
+        CRegistryKey key;
+        EXPECT_FALSE(CreateRegistryKey(key, QStringLiteral("View")));
+        key.Write(QStringLiteral("Fov"), 1.0);
+    }
+    ASSERT_EQ(recorder.Ids(), std::vector<int> { 16397 });
+    EXPECT_TRUE(recorder.Messages().front().text.contains(QDir::toNativeSeparators(SettingsFile())));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(SettingsFile()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // Once a readable file is back, it is read and written as usual.
+    ASSERT_TRUE(QFile::remove(SettingsFile()));
+    Plant(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("3"));
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+        double fov = 0.0;
+        EXPECT_TRUE(key.Read(QStringLiteral("Fov"), fov));
+        EXPECT_EQ(fov, 3.0);
+        key.Write(QStringLiteral("Fov"), 4.0);
+    }
+    EXPECT_EQ(recorder.Ids().size(), 1u);
+    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("4"));
+}
+
+namespace {
+
+// A second instance of the program, in a process of its own: this test
+// program run again for SettingsInstance.WritesWhatItIsTold, which opens the
+// settings file named in kChildFile and writes the values of kChildValues
+// ("Section/Name=Value;..."), as an instance that changed them would.
+constexpr char kChildFile[] = "ORBELUNE_TEST_SETTINGS_FILE";
+constexpr char kChildValues[] = "ORBELUNE_TEST_SETTINGS_VALUES";
+
+int RunSecondInstance(const QString& file, const QString& values)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildFile), file);
+    environment.insert(QString::fromLatin1(kChildValues), values);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--gtest_filter=SettingsInstance.WritesWhatItIsTold") });
+    if (!child.waitForStarted(-1) || !child.waitForFinished(-1))
+        return -1;
+    const int code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    if (code != 0)
+        ADD_FAILURE() << "the second instance failed:\n" << child.readAll().constData();
+    return code;
+}
+
+} // namespace
+
+TEST(SettingsInstance, WritesWhatItIsTold)
+{
+    if (!qEnvironmentVariableIsSet(kChildFile))
+        GTEST_SKIP() << "the second instance of the two-instance tests";
+    SetSettingsFile(qEnvironmentVariable(kChildFile));
+    for (const QString& assignment : qEnvironmentVariable(kChildValues).split(u';', Qt::SkipEmptyParts)) {
+        const QString path = assignment.section(u'=', 0, 0);
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, path.section(u'/', 0, 0)));
+        key.Write(path.section(u'/', 1), assignment.section(u'=', 1));
+    }
+}
+
+// Two instances of the program at once. Each reads the settings at its start
+// and writes back whole sections later; the second instance saves in
+// between. What each changed survives the other's save: a value counts as
+// changed only when an instance sets something other than what it read, and
+// a save merges its changes into the file as it is at that moment. Where both
+// changed one value, the later save wins.
+TEST_F(RegistryKeyTest, TwoInstancesKeepEachOthersChanges)
+{
+    Plant(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("1"));
+    Plant(QStringLiteral("View"), QStringLiteral("FlipX"), QStringLiteral("0"));
+    Plant(QStringLiteral("Stars"), QStringLiteral("Show"), QStringLiteral("1"));
+    Plant(QStringLiteral("Stars"), QStringLiteral("Both"), QStringLiteral("start"));
+
+    // This instance starts: it reads its values.
+    std::map<QString, QString> read;
+    for (const char* path : { "View/Fov", "View/FlipX", "Stars/Show", "Stars/Both" }) {
+        const QString name = QString::fromLatin1(path);
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, name.section(u'/', 0, 0)));
+        ASSERT_TRUE(key.Read(name.section(u'/', 1), read[name]));
+    }
+
+    // The other instance changes two values and a third of its own.
+    ASSERT_EQ(RunSecondInstance(SettingsFile(), QStringLiteral("View/FlipX=1;Stars/Both=theirs;Pages/Title=Orion")), 0);
+
+    // This instance saves every value it holds: one changed, the rest as read.
+    read[QStringLiteral("Stars/Show")] = QStringLiteral("0");
+    read[QStringLiteral("Stars/Both")] = QStringLiteral("ours");
+    {
+        CSettingsBatch batch;
+        for (const auto& [path, value] : read) {
+            CRegistryKey key;
+            ASSERT_TRUE(CreateRegistryKey(key, path.section(u'/', 0, 0)));
+            key.Write(path.section(u'/', 1), value);
+        }
+    }
+    {
+        QSettings raw(SettingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(raw.value(QStringLiteral("View/FlipX")).toString(), QStringLiteral("1")) << "the other's change";
+        EXPECT_EQ(raw.value(QStringLiteral("Stars/Show")).toString(), QStringLiteral("0")) << "this one's change";
+        EXPECT_EQ(raw.value(QStringLiteral("Stars/Both")).toString(), QStringLiteral("ours")) << "the later save";
+        EXPECT_EQ(raw.value(QStringLiteral("Pages/Title")).toString(), QStringLiteral("Orion"));
+    }
+
+    // This instance now reads what the other one wrote; writing it back (or
+    // changing it) is then its own doing again.
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("View")));
+        QString flip;
+        ASSERT_TRUE(key.Read(QStringLiteral("FlipX"), flip));
+        EXPECT_EQ(flip, QStringLiteral("1"));
+        key.Write(QStringLiteral("FlipX"), QStringLiteral("0"));
+    }
+    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("View/FlipX")).toString(), QStringLiteral("0"));
 }

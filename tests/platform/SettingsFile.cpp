@@ -173,3 +173,89 @@ TEST(SettingsFile, GarbageParsesAndRewritesStably)
         EXPECT_EQ(CSettingsFile::Parse(once).Serialize(), once) << bytes.toHex().constData();
     }
 }
+
+// A file of other programs' values, hundreds of thousands of them in one
+// section and hundreds of small sections: every value reads as QSettings
+// reads it, a value given twice counts with its later line, and the file is
+// written back line for line, new values at the end of their section.
+TEST(SettingsFile, LargeSectionsReadAndWriteBackAsTheyStand)
+{
+    constexpr int kLargeSection = 100000;
+    constexpr int kSmallSections = 300;
+    QByteArray bytes = "[Elsewhere]\n";
+    QByteArray expected = bytes;
+    for (int i = 0; i < kLargeSection; ++i) {
+        const QByteArray line = "Key" + QByteArray::number(i) + "=value " + QByteArray::number(i * 7) + "\n";
+        bytes += line;
+        expected += i == 5 ? QByteArray("Key5=given again\n") : line;
+    }
+    bytes += "Key5=given again\n";
+    for (int s = 0; s < kSmallSections; ++s) {
+        const QByteArray section = "[Other%20" + QByteArray::number(s) + "]\nName%E9=\"a, b\"\nPlain=" +
+            QByteArray::number(s) + "\n";
+        bytes += section;
+        expected += "\n" + section;
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.ini"));
+    WriteAll(path, bytes);
+    QSettings reference(path, QSettings::IniFormat);
+
+    CSettingsFile file = CSettingsFile::Parse(bytes);
+    for (const int i : { 0, 5, 77777, kLargeSection - 1 }) {
+        const QString name = QStringLiteral("Key%1").arg(i);
+        QString text;
+        ASSERT_TRUE(file.Text(QStringLiteral("Elsewhere"), name, text)) << i;
+        EXPECT_EQ(text, reference.value(QStringLiteral("Elsewhere/") + name).toString()) << i;
+    }
+    for (const int s : { 0, kSmallSections - 1 }) {
+        const QString section = QStringLiteral("Other %1").arg(s);
+        QString text;
+        ASSERT_TRUE(file.Text(section, QStringLiteral("Name\u00E9"), text));
+        EXPECT_EQ(text, reference.value(section + QStringLiteral("/Name\u00E9")).toString());
+    }
+    EXPECT_FALSE(file.Contains(QStringLiteral("Elsewhere"), QStringLiteral("Key100000")));
+    EXPECT_EQ(file.Serialize(), expected);
+
+    file.SetText(QStringLiteral("Elsewhere"), QStringLiteral("Key7"), QStringLiteral("changed"));
+    file.Remove(QStringLiteral("Elsewhere"), QStringLiteral("Key8"));
+    file.SetText(QStringLiteral("Elsewhere"), QStringLiteral("New"), QStringLiteral("added"));
+    QByteArray changed = expected;
+    changed.replace("\nKey7=value 49\nKey8=value 56\n", "\nKey7=changed\n");
+    changed.replace("\nKey99999=value 699993\n", "\nKey99999=value 699993\nNew=added\n");
+    EXPECT_EQ(file.Serialize(), changed);
+}
+
+// A value removed and set again goes to the end of its section; a section
+// whose values are all removed is left out.
+TEST(SettingsFile, RemovedValuesSetAgainGoLast)
+{
+    CSettingsFile file = CSettingsFile::Parse("[A]\nx=1\ny=2\nz=3\n[B]\nw=4\n");
+    file.Remove(QStringLiteral("A"), QStringLiteral("x"));
+    file.SetText(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("5"));
+    file.Remove(QStringLiteral("B"), QStringLiteral("w"));
+    EXPECT_EQ(file.Serialize(), QByteArray("[A]\ny=2\nz=3\nx=5\n"));
+    file.Remove(QStringLiteral("A"), QStringLiteral("x"));
+    EXPECT_FALSE(file.Contains(QStringLiteral("A"), QStringLiteral("x")));
+    EXPECT_EQ(file.Serialize(), QByteArray("[A]\ny=2\nz=3\n"));
+}
+
+// The changes since the parse go over another writer's newer file: set
+// values as set, removed ones removed, everything else as the other writer
+// left it.
+TEST(SettingsFile, ChangesGoOverAnotherWritersFile)
+{
+    CSettingsFile ours = CSettingsFile::Parse("[View]\nFov=1\nFlipX=0\nOld=1\n[Stars]\nShow=1\n");
+    ours.SetText(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("2"));
+    ours.Remove(QStringLiteral("View"), QStringLiteral("Old"));
+    ours.SetText(QStringLiteral("Planets"), QStringLiteral("Show"), QStringLiteral("0"));
+    ASSERT_EQ(ours.Changes().size(), 3u);
+    EXPECT_TRUE(ours.IsChanged(QStringLiteral("View"), QStringLiteral("Old")));
+    EXPECT_FALSE(ours.IsChanged(QStringLiteral("View"), QStringLiteral("FlipX")));
+
+    CSettingsFile theirs = CSettingsFile::Parse("[View]\nFov=3\nFlipX=1\nOld=1\n[Stars]\nShow=0\n");
+    ours.CopyChangesTo(theirs);
+    EXPECT_EQ(theirs.Serialize(), QByteArray("[View]\nFov=2\nFlipX=1\n\n[Stars]\nShow=0\n\n[Planets]\nShow=0\n"));
+    EXPECT_EQ(theirs.Changes().size(), 3u);
+}
