@@ -1,16 +1,34 @@
 #pragma once
 
-#include <QApplication>
+#include <functional>
 
-// The one application object of the benchmark run, on the offscreen
-// platform, for the benchmarks that paint; made by the first that needs it.
-inline void EnsureBenchApplication()
+// The one application object of the benchmark run, on the offscreen platform,
+// for the benchmarks that paint; made by the first that needs it. It and what
+// the painting benchmarks build on it are destroyed by the benchmark main
+// before it returns: Qt's own objects that come with the first mouse event
+// (the pointing device) must not outlive the program's exit handlers.
+void EnsureBenchApplication();
+
+// Registers the destruction of an object built on the application, run by
+// CloseBenchApplication before the application goes, newest first.
+void DestroyBeforeApplication(std::function<void()> destroy);
+
+// Destroys what was registered, then the application (if one was made).
+void CloseBenchApplication();
+
+// The one object of type T of a painting benchmark: made on first use, after
+// the application, and destroyed before it.
+template <class T>
+T& PaintingFixture()
 {
-    static int argc = 1;
-    static char name[] = "orbelune_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    static T* fixture = nullptr;
+    if (fixture == nullptr) {
+        EnsureBenchApplication();
+        fixture = new T;
+        DestroyBeforeApplication([] {
+            delete fixture;
+            fixture = nullptr;
+        });
+    }
+    return *fixture;
 }

@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
 #include <memory>
@@ -78,9 +77,7 @@ struct SChartBench {
 
 SChartBench& Bench()
 {
-    EnsureBenchApplication();
-    static SChartBench bench;
-    return bench;
+    return PaintingFixture<SChartBench>();
 }
 
 void RenderChart(benchmark::State& state, bool wholeSky, int magLimMode)

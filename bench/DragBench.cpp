@@ -99,10 +99,8 @@ SDragBench& Bench()
         qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());
         return true;
     }();
-    EnsureBenchApplication();
-    static SDragBench bench;
     (void)environment;
-    return bench;
+    return PaintingFixture<SDragBench>();
 }
 
 void Drag(benchmark::State& state, bool fullUpdate, bool equatorial)

@@ -1,11 +1,14 @@
 // The stars' positions of date at each render: 200 000 stars spread over the
 // sky and sorted by V as the catalogue is, brought to the date through the
-// sky-cell cull. "Chart" is a 60-degree chart at an unchanged date (the
-// common render: the cached matrix and nutation); "NewDate" moves the date
-// at every update (animation), which also precesses the sub-cell centres;
-// "WholeSky" turns the cull off (the searches); "MagnitudeStop" limits a
-// whole-sky chart to magnitude 6, where the walk ends early.
-
+// sky-cell cull. "Chart" computes the places of a 60-degree chart at an
+// unchanged date (the cached matrix and nutation; the record of current
+// places is cleared before each update, so every place the chart shows is
+// computed again); "NewDate" moves the date at every update (animation),
+// which also precesses the sub-cell centres; "WholeSky" turns the cull off
+// (the searches); "MagnitudeStop" limits a whole-sky chart to magnitude 6,
+// where the walk ends early. "ChartCacheHit" repeats the 60-degree update at
+// the same date without clearing the record, as a chart that is drawn again
+// unmoved: no place is computed, only the check that all are current.
 #include "Constants.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
@@ -42,28 +45,51 @@ CStarCatalog& Catalogue()
     return catalog;
 }
 
-void Update(benchmark::State& state, bool newDate, bool cull, double span, bool magnitudeLimit)
+// What an update finds of the places the previous one computed.
+enum class Places {
+    Cleared, // nothing: every place the update reaches is computed
+    Kept,    // the record of current places, as the program keeps it
+};
+
+void Update(benchmark::State& state, bool newDate, bool cull, double span, bool magnitudeLimit, Places places)
 {
     CStarCatalog& catalog = Catalogue();
     CSkyCellIndex cells;
     cells.Build();
     double jde = 2460676.5;
     cells.UpdateVisibleCells(jde, 1.0, 0.3, span);
+    catalog.InvalidatePositions();
+    catalog.UpdatePositions(magnitudeLimit, cull, cells, false, jde, 6.0, kSunLongitude);
     for (auto _ : state) {
         if (newDate) {
             jde += 1.0 / 1440.0;
             cells.UpdateVisibleCells(jde, 1.0, 0.3, span);
         }
+        if (places == Places::Cleared)
+            catalog.InvalidatePositions();
         catalog.UpdatePositions(magnitudeLimit, cull, cells, false, jde, 6.0, kSunLongitude);
         benchmark::DoNotOptimize(catalog.m_stars.data());
     }
-    state.SetItemsProcessed(state.iterations() * kStarCount);
+    // Items: the catalogue's stars that the walk goes through (none when it
+    // finds every place current).
+    if (places == Places::Cleared || newDate)
+        state.SetItemsProcessed(state.iterations() * kStarCount);
 }
 
-void BM_StarsChart(benchmark::State& state) { Update(state, false, true, 60.0 * kDegToRad, false); }
-void BM_StarsChartNewDate(benchmark::State& state) { Update(state, true, true, 60.0 * kDegToRad, false); }
-void BM_StarsWholeSky(benchmark::State& state) { Update(state, false, false, kPi, false); }
-void BM_StarsMagnitudeStop(benchmark::State& state) { Update(state, false, true, kPi, true); }
+void BM_StarsChart(benchmark::State& state)
+{
+    Update(state, false, true, 60.0 * kDegToRad, false, Places::Cleared);
+}
+void BM_StarsChartNewDate(benchmark::State& state)
+{
+    Update(state, true, true, 60.0 * kDegToRad, false, Places::Kept);
+}
+void BM_StarsWholeSky(benchmark::State& state) { Update(state, false, false, kPi, false, Places::Cleared); }
+void BM_StarsMagnitudeStop(benchmark::State& state) { Update(state, false, true, kPi, true, Places::Cleared); }
+void BM_StarsChartCacheHit(benchmark::State& state)
+{
+    Update(state, false, true, 60.0 * kDegToRad, false, Places::Kept);
+}
 
 } // namespace
 
@@ -71,3 +97,4 @@ BENCHMARK(BM_StarsChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarsChartNewDate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarsWholeSky)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarsMagnitudeStop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarsChartCacheHit)->Unit(benchmark::kMillisecond);

@@ -250,8 +250,10 @@ void RegisterPlaceTimeCommands(CCommandTable& table, CFrameServices& frame)
     }
     const std::pair<int, PolePlace> poles[] = {
         {kNorthPole, PlaceNorthPole}, {kEquator, PlaceEquator}, {kSouthPole, PlaceSouthPole}};
-    for (const auto& [id, place] : poles)
-        table.SetHandler(id, command([place](const SDlgCommandHost& host) { OnLocationPole(host, place); }));
+    for (const auto& pole : poles) {
+        const PolePlace place = pole.second;
+        table.SetHandler(pole.first, command([place](const SDlgCommandHost& host) { OnLocationPole(host, place); }));
+    }
     table.SetHandler(kWeather, command([](const SDlgCommandHost& host) { OnLocationWeather(host); }));
     table.SetHandler(kLocalTime, command([](const SDlgCommandHost& host) { OnTimeLocalTime(host); }));
     table.SetHandler(kUniversalTime, command([](const SDlgCommandHost& host) { OnTimeUniversalTime(host); }));

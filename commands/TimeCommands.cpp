@@ -155,7 +155,9 @@ void RegisterTimeCommands(CCommandTable& table, CFrameServices& frame)
     table.SetHandler(kNow, command([](const SDlgCommandHost& host) { OnTimeNow(host); }));
     table.SetHandler(kMidnight, command([](const SDlgCommandHost& host) { OnTimeOfDay(host, kMidnightHours); }));
     table.SetHandler(kNoon, command([](const SDlgCommandHost& host) { OnTimeOfDay(host, kNoonHours); }));
-    for (const auto& [first, body] : {std::pair(kSunrise, EventOfSun), std::pair(kMoonrise, EventOfMoon)}) {
+    for (const auto& [first, eventsOf] : {std::pair(kSunrise, EventOfSun), std::pair(kMoonrise, EventOfMoon)}) {
+        // A plain copy for the lambdas: clang 14 cannot capture a structured binding.
+        const auto body = eventsOf;
         for (int event = 0; event < kEventCount; ++event) {
             table.SetHandler(first + event, command([body, event](const SDlgCommandHost& host) {
                 OnTimeSunMoonEvent(host, body, event);

@@ -75,7 +75,6 @@ QByteArray PlacementWith(const QByteArray& real, const QRect& rect)
     quint8 maximized = 0;
     quint8 fullScreen = 0;
     qint32 screenWidth = 0;
-    QRect geometry;
     in >> magic >> major >> minor >> frameGeometry >> normalGeometry >> screenNumber >> maximized >> fullScreen
         >> screenWidth;
     QByteArray out;

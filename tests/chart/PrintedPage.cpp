@@ -187,10 +187,27 @@ TEST(PageLayout, LegendSymbolsOfADeviceWithoutSize)
     const SLegendSymbolSize size = PaperLegendSymbolSize(0.0);
     EXPECT_EQ(size.r, 0);
     EXPECT_EQ(size.openClusterDashes, 12);
-    QImage image(40, 40, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol)
-        DrawLegendSymbol(painter, symbol, 20, 20, size, Qt::black);
+    // Each sample, drawn at (20, 20) on white, leaves no more than a dot: every
+    // pixel it paints is within a pixel or two of its centre.
+    for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol) {
+        SCOPED_TRACE(LegendSymbolCaption(symbol).toStdString());
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DrawLegendSymbol(painter, symbol, 20, 20, size, Qt::black);
+        }
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_TRUE(painted.isNull() || QRect(18, 18, 5, 5).contains(painted))
+            << "painted " << painted.width() << " x " << painted.height() << " at " << painted.x() << ", "
+            << painted.y();
+    }
 }
 
 TEST(PageLayout, StarKeyMagnitudes)

@@ -83,7 +83,7 @@ TEST_F(CSheetTest, ANumberOutOfRangeKeepsTheSheetOpenOnItsFieldUntilCorrected)
          [](const COrbeluneDoc& d) { return d.m_finderCirclesCircle1Deg; }, 90},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.command * 100000 + c.control);
+        SCOPED_TRACE(testing::Message() << "command " << c.command << ", control " << c.control);
         Reset();
         CMessageRecorder messages;
         WhenSheetOpens([&](CFixedPropertySheet& sheet) {

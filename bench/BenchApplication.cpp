@@ -1,0 +1,51 @@
+#include "BenchApplication.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "orbelune_bench";
+char* g_argv[] = {g_name, nullptr};
+
+std::unique_ptr<QApplication>& Application()
+{
+    static std::unique_ptr<QApplication> application;
+    return application;
+}
+
+std::vector<std::function<void()>>& Destructions()
+{
+    static std::vector<std::function<void()>> destructions;
+    return destructions;
+}
+
+} // namespace
+
+void EnsureBenchApplication()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application() = std::make_unique<QApplication>(g_argc, g_argv);
+}
+
+void DestroyBeforeApplication(std::function<void()> destroy)
+{
+    Destructions().push_back(std::move(destroy));
+}
+
+void CloseBenchApplication()
+{
+    std::vector<std::function<void()>>& destructions = Destructions();
+    while (!destructions.empty()) {
+        const std::function<void()> destroy = std::move(destructions.back());
+        destructions.pop_back();
+        destroy();
+    }
+    Application().reset();
+}
