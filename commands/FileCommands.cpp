@@ -12,7 +12,9 @@
 #include "ProgramFolder.h"
 #include "SaveFile.h"
 #include "StringTable.h"
+#include "SystemClock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,17 +49,11 @@ const QString kMailProgram = QStringLiteral("xdg-email");
 // six random characters.
 const QString kMailFolderPrefix = QStringLiteral("orbelune-mail-");
 const QString kMailFolderPattern = kMailFolderPrefix + QStringLiteral("XXXXXX");
-const QString kMailFolderWildcard = kMailFolderPrefix + QStringLiteral("??????");
+constexpr int kMailFolderRandomLength = 6;
 
 // How long a mail's copy is kept: a mail program reads its attachment when
 // the message is sent, which may be hours after the copy was handed over.
 constexpr qint64 kMailCopyLifetimeSeconds = 24 * 60 * 60;
-
-MailCopyClock& MailClock()
-{
-    static MailCopyClock clock;
-    return clock;
-}
 
 QString DocumentStringPart(int index)
 {
@@ -130,19 +126,17 @@ bool IsMailAvailable()
     return !QStandardPaths::findExecutable(kMailProgram).isEmpty();
 }
 
-MailCopyClock SetMailCopyClock(MailCopyClock clock)
-{
-    MailCopyClock previous = std::move(MailClock());
-    MailClock() = std::move(clock);
-    return previous;
-}
-
 void RemoveOldMailCopies()
 {
-    const QDateTime now = MailClock() ? MailClock()() : QDateTime::currentDateTimeUtc();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(DefaultClocks().universalMs(), Qt::UTC);
     const QDir temp(QDir::tempPath());
     const auto user = static_cast<uint>(::getuid());
-    for (const QFileInfo& entry : temp.entryInfoList({ kMailFolderWildcard }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    // The names are matched by hand: a wildcard filter would compile a
+    // regular expression at every start for a handful of folder names.
+    for (const QFileInfo& entry : temp.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(kMailFolderPrefix) || name.size() != kMailFolderPrefix.size() + kMailFolderRandomLength)
+            continue;
         // Only folders of this user's, never what a link points at.
         if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != user)
             continue;

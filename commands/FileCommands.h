@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -51,13 +50,9 @@ bool SendMapByEmail(COrbeluneDoc& doc);
 // its attachment only when the message is sent, which may be hours after it
 // was handed over; the program therefore removes none at its exit, but at
 // every start and with every new mail.
+// The copies' age is measured by the computer's universal time as
+// DefaultClocks() reads it.
 void RemoveOldMailCopies();
-
-// The clock RemoveOldMailCopies measures the copies' age by: the computer's
-// by default; tests put in their own. An empty function restores the
-// computer's; the clock that was in place is returned.
-using MailCopyClock = std::function<QDateTime()>;
-MailCopyClock SetMailCopyClock(MailCopyClock clock);
 
 // Registers File > Send by e-mail (left out of the menus when the system has
 // no xdg-email; looked up once, when the main window is built), Map >

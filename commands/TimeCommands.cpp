@@ -74,8 +74,7 @@ void OnTimeUseComputerClock(const SDlgCommandHost& host)
 
 void OnTimeNow(const SDlgCommandHost& host)
 {
-    host.TakeOverTime();
-    host.doc->SetTimeFromClock();
+    host.doc->Animation().GoToNow();
     host.RequestRender();
 }
 
