@@ -128,9 +128,8 @@ QString DefaultDownloadUrl(DownloadCatalog catalog)
     case DownloadCatalog::Asteroids: {
         // The year of the computer's universal time: the lists are made per
         // year of universal time.
-        constexpr qint64 kMsPerSecond = 1000;
         CDateTime now;
-        now.SetFromUnixTime(DefaultClocks().universalMs() / kMsPerSecond);
+        now.SetFromUnixMilliseconds(DefaultClocks().universalMs());
         return DefaultAsteroidsUrl(now.m_year);
     }
     case DownloadCatalog::Comets: return QString::fromLatin1(kCometsUrl);

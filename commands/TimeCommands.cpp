@@ -66,16 +66,14 @@ bool FindEvent(const COrbeluneDoc& doc, SunMoonBody body, CDateTime& date, int e
 
 void OnTimeUseComputerClock(const SDlgCommandHost& host)
 {
+    // Switched on, the owner requests the render itself.
     COrbeluneDoc& doc = *host.doc;
     doc.Animation().FollowClock(!doc.m_timeUseClock);
-    if (doc.m_timeUseClock)
-        host.RequestRender();
 }
 
 void OnTimeNow(const SDlgCommandHost& host)
 {
     host.doc->Animation().GoToNow();
-    host.RequestRender();
 }
 
 void OnTimeOfDay(const SDlgCommandHost& host, double hours)

@@ -86,12 +86,8 @@ void CAnimation::SetClocks(SClocks clocks)
 
 CDateTime CAnimation::ClockUniversalTime() const
 {
-    // Whole seconds, rounded towards the past as a clock shows them.
-    constexpr qint64 kMsPerSecond = 1000;
-    const qint64 ms = ClockUniversalMs();
-    const qint64 seconds = ms >= 0 ? ms / kMsPerSecond : -((-ms + kMsPerSecond - 1) / kMsPerSecond);
     CDateTime now;
-    now.SetFromUnixTime(seconds);
+    now.SetFromUnixMilliseconds(ClockUniversalMs());
     return now;
 }
 

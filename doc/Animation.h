@@ -75,8 +75,8 @@ public:
     void SetRenderRequest(std::function<void()> request) { m_requestRender = std::move(request); }
     void SetShowState(std::function<void(int)> show) { m_showState = std::move(show); }
 
-    // The clocks read from now on; a member left empty stands for the
-    // system's. A new owner starts on DefaultClocks().
+    // The clocks read from now on; a member left empty stands for that of
+    // DefaultClocks(), which a new owner starts on.
     void SetClocks(SClocks clocks);
     // The computer's universal time: milliseconds since 1970, and the date
     // and time to the second.
@@ -119,7 +119,7 @@ public:
     // happens.
     void FollowClock(bool on);
     // Time > Now: the time is taken over and becomes the clock's instant, and
-    // a render is requested.
+    // a render is requested (as FollowClock does, through the render hook).
     void GoToNow();
 
     // The time of the last clock update or step becomes now, so that the next

@@ -21,14 +21,10 @@ int MarginToStored(double inches)
     return static_cast<int>(thousandths);
 }
 
-} // namespace
-
-bool InRange(const SSetting& setting, double value)
+bool Within(double value, double minimum, double maximum)
 {
-    return std::isfinite(value) && value >= setting.minimum && value <= setting.maximum;
+    return std::isfinite(value) && value >= minimum && value <= maximum;
 }
-
-namespace {
 
 // The location dialog: degrees up to 180 and 90 with minutes and seconds up
 // to 59, a time zone of up to 23 hours 59 minutes, an elevation of up to
@@ -44,12 +40,12 @@ constexpr double kMaxPressure = 9999.0;
 // refraction divides by 273 + T.
 constexpr double kLowestTemperatureC = -273.0;
 
-bool Within(double value, double minimum, double maximum)
-{
-    return std::isfinite(value) && value >= minimum && value <= maximum;
-}
-
 } // namespace
+
+bool InRange(const SSetting& setting, double value)
+{
+    return Within(value, setting.minimum, setting.maximum);
+}
 
 bool IsUsableLongitude(double longitude)
 {

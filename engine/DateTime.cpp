@@ -175,6 +175,15 @@ void CDateTime::SetFromUnixTime(std::int64_t seconds)
     m_second = static_cast<int>(secondOfDay % 60);
 }
 
+void CDateTime::SetFromUnixMilliseconds(std::int64_t milliseconds)
+{
+    constexpr std::int64_t kMsPerSecond = 1000;
+    std::int64_t seconds = milliseconds / kMsPerSecond;
+    if (milliseconds % kMsPerSecond < 0)
+        --seconds;
+    SetFromUnixTime(seconds);
+}
+
 int CDateTime::GetDayOfWeek() const
 {
     int w = TruncToInt(std::fmod(std::floor(GetJulianDate() + 1.5), 7.0));

@@ -67,6 +67,9 @@ public:
     // in the Gregorian calendar; the kind becomes universal. Exact integer
     // arithmetic, so no second is lost to rounding.
     void SetFromUnixTime(std::int64_t seconds);
+    // The same from milliseconds, to the whole second at or before them (as a
+    // clock shows it).
+    void SetFromUnixMilliseconds(std::int64_t milliseconds);
 
     // 0 Sunday, 1 Monday ... 6 Saturday; the time of day does not matter.
     int GetDayOfWeek() const;

@@ -84,10 +84,18 @@ QByteArray EscapeName(const QString& name)
     return out;
 }
 
+// Whether a name as the file writes it is the way EscapeName writes it too:
+// nothing but the characters that stand for themselves.
+bool IsPlainName(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); });
+}
+
 QString UnescapeName(QByteArrayView bytes)
 {
     // Most names are plain: they read as they stand.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); }))
+    if (IsPlainName(bytes))
         return QString::fromLatin1(bytes);
     const QString text = FromUtf8(bytes.data(), bytes.size());
     QString out;
@@ -314,14 +322,6 @@ bool StaysOnItsLine(QByteArrayView raw)
 } // namespace
 
 namespace {
-
-// Whether a name as the file writes it is the way EscapeName writes it too:
-// nothing but the characters that stand for themselves.
-bool IsPlainName(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return IsPlainNameChar(static_cast<unsigned char>(c)); });
-}
 
 // The slots of a new section's index.
 constexpr std::size_t kInitialIndexSize = 16;
