@@ -15,9 +15,11 @@ Do not edit these files by hand. The same packages always give the same bytes.
 | kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data (release 2021-03-06) CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks (OpenNGC), constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | python3-ephem (Debian 12, amd64) | 4.1.4-2+b1 | LGPL-3 | only the coordinates of its world cities, a reference for the observing places |
-| IAU list of approved star names | February 2022, 449 names | IAU, Creative Commons Attribution | the star names (`tools/data/iau_star_names.txt`) |
+| IAU list of approved star names | February 2022, 449 names, and 3 names approved since (Girtab, Minkar, Muhlifain) | IAU, Creative Commons Attribution | the star names (`tools/data/iau_star_names.txt`) |
 | tzdata `zone1970.tab` | 2026f | public domain | the principal place of each time zone, a reference for the observing places (`tools/data/zone1970.tab`) |
-| IMO meteor shower working list | generic list | public list of the International Meteor Organization | meteor showers (`tools/data/meteor_showers.txt`) |
+| tzdata (Debian 12) | 2026f-0+deb12u1 | public domain | the standard UTC offset of each observing place's zone |
+| geo-tz (npm, with its dependencies as `tools/data/zones/package-lock.json` pins them) | 8.1.9 | MIT; the zone boundaries of timezone-boundary-builder ODbL 1.0 | the zone that holds each observing place (only the zone names are used) |
+| IMO meteor shower working list | Meteor Shower Calendar 2025 rates | public list of the International Meteor Organization | meteor showers (`tools/data/meteor_showers.txt`) |
 
 Attributions: Stellarium developers and contributors; the KStars team; Olaf Frohn (d3-celestial),
 with XHIP (Anderson & Francis 2012), SAC 8.1 and the Milky Way outlines of Kim Vieira; the
@@ -28,8 +30,10 @@ International Meteor Organization. The program as a whole is licensed GPL-2.0-or
 facts, not its code).
 
 The converter's self-check (`tools/data/selftest.py`, run by the tests) also compares these files
-with published values it does not use: bright stars (Bright Star Catalogue magnitudes, Hipparcos
-places, IAU names), Messier and NGC objects and observing places, in `tests/fixtures/reference/`.
+with published values it does not use: bright stars (Bright Star Catalogue magnitudes and
+spectral types, Hipparcos places, IAU names), Messier and NGC objects (names, magnitudes, types),
+observing places (places and elevations), the meteor rates of the IMO working list, and every
+place's UTC offset against the tz database on the machine, in `tests/fixtures/reference/`.
 
 ## Counts
 
@@ -146,14 +150,31 @@ hardly any more stars. The faintest star has V
   source has none, packed epoch, elements, daily motion, a, readable designation). Comets: the
   comets of the Minor Planet Center list at its latest epoch, {comet_epoch}, in its one-line
   layout, every column.
-- Meteor showers: the IMO list less the Antihelion source (its radiant moves with the Sun); the
-  dates are those of {year} for the solar longitudes of the list; an hourly rate marked variable
-  is written "variable"; the radiant is rounded to whole degrees.
+- How current the orbits are: no newer public package of asteroid or comet elements exists here,
+  so the shipped elements are those of 2022. Their positions drift from the truth as the years
+  pass (by October 2026 Vesta and Pallas stand about 18' from their computed places), and comets
+  found since (C/2023 A3 Tsuchinshan-ATLAS) are missing. A user brings them up to date with
+  Catalogs > Download catalogs, which fetches the current lists into the user's catalogues.
+- Meteor showers: the IMO working list (Meteor Shower Calendar 2025) less the Antihelion source
+  (its radiant moves with the Sun); the dates are those of {year} for the solar longitudes of the
+  list; the hourly rate is the list's ZHR, and "variable" only for showers the list gives no rate
+  (the Draconids, June Bootids, Pi-Puppids, Alpha-Monocerotids...); the radiant is rounded to whole
+  degrees.
 - Locations: "Place, Province, Country" (the province dropped, then the name cut, to stay within
   48 characters), sorted by name; unknown or negative elevations are 0 m. Each place bearing the
   name of a reference place (tzdata's principal place of a time zone, else a PyEphem city) and
   lying within 300 km of it, but more than 15 km away, takes the reference coordinates
-  ({places_moved}: Hong Kong, Rio de Janeiro, Warsaw, Buenos Aires and New Delhi among them).
+  ({places_moved}: Hong Kong, Rio de Janeiro, Warsaw, Buenos Aires and New Delhi among them);
+  a few places the table puts in the wrong hemisphere or country are set right by hand
+  (Melksham, Teignmouth, Torshavn, Willemstad, Delavan; Bahrain is in Bahrain).
+  The UTC offset of every place is the standard offset (the offset outside daylight saving time,
+  in {tz_year}) of the tz database zone that holds it (tzdata 2026f): the zone comes from the zone
+  boundaries of timezone-boundary-builder (the geo-tz package), or, where those put a place in
+  another country's zone (a place just off a coast, or one the table puts across a border), from
+  the country's own zones. The place table's own offsets were
+  wrong for {offsets_changed} places (Havana +5, the Moroccan places 0, Windhoek 0, Colombo +6,
+  Istanbul +2, Saskatchewan -7...). `tests/fixtures/reference/place_zones.txt` records each
+  place's zone, and the self-check compares every offset with the tz database.
 - The 8-bit text files are plain ASCII (accents dropped), so any ANSI code page reads them; text
   files end their lines with CR LF; the Unicode files are UTF-16LE with a byte-order mark.
 """
@@ -162,6 +183,7 @@ hardly any more stars. The faintest star has V
 def text(report, facts):
     from .asterisms import ASTERISMS
     from .usercatalogs import CALENDAR_YEAR
+    from .zones import REFERENCE_YEAR
     rows = [
         ('Stars/Stars.dat', facts.get('stars')),
         ('Stars/Names.txt (proper names)', report.get('star names')),
@@ -208,6 +230,8 @@ def text(report, facts):
                            asteroid_epoch=report.get('asteroid epochs', '').split(';')[0].replace('JPL ', ''),
                            comet_epoch=report.get('comet epoch', ''),
                            places_moved=number('locations moved to their reference place'),
+                           offsets_changed=number('location UTC offsets changed to the standard offset of their zone'),
+                           tz_year=REFERENCE_YEAR,
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
                            year=CALENDAR_YEAR,

@@ -480,6 +480,14 @@ UNDESIGNATED = (
 UNDESIGNATED_ARCSEC = 5.0
 
 
+# Spectral types of the Bright Star Catalogue (5th revised ed.) for Hipparcos entries whose
+# source record carries none or its companion's: HIP -> (type of the brightest component, star).
+SPECTRAL_TYPES = {
+    72105: ('K0II-III', 'epsilon Boo (Izar): the source gives the A-type companion\'s type'),
+    76297: ('B2IV', 'gamma Lup: the source has no type'),
+}
+
+
 class Supplement:
     """Designations (and current magnitudes) for the stars of UNDESIGNATED."""
 
@@ -666,6 +674,9 @@ def build(stellarium, kstars, d3, boundary_sides, names_path, report):
     for i, st in enumerate(stars):
         if st.hip:
             first_of_hip.setdefault(st.hip, i)
+    for hip, (spectral, _why) in SPECTRAL_TYPES.items():
+        stars[first_of_hip[hip]].spectral = spectral       # the entry's brightest record
+    report['spectral types set by hand'] = len(SPECTRAL_TYPES)
     flamsteed_records, bayer_records = _designation_records(stars, first_of_hip, folder + 'name.fab', boundary_sides)
     bayer_records += _supplement_bayer_records(stars)
     named = iau_names(stars, read_iau_names(names_path), report)
