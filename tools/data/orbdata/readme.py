@@ -76,7 +76,8 @@ hardly any more stars. The faintest star has V
   late 2010s and 2020s (the source's 6.45 predates its brightening; it is variable).
 - A star with designations in two constellations keeps those of the constellation that holds it.
   Latin Bayer letters and indices above 9 cannot be stored and are left out.
-- Star names are the IAU's (Working Group on Star Names, list of February 2022): one star per
+- Star names are the IAU's (Working Group on Star Names, list of February 2022, with the names it
+  approved since for bright stars: Girtab, Minkar, Muhlifain): one star per
   name and one name per star, each found within 3" of the list's place (at J2000 or at the
   Hipparcos epoch, which the list gives a few high-motion stars) and within a magnitude of its V.
   {star_names} names are in the catalogue; the others belong to stars fainter than V 10.5 or to a
@@ -127,6 +128,11 @@ hardly any more stars. The faintest star has V
   books or the 500-best list use are not used; those books are not counted. The 255 slots go to
   objects without any designation, then Messier and Caldwell objects, names marked well known,
   objects of magnitude 7 or brighter, then by how many sources use the name and by brightness.
+  A group's name (Leo Triplet, Markarian's Chain, Stephan's Quintet...) is not given to one of
+  its members, and names no observing guide uses ("The Lost Jewel of Orion", "The Summer Rose
+  Star", "The Scorpion Cluster" for M 52, "Cetus A", "E.T. Cluster" for the Owl Cluster) are
+  left out (the lists are in `tools/data/orbdata/deepsky.py`). A number the source keeps on a
+  record of its own beside the object it names goes to that object ({numbers_moved}).
 - Outlines: the source's outlines, several of one object merged into one block (a pen flag of 0
   starts each part), each part closed; galaxies of 20' and more without an outline get their
   catalogue ellipse (36 points). The unused header bytes are zero.
@@ -232,6 +238,7 @@ def text(report, facts):
                            places_moved=number('locations moved to their reference place'),
                            offsets_changed=number('location UTC offsets changed to the standard offset of their zone'),
                            tz_year=REFERENCE_YEAR,
+                           numbers_moved=report.get('deep-sky numbers moved to the object they name', ''),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
                            year=CALENDAR_YEAR,
