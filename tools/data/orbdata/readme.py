@@ -12,7 +12,7 @@ Do not edit these files by hand. The same packages always give the same bytes.
 | package | version | licence | used for |
 |---|---|---|---|
 | stellarium-data (Debian 12) | 0.22.2-1 | GPL-2.0-or-later; the western sky culture CC BY-SA 4.0 | stars (levels 0-3, proper motions, cross-identifications, spectral types, designations, double-star list), deep-sky objects with names and outlines, constellation boundaries, asterism figures, near-Earth asteroids |
-| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data (release 2021-03-06) CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks (OpenNGC), constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
+| kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later; its OpenNGC data (release 2021-03-06) CC BY-SA 4.0 | HD numbers of stars without a Hipparcos number, spectral types the stellarium records lack, NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks (OpenNGC), constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | python3-ephem (Debian 12, amd64) | 4.1.4-2+b1 | LGPL-3 | only the coordinates of its world cities, a reference for the observing places |
 | IAU list of approved star names | February 2022, 449 names, and 3 names approved since (Girtab, Minkar, Muhlifain) | IAU, Creative Commons Attribution | the star names (`tools/data/iau_star_names.txt`) |
@@ -86,7 +86,10 @@ hardly any more stars. The faintest star has V
   and a lookup past the end of a number file gives no number. Henry Draper numbers come from
   the Hipparcos cross-identifications, and for {hd_by_place} other stars from the HD stars of the
   KStars catalogue that lie within 1" of them at J2000.0 (HD numbers not yet given out).
-- Spectral types longer than 20 characters are cut to 20.
+- Spectral types longer than 20 characters are cut to 20. A Hipparcos entry whose source records
+  carry no type takes the two-character type of the KStars catalogue for its HD number
+  ({types_from_kstars}); epsilon Boo (Izar, whose source record has its companion's A0) and gamma
+  Lup have the Bright Star Catalogue's types, set by hand in `tools/data/orbdata/stars.py`.
 - Deep-sky objects: every object with a designation other than PGC, UGC or ESO, or with a common
   name or an outline. NGC and IC numbers follow OpenNGC, the reference catalogue of their
   identifications: an object whose PGC number OpenNGC lists takes OpenNGC's NGC/IC number for it
@@ -238,6 +241,7 @@ def text(report, facts):
                            places_moved=number('locations moved to their reference place'),
                            offsets_changed=number('location UTC offsets changed to the standard offset of their zone'),
                            tz_year=REFERENCE_YEAR,
+                           types_from_kstars=report.get('spectral types from KStars by HD number', 0),
                            numbers_moved=report.get('deep-sky numbers moved to the object they name', ''),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
