@@ -52,7 +52,8 @@ def main():
     ephem = os.path.join(args.cache, 'ephem')
     tzdata = os.path.join(args.cache, 'tzdata')
     geotz = os.path.join(args.cache, 'geotz')
-    for folder in (stellarium, kstars, d3, ephem, tzdata, geotz):
+    cities = os.path.join(args.cache, 'cities')
+    for folder in (stellarium, kstars, d3, ephem, tzdata, geotz, cities):
         if not os.path.isdir(folder):
             sys.exit('%s is missing: run fetch.py first' % folder)
     out = os.path.normpath(args.out)
@@ -78,7 +79,8 @@ def main():
                 (os.path.join(tzdir, 'zone.tab'), os.path.join(tzdir, 'zone1970.tab')),
                 os.path.join(tzdir, 'iso3166.tab'), tzdir)
     user_files, zone_lines = usercatalogs.build(kstars, stellarium, ephem, os.path.join(HERE, 'zone1970.tab'),
-                                                os.path.join(HERE, 'meteor_showers.txt'), tz_files, report)
+                                                os.path.join(HERE, 'meteor_showers.txt'), tz_files,
+                                                os.path.join(cities, 'package', 'cities.pbf'), report)
     write_files(out, '', user_files)
     write_files(FIXTURES, '', {'place_zones.txt': zone_table_text(zone_lines)})
     print('deep sky, Milky Way, asterisms and user catalogues written', flush=True)
