@@ -170,7 +170,9 @@ SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc)
         const CDsoEntry& object = dsos.m_dsos[static_cast<std::size_t>(i)];
         if (object.m_commonName != 0)
             rows.names.push_back(DsoRow(doc, i, dsos.GetCommonName(object.m_commonName)));
-        rows.catalogNumbers.push_back(DsoRow(doc, i, object.m_catalogNumber));
+        // A record known only by its name has no place in the designation page.
+        if (!object.m_catalogNumber.trimmed().isEmpty())
+            rows.catalogNumbers.push_back(DsoRow(doc, i, object.m_catalogNumber));
     }
     return rows;
 }

@@ -89,12 +89,17 @@ TEST(SearchRowBuilders, DeepSkyPages)
 {
     COrbeluneDoc& doc = ShippedDocument();
     const SDsoSearchRows rows = BuildDsoRows(doc);
-    EXPECT_EQ(static_cast<int>(rows.catalogNumbers.size()), doc.m_dsoCatalog.Count());
     int named = 0;
-    for (const CDsoEntry& object : doc.m_dsoCatalog.m_dsos)
+    int designated = 0;
+    for (const CDsoEntry& object : doc.m_dsoCatalog.m_dsos) {
         named += object.m_commonName != 0;
+        designated += !object.m_catalogNumber.trimmed().isEmpty();
+    }
+    EXPECT_LT(designated, doc.m_dsoCatalog.Count()) << "the shipped list has records known only by name";
+    EXPECT_EQ(static_cast<int>(rows.catalogNumbers.size()), designated);
     EXPECT_EQ(static_cast<int>(rows.names.size()), named);
     for (const SDsoSearchRow& row : rows.catalogNumbers) {
+        EXPECT_FALSE(row.name.trimmed().isEmpty()) << "object " << row.objectIndex;
         if (row.name == QStringLiteral("M 42")) {
             EXPECT_EQ(row.constellation, QStringLiteral("Orion"));
             EXPECT_FALSE(row.type.isEmpty());

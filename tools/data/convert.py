@@ -15,6 +15,20 @@ sys.path.insert(0, HERE)
 from orbdata import asterisms, constellations, deepsky, milkyway, readme, reference, stars, usercatalogs, verify  # noqa: E402
 
 
+FIXTURES = os.path.normpath(os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference'))
+ZONE_TABLE_HEADER = (
+    '# The tz database zone that holds each observing place of Data/Locations/Locations.dat, for the data\n'
+    '# converter\'s self-check of the places\' UTC offsets (taken there from the tz database). Made by\n'
+    '# tools/data/convert.py with the timezone-boundary-builder polygons of geo-tz 8.1.9; where those\n'
+    '# put a place in another country\'s zone (just off a coast, or across a border), the country\'s\n'
+    '# zone whose principal place (zone.tab) is nearest.\n'
+    '# name as in Locations.dat|zone\n')
+
+
+def zone_table_text(lines):
+    return (ZONE_TABLE_HEADER + ''.join(line + '\n' for line in lines)).encode('utf-8')
+
+
 def write_files(root, folder, files):
     """Writes each file through a temporary file and a rename, so no half-written file remains."""
     for name, data in files.items():
@@ -36,7 +50,10 @@ def main():
     kstars = os.path.join(args.cache, 'kstars', 'usr', 'share', 'kstars')
     d3 = os.path.join(args.cache, 'd3', 'package')
     ephem = os.path.join(args.cache, 'ephem')
-    for folder in (stellarium, kstars, d3, ephem):
+    tzdata = os.path.join(args.cache, 'tzdata')
+    geotz = os.path.join(args.cache, 'geotz')
+    cities = os.path.join(args.cache, 'cities')
+    for folder in (stellarium, kstars, d3, ephem, tzdata, geotz, cities):
         if not os.path.isdir(folder):
             sys.exit('%s is missing: run fetch.py first' % folder)
     out = os.path.normpath(args.out)
@@ -57,12 +74,19 @@ def main():
     del places
     write_files(out, 'Deep-Sky Objects', deepsky.build(stellarium, kstars, report))
     write_files(out, 'Milky Way', milkyway.build(d3, report))
-    write_files(out, '', usercatalogs.build(kstars, stellarium, ephem, os.path.join(HERE, 'zone1970.tab'),
-                                            os.path.join(HERE, 'meteor_showers.txt'), report))
+    tzdir = os.path.join(tzdata, 'usr', 'share', 'zoneinfo')
+    tz_files = (os.path.join(HERE, 'zones', 'lookup.js'), geotz,
+                (os.path.join(tzdir, 'zone.tab'), os.path.join(tzdir, 'zone1970.tab')),
+                os.path.join(tzdir, 'iso3166.tab'), tzdir)
+    user_files, zone_lines = usercatalogs.build(kstars, stellarium, ephem, os.path.join(HERE, 'zone1970.tab'),
+                                                os.path.join(HERE, 'meteor_showers.txt'), tz_files,
+                                                os.path.join(cities, 'package', 'cities.pbf'), report)
+    write_files(out, '', user_files)
+    write_files(FIXTURES, '', {'place_zones.txt': zone_table_text(zone_lines)})
     print('deep sky, Milky Way, asterisms and user catalogues written', flush=True)
 
     checker = verify.check_all(out)
-    reference.check_all(checker, os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference'))
+    reference.check_all(checker, FIXTURES)
     write_files(out, '', {'README.md': readme.text(report, checker.facts).encode('utf-8')})
     gitkeep = os.path.join(out, '.gitkeep')
     if os.path.exists(gitkeep):

@@ -4,7 +4,9 @@
 Reads the committed data files back and runs the converter's checks on them (counts, layouts,
 Sirius, Canopus, Vega, Betelgeuse and Polaris, M 31, M 42 and the Pleiades, the constellation of
 known positions, the user catalogues), compares them with published values the converter does not
-use (tests/fixtures/reference: bright stars, Messier and NGC objects, observing places), then checks
+use (tests/fixtures/reference: bright stars and their spectral types, Messier and NGC objects,
+observing places and their elevations, the IMO meteor rates, and each place's UTC offset against
+the standard offset of its zone in the machine's tz database), then checks
 the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong.
 """
 import math

@@ -82,7 +82,37 @@ CORRECTIONS = {
                       'V 9.6 is the total magnitude of the standard lists (RC3)'),
     ('NGC', '6334'): ({'kind': 17},
                       'the Cat\'s Paw is an HII region; both sources call it a supernova remnant'),
+    ('NGC', '6514'): ({'vmag': 6.3, 'bmag': 99.0},
+                      'the Trifid\'s V 8.5 is its nebula\'s surface figure; V 6.3 is the total of the '
+                      'standard Messier lists (SEDS, NGC 2000.0)'),
+    ('NGC', '1432'): ({'vmag': 99.0, 'bmag': 99.0},
+                      'the Maia Nebula is a reflection nebula: the source gives it Maia\'s magnitude'),
+    ('NGC', '1435'): ({'vmag': 99.0, 'bmag': 99.0},
+                      'the Merope Nebula is a reflection nebula: the source gives it Merope\'s magnitude'),
+    ('IC', '4592'): ({'vmag': 99.0, 'bmag': 99.0},
+                     'a reflection nebula around nu Sco: the source gives it the star\'s magnitude'),
+    ('NGC', '1990'): ({'kind': 13, 'vmag': 99.0, 'bmag': 99.0},
+                      'the reflection nebula around epsilon Ori; the source lists the star itself (V 1.5)'),
+    ('IC', '4715'): ({'kind': 6},
+                     'M 24 is a star cloud, which the catalogue types as an open cluster; OpenNGC calls it an asterism'),
 }
+
+# Names that belong to a group of objects, not to the one member the names list hangs them on.
+GROUP_NAMES = frozenset((
+    'Leo Triplet', "Markarian's Chain", 'Leo Quartet', "Robert's Quartet", "Stephan's Quintet",
+    "Copeland's Septet", 'Grus Quartet', 'Grus Triplet', "Zwicky's Triplet", "Wild's Triplet", 'The Box',
+    'Centaurus Chain', 'Magnificent Seven'))
+# Names that no observing guide or standard list uses for the object, or that lose to its usual name.
+UNUSED_NAMES = frozenset((
+    'The Lost Jewel of Orion',      # NGC 1980: a web article's coinage
+    'The Summer Rose Star',         # M 55: a magazine column's coinage
+    'The Scorpion Cluster',         # M 52: a nickname list's; nothing scorpion-like in Cassiopeia
+    'Cetus A',                      # M 77: a radio source name few guides use
+    'E.T. Cluster',                 # NGC 457: the Owl Cluster in the observing guides
+))
+# Second numbers of one object that the source keeps as a record of its own: the record loses the
+# number and the object carries it, so a search for it finds the object (the Lagoon is NGC 6523).
+SAME_OBJECT = {('M', '8'): ('NGC', '6523')}
 
 
 class Source:
@@ -367,6 +397,23 @@ def settle_types(objects, ngc, names_of, report):
     report['deep-sky sky regions typed as dark clouds'] = dark
 
 
+def merge_numbers(objects, report):
+    """Moves each number of SAME_OBJECT from the record that holds it to the object it names."""
+    holders = {}
+    for o in objects:
+        for field, value in o.numbers.items():
+            holders.setdefault((field, value), o)
+    for owner, number in SAME_OBJECT.items():
+        target, source = holders.get(owner), holders.get(number)
+        if target is None or source is None:
+            raise ValueError('%s %s or %s %s is not in the catalogue' % (owner + number))
+        if source is not target:
+            del source.numbers[number[0]]
+            target.numbers[number[0]] = number[1]
+    report['deep-sky numbers moved to the object they name'] = ', '.join(
+        '%s %s to %s %s' % (number + owner) for owner, number in sorted(SAME_OBJECT.items()))
+
+
 def apply_corrections(objects, report):
     done = 0
     for o in objects:
@@ -518,6 +565,8 @@ def choose_names(kept, index, names, by_key):
     pairs = []
     for key, name, popularity, well_known in names:
         o = by_key.get(key)
+        if name in GROUP_NAMES or name in UNUSED_NAMES:
+            continue
         if o is not None and id(o) in index and len(name) <= 127 and (popularity or well_known):
             pairs.append(('M' not in o.numbers, -popularity, not well_known, index[id(o)], name))
     pairs.sort()
@@ -559,6 +608,7 @@ def build(stellarium, kstars, report):
     reconcile_designations(objects, ngc, report)
     objects += missing_objects(objects, ngc, report)
     apply_corrections(objects, report)
+    merge_numbers(objects, report)
     kept = [o for o in objects
             if any(f not in WEAK_CATALOGUES for f in o.numbers) or id(o) in named_ids or id(o) in outlined_ids]
     kept.sort(key=_sort_key)

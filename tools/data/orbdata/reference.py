@@ -10,7 +10,7 @@ import os
 import re
 import struct
 
-from . import astro, stars
+from . import astro, stars, zones
 from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
@@ -127,7 +127,10 @@ def check_deep_sky(c, path):
         r = struct.unpack_from('<8shhhchchb', data, 4 + 218 * i)
         mag, kind = r[1], r[8]
         c.check(str(kind) in types.split('/'), 'reference object %s: type %d, expected %s' % (designation, kind, types))
-        if common:
+        if common.startswith('~'):
+            c.check(names.get(i) not in common[1:].split('/'),
+                    'reference object %s: named %r, a name it does not bear' % (designation, names.get(i)))
+        elif common:
             c.check(names.get(i) in common.split('/'), 'reference object %s: named %r' % (designation, names.get(i)))
         if vmag == 'none':
             c.check(mag >= 1000, 'reference object %s: a magnitude %.1f' % (designation, mag / 10.0))
@@ -155,13 +158,72 @@ def check_places(c, path):
         lon = (r[1] + r[2] / 60.0 + r[3] / 3600.0) * (-1 if r[4] else 1)
         lat = (r[5] + r[6] / 60.0 + r[7] / 3600.0) * (-1 if r[8] else 1)
         places[r[0].decode('utf-16-le').split('\0')[0]] = (lat, lon)
-    for name, lat, lon, tolerance in _rows(path):
+    heights = {r[0].decode('utf-16-le').split('\0')[0]: r[12]
+               for r in (LOCATION_RECORD.unpack_from(data, 4 + 118 * k) for k in range(count))}
+    for row in _rows(path):
+        name, lat, lon, tolerance = row[:4]
         here = places.get(name)
         if not c.check(here is not None, 'reference place %s: missing' % name):
             continue
         km = 6371.0 * astro.angular_distance(math.radians(here[1]), math.radians(here[0]),
                                              math.radians(float(lon)), math.radians(float(lat)))
         c.check(km <= float(tolerance), 'reference place %s: %.0f km from its published place' % (name, km))
+        if len(row) == 6:
+            c.check(abs(heights[name] - float(row[4])) <= float(row[5]),
+                    'reference place %s: elevation %.0f m, published %s m' % (name, heights[name], row[4]))
+
+
+def _places(c):
+    """(name, (latitude, longitude), UTC offset in hours) of each record of Locations.dat."""
+    data = c.read('Locations/Locations.dat')
+    out = []
+    for k in range(struct.unpack_from('<i', data)[0]):
+        r = LOCATION_RECORD.unpack_from(data, 4 + 118 * k)
+        lon = (r[1] + r[2] / 60.0 + r[3] / 3600.0) * (-1 if r[4] else 1)
+        lat = (r[5] + r[6] / 60.0 + r[7] / 3600.0) * (-1 if r[8] else 1)
+        out.append((r[0].decode('utf-16-le').split('\0')[0], (lat, lon), (r[10] + r[11] / 60.0) * (-1 if r[9] else 1)))
+    return out
+
+
+def check_place_zones(c, path):
+    """Every place's UTC offset is the standard offset, in the tz database on this machine, of
+    the zone that holds it."""
+    zone_of = dict(_rows(path))
+    wrong, unknown = [], []
+    for name, _, offset in _places(c):
+        standard = zones.standard_offset(zone_of[name]) if name in zone_of else None
+        if standard is None:
+            unknown.append(name)
+        elif abs(standard - offset) > 1e-6:
+            wrong.append('%s %+g (%s %+g)' % (name, offset, zone_of[name], standard))
+    c.check(not unknown, 'places without a known zone: %d (%s)' % (len(unknown), '; '.join(unknown[:10])))
+    c.check(not wrong, 'places whose UTC offset is not their zone\'s: %d (%s)' % (len(wrong), '; '.join(wrong[:10])))
+    c.facts['places with their zone\'s standard offset'] = len(zone_of) - len(wrong) - len(unknown)
+
+
+def check_meteor_rates(c, path):
+    """The rate column of each shower against the published working list."""
+    lines = c.read('Meteor Showers/Meteor Showers.txt').decode('ascii').split('\r\n')[1:]
+    rate = {line[33:36]: line.split()[-1] for line in lines if line.strip()}
+    for code, published in _rows(path):
+        c.check(rate.get(code) == published, 'meteor shower %s: rate %r, published %s' % (code, rate.get(code), published))
+
+
+def check_spectral_types(c, path):
+    """Published spectral types, and a type on every star brighter than V 3."""
+    f = _StarFile(c, limit=3000)
+    data = c.read('Stars/Spectral Types.dat')
+    types = {}
+    for k in range(len(data) // stars.SPECTRAL_RECORD.size):
+        i, text = stars.SPECTRAL_RECORD.unpack_from(data, k * stars.SPECTRAL_RECORD.size)
+        types[i] = text.split(b'\0')[0].decode('ascii')
+    for hip, prefix, label in _rows(path):
+        i = f.first_of_hip.get(int(hip))
+        got = types.get(i, '') if i is not None else None
+        c.check(got is not None and got.startswith(prefix),
+                'reference star %s: spectral type %r, published %s' % (label, got, prefix))
+    untyped = [h for h, i in sorted(f.first_of_hip.items()) if i not in types]
+    c.check(not untyped, 'Hipparcos stars brighter than V 3 without a spectral type: HIP %r' % untyped)
 
 
 def check_user_catalogues(c):
@@ -186,5 +248,8 @@ def check_all(c, folder):
     check_stars(c, os.path.join(folder, 'bright_stars.txt'))
     check_deep_sky(c, os.path.join(folder, 'deep_sky.txt'))
     check_places(c, os.path.join(folder, 'places.txt'))
+    check_place_zones(c, os.path.join(folder, 'place_zones.txt'))
+    check_meteor_rates(c, os.path.join(folder, 'meteor_rates.txt'))
+    check_spectral_types(c, os.path.join(folder, 'spectral_types.txt'))
     check_user_catalogues(c)
     check_constellations(c)

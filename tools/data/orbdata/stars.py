@@ -427,6 +427,23 @@ def read_kstars_hd(path):
     return out
 
 
+def read_kstars_types(path):
+    """HD number -> the two-character spectral type (\"K2\") of the HD stars of a KStars star file."""
+    data = open(path, 'rb').read()
+    field_count = struct.unpack_from('<H', data, 127)[0]
+    pos = 129 + 16 * field_count
+    triangles = struct.unpack_from('<I', data, pos)[0]
+    out = {}
+    for k in range(triangles):
+        _, offset, count = struct.unpack_from('<III', data, pos + 4 + 12 * k)
+        for j in range(count):
+            hd = struct.unpack_from('<i', data, offset + 32 * j + 20)[0]
+            kind = data[offset + 32 * j + 28:offset + 32 * j + 30].split(b'\0')[0].decode('ascii', 'replace').strip()
+            if hd > 0 and len(kind) == 2 and kind[0] in 'OBAFGKMCSWN' and kind[1].isdigit():
+                out.setdefault(hd, kind)
+    return out
+
+
 def _cell(v):
     """A cube of about 2" on the unit sphere, for finding stars by place."""
     return (math.floor(v[0] * 1e5), math.floor(v[1] * 1e5), math.floor(v[2] * 1e5))
@@ -478,6 +495,14 @@ UNDESIGNATED = (
      '6.45 is from before its brightening to about 4.2'),
 )
 UNDESIGNATED_ARCSEC = 5.0
+
+
+# Spectral types of the Bright Star Catalogue (5th revised ed.) for Hipparcos entries whose
+# source record carries none or its companion's: HIP -> (type of the brightest component, star).
+SPECTRAL_TYPES = {
+    72105: ('K0II-III', 'epsilon Boo (Izar): the source gives the A-type companion\'s type'),
+    76297: ('B2IV', 'gamma Lup: the source has no type'),
+}
 
 
 class Supplement:
@@ -666,11 +691,27 @@ def build(stellarium, kstars, d3, boundary_sides, names_path, report):
     for i, st in enumerate(stars):
         if st.hip:
             first_of_hip.setdefault(st.hip, i)
+    for hip, (spectral, _why) in SPECTRAL_TYPES.items():
+        stars[first_of_hip[hip]].spectral = spectral       # the entry's brightest record
+    report['spectral types set by hand'] = len(SPECTRAL_TYPES)
     flamsteed_records, bayer_records = _designation_records(stars, first_of_hip, folder + 'name.fab', boundary_sides)
     bayer_records += _supplement_bayer_records(stars)
     named = iau_names(stars, read_iau_names(names_path), report)
 
     hd_numbers = read_cross_ids(folder + 'cross-id.dat')
+    # A Hipparcos entry whose records carry no spectral type takes the KStars catalogue's (two
+    # characters) for its HD number, on its brightest record.
+    kstars_types = {}
+    for name in ('namedstars.dat', 'unnamedstars.dat'):
+        for hd_number, kind in read_kstars_types(kstars + '/' + name).items():
+            kstars_types.setdefault(hd_number, kind)
+    filled = 0
+    for hip, i in first_of_hip.items():
+        kind = kstars_types.get(hd_numbers.get(hip, 0))
+        if not stars[i].spectral and kind:
+            stars[i].spectral = kind
+            filled += 1
+    report['spectral types from KStars by HD number'] = filled
     extra_hd = match_hd(stars, [h for name in ('namedstars.dat', 'unnamedstars.dat')
                                 for h in read_kstars_hd(kstars + '/' + name)], set(hd_numbers.values()))
     for i, st in enumerate(stars):
