@@ -52,7 +52,7 @@ constexpr SMoveCommands kMoveCommands[] = {
 
 // The Julian-date presets: the Besselian epochs B1875.0, B1900.0, B1950.0 and
 // the Julian epoch J2000.0.
-constexpr double kJulianDatePresets[] = {2405889.25855, 2415020.31352, 2433282.42346, 2451545.0};
+constexpr double kJulianDatePresets[] = {kJdB1875, kJdB1900, kJdB1950, kJ2000};
 // The sidereal-time presets: 0h, 6h, 12h, 18h.
 constexpr double kSiderealTimePresets[] = {0.0, kHalfPi, kPi, 1.5 * kPi};
 constexpr int kFactorPresets[] = {1, 2, 3, 4, 5, 10, 15, 20, 30, 100};
