@@ -1,6 +1,7 @@
 #include "TimeCommands.h"
 
 #include "Animation.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "Constants.h"
 #include "FrameServices.h"
@@ -21,12 +22,6 @@ enum TimeCommand {
     kNoon = 32835,
     kSunrise = 32836,   // Sun transit and Sunset follow
     kMoonrise = 32839,  // Moon transit and Moonset follow
-    kPlayForward = 32842,
-    kPlayBackward = 32843,
-    kStepForward = 32844,
-    kStepBackward = 32845,
-    kDaylightSaving = 4298,
-    kDateAndTime = 4800,
     kFirstJulianDatePreset = 32952,
     kFirstSiderealTimePreset = 32956,
     kFirstFactorPreset = 32960,
@@ -46,8 +41,9 @@ struct SMoveCommands {
     AnimationUnit unit;
 };
 constexpr SMoveCommands kMoveCommands[] = {
-    {4881, 4880, AnimYears},   {4593, 4592, AnimMonths},  {4250, 4249, AnimDays},
-    {4437, 4436, AnimHours},   {4590, 4589, AnimMinutes}, {4727, 4726, AnimSeconds},
+    {kMoveYearForward, kMoveYearBackward, AnimYears},       {kMoveMonthForward, kMoveMonthBackward, AnimMonths},
+    {kMoveDayForward, kMoveDayBackward, AnimDays},          {kMoveHourForward, kMoveHourBackward, AnimHours},
+    {kMoveMinuteForward, kMoveMinuteBackward, AnimMinutes}, {kMoveSecondForward, kMoveSecondBackward, AnimSeconds},
 };
 
 // The Julian-date presets: the Besselian epochs B1875.0, B1900.0, B1950.0 and
