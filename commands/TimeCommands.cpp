@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "Constants.h"
+#include "DocEvents.h"
 #include "FrameServices.h"
 #include "OrbeluneDoc.h"
 #include "PlaceTimeCommands.h"
@@ -55,7 +56,7 @@ constexpr int kFactorPresets[] = {1, 2, 3, 4, 5, 10, 15, 20, 30, 100};
 
 bool FindEvent(const COrbeluneDoc& doc, SunMoonBody body, CDateTime& date, int event)
 {
-    return body == EventOfSun ? doc.FindSunRiseTransitSet(date, event) : doc.FindMoonRiseTransitSet(date, event);
+    return body == EventOfSun ? FindSunRiseTransitSet(doc, date, event) : FindMoonRiseTransitSet(doc, date, event);
 }
 
 } // namespace
