@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "ChartTypes.h"
 #include "DeltaT.h"
+#include "DocEvents.h"
 #include "EventSearch.h"
 #include "InterpolateColor.h"
 #include "ObjectEvents.h"
@@ -187,15 +188,15 @@ SVisibilityEvents ComputeVisibilityEvents(const COrbeluneDoc& doc, const CDateTi
     events.date = date;
     const auto dawn = [&](int kind) {
         CDateTime time = date;
-        return EventHours(doc.FindDawn(time, kind), time);
+        return EventHours(FindDawn(doc, time, kind), time);
     };
     const auto dusk = [&](int kind) {
         CDateTime time = date;
-        return EventHours(doc.FindDusk(time, kind), time);
+        return EventHours(FindDusk(doc, time, kind), time);
     };
     const auto sun = [&](int event) {
         CDateTime time = date;
-        return EventHours(doc.FindSunRiseTransitSet(time, event), time);
+        return EventHours(FindSunRiseTransitSet(doc, time, event), time);
     };
     events.astronomicalDawn = dawn(kAstronomicalTwilight);
     events.nauticalDawn = dawn(kNauticalTwilight);

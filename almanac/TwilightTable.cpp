@@ -1,6 +1,7 @@
 #include "TwilightTable.h"
 
 #include "AngleText.h"
+#include "DocEvents.h"
 #include "EventSearch.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"
@@ -60,13 +61,13 @@ STwilight ComputeTwilight(const COrbeluneDoc& doc, const CDateTime& date)
         bool found = false;
         switch (row.search) {
         case Search::Dawn:
-            found = doc.FindDawn(time, row.kindOrEvent);
+            found = FindDawn(doc, time, row.kindOrEvent);
             break;
         case Search::Dusk:
-            found = doc.FindDusk(time, row.kindOrEvent);
+            found = FindDusk(doc, time, row.kindOrEvent);
             break;
         case Search::SunEvent:
-            found = doc.FindSunRiseTransitSet(time, row.kindOrEvent, &angle);
+            found = FindSunRiseTransitSet(doc, time, row.kindOrEvent, &angle);
             break;
         }
         twilight.found[k] = found;

@@ -1,5 +1,6 @@
 #include "ControlDlg.h"
 
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "DialogUnits.h"
 #include "FrameServices.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-// The commands of the animation buttons.
-constexpr int kPlayForward = 32842;
-constexpr int kPlayBackward = 32843;
-constexpr int kStepForward = 32844;
-constexpr int kStepBackward = 32845;
-constexpr int kDaylightSaving = 4298;
 
 // The one-pixel frame the panel draws around itself.
 constexpr int kBorder = 1;
@@ -38,13 +33,13 @@ struct SValueButton {
     QRect dlu;
 };
 constexpr SValueButton kValueButtons[] = {
-    {ReadoutFieldOfView, 32770, 1050, {4, 15, 78, 14}},
-    {ReadoutMagnitudeLimit, 32773, 1051, {86, 15, 78, 14}},
-    {ReadoutDateTime, 4800, 1054, {4, 63, 160, 14}},
-    {ReadoutJulianDate, 32830, 1052, {4, 145, 78, 14}},
-    {ReadoutSiderealTime, 32831, 1053, {86, 145, 78, 14}},
-    {ReadoutAnimationFactor, 32846, 1055, {4, 185, 48, 14}},
-    {ReadoutAnimationUnits, 32846, 1056, {68, 185, 96, 14}},
+    {ReadoutFieldOfView, kViewFieldOfView, 1050, {4, 15, 78, 14}},
+    {ReadoutMagnitudeLimit, kViewMagnitudeLimit, 1051, {86, 15, 78, 14}},
+    {ReadoutDateTime, kDateAndTime, 1054, {4, 63, 160, 14}},
+    {ReadoutJulianDate, kJulianDate, 1052, {4, 145, 78, 14}},
+    {ReadoutSiderealTime, kSiderealTime, 1053, {86, 145, 78, 14}},
+    {ReadoutAnimationFactor, kTimeStep, 1055, {4, 185, 48, 14}},
+    {ReadoutAnimationUnits, kTimeStep, 1056, {68, 185, 96, 14}},
 };
 
 // The move buttons, one column per unit: forward above, backward below.
@@ -55,8 +50,12 @@ struct SMoveColumn {
     const char* label;
 };
 constexpr SMoveColumn kMoveColumns[] = {
-    {4881, 4880, 19, "Y"}, {4593, 4592, 41, "M"}, {4250, 4249, 63, "D"},
-    {4437, 4436, 85, "h"}, {4590, 4589, 107, "m"}, {4727, 4726, 129, "s"},
+    {kMoveYearForward, kMoveYearBackward, 19, "Y"},
+    {kMoveMonthForward, kMoveMonthBackward, 41, "M"},
+    {kMoveDayForward, kMoveDayBackward, 63, "D"},
+    {kMoveHourForward, kMoveHourBackward, 85, "h"},
+    {kMoveMinuteForward, kMoveMinuteBackward, 107, "m"},
+    {kMoveSecondForward, kMoveSecondBackward, 129, "s"},
 };
 constexpr int kMoveForwardY = 84;
 constexpr int kMoveBackwardY = 100;

@@ -4,6 +4,7 @@
 #include "CatDlgCommands.h"
 #include "ChartObjectCommands.h"
 #include "ChartTooltip.h"
+#include "CommandIds.h"
 #include "ControlDlg.h"
 #include "CustomizeDlg.h"
 #include "FileCommands.h"
@@ -58,11 +59,7 @@ const QString kThemeValue = QStringLiteral("Theme");
 constexpr int kLayoutVersion = 1;
 // The menu bar.
 constexpr int kMenuBar = 1024;
-// The search box stands for this command on the Search toolbar.
-constexpr int kSearchCommand = 32888;
 constexpr int kSearchBoxWidth = 160;
-// The Location command, which a click on a place pane sends.
-constexpr int kLocationCommand = 32819;
 // How often the shown commands' states are brought up to date, milliseconds.
 constexpr int kUpdatePassInterval = 250;
 // A saved placement must show at least this much of the window on a screen.
@@ -201,7 +198,7 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
         SetPaneText(static_cast<StatusPane>(pane), text);
     });
     connect(m_statusBar, &CFixedStatusBar::PlacePaneClicked, this,
-            [this] { m_commands.Execute(kLocationCommand); });
+            [this] { m_commands.Execute(kLocation); });
 
     QString error;
     if (!m_commands.Load(QStringLiteral(":/commands.txt"), QStringLiteral(":/menus.txt"), &error))
@@ -272,7 +269,7 @@ QToolBar* CMainFrame::CreateToolBar(int barId, const QString& title)
     bar->setObjectName(title);
     bar->setIconSize(QSize(20, 20));
     m_commands.FillToolBar(bar, barId, [this](int id, QToolBar* toolBar) -> QWidget* {
-        return id == kSearchCommand ? CreateSearchBox(toolBar) : nullptr;
+        return id == kSearch ? CreateSearchBox(toolBar) : nullptr;
     });
     return bar;
 }
@@ -498,7 +495,7 @@ QWidget* CMainFrame::CreateSearchBox(QToolBar* bar)
     m_searchBox->setCompleter(nullptr);
     m_searchBox->setFixedWidth(kSearchBoxWidth);
     m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("Search"));
-    m_searchBox->setToolTip(m_commands.Info(kSearchCommand) ? m_commands.Info(kSearchCommand)->tip : QString());
+    m_searchBox->setToolTip(m_commands.Info(kSearch) ? m_commands.Info(kSearch)->tip : QString());
     // Enter is taken before the box or its entry field sees it (eventFilter):
     // the key may come to either, and each hands it on to the other.
     m_searchBox->installEventFilter(this);

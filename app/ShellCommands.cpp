@@ -1,6 +1,7 @@
 #include "ShellCommands.h"
 
 #include "Animation.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "MainFrame.h"
 #include "OrbeluneDoc.h"
@@ -13,14 +14,12 @@
 namespace {
 
 constexpr int kCustomize = 35001;
-constexpr int kSearch = 32888;
 constexpr int kFullScreen = 32776;
 constexpr int kNightVision = 32777;
 constexpr int kEscape = 32997;
 constexpr int kFirstTheme = 32871;
 constexpr int kMapCopy = 32790;
 
-constexpr int kMagnitudeLimitAutomatic = 32941;
 
 QWidget* Bar(CMainFrame& frame, int barId)
 {

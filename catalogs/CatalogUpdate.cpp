@@ -1,21 +1,6 @@
 #include "CatalogUpdate.h"
 
-#include "Precession.h"
-
 #include <cmath>
-
-void SCatalogPrecession::SetDate(double jde)
-{
-    if (jde == m_cachedJde)
-        return;
-    m_cachedJde = jde;
-    PrecessionMatrix(m_rotation, kJ2000, jde);
-}
-
-void SCatalogPrecession::ToDate(double ra, double dec, double& raOfDate, double& decOfDate)
-{
-    ApplyMatrixToRaDec(m_rotation, raOfDate, decOfDate, ra, dec);
-}
 
 int ScaledMagnitudeLimit(double limit, double unitsPerMagnitude)
 {

@@ -1,6 +1,7 @@
 #include "DsoCatalog.h"
 
 #include "CatalogFile.h"
+#include "CatalogUpdate.h"
 #include "CatalogRecords.h"
 #include "SkyCellIndex.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogUpdate.h"
+#include "Precession.h"
 
 #include <QString>
 
@@ -116,5 +116,5 @@ public:
     std::vector<CDsoEntry> m_dsos;
     std::array<QString, kDsoNameSlots> m_names;
     // The J2000.0-to-date precession of the last update.
-    SCatalogPrecession m_precession;
+    SJ2000Precession m_precession;
 };

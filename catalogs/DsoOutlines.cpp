@@ -47,7 +47,7 @@ void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points)
         point.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(point.ra, point.dec));
 }
 
-void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SCatalogPrecession& precession,
+void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SJ2000Precession& precession,
                          const CSkyCellIndex& skyCells)
 {
     for (SOutlinePoint& point : points) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogUpdate.h"
+#include "Precession.h"
 
 #include <QString>
 
@@ -34,7 +34,7 @@ void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points);
 // skyCells has marked visible; the others keep their older places. Shared by
 // the outlines and the Milky Way levels, whose lines are drawn only through
 // visible sub-cells.
-void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SCatalogPrecession& precession,
+void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SJ2000Precession& precession,
                          const CSkyCellIndex& skyCells);
 
 // Outline slots; slot 0 is never filled, so 127 outlines.
@@ -79,5 +79,5 @@ public:
     // Slot s: the outline's points in drawing order.
     std::array<std::vector<SOutlinePoint>, kOutlineSlots> m_points;
     // The J2000.0-to-date precession of the last update.
-    SCatalogPrecession m_precession;
+    SJ2000Precession m_precession;
 };

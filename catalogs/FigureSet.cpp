@@ -2,7 +2,6 @@
 
 #include "CatalogFile.h"
 #include "LabelFiles.h"
-#include "Precession.h"
 
 #include <QFile>
 
@@ -62,14 +61,12 @@ void CFigureSet::Free()
 
 void CFigureSet::UpdatePositions(double jde)
 {
-    if (jde == m_cachedJd)
+    if (!m_precession.SetDate(jde))
         return;
-    m_cachedJd = jde;
-    PrecessionMatrix(m_matrix, kJ2000, jde);
     for (SFigureSegment& segment : m_figures) {
-        ApplyMatrixToRaDec(m_matrix, segment.ra1OfDate, segment.dec1OfDate, segment.ra1, segment.dec1);
-        ApplyMatrixToRaDec(m_matrix, segment.ra2OfDate, segment.dec2OfDate, segment.ra2, segment.dec2);
+        m_precession.ToDate(segment.ra1, segment.dec1, segment.ra1OfDate, segment.dec1OfDate);
+        m_precession.ToDate(segment.ra2, segment.dec2, segment.ra2OfDate, segment.dec2OfDate);
     }
     for (std::size_t k = 0; k < m_labelRa.size(); ++k)
-        ApplyMatrixToRaDec(m_matrix, m_labelRaOfDate[k], m_labelDecOfDate[k], m_labelRa[k], m_labelDec[k]);
+        m_precession.ToDate(m_labelRa[k], m_labelDec[k], m_labelRaOfDate[k], m_labelDecOfDate[k]);
 }

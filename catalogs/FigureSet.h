@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CatalogRecords.h"
-#include "Constants.h"
-#include "Rotation.h"
+#include "Precession.h"
 
 #include <QString>
 
@@ -68,10 +67,8 @@ public:
     std::vector<double> m_labelRaOfDate;
     std::vector<double> m_labelDecOfDate;
 
-    // The Julian ephemeris date of the last update; kEmptyCacheKey before it.
-    double m_cachedJd = kEmptyCacheKey;
-    // The precession of the last update, J2000.0 to m_cachedJd.
-    SRotation m_matrix;
+    // The precession of the last update; its date is kEmptyCacheKey before it.
+    SJ2000Precession m_precession;
 
 protected:
     explicit CFigureSet(int entries);

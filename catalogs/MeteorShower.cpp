@@ -8,7 +8,6 @@
 #include "UserFolder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -170,16 +169,7 @@ void PrecessMeteorRadiants(std::vector<CMeteorShower>& showers, int count, doubl
     PrecessionMatrix(precession, kJ2000, jde);
     for (std::size_t i = 0; i < n; ++i) {
         CMeteorShower& shower = showers[i];
-        double j2000[3];
-        DirectionToVector(shower.m_ra * kDegToRad, shower.m_dec * kDegToRad, j2000);
-        double ofDate[3];
-        MultiplyMatrixVector(precession.m_matrix, j2000, ofDate);
-        double ra = std::atan2(ofDate[1], ofDate[0]);
-        ra -= kTwoPi * std::floor(ra / kTwoPi);
-        // A tiny negative angle plus 2 pi can round up to 2 pi itself.
-        if (ra >= kTwoPi)
-            ra = 0.0;
-        shower.m_raOfDate = ra;
-        shower.m_decOfDate = std::atan2(ofDate[2], std::hypot(ofDate[0], ofDate[1]));
+        ApplyMatrixToRaDec(precession, shower.m_raOfDate, shower.m_decOfDate, shower.m_ra * kDegToRad,
+                           shower.m_dec * kDegToRad);
     }
 }

@@ -46,5 +46,5 @@ public:
     int m_level = 0;
     std::vector<SOutlinePoint> m_points;
     // The J2000.0-to-date precession of the last update.
-    SCatalogPrecession m_precession;
+    SJ2000Precession m_precession;
 };

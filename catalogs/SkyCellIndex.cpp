@@ -180,13 +180,12 @@ void CSkyCellIndex::Build()
     m_raOfDate = m_ra;
     m_decOfDate = m_dec;
     // The centres of date are J2000.0 again, so no date is cached.
-    m_precession = SCatalogPrecession();
+    m_precession = SJ2000Precession();
 }
 
 void CSkyCellIndex::UpdateVisibleCells(double jde, double centreRa, double centreDec, double span)
 {
-    if (jde != m_precession.m_cachedJde) {
-        m_precession.SetDate(jde);
+    if (m_precession.SetDate(jde)) {
         for (std::size_t s = 0; s < m_ra.size(); ++s)
             m_precession.ToDate(m_ra[s], m_dec[s], m_raOfDate[s], m_decOfDate[s]);
     }

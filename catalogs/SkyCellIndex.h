@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogUpdate.h"
+#include "Precession.h"
 
 #include <cstdint>
 #include <vector>
@@ -76,7 +76,7 @@ public:
     double CentreDecOfDate(int subCell) const { return m_decOfDate[static_cast<std::size_t>(subCell)]; }
 
     // The J2000.0-to-date precession of the centres of date.
-    SCatalogPrecession m_precession;
+    SJ2000Precession m_precession;
 
 private:
     std::vector<double> m_ra;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogUpdate.h"
+#include "Precession.h"
 #include "DefaultInitAllocator.h"
 
 #include <QByteArray>
@@ -171,7 +171,7 @@ public:
     // Slot n holds the proper name with name number n.
     std::array<QString, kStarNameSlots> m_names;
     // The J2000.0-to-date precession of the last update.
-    SCatalogPrecession m_precession;
+    SJ2000Precession m_precession;
 
 private:
     enum LookupFile { Tycho2File, HipparcosFile, HenryDraperFile, Ascc25File, SpectralTypeFile, LookupFileCount };

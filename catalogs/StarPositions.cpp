@@ -1,5 +1,6 @@
 #include "StarCatalog.h"
 
+#include "CatalogUpdate.h"
 #include "Constants.h"
 #include "Corrections.h"
 #include "Nutation.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartProjector.h"
+#include "CommandIds.h"
 #include "ObjectRef.h"
 
 #include <QPoint>
@@ -78,16 +79,6 @@ enum ScrollDirection : int {
 SChartCenter ScrolledCenter(SChartCenter center, bool horizontalChart, int direction, double fraction,
                             double lonStep, double latStep);
 
-// The context menu's commands.
-inline constexpr int kContextCenter = 32980;
-inline constexpr int kContextLock = 32981;
-inline constexpr int kContextZoomToMoons = 32982;
-inline constexpr int kContextMeasure = 32983;
-inline constexpr int kContextAddPath = 32984;
-inline constexpr int kContextEditPath = 32985;
-inline constexpr int kContextDeletePath = 32986;
-inline constexpr int kContextPathPositionTime = 32987;
-inline constexpr int kContextProperties = 32988;
 
 // The commands of the context menu (0 a separator) for what lies under the
 // pointer: `hit` (ObjectNone for nothing, ObjectPointer for bare sky),

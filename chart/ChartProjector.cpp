@@ -42,10 +42,7 @@ void CChartProjector::SetTime(double latitude, double siderealTime, double jde, 
 {
     EquToHorMatrix(m_equToHor, latitude, siderealTime);
     HorToEquMatrix(m_horToEqu, latitude, siderealTime);
-    if (jde != m_j2000Jde) {
-        m_j2000Jde = jde;
-        PrecessionMatrix(m_j2000ToDate, kJ2000, jde);
-    }
+    m_j2000ToDate.SetDate(jde);
     m_obliquity = obliquity;
 }
 
@@ -288,12 +285,12 @@ void CChartProjector::EquatorialToEcliptic(double ra, double dec, double& lon, d
 
 void CChartProjector::GalacticToEquatorial(double l, double b, double& ra, double& dec) const
 {
-    GalacticToEquatorialOfDate(ra, dec, m_j2000ToDate, l, b);
+    GalacticToEquatorialOfDate(ra, dec, m_j2000ToDate.m_rotation, l, b);
 }
 
 void CChartProjector::EquatorialToGalactic(double ra, double dec, double& l, double& b) const
 {
-    EquatorialOfDateToGalactic(l, b, m_j2000ToDate, ra, dec);
+    EquatorialOfDateToGalactic(l, b, m_j2000ToDate.m_rotation, ra, dec);
 }
 
 void CChartProjector::ZenithInChartFrame(double n[3]) const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Constants.h"
-#include "Rotation.h"
+#include "Precession.h"
 
 #include <QPoint>
 
@@ -100,7 +99,7 @@ public:
     void GalacticToEquatorial(double l, double b, double& ra, double& dec) const;
     void EquatorialToGalactic(double ra, double dec, double& l, double& b) const;
     // The precession from J2000.0 to the time's date.
-    const SRotation& J2000ToDate() const { return m_j2000ToDate; }
+    const SRotation& J2000ToDate() const { return m_j2000ToDate.m_rotation; }
     // The zenith as a unit vector of the chart's projection frame.
     void ZenithInChartFrame(double n[3]) const;
 
@@ -130,6 +129,5 @@ private:
     SProjection m_invProjHor;
     double m_sinHorizon = 0.0;
     double m_obliquity = 0.0;
-    SRotation m_j2000ToDate;
-    double m_j2000Jde = kEmptyCacheKey;
+    SJ2000Precession m_j2000ToDate;
 };

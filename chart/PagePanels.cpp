@@ -4,6 +4,7 @@
 #include "Angles.h"
 #include "ConstellationZones.h"
 #include "DateTimeText.h"
+#include "DocFormats.h"
 #include "LogFont.h"
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
@@ -158,14 +159,14 @@ std::array<SPageInfoColumn, 3> PageInfoTexts(const COrbeluneDoc& doc, const SPag
     const CLocation& place = doc.m_location;
     std::array<SPageInfoColumn, 3> columns;
     columns[0].heading = QStringLiteral("Location");
-    columns[0].lines = {Text(place.m_name), doc.FormatLocationCoords(),
+    columns[0].lines = {Text(place.m_name), FormatLocationCoords(doc),
                         QStringLiteral("Time zone: ") + Text(FormatGmtOffset(place.m_timeZone)),
                         QStringLiteral("Elevation: ") + Text(FormatElevation(place.m_elevationUnit, place.m_elevation))};
     columns[1].heading = QStringLiteral("Time");
     columns[1].lines = {QStringLiteral("Local time: ") + Text(doc.m_localTime.FormatDateTime(prefs)),
                         QStringLiteral("Universal time: ") + Text(doc.m_universalTime.FormatDateTime(prefs)),
-                        QStringLiteral("Julian date: ") + doc.FormatJulianDate(),
-                        QStringLiteral("Sidereal time: ") + doc.FormatSiderealTime()};
+                        QStringLiteral("Julian date: ") + FormatJulianDate(doc),
+                        QStringLiteral("Sidereal time: ") + FormatSiderealTime(doc)};
     columns[2].heading = QStringLiteral("View");
     columns[2].lines = {QStringLiteral("Field of view: ") + Text(FormatDms(0, doc.m_viewFov)),
                         Text(FormatRaDec(center.ra, center.dec)), Text(FormatAzAlt(center.azimuth, center.altitude)),

@@ -4,6 +4,7 @@
 #include "ConstellationZones.h"
 #include "CoordinateConversions.h"
 #include "DateTimeText.h"
+#include "DocFormats.h"
 #include "Nutation.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -161,8 +162,8 @@ void CReadouts::UpdateControlPanel()
     if (doc == nullptr)
         return;
     UpdateDateTimeField();
-    Write(ReadoutJulianDate, doc->FormatJulianDate());
-    Write(ReadoutSiderealTime, doc->FormatSiderealTime());
+    Write(ReadoutJulianDate, FormatJulianDate(*doc));
+    Write(ReadoutSiderealTime, FormatSiderealTime(*doc));
     Write(ReadoutFieldOfView, FieldOfViewText(doc->m_viewFov));
     UpdateMagLimitField();
     UpdateTimeStepFields();

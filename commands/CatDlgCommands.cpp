@@ -103,12 +103,9 @@ void RemapPaths(COrbeluneDoc& doc, int type, const QStringList& oldNames, const 
     for (SPath* path : kept) {
         if (path->numPositions <= 0)
             continue;
-        const SPath header = *path;
-        doc.SetJulianDate(header.posJd[0]);
-        doc.AddPath(header.objectType, header.objectIndex, header.numPositions, header.intervalDays,
-                    header.intervalHours, header.intervalMinutes, header.markEvery, header.labelEvery,
-                    header.labelAngle, header.labelDate, header.labelTime, header.labelMag,
-                    header.labelDist, header.pathType);
+        const SPathHeader header = *path;
+        doc.SetJulianDate(path->posJd[0]);
+        doc.AddPath(header);
     }
     doc.SetLocalTime(clockTime);
 }

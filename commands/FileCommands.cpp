@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "ChartArchive.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "MapDescriptionDlg.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr int kFileSendMail = 57612;
 constexpr int kMapDescription = 32791;
 constexpr int kMapInformation = 32792;
-constexpr int kContextAddPath = 32984;
-constexpr int kContextEditPath = 32985;
-constexpr int kContextDeletePath = 32986;
-constexpr int kContextPathPositionTime = 32987;
 
 // The document string: title, default name, filter, extension, type id, type name.
 constexpr int kDocumentString = 1024;

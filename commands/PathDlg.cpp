@@ -267,10 +267,20 @@ void EditPath(COrbeluneDoc& doc, COrbeluneView& view, SObjectRef object, const Q
     // again, since the list is the document's, not the dialog's.
     if (const SPath* old = doc.FindPath(object.type, object.index))
         doc.RemovePath(old);
-    doc.AddPath(object.type, object.index, dialog.m_positions, dialog.m_intervalDays, dialog.m_intervalHours,
-                dialog.m_intervalMinutes, dialog.m_markStep, dialog.m_labelStep, dialog.m_labelAngle,
-                dialog.m_labelDate, dialog.m_labelTime, dialog.m_labelMagnitude, dialog.m_labelDistance,
-                dialog.m_pathType);
+    doc.AddPath({.objectType = object.type,
+                 .objectIndex = object.index,
+                 .numPositions = dialog.m_positions,
+                 .intervalDays = dialog.m_intervalDays,
+                 .intervalHours = dialog.m_intervalHours,
+                 .intervalMinutes = dialog.m_intervalMinutes,
+                 .markEvery = dialog.m_markStep,
+                 .labelEvery = dialog.m_labelStep,
+                 .labelAngle = dialog.m_labelAngle,
+                 .labelDate = dialog.m_labelDate,
+                 .labelTime = dialog.m_labelTime,
+                 .labelMag = dialog.m_labelMagnitude,
+                 .labelDist = dialog.m_labelDistance,
+                 .pathType = dialog.m_pathType});
     view.RequestRender();
 }
 

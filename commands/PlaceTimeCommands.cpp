@@ -1,5 +1,6 @@
 #include "PlaceTimeCommands.h"
 
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "LocationDlg.h"
@@ -220,7 +221,6 @@ namespace {
 
 // The commands' ids, as the menus and keys send them.
 enum PlaceTimeCommand {
-    kLocation = 32819,
     kReturnHome = 32820,
     kGoToSite1 = 32821,
     kNorthPole = 32824,
@@ -229,9 +229,6 @@ enum PlaceTimeCommand {
     kWeather = 32827,
     kLocalTime = 32828,
     kUniversalTime = 32829,
-    kJulianDate = 32830,
-    kSiderealTime = 32831,
-    kTimeStep = 32846,
 };
 
 } // namespace

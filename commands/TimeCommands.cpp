@@ -1,8 +1,10 @@
 #include "TimeCommands.h"
 
 #include "Animation.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "Constants.h"
+#include "DocEvents.h"
 #include "FrameServices.h"
 #include "OrbeluneDoc.h"
 #include "PlaceTimeCommands.h"
@@ -21,12 +23,6 @@ enum TimeCommand {
     kNoon = 32835,
     kSunrise = 32836,   // Sun transit and Sunset follow
     kMoonrise = 32839,  // Moon transit and Moonset follow
-    kPlayForward = 32842,
-    kPlayBackward = 32843,
-    kStepForward = 32844,
-    kStepBackward = 32845,
-    kDaylightSaving = 4298,
-    kDateAndTime = 4800,
     kFirstJulianDatePreset = 32952,
     kFirstSiderealTimePreset = 32956,
     kFirstFactorPreset = 32960,
@@ -46,20 +42,21 @@ struct SMoveCommands {
     AnimationUnit unit;
 };
 constexpr SMoveCommands kMoveCommands[] = {
-    {4881, 4880, AnimYears},   {4593, 4592, AnimMonths},  {4250, 4249, AnimDays},
-    {4437, 4436, AnimHours},   {4590, 4589, AnimMinutes}, {4727, 4726, AnimSeconds},
+    {kMoveYearForward, kMoveYearBackward, AnimYears},       {kMoveMonthForward, kMoveMonthBackward, AnimMonths},
+    {kMoveDayForward, kMoveDayBackward, AnimDays},          {kMoveHourForward, kMoveHourBackward, AnimHours},
+    {kMoveMinuteForward, kMoveMinuteBackward, AnimMinutes}, {kMoveSecondForward, kMoveSecondBackward, AnimSeconds},
 };
 
 // The Julian-date presets: the Besselian epochs B1875.0, B1900.0, B1950.0 and
 // the Julian epoch J2000.0.
-constexpr double kJulianDatePresets[] = {2405889.25855, 2415020.31352, 2433282.42346, 2451545.0};
+constexpr double kJulianDatePresets[] = {kJdB1875, kJdB1900, kJdB1950, kJ2000};
 // The sidereal-time presets: 0h, 6h, 12h, 18h.
 constexpr double kSiderealTimePresets[] = {0.0, kHalfPi, kPi, 1.5 * kPi};
 constexpr int kFactorPresets[] = {1, 2, 3, 4, 5, 10, 15, 20, 30, 100};
 
 bool FindEvent(const COrbeluneDoc& doc, SunMoonBody body, CDateTime& date, int event)
 {
-    return body == EventOfSun ? doc.FindSunRiseTransitSet(date, event) : doc.FindMoonRiseTransitSet(date, event);
+    return body == EventOfSun ? FindSunRiseTransitSet(doc, date, event) : FindMoonRiseTransitSet(doc, date, event);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "ChartMouse.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "Constants.h"
 #include "FovDlg.h"
@@ -15,10 +16,8 @@
 namespace {
 
 // View menu.
-constexpr int kViewFieldOfView = 32770;
 constexpr int kViewZoomIn = 32771;
 constexpr int kViewZoomOut = 32772;
-constexpr int kViewMagnitudeLimit = 32773;
 // Map menu.
 constexpr int kMapEquatorial = 32778;
 constexpr int kMapHorizontal = 32779;
@@ -36,7 +35,6 @@ constexpr int kCenterSun = 32889; // then Mercury ... Pluto, SolarSystemIndex or
 constexpr int kCenterBodies = 10;
 // The control panel's presets.
 constexpr int kFirstFovPreset = 32931;
-constexpr int kMagLimitAutomatic = 32941;
 constexpr int kFirstMagLimitPreset = 32942;
 constexpr int kMagLimitPresets = 10;
 constexpr double kFirstMagLimitValue = 5.0;
@@ -89,7 +87,7 @@ void RegisterViewMenu(CCommandTable& table, CFrameServices& frame)
     }
     // Automatic turns over: chosen while automatic, it fixes the limit the
     // last render computed.
-    table.SetHandler(kMagLimitAutomatic, [&doc, &view] {
+    table.SetHandler(kMagnitudeLimitAutomatic, [&doc, &view] {
         doc.m_viewMagLimMode = doc.m_viewMagLimMode == 0 ? 1 : 0;
         view.RequestRender();
     });

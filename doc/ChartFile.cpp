@@ -561,9 +561,9 @@ bool ReadVersion1Field(CChartArchive& ar, SChartFile& chart, std::size_t i)
 
 // A version-1 header: the label mode sets the label flags (0 date and time,
 // 1 date, 2 time, 3 magnitude; any other none); distance labels came later.
-SPathHeader FromVersion1Header(const std::int32_t (&words)[kVersion1PathHeaderWords])
+SPathWords FromVersion1Header(const std::int32_t (&words)[kVersion1PathHeaderWords])
 {
-    SPathHeader header {};
+    SPathWords header {};
     std::copy_n(words, PathLabelDate, header.begin());
     const int mode = words[PathLabelDate];
     header[PathLabelDate] = mode == 0 || mode == 1;
@@ -593,7 +593,7 @@ bool ReadPaths(CChartArchive& ar, SChartFile& chart, int layout)
                 ar.ReadDword(word);
             chart.paths.push_back(FromVersion1Header(old));
         } else {
-            SPathHeader header {};
+            SPathWords header {};
             for (int& word : header) {
                 std::int32_t value = 0;
                 ar.ReadDword(value);
@@ -674,7 +674,7 @@ void CheckSavedObject(SChartFile& chart, const SChartCatalogueCounts& counts)
 
 // The header as the path dialog would have made it; false when the object
 // cannot have a path here.
-bool CheckPathHeader(SPathHeader& header, const SChartCatalogueCounts& counts)
+bool CheckPathHeader(SPathWords& header, const SChartCatalogueCounts& counts)
 {
     if (!PathObjectExists(header[PathKind], header[PathIndex], counts))
         return false;
@@ -689,11 +689,11 @@ bool CheckPathHeader(SPathHeader& header, const SChartCatalogueCounts& counts)
 
 void CheckPaths(SChartFile& chart, const SChartCatalogueCounts& counts)
 {
-    std::vector<SPathHeader> kept;
-    for (SPathHeader header : chart.paths) {
+    std::vector<SPathWords> kept;
+    for (SPathWords header : chart.paths) {
         if (!CheckPathHeader(header, counts))
             continue;
-        const auto same = std::find_if(kept.begin(), kept.end(), [&header](const SPathHeader& k) {
+        const auto same = std::find_if(kept.begin(), kept.end(), [&header](const SPathWords& k) {
             return k[PathKind] == header[PathKind] && k[PathIndex] == header[PathIndex];
         });
         if (same != kept.end())
@@ -704,7 +704,7 @@ void CheckPaths(SChartFile& chart, const SChartCatalogueCounts& counts)
     chart.paths = std::move(kept);
 }
 
-SPathHeader HeaderOf(const SPath& path)
+SPathWords HeaderOf(const SPath& path)
 {
     return { path.objectType, path.objectIndex, path.numPositions, path.intervalDays,
              path.intervalHours, path.intervalMinutes, path.markEvery, path.labelEvery,
@@ -816,7 +816,7 @@ void WriteChart(CChartArchive& ar, const SChartFile& chart)
         }
     }
     ar.WriteDword(static_cast<std::int32_t>(chart.paths.size()));
-    for (const SPathHeader& header : chart.paths)
+    for (const SPathWords& header : chart.paths)
         for (const int word : header)
             ar.WriteDword(word);
 }
@@ -882,9 +882,8 @@ void ApplyChart(COrbeluneDoc& doc, const SChartFile& chart)
         doc.SetJulianDate(chart.julianDate.number);
     else
         doc.SetTimeFromClock();
-    for (const SPathHeader& h : chart.paths)
-        doc.AddPath(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8], h[9], h[10], h[11],
-                    h[12], h[13]);
+    for (const SPathWords& h : chart.paths)
+        doc.AddPath({h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8], h[9], h[10], h[11], h[12], h[13]});
 }
 
 bool ReadChartFile(const QString& path, SChartFile& chart)

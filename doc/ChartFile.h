@@ -32,9 +32,9 @@ inline constexpr int kChartFileVersion = 3;
 
 // The words of one path header: kind, index, positions, interval days, hours
 // and minutes, mark step, label step, label angle, label date, time,
-// magnitude and distance flags, coordinates (the order of SPath).
+// magnitude and distance flags, coordinates (the order of SPathHeader).
 inline constexpr int kPathHeaderWords = 14;
-using SPathHeader = std::array<int, kPathHeaderWords>;
+using SPathWords = std::array<int, kPathHeaderWords>;
 
 // The most paths one chart brings. The program adds at most one per object,
 // and each is computed afresh on opening (an asteroid's or comet's path
@@ -74,7 +74,7 @@ struct SChartFile {
     SChartPlace place;
     // The Julian date (universal time) the chart stands at.
     SChartValue julianDate;
-    std::vector<SPathHeader> paths;
+    std::vector<SPathWords> paths;
 
     SChartFile();
 

@@ -4,6 +4,8 @@
 // places of date that the catalogues' last update left. None of them changes
 // the document's time or bodies.
 
+#include "DocEvents.h"
+
 #include "OrbeluneDoc.h"
 
 #include "AsteroidCatalog.h"
@@ -53,75 +55,75 @@ bool NoSuchObject(CDateTime& date)
 
 } // namespace
 
-bool COrbeluneDoc::FindDawn(CDateTime& date, int kind) const
+bool FindDawn(const COrbeluneDoc& doc, CDateTime& date, int kind)
 {
-    return ::FindDawn(EventContext(), date, kind);
+    return ::FindDawn(doc.EventContext(), date, kind);
 }
 
-bool COrbeluneDoc::FindDusk(CDateTime& date, int kind) const
+bool FindDusk(const COrbeluneDoc& doc, CDateTime& date, int kind)
 {
-    return ::FindDusk(EventContext(), date, kind);
+    return ::FindDusk(doc.EventContext(), date, kind);
 }
 
-bool COrbeluneDoc::FindSunRiseTransitSet(CDateTime& date, int event, double* azimuth) const
+bool FindSunRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int event, double* azimuth)
 {
-    return ::FindSunRiseTransitSet(EventContext(), date, event, azimuth);
+    return ::FindSunRiseTransitSet(doc.EventContext(), date, event, azimuth);
 }
 
-bool COrbeluneDoc::FindMoonRiseTransitSet(CDateTime& date, int event, double* azimuth) const
+bool FindMoonRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int event, double* azimuth)
 {
-    return ::FindMoonRiseTransitSet(EventContext(), date, event, azimuth);
+    return ::FindMoonRiseTransitSet(doc.EventContext(), date, event, azimuth);
 }
 
-bool COrbeluneDoc::FindPlanetRiseTransitSet(CDateTime& date, int planet, int event, double* azimuth) const
+bool FindPlanetRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int planet, int event,
+                              double* azimuth)
 {
-    return ::FindPlanetRiseTransitSet(EventContext(), date, planet, event, azimuth);
+    return ::FindPlanetRiseTransitSet(doc.EventContext(), date, planet, event, azimuth);
 }
 
-bool COrbeluneDoc::FindPlanetMoonRiseTransitSet(CDateTime& date, int moon, int event,
-                                                double* azimuth) const
+bool FindPlanetMoonRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int moon, int event,
+                                  double* azimuth)
 {
-    return ::FindPlanetMoonRiseTransitSet(EventContext(), date, moon, event, azimuth);
+    return ::FindPlanetMoonRiseTransitSet(doc.EventContext(), date, moon, event, azimuth);
 }
 
-bool COrbeluneDoc::FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,
-                                              double* azimuth) const
+bool FindAsteroidRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int index, int event,
+                                double* azimuth)
 {
     CAsteroidCatalog catalog;
-    return FindMinorBodyRiseTransitSet(EventContext(), catalog, date, index, event, azimuth);
+    return FindMinorBodyRiseTransitSet(doc.EventContext(), catalog, date, index, event, azimuth);
 }
 
-bool COrbeluneDoc::FindCometRiseTransitSet(CDateTime& date, int index, int event,
-                                           double* azimuth) const
+bool FindCometRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int index, int event, double* azimuth)
 {
     CCometCatalog catalog;
-    return FindMinorBodyRiseTransitSet(EventContext(), catalog, date, index, event, azimuth);
+    return FindMinorBodyRiseTransitSet(doc.EventContext(), catalog, date, index, event, azimuth);
 }
 
-bool COrbeluneDoc::FindStarRiseTransitSet(CDateTime& date, int index, int event, double* azimuth) const
+bool FindStarRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int index, int event, double* azimuth)
 {
-    if (index < 0 || index >= m_starCatalog.Count())
+    if (index < 0 || index >= doc.m_starCatalog.Count())
         return NoSuchObject(date);
-    const SStar& star = m_starCatalog.m_stars[static_cast<std::size_t>(index)];
-    return FindFixedPointRiseTransitSet(EventContext(), date, star.raOfDate, star.decOfDate, event,
+    const SStar& star = doc.m_starCatalog.m_stars[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(doc.EventContext(), date, star.raOfDate, star.decOfDate, event,
                                         azimuth);
 }
 
-bool COrbeluneDoc::FindDsoRiseTransitSet(CDateTime& date, int index, int event, double* azimuth) const
+bool FindDsoRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int index, int event, double* azimuth)
 {
-    if (index < 0 || index >= m_dsoCatalog.Count())
+    if (index < 0 || index >= doc.m_dsoCatalog.Count())
         return NoSuchObject(date);
-    const CDsoEntry& dso = m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)];
-    return FindFixedPointRiseTransitSet(EventContext(), date, dso.m_raOfDate, dso.m_decOfDate, event,
+    const CDsoEntry& dso = doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(doc.EventContext(), date, dso.m_raOfDate, dso.m_decOfDate, event,
                                         azimuth);
 }
 
-bool COrbeluneDoc::FindMeteorShowerRiseTransitSet(CDateTime& date, int index, int event,
-                                                  double* azimuth) const
+bool FindMeteorShowerRiseTransitSet(const COrbeluneDoc& doc, CDateTime& date, int index, int event,
+                                    double* azimuth)
 {
-    if (index < 0 || index >= m_meteorShowerCount || index >= static_cast<int>(m_meteorShowers.size()))
+    if (index < 0 || index >= doc.m_meteorShowerCount || index >= static_cast<int>(doc.m_meteorShowers.size()))
         return NoSuchObject(date);
-    const CMeteorShower& shower = m_meteorShowers[static_cast<std::size_t>(index)];
-    return FindFixedPointRiseTransitSet(EventContext(), date, shower.m_raOfDate, shower.m_decOfDate,
+    const CMeteorShower& shower = doc.m_meteorShowers[static_cast<std::size_t>(index)];
+    return FindFixedPointRiseTransitSet(doc.EventContext(), date, shower.m_raOfDate, shower.m_decOfDate,
                                         event, azimuth);
 }

@@ -1,13 +1,10 @@
 #include "OrbeluneDoc.h"
 
-#include "AngleText.h"
 #include "Constants.h"
 #include "DeltaT.h"
 #include "Obliquity.h"
 #include "Refraction.h"
 #include "SiderealTime.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -69,23 +66,6 @@ void COrbeluneDoc::DeriveTimeValues()
     m_jde = m_jd + DeltaT(m_jd);
     m_siderealTime = SiderealTime(m_jd, m_jde, m_location.m_longitude);
     m_obliquity = TrueObliquity(m_jde);
-}
-
-QString COrbeluneDoc::FormatJulianDate() const
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.5f", m_jd);
-    return QString::fromLatin1(text);
-}
-
-QString COrbeluneDoc::FormatSiderealTime() const
-{
-    return QString::fromStdString(FormatHms(m_siderealTime));
-}
-
-QString COrbeluneDoc::FormatLocationCoords() const
-{
-    return QString::fromStdString(FormatGeoLonLat(m_location.m_longitude, m_location.m_latitude));
 }
 
 SEventContext COrbeluneDoc::EventContext() const

@@ -65,16 +65,17 @@ void COrbeluneDoc::UpdateAsterisms()
     m_asterisms.UpdatePositions(m_jde);
 }
 
-void COrbeluneDoc::UpdateStars(int magnitudeLimitOnly, int visibleCellsOnly, int designatedOnly)
+void COrbeluneDoc::UpdateStars(unsigned flags)
 {
-    m_starCatalog.UpdatePositions(magnitudeLimitOnly != 0, visibleCellsOnly != 0, m_skyCells,
-                                  designatedOnly != 0, m_jde, m_viewMagLim, m_sun.m_apparentLongitude);
+    m_starCatalog.UpdatePositions((flags & UpdateToMagnitudeLimit) != 0, (flags & UpdateVisibleCellsOnly) != 0,
+                                  m_skyCells, (flags & UpdateDesignatedOnly) != 0, m_jde, m_viewMagLim,
+                                  m_sun.m_apparentLongitude);
 }
 
-void COrbeluneDoc::UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly)
+void COrbeluneDoc::UpdateDsos(unsigned flags)
 {
-    m_dsoCatalog.UpdatePositions(magnitudeLimitOnly != 0, visibleCellsOnly != 0, m_skyCells, m_jde,
-                                 m_viewMagLim);
+    m_dsoCatalog.UpdatePositions((flags & UpdateToMagnitudeLimit) != 0, (flags & UpdateVisibleCellsOnly) != 0,
+                                 m_skyCells, m_jde, m_viewMagLim);
 }
 
 void COrbeluneDoc::BringToDate(const SChartField& field)

@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "DateTimeText.h"
 #include "DeltaT.h"
+#include "DocFormats.h"
 #include "OrbeluneDoc.h"
 
 #include <cstdio>
@@ -70,13 +71,13 @@ SMapInfoTexts MapInformationTexts(const COrbeluneDoc& doc, const SMapCentre& cen
     std::snprintf(magnitude, sizeof magnitude, "%g", doc.m_viewMagLim);
     return {
         Utf8(place.m_name),
-        doc.FormatLocationCoords(),
+        FormatLocationCoords(doc),
         Utf8(FormatGmtOffset(place.m_timeZone)),
         Utf8(FormatElevation(place.m_elevationUnit, place.m_elevation)),
         Utf8(doc.m_localTime.FormatDateTime(prefs)),
         Utf8(doc.m_universalTime.FormatDateTime(prefs)),
-        doc.FormatJulianDate(),
-        doc.FormatSiderealTime(),
+        FormatJulianDate(doc),
+        FormatSiderealTime(doc),
         FormatDeltaTSeconds(DeltaT(doc.m_jd) * kSecondsPerDay),
         Utf8(FormatDms(0, doc.m_viewFov)),
         QString::fromLatin1(magnitude),

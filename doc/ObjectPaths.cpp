@@ -125,21 +125,19 @@ SPath* COrbeluneDoc::FindPath(int objectType, int objectIndex)
     return nullptr;
 }
 
-void COrbeluneDoc::AddPath(int objectType, int objectIndex, int numPositions, int intervalDays,
-                           int intervalHours, int intervalMinutes, int markEvery, int labelEvery,
-                           int labelAngle, int labelDate, int labelTime, int labelMag,
-                           int labelDist, int pathType)
+void COrbeluneDoc::AddPath(SPathHeader header)
 {
+    const int objectType = header.objectType;
+    const int objectIndex = header.objectIndex;
     SPath* path = FindPath(objectType, objectIndex);
     if (!path) {
         m_paths.push_back(std::make_unique<SPath>());
         path = m_paths.back().get();
     }
     // A chart file may hold any count; the record has room for so many.
-    numPositions = std::min(numPositions, kMaxPathPositions);
-    *path = SPath { objectType, objectIndex, numPositions, intervalDays, intervalHours,
-                    intervalMinutes, markEvery, labelEvery, labelAngle, labelDate, labelTime,
-                    labelMag, labelDist, pathType };
+    header.numPositions = std::min(header.numPositions, kMaxPathPositions);
+    const int numPositions = header.numPositions;
+    *path = SPath { header };
     // The assignment above cleared the position arrays; positions are
     // written again below, and a path of nothing keeps none.
 
@@ -178,9 +176,9 @@ void COrbeluneDoc::AddPath(int objectType, int objectIndex, int numPositions, in
                                                 comets ? &*comets : nullptr);
         StoreSample(*this, *path, i, sample);
         // Steps go through the Julian date: a day is always 24 hours.
-        instant.AddDays(intervalDays);
-        instant.AddHours(intervalHours);
-        instant.AddMinutes(intervalMinutes);
+        instant.AddDays(header.intervalDays);
+        instant.AddHours(header.intervalHours);
+        instant.AddMinutes(header.intervalMinutes);
     }
 }
 

@@ -25,7 +25,9 @@ enum PathCoords : int {
     PathCoordsHorizontal = 1, // azimuth from north through east and altitude, no refraction
 };
 
-struct SPath {
+// What a path is of and how it is drawn: the parameters the path dialog
+// edits and the chart file stores.
+struct SPathHeader {
     int objectType = 0;  // a PathObjectKind
     int objectIndex = 0;
     int numPositions = 0; // positions computed; at most kMaxPathPositions
@@ -40,7 +42,9 @@ struct SPath {
     int labelMag = 0;
     int labelDist = 0;
     int pathType = PathCoordsEquatorial;
+};
 
+struct SPath : SPathHeader {
     // Per position, the first numPositions entries: the two coordinates
     // (radians, by pathType), the instant (Julian date, universal time), the
     // apparent magnitude and the distance from the Earth (AU; Earth

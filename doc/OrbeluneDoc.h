@@ -50,6 +50,14 @@ struct SChartField {
     bool fieldOnly = false;
 };
 
+// What UpdateStars and UpdateDsos bring to the date; UpdateAll is every record.
+enum FixedObjectUpdate : unsigned {
+    UpdateAll = 0,
+    UpdateToMagnitudeLimit = 1,
+    UpdateVisibleCellsOnly = 2,
+    UpdateDesignatedOnly = 4, // the stars only
+};
+
 // The one document of the program: the shared state of the sky chart. It holds
 // every display setting, the preferences, the colours and fonts, the five
 // observing places and the time; every other part reads and writes these
@@ -161,15 +169,16 @@ public:
     // The constellation and asterism figures and labels at the ephemeris date.
     void UpdateConstellations();
     void UpdateAsterisms();
-    // The stars' places of date. magnitudeLimitOnly: stop at the first star
-    // fainter than the chart's limit; visibleCellsOnly: skip stars whose sky
-    // sub-cell is not visible; designatedOnly: skip stars without a name, a
-    // Bayer letter or a Flamsteed number. The searches pass 0, 0, 1. The
+    // The stars' places of date, with any of the FixedObjectUpdate flags:
+    // UpdateToMagnitudeLimit stops at the first star fainter than the chart's
+    // limit, UpdateVisibleCellsOnly skips stars whose sky sub-cell is not
+    // visible, UpdateDesignatedOnly skips stars without a name, a Bayer letter
+    // or a Flamsteed number (the searches ask for that one alone). The
     // magnitude limit is m_viewMagLim, the visibility that of m_skyCells.
-    void UpdateStars(int magnitudeLimitOnly, int visibleCellsOnly, int designatedOnly);
+    void UpdateStars(unsigned flags);
     // The deep-sky objects' places of date, with the first two flags as for
     // the stars (dark nebulae and outlined objects excepted by the catalogue).
-    void UpdateDsos(int magnitudeLimitOnly, int visibleCellsOnly);
+    void UpdateDsos(unsigned flags);
 
     // --- Bringing the chart's sky to the date -------------------------------
 
@@ -264,50 +273,13 @@ public:
     CAnimation& Animation() { return m_animation; }
     const CAnimation& Animation() const { return m_animation; }
 
-    // "%.5f" of m_jd; the sidereal time as "hh" "mm" "ss"; the current place's
-    // longitude and latitude.
-    QString FormatJulianDate() const;
-    QString FormatSiderealTime() const;
-    QString FormatLocationCoords() const;
+    // The read-outs' texts of the time and place are in DocFormats.h.
 
-    // What the event searches read of the document: the current place, the
-    // daylight-saving correction and the refraction setting.
+    // What the event searches (DocEvents.h) read of the document: the current
+    // place, the daylight-saving correction and the refraction setting.
     SEventContext EventContext() const;
     // The clock time on `date`'s day at which right ascension `ra` transits.
     bool TimeForSiderealTime(CDateTime& date, double ra, double dec) const;
-
-    // Rise, transit, set and twilight searches at the current place with the
-    // daylight-saving flag and the refraction setting (EventSearch.h). Each
-    // reads only the calendar date of `date` and puts the event's local clock
-    // time in its time of day, or -1:00:00 and false without one; `event` is a
-    // RiseSetEvent, `kind` a TwilightKind, and `azimuth`, when given, receives
-    // on success the rise or set azimuth or the altitude at transit (radians).
-    // They compute their own positions and change nothing in the document.
-    bool FindDawn(CDateTime& date, int kind) const;
-    bool FindDusk(CDateTime& date, int kind) const;
-    bool FindSunRiseTransitSet(CDateTime& date, int event, double* azimuth = nullptr) const;
-    bool FindMoonRiseTransitSet(CDateTime& date, int event, double* azimuth = nullptr) const;
-    // `planet` is a PlanetNumber: 1, 2 or 4 to 9.
-    bool FindPlanetRiseTransitSet(CDateTime& date, int planet, int event,
-                                  double* azimuth = nullptr) const;
-    // A planetary moon by SolarSystemIndex, 12 to 31.
-    bool FindPlanetMoonRiseTransitSet(CDateTime& date, int moon, int event,
-                                      double* azimuth = nullptr) const;
-    // An asteroid or comet by its index in the user's catalogue file as it
-    // reads at the time of the call (not the document's copy).
-    bool FindAsteroidRiseTransitSet(CDateTime& date, int index, int event,
-                                    double* azimuth = nullptr) const;
-    bool FindCometRiseTransitSet(CDateTime& date, int index, int event,
-                                 double* azimuth = nullptr) const;
-    // A star, deep-sky object or meteor-shower radiant of the document's
-    // catalogues, at the place of date that their last update left: one
-    // evaluation, since a fixed point does not move during the day.
-    bool FindStarRiseTransitSet(CDateTime& date, int index, int event,
-                                double* azimuth = nullptr) const;
-    bool FindDsoRiseTransitSet(CDateTime& date, int index, int event,
-                               double* azimuth = nullptr) const;
-    bool FindMeteorShowerRiseTransitSet(CDateTime& date, int index, int event,
-                                        double* azimuth = nullptr) const;
 
     // --- The Sun, Moon and planets by SolarSystemIndex ---------------------
 
@@ -318,17 +290,14 @@ public:
 
     // --- Object paths ------------------------------------------------------
 
-    // Creates the path of (objectType, objectIndex), or replaces the header
-    // and positions of the one it has in place, and computes its positions
-    // from the current time and place: numPositions instants one interval
-    // apart in universal time. Each position is computed as the chart computes
+    // Creates the path of the header's (objectType, objectIndex), or replaces
+    // the header and positions of the one it has in place, and computes its
+    // positions from the current time and place: numPositions instants one
+    // interval apart in universal time. Each position is computed as the chart computes
     // the object; the document's time and bodies are as before afterwards. A
     // count above kMaxPathPositions is held to it; a kind without paths, an
     // index outside its class or a count of 0 or less stores the header only.
-    void AddPath(int objectType, int objectIndex, int numPositions, int intervalDays,
-                 int intervalHours, int intervalMinutes, int markEvery, int labelEvery,
-                 int labelAngle, int labelDate, int labelTime, int labelMag, int labelDist,
-                 int pathType);
+    void AddPath(SPathHeader header);
     // Frees that path and takes it out of m_paths; a pointer not in the list
     // changes nothing.
     void RemovePath(const SPath* path);

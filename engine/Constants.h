@@ -60,6 +60,11 @@ inline constexpr double kMoonMassShare = 1.0 / (1.0 + 81.300585);
 // Kilometres in an astronomical unit: the scale between a planet's place (AU)
 // and its moons' orbits (km).
 inline constexpr double kKilometresPerAu = kMetresPerAu / 1000.0;
+// Julian date of 1900 January 0.5, the epoch J1900.0 of the older series and
+// theories (the short nutation series, Jupiter's equator, Saturn's moons).
+inline constexpr double kJ1900 = 2415020.0;
+// Julian ephemeris date of the Besselian epoch B1900.0.
+inline constexpr double kJdB1900 = 2415020.31352;
 // Julian ephemeris date of the equinox B1950.0: the frame of the older moon
 // theories and of the astrometric places that old charts are drawn for.
 inline constexpr double kJdB1950 = 2433282.42346;

@@ -27,9 +27,6 @@ constexpr double kJupiterFlattening = 0.93513;
 constexpr double kEpoch = 2443000.5;
 // Jupiter's pole is given in centuries from B1950.0 (JDE 2433282.5).
 constexpr double kPoleEpoch = 2433282.5;
-// The orbit elements of Jupiter's equator are polynomials in centuries from
-// 1900 January 0.5 (JDE 2415020.0).
-constexpr double kJ1900 = 2415020.0;
 
 // Sum of coefficient * f(argument) over one moon's terms.
 template <typename F>
@@ -163,6 +160,8 @@ void ComputeGalileanMoons(SSatellite moons[4], const CLocation& place, int set, 
     double psi = 0.0;
     TheoryPositions(jde - kEpoch - parent.m_lightTime, jde, xyz, psi);
 
+    // The orbit elements of Jupiter's equator are polynomials in centuries
+    // from J1900.0.
     const double T = (jde - kJ1900) / kDaysPerCentury;
     const double equator = (3.120262 + 0.0006 * T) * kDegToRad;
     const double node = (100.464441 + 1.020955 * T + 0.00040117 * T * T) * kDegToRad;

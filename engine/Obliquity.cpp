@@ -6,9 +6,6 @@
 
 namespace {
 
-// The epoch of the short nutation series, 1900 January 0.5 (Julian date).
-constexpr double kJd1900 = 2415020.0;
-
 double Frac(double x)
 {
     return x - std::trunc(x);
@@ -38,7 +35,7 @@ double TrueObliquity(double jde)
 
 double NutationInObliquity1900(double jde)
 {
-    const double t = (jde - kJd1900) / kDaysPerCentury;
+    const double t = (jde - kJ1900) / kDaysPerCentury;
     const double t2 = t * t;
     const double sunLon = (279.6967 + 0.000303 * t2 + 360.0 * Frac(100.0021358 * t)) * kDegToRad;
     const double moonLon = (270.4342 - 0.001133 * t2 + 360.0 * Frac(1336.855231 * t)) * kDegToRad;

@@ -128,3 +128,17 @@ double PrecessPositionAngle(double jd, double ra, double dec, double pa)
         theta = std::atan2(std::sin(da) * cosDp, sinDp * std::cos(dec) - std::sin(dec) * cosDp * std::cos(da));
     return pa - theta;
 }
+
+bool SJ2000Precession::SetDate(double jde)
+{
+    if (jde == m_cachedJde)
+        return false;
+    m_cachedJde = jde;
+    PrecessionMatrix(m_rotation, kJ2000, jde);
+    return true;
+}
+
+void SJ2000Precession::ToDate(double ra, double dec, double& raOfDate, double& decOfDate)
+{
+    ApplyMatrixToRaDec(m_rotation, raOfDate, decOfDate, ra, dec);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-struct SRotation;
+#include "Constants.h"
+#include "Rotation.h"
 
 // Precession. The catalogues of fixed objects keep J2000 places and turn them to
 // the equinox of date with an IAU 1976 matrix (Lieske's zeta, z, theta); the
@@ -28,3 +29,24 @@ void PrecessVector(double v[3], int direction, double jd);
 // last date (a one-entry cache, relying on the single UI thread), since every
 // drawn deep-sky object of one date asks for it.
 double PrecessPositionAngle(double jd, double ra, double dec, double pa);
+
+// The precession of J2000.0 places to one date, kept for the next call: a
+// one-entry cache keyed by the Julian ephemeris date (TT), empty
+// (kEmptyCacheKey, identity) until the first date. The chart brings every
+// fixed catalogue, the figures and its own galactic frame to the same date
+// render after render, so each keeps one of these. It relies on the single UI
+// thread.
+struct SJ2000Precession {
+    double m_cachedJde = kEmptyCacheKey;
+    // The IAU 1976 matrix from J2000.0 to the cached date, and the last turned
+    // vector.
+    SRotation m_rotation;
+
+    // Rebuilds the matrix when jde differs from the cached date; a date that
+    // compares unequal to everything (a NaN) always does. True when it did.
+    bool SetDate(double jde);
+
+    // The mean place of the cached date of a J2000.0 place (radians); the right
+    // ascension comes out in [0, 2 pi).
+    void ToDate(double ra, double dec, double& raOfDate, double& decOfDate);
+};

@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "ChartMouse.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "FrameServices.h"
 #include "ObjectRecords.h"

@@ -190,7 +190,7 @@ bool CObjectFinder::Find(COrbeluneDoc& doc, const QString& text, SFoundObject& f
         }
     }
     if (doc.m_dsoCatalog.Count() > 0) {
-        doc.UpdateDsos(0, 0);
+        doc.UpdateDsos(UpdateAll);
         if (const int i = index.FindDeepSkyObject(prepared); i >= 0) {
             Found(found, ObjectDeepSky, i);
             return true;

@@ -1,6 +1,7 @@
 #include "ObjectEvents.h"
 
 #include "DateTime.h"
+#include "DocEvents.h"
 #include "ObjectRecords.h"
 #include "OrbeluneDoc.h"
 
@@ -19,23 +20,23 @@ bool FindObjectEvent(const COrbeluneDoc& doc, CDateTime& date, const SObjectRef&
     const bool searchable = IsEvent(event) && IsKnownObject(doc, object);
     switch (searchable ? object.type : ObjectNone) {
     case ObjectStar:
-        return doc.FindStarRiseTransitSet(date, i, event, angle);
+        return FindStarRiseTransitSet(doc, date, i, event, angle);
     case ObjectDeepSky:
-        return doc.FindDsoRiseTransitSet(date, i, event, angle);
+        return FindDsoRiseTransitSet(doc, date, i, event, angle);
     case ObjectSolarSystem:
         if (i == kSolarSystemSun)
-            return doc.FindSunRiseTransitSet(date, event, angle);
+            return FindSunRiseTransitSet(doc, date, event, angle);
         if (i == kSolarSystemMoon)
-            return doc.FindMoonRiseTransitSet(date, event, angle);
-        return doc.FindPlanetRiseTransitSet(date, i, event, angle);
+            return FindMoonRiseTransitSet(doc, date, event, angle);
+        return FindPlanetRiseTransitSet(doc, date, i, event, angle);
     case ObjectPlanetMoon:
-        return doc.FindPlanetMoonRiseTransitSet(date, i, event, angle);
+        return FindPlanetMoonRiseTransitSet(doc, date, i, event, angle);
     case ObjectAsteroid:
-        return doc.FindAsteroidRiseTransitSet(date, i, event, angle);
+        return FindAsteroidRiseTransitSet(doc, date, i, event, angle);
     case ObjectComet:
-        return doc.FindCometRiseTransitSet(date, i, event, angle);
+        return FindCometRiseTransitSet(doc, date, i, event, angle);
     case ObjectMeteorShower:
-        return doc.FindMeteorShowerRiseTransitSet(date, i, event, angle);
+        return FindMeteorShowerRiseTransitSet(doc, date, i, event, angle);
     default:
         date.SetTimeOfDay(-1.0);
         return false;

@@ -140,7 +140,7 @@ SStarSearchRows BuildStarRows(COrbeluneDoc& doc)
         return rows;
     // The stars' aberration reads the Sun of this time.
     doc.UpdateSun();
-    doc.UpdateStars(0, 0, 1);
+    doc.UpdateStars(UpdateDesignatedOnly);
     for (int i = 0; i < stars.Count(); ++i) {
         const SStar& star = stars.m_stars[static_cast<std::size_t>(i)];
         if (!star.HasDesignation())
@@ -164,7 +164,7 @@ SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc)
     const CDsoCatalog& dsos = doc.m_dsoCatalog;
     if (dsos.Count() == 0)
         return rows;
-    doc.UpdateDsos(0, 0);
+    doc.UpdateDsos(UpdateAll);
     rows.catalogNumbers.reserve(static_cast<std::size_t>(dsos.Count()));
     for (int i = 0; i < dsos.Count(); ++i) {
         const CDsoEntry& object = dsos.m_dsos[static_cast<std::size_t>(i)];

@@ -1,5 +1,6 @@
 #include "TextReport.h"
 
+#include "DocFormats.h"
 #include "ObjectText.h"
 #include "OrbeluneDoc.h"
 
@@ -117,7 +118,7 @@ void CTextReport::AddColumnRow(const QString& label, const QStringList& values, 
 void CTextReport::AddPlaceBlock(const COrbeluneDoc& doc)
 {
     AddRow(QStringLiteral("Location name:"), Utf8(doc.m_location.m_name));
-    AddRow(QStringLiteral("Location coordinates:"), doc.FormatLocationCoords());
+    AddRow(QStringLiteral("Location coordinates:"), FormatLocationCoords(doc));
 }
 
 void CTextReport::AddTimeBlock(const COrbeluneDoc& doc)
@@ -125,7 +126,7 @@ void CTextReport::AddTimeBlock(const COrbeluneDoc& doc)
     const SDateTimePrefs prefs = doc.DateTimePrefs();
     AddRow(QStringLiteral("Local time:"), Utf8(doc.m_localTime.FormatDateTime(prefs)));
     AddRow(QStringLiteral("Universal time:"), Utf8(doc.m_universalTime.FormatDateTime(prefs)));
-    AddRow(QStringLiteral("Julian date:"), doc.FormatJulianDate());
+    AddRow(QStringLiteral("Julian date:"), FormatJulianDate(doc));
 }
 
 void CopyTextToClipboard(const QString& text)

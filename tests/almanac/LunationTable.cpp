@@ -4,6 +4,7 @@
 
 #include "AlmanacTestSupport.h"
 #include "DeltaT.h"
+#include "DocFormats.h"
 #include "LunationTable.h"
 
 #include <QTimeZone>
@@ -126,5 +127,5 @@ TEST(LunationTable, ReportListsFourPhasesAndThePlace)
     EXPECT_EQ(lines[22], QStringLiteral("                       Last quarter"));
     EXPECT_EQ(lines[27], QString());
     EXPECT_EQ(lines[28], QStringLiteral("Location name:         Reference place"));
-    EXPECT_TRUE(report.endsWith(doc->FormatLocationCoords() + QStringLiteral("\r\n")));
+    EXPECT_TRUE(report.endsWith(FormatLocationCoords(*doc) + QStringLiteral("\r\n")));
 }

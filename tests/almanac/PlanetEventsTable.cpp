@@ -3,6 +3,7 @@
 
 #include "AlmanacDates.h"
 #include "AlmanacTestSupport.h"
+#include "DocFormats.h"
 #include "PlanetEventsTable.h"
 #include "TestSupport.h"
 
@@ -130,5 +131,5 @@ TEST(PlanetEventsTable, ReportKeepsEachTimeUnderItsBody)
     EXPECT_EQ(lines[10], QStringLiteral("                       Venus       Moon"));
     EXPECT_TRUE(report.endsWith(QStringLiteral("\r\n\r\nLocation name:         Reference place\r\n"
                                                "Location coordinates:  ")
-                                + doc->FormatLocationCoords() + QStringLiteral("\r\n")));
+                                + FormatLocationCoords(*doc) + QStringLiteral("\r\n")));
 }

@@ -3,6 +3,7 @@
 
 #include "AlmanacTestSupport.h"
 #include "Constants.h"
+#include "DocFormats.h"
 #include "TwilightTable.h"
 
 #include <QRegularExpression>
@@ -127,7 +128,7 @@ TEST(TwilightTable, ReportListsTheNineRowsAndThePlace)
     EXPECT_EQ(lines[13], QString());
     EXPECT_EQ(lines[14], QStringLiteral("Location name:         Far north"));
     EXPECT_TRUE(lines[15].startsWith(QStringLiteral("Location coordinates:  ")));
-    EXPECT_TRUE(report.endsWith(doc->FormatLocationCoords() + QStringLiteral("\r\n")));
+    EXPECT_TRUE(report.endsWith(FormatLocationCoords(*doc) + QStringLiteral("\r\n")));
 }
 
 namespace {

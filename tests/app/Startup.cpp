@@ -6,6 +6,7 @@
 #include "ChartFile.h"
 #include "CommandLine.h"
 #include "ControlDlg.h"
+#include "DocFormats.h"
 #include "OrbeluneApp.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -111,7 +112,7 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
     QCoreApplication::processEvents();
     CControlDlg* panel = frame->ControlPanel();
     EXPECT_EQ(panel->Button(ReadoutFieldOfView)->text(), FieldOfViewText(app->Document()->m_viewFov));
-    EXPECT_EQ(panel->Button(ReadoutJulianDate)->text(), app->Document()->FormatJulianDate());
+    EXPECT_EQ(panel->Button(ReadoutJulianDate)->text(), FormatJulianDate(*app->Document()));
     EXPECT_EQ(panel->Button(ReadoutDateTime)->text(), DateTimeText(*app->Document()));
     EXPECT_EQ(panel->Button(ReadoutAnimationUnits)->text(), AnimationUnitsText(app->Document()->m_animUnits));
 

@@ -314,3 +314,18 @@ TEST_F(TimeAndShowTest, ThePointerReadoutEmptiesWhileAnotherWindowIsInFront)
     EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty());
     EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerConstellation).isEmpty());
 }
+
+TEST_F(TimeAndShowTest, TheJulianDatePresetsSetTheStandardEpochs)
+{
+    // The Besselian epochs B1875.0, B1900.0 and B1950.0 and the Julian epoch
+    // J2000.0 as the almanacs give them (Julian ephemeris dates); the chart's
+    // time is kept to whole seconds.
+    const struct {
+        int command;
+        double jd;
+    } presets[] = {{32952, 2405889.25855}, {32953, 2415020.31352}, {32954, 2433282.42345905}, {32955, 2451545.0}};
+    for (const auto& preset : presets) {
+        ASSERT_TRUE(frame->Commands().Execute(preset.command)) << preset.command;
+        EXPECT_NEAR(Doc().m_jd, preset.jd, 1.0 / 86400.0) << preset.command;
+    }
+}

@@ -76,7 +76,7 @@ TEST(CatalogUpdate, EachCatalogueKeepsTheMatrixOfItsLastDate)
     CSkyCellIndex everywhere;
     everywhere.Build();
     everywhere.MarkVisibleCells(0.0, 0.0, kPi);
-    const auto identity = [](SCatalogPrecession& precession) { precession.m_rotation = SRotation(); };
+    const auto identity = [](SJ2000Precession& precession) { precession.m_rotation = SRotation(); };
 
     CStarCatalog stars;
     SStar star;
@@ -161,7 +161,7 @@ TEST(CatalogUpdate, EachCatalogueKeepsTheMatrixOfItsLastDate)
 
 TEST(CatalogUpdate, PrecessionOfACatalogue)
 {
-    SCatalogPrecession precession;
+    SJ2000Precession precession;
     EXPECT_EQ(precession.m_cachedJde, kEmptyCacheKey);
     double ra = 0.0;
     double dec = 0.0;

@@ -157,7 +157,7 @@ TEST(Constellations, FiguresAndLabelsComeToTheDate)
 
     for (double jde : {2415020.5, 2488069.5}) {
         constellations.UpdatePositions(jde);
-        EXPECT_EQ(constellations.m_cachedJd, jde);
+        EXPECT_EQ(constellations.m_precession.m_cachedJde, jde);
         SRotation precession;
         PrecessionMatrix(precession, kJ2000, jde);
         const SFigureSegment& s = constellations.m_figures[0];
@@ -179,6 +179,6 @@ TEST(Constellations, FiguresAndLabelsComeToTheDate)
     // to the date, so the chart never puts them at their unset places.
     constellations.Free();
     constellations.UpdatePositions(2451000.5);
-    EXPECT_EQ(constellations.m_cachedJd, 2451000.5);
+    EXPECT_EQ(constellations.m_precession.m_cachedJde, 2451000.5);
     EXPECT_NEAR(constellations.m_labelDecOfDate[3], -0.3, 1e-3);
 }

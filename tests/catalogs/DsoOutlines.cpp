@@ -144,7 +144,7 @@ TEST(DsoOutlines, OnlyPointsInVisibleCellsComeToTheDate)
         points[i].raOfDate = points[i].decOfDate = -7.0;
     }
     AssignOutlineSkyCells(points);
-    SCatalogPrecession precession;
+    SJ2000Precession precession;
     precession.SetDate(jde);
     UpdateOutlinePoints(points, precession, cells);
 

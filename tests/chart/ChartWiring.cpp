@@ -325,7 +325,7 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
 
     // The Sun at midnight on ten December nights, as seen from the place:
     // always far below the horizon, so never drawn.
-    c.doc.AddPath(PathObjectSolarSystem, 0, 10, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsHorizontal);
+    c.doc.AddPath({PathObjectSolarSystem, 0, 10, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsHorizontal});
     ASSERT_EQ(c.doc.m_paths.size(), 1u);
     for (int i = 0; i < 10; ++i)
         ASSERT_LT(c.doc.m_paths[0]->posCoord2[i], -0.5);
@@ -339,7 +339,7 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     // 11 pixels apart) and found.
     c.doc.RemoveAllPaths();
     c.doc.m_viewBelowHorizon = true;
-    c.doc.AddPath(PathObjectSolarSystem, 3, 10, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    c.doc.AddPath({PathObjectSolarSystem, 3, 10, 0, 2, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial});
     const SPath& moon = *c.doc.m_paths[0];
     c.doc.m_viewOrientation = 0;
     c.doc.m_viewFov = 60.0 * kDeg;

@@ -20,7 +20,7 @@ struct SPathChart : SChartFixture {
         doc.m_viewBelowHorizon = true;
         doc.m_pathsPathColorMode = 0;
         doc.m_pathsPathColor[0] = RGB(255, 0, 0);
-        doc.AddPath(PathObjectSolarSystem, 4, 3, 1, 0, 0, 2, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+        doc.AddPath({PathObjectSolarSystem, 4, 3, 1, 0, 0, 2, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial});
         path = doc.m_paths.front().get();
         Render(400, 300);
     }
@@ -78,8 +78,8 @@ TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
 
     // Two Mars positions 10 pixels apart, a Moon position 10 pixels beyond
     // and one far off, drawn by a render.
-    f.doc.AddPath(PathObjectSolarSystem, 4, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
-    f.doc.AddPath(PathObjectSolarSystem, 3, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    f.doc.AddPath({PathObjectSolarSystem, 4, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial});
+    f.doc.AddPath({PathObjectSolarSystem, 3, 2, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, PathCoordsEquatorial});
     SPath& mars = *f.doc.m_paths[0];
     SPath& moon = *f.doc.m_paths[1];
     f.path = &mars;
@@ -118,7 +118,7 @@ TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
 TEST(PathLayer, LabelText)
 {
     SChartFixture f;
-    f.doc.AddPath(PathObjectSolarSystem, 3, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, PathCoordsEquatorial);
+    f.doc.AddPath({PathObjectSolarSystem, 3, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, PathCoordsEquatorial});
     SPath& path = *f.doc.m_paths.front();
     path.posMag[0] = -12.345;
     path.posDist[0] = 60.0;

@@ -74,7 +74,7 @@ protected:
 
     void AddAsteroidPath(int index)
     {
-        m_doc.AddPath(ObjectAsteroid, index, 5, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0);
+        m_doc.AddPath({ObjectAsteroid, index, 5, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0});
     }
 
     QTemporaryDir m_dir;

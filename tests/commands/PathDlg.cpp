@@ -107,8 +107,8 @@ TEST_F(PathCommands, AddPathOnMarsStartsFromTheDefaults)
 
 TEST_F(PathCommands, EditPathShowsThePathAndReplacesItOnOk)
 {
-    doc.AddPath(kMars.type, kMars.index, 10, 2, 6, 30, 2, 3, 45, 0, 1, 1, 0, 1);
-    doc.AddPath(kVenus.type, kVenus.index, 5, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0);
+    doc.AddPath({kMars.type, kMars.index, 10, 2, 6, 30, 2, 3, 45, 0, 1, 1, 0, 1});
+    doc.AddPath({kVenus.type, kVenus.index, 5, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0});
     const SPath* mars = doc.m_paths.front().get();
 
     // Cancel leaves the path as it was, record and all.
@@ -163,7 +163,7 @@ TEST_F(PathCommands, NoDialogForAnObjectWithoutPaths)
 
 TEST_F(PathCommands, DeleteAndPathPositionTime)
 {
-    doc.AddPath(kMars.type, kMars.index, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
+    doc.AddPath({kMars.type, kMars.index, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
     const double jd = doc.m_paths.front()->posJd[7];
     doc.m_timeUseClock = true;
     doc.Animation().Play(1);

@@ -5,6 +5,7 @@
 
 #include "Animation.h"
 #include "DialogFields.h"
+#include "DocEvents.h"
 #include "ModalDialogs.h"
 #include "OrbeluneDoc.h"
 #include "TimeDlgDateTime.h"
@@ -175,8 +176,8 @@ TEST_F(TimeCommandsTest, SunAndMoonEventsGoToTheirTimeOnTheCurrentDate)
     for (const SCase& c : cases) {
         SetLocal({2024, 3, 10, 5, 0, 0});
         CDateTime expected = m_doc.m_localTime;
-        const bool happens = c.body == EventOfSun ? m_doc.FindSunRiseTransitSet(expected, c.event)
-                                                  : m_doc.FindMoonRiseTransitSet(expected, c.event);
+        const bool happens = c.body == EventOfSun ? FindSunRiseTransitSet(m_doc, expected, c.event)
+                                                  : FindMoonRiseTransitSet(m_doc, expected, c.event);
         EXPECT_EQ(OnTimeSunMoonEvent(m_host, c.body, c.event), happens);
         if (happens) {
             EXPECT_EQ(FieldsOf(m_doc.m_localTime), FieldsOf(expected)) << c.body << " " << c.event;

@@ -74,8 +74,8 @@ TEST_F(ChartLayout, AnEmptyChartIs796BytesAndEachPathAdds56)
     EXPECT_EQ(bytes.mid(4, 4), QByteArray::fromHex("fffeff00")); // the empty description
     EXPECT_EQ(DwordAt(bytes, kEmptyChartBytes - 4), 0);          // no paths, last
 
-    doc.AddPath(5, 0, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
-    doc.AddPath(5, 3, 2, 0, 6, 0, 1, 5, 90, 1, 0, 1, 1, 1);
+    doc.AddPath({5, 0, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
+    doc.AddPath({5, 3, 2, 0, 6, 0, 1, 5, 90, 1, 0, 1, 1, 1});
     bytes = Store(doc);
     ASSERT_EQ(bytes.size(), kEmptyChartBytes + 2 * kBytesPerPath);
     EXPECT_EQ(DwordAt(bytes, kEmptyChartBytes - 4), 2);
@@ -134,8 +134,8 @@ TEST_F(ChartLayout, EveryFieldRoundTrips)
     original.m_savedObjectIndex = 23;
     original.m_dst = true;
     original.SetLocalTime(CDateTime { CDateTime::kLocal, 1987, 7, 4, 23, 59, 58 });
-    original.AddPath(5, 9, 4, 30, 0, 0, 2, 1, 180, 0, 1, 1, 1, 1);
-    original.AddPath(5, 0, 3, 0, 1, 30, 1, 5, 10, 1, 1, 0, 0, 0);
+    original.AddPath({5, 9, 4, 30, 0, 0, 2, 1, 180, 0, 1, 1, 1, 1});
+    original.AddPath({5, 0, 3, 0, 1, 30, 1, 5, 10, 1, 1, 0, 0, 0});
     const QByteArray bytes = Store(original);
 
     // The reader's document: the same colours, fonts, preferences and other
@@ -196,7 +196,7 @@ TEST_F(ChartLayout, EveryShortenedChartFailsToRead)
     COrbeluneDoc doc;
     MakeEmptyChart(doc);
     doc.m_pageTitle = QString(300, u't');
-    doc.AddPath(5, 0, 2, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
+    doc.AddPath({5, 0, 2, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
     const QByteArray bytes = Store(doc);
     for (qsizetype size = 0; size < bytes.size(); ++size) {
         CChartArchive in(bytes.left(size));
@@ -374,7 +374,7 @@ TEST_F(ChartLayout, PathHeadersAreCheckedAgainstTheDialogAndTheCatalogues)
         { 5, 5, 12, 7, 0, 0, 2, 2, 90, 0, 1, 0, 1, 0 },      // Jupiter again
     };
     CheckChart(chart, SomeCatalogues());
-    const std::vector<SPathHeader> expected = {
+    const std::vector<SPathWords> expected = {
         { 5, 5, 12, 7, 0, 0, 2, 2, 90, 0, 1, 0, 1, 0 },  // the second header, in the first place
         { 5, 3, 0, 2, 3, 4, 5, 6, 7, 1, 0, 1, 0, 1 },
         { 11, 19, 31, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0 },
@@ -385,7 +385,7 @@ TEST_F(ChartLayout, PathHeadersAreCheckedAgainstTheDialogAndTheCatalogues)
     // to the positions a path has room for.
     chart.paths = { { 5, 5, 5000, 1000, 99, -1, 1000, -5, 400, 2, -1, 7, 3, 5 } };
     CheckChart(chart, SomeCatalogues());
-    const SPathHeader mended = { 5, 5, 999, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0 };
+    const SPathWords mended = { 5, 5, 999, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0 };
     ASSERT_EQ(chart.paths.size(), 1u);
     EXPECT_EQ(chart.paths[0], mended);
 

@@ -61,7 +61,7 @@ struct SChartState {
     bool descriptionPending = false;
     double jd = 0.0;
     bool dst = false;
-    std::vector<SPathHeader> paths;
+    std::vector<SPathWords> paths;
     int savedType = 0;
     bool savedLocked = false;
     QString pathName;
@@ -388,10 +388,10 @@ TEST_F(ChartFiles, HostileValuesOpenWithTheDefaults)
     doc.m_starsLabelMagLimMode = 42;
     doc.m_viewFlipX = true;
     doc.m_location.Set("Nowhere", 0.5, 9.0, 0.0, 0.0, kElevationMetres);
-    doc.AddPath(5, 5, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
+    doc.AddPath({5, 5, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
     {
         CMessageRecorder noAsteroidFile;
-        doc.AddPath(10, 123456, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0);
+        doc.AddPath({10, 123456, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
     }
     const QString path = Temp("hostile.orbelunemap");
     ASSERT_TRUE(doc.OnSaveDocument(path));

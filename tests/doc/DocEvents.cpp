@@ -1,6 +1,7 @@
 #include "AsteroidCatalog.h"
 #include "Constants.h"
 #include "DeltaT.h"
+#include "DocEvents.h"
 #include "OrbeluneDoc.h"
 #include "SiderealTime.h"
 #include "Sun.h"
@@ -36,7 +37,7 @@ TEST(DocEvents, AsteroidTransitIsWhenItCrossesTheMeridian)
 
     CDateTime date { CDateTime::kLocal, 2024, 9, 15, 0, 0, 0 };
     double altitude = 0.0;
-    ASSERT_TRUE(doc.FindAsteroidRiseTransitSet(date, 0, kTransitEvent, &altitude));
+    ASSERT_TRUE(FindAsteroidRiseTransitSet(doc, date, 0, kTransitEvent, &altitude));
     EXPECT_EQ(date.m_day, 15);
 
     // At the time found, the local sidereal time equals the asteroid's
@@ -57,7 +58,7 @@ TEST(DocEvents, AsteroidTransitIsWhenItCrossesTheMeridian)
     // An index the file does not have: no event.
     CDateTime none { CDateTime::kLocal, 2024, 9, 15, 0, 0, 0 };
     double untouched = 5.0;
-    EXPECT_FALSE(doc.FindAsteroidRiseTransitSet(none, catalog.Count(), kRiseEvent, &untouched));
+    EXPECT_FALSE(FindAsteroidRiseTransitSet(doc, none, catalog.Count(), kRiseEvent, &untouched));
     EXPECT_EQ(none.m_hour, -1);
     EXPECT_EQ(untouched, 5.0);
 }

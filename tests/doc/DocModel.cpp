@@ -2,6 +2,7 @@
 #include "CometCatalog.h"
 #include "Constants.h"
 #include "DeltaT.h"
+#include "DocEvents.h"
 #include "DocTestSupport.h"
 #include "MeteorShower.h"
 #include "RegistryKey.h"
@@ -293,8 +294,8 @@ TEST(DocModel, FixedCataloguesComeToTheDocumentsDate)
     // Half a century after J2000: precession alone moves a place by about 40'.
     doc.SetJulianDate(kJ2000 + 50 * 365.25);
     doc.UpdateSun();
-    doc.UpdateStars(0, 0, 1);
-    doc.UpdateDsos(0, 0);
+    doc.UpdateStars(UpdateDesignatedOnly);
+    doc.UpdateDsos(UpdateAll);
     doc.UpdateConstellations();
     doc.UpdateAsterisms();
 
@@ -372,26 +373,25 @@ TEST(DocModel, FixedObjectSearchesUseThePlacesOfDate)
     CDateTime expected { CDateTime::kLocal, 2024, 3, 20, 0, 0, 0 };
     ASSERT_TRUE(doc.TimeForSiderealTime(expected, 2.0, 0.3));
 
-    using Search = bool (COrbeluneDoc::*)(CDateTime&, int, int, double*) const;
-    const Search searches[] = { &COrbeluneDoc::FindStarRiseTransitSet, &COrbeluneDoc::FindDsoRiseTransitSet,
-                                &COrbeluneDoc::FindMeteorShowerRiseTransitSet };
+    using Search = bool (*)(const COrbeluneDoc&, CDateTime&, int, int, double*);
+    const Search searches[] = { &FindStarRiseTransitSet, &FindDsoRiseTransitSet, &FindMeteorShowerRiseTransitSet };
     for (const Search search : searches) {
         CDateTime date { CDateTime::kLocal, 2024, 3, 20, 5, 6, 7 };
         double altitude = 0.0;
-        ASSERT_TRUE((doc.*search)(date, 0, kTransitEvent, &altitude));
+        ASSERT_TRUE(search(doc, date, 0, kTransitEvent, &altitude));
         EXPECT_EQ(date.m_hour * 3600 + date.m_minute * 60 + date.m_second,
                   expected.m_hour * 3600 + expected.m_minute * 60 + expected.m_second);
         EXPECT_NEAR(altitude, kHalfPi - (45.0 * kDegToRad - 0.3), 1e-9);
 
         CDateTime rise = date;
-        ASSERT_TRUE((doc.*search)(rise, 0, kRiseEvent, nullptr));
+        ASSERT_TRUE(search(doc, rise, 0, kRiseEvent, nullptr));
         EXPECT_LT(rise.m_hour, date.m_hour);
 
         // Index 1 is past every catalogue (the second shower is a spare record).
         for (const int index : { 1, -1 }) {
             CDateTime none = date;
             double untouched = 7.0;
-            EXPECT_FALSE((doc.*search)(none, index, kRiseEvent, &untouched));
+            EXPECT_FALSE(search(doc, none, index, kRiseEvent, &untouched));
             EXPECT_EQ(none.m_hour, -1);
             EXPECT_EQ(none.m_day, 20);
             EXPECT_EQ(untouched, 7.0);

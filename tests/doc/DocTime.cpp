@@ -1,4 +1,5 @@
 #include "Constants.h"
+#include "DocFormats.h"
 #include "OrbeluneDoc.h"
 #include "SiderealTime.h"
 
@@ -54,7 +55,7 @@ TEST(DocTime, JulianDateSetsBothTimesAndTheDerivedValues)
     ExpectTime(doc.m_universalTime, 2000, 1, 1, 12, 0, 0, CDateTime::kUniversal);
     ExpectTime(doc.m_localTime, 2000, 1, 1, 7, 0, 0, CDateTime::kLocal);
     EXPECT_EQ(doc.m_jd, 2451545.0);
-    EXPECT_EQ(doc.FormatJulianDate(), QStringLiteral("2451545.00000"));
+    EXPECT_EQ(FormatJulianDate(doc), QStringLiteral("2451545.00000"));
     EXPECT_NEAR((doc.m_jde - doc.m_jd) * 86400.0, 63.8, 0.5);
     // True obliquity at J2000: 23 26' 21.448" less 5.77" of nutation.
     EXPECT_NEAR(doc.m_obliquity * kRadToDeg * 3600.0, 84381.448 - 5.774, 0.05);

@@ -1,5 +1,6 @@
 #include "MapInformation.h"
 
+#include "DocFormats.h"
 #include "DocTestSupport.h"
 
 #include "Constants.h"
@@ -55,13 +56,13 @@ TEST_F(MapInformation, TextsOfEachLine)
     centre.altitude = 0.5;
     SMapInfoTexts texts = MapInformationTexts(doc, centre);
     EXPECT_EQ(texts[0], QStringLiteral("United Kingdom, Greenwich"));
-    EXPECT_EQ(texts[1], doc.FormatLocationCoords());
+    EXPECT_EQ(texts[1], FormatLocationCoords(doc));
     EXPECT_EQ(texts[2], QStringLiteral("GMT+00:00"));
     EXPECT_TRUE(texts[3].startsWith(QStringLiteral("46"))) << texts[3].toStdString();
     EXPECT_TRUE(texts[4].contains(QStringLiteral("2000"))) << texts[4].toStdString();
     EXPECT_TRUE(texts[5].contains(QStringLiteral("12:00:00"))) << texts[5].toStdString();
     EXPECT_EQ(texts[6], QStringLiteral("2451545.00000"));
-    EXPECT_EQ(texts[7], doc.FormatSiderealTime());
+    EXPECT_EQ(texts[7], FormatSiderealTime(doc));
     EXPECT_EQ(texts[8], FormatDeltaTSeconds(DeltaT(kJ2000) * 86400.0));
     EXPECT_TRUE(texts[8].startsWith(QStringLiteral("63.8"))) << texts[8].toStdString();
     EXPECT_EQ(texts[9], QStringLiteral("100° 00′ 00″"));

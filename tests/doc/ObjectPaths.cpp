@@ -94,8 +94,8 @@ TEST(ObjectPaths, PositionsMatchTheObjectComputedAtEachInstant)
         SCOPED_TRACE(testing::Message() << "type " << c.type << " index " << c.index);
         COrbeluneDoc doc;
         PlaceDoc(doc);
-        doc.AddPath(c.type, c.index, c.count, c.days, c.hours, c.minutes, 1, 5, 0, 1, 1, 0, 0,
-                    c.pathType);
+        doc.AddPath({c.type, c.index, c.count, c.days, c.hours, c.minutes, 1, 5, 0, 1, 1, 0, 0,
+                    c.pathType});
         ASSERT_EQ(doc.m_paths.size(), 1u);
         const SPath& path = *doc.m_paths.front();
         EXPECT_EQ(path.numPositions, c.count);
@@ -148,9 +148,9 @@ TEST(ObjectPaths, AddingAPathLeavesTheDocumentsTimeAndBodiesAlone)
     const double marsRa = doc.GetPlanet(4)->m_topocentricRa;
     const double ceresRa = doc.m_asteroidCatalog.Results().m_raTopocentric[0];
 
-    doc.AddPath(PathObjectSolarSystem, 3, 30, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsHorizontal);
-    doc.AddPath(PathObjectSolarSystem, 4, 30, 3, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
-    doc.AddPath(PathObjectAsteroid, 0, 30, 3, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    doc.AddPath({PathObjectSolarSystem, 3, 30, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsHorizontal});
+    doc.AddPath({PathObjectSolarSystem, 4, 30, 3, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
+    doc.AddPath({PathObjectAsteroid, 0, 30, 3, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
 
     EXPECT_EQ(doc.m_localTime.GetJulianDate(), local.GetJulianDate());
     EXPECT_EQ(doc.m_localTime.m_kind, local.m_kind);
@@ -169,12 +169,12 @@ TEST(ObjectPaths, OnePathPerObjectInInsertionOrderAndRemoval)
 {
     COrbeluneDoc doc;
     PlaceDoc(doc);
-    doc.AddPath(PathObjectSolarSystem, 4, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
-    doc.AddPath(PathObjectSolarSystem, 0, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    doc.AddPath({PathObjectSolarSystem, 4, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
+    doc.AddPath({PathObjectSolarSystem, 0, 10, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
     const SPath* mars = doc.m_paths[0].get();
 
     // Adding again replaces in place: same record, same place, new header.
-    doc.AddPath(PathObjectSolarSystem, 4, 3, 0, 0, 0, 2, 0, 90, 0, 0, 1, 1, PathCoordsHorizontal);
+    doc.AddPath({PathObjectSolarSystem, 4, 3, 0, 0, 0, 2, 0, 90, 0, 0, 1, 1, PathCoordsHorizontal});
     ASSERT_EQ(doc.m_paths.size(), 2u);
     EXPECT_EQ(doc.m_paths[0].get(), mars);
     EXPECT_EQ(mars->numPositions, 3);
@@ -213,7 +213,7 @@ TEST(ObjectPaths, PathsThatCannotBeComputedKeepTheirHeaderOnly)
     for (const SCase& c : cases) {
         COrbeluneDoc doc;
         PlaceDoc(doc);
-        doc.AddPath(c.type, c.index, c.count, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+        doc.AddPath({c.type, c.index, c.count, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
         ASSERT_EQ(doc.m_paths.size(), 1u);
         EXPECT_EQ(doc.m_paths[0]->objectType, c.type);
         EXPECT_EQ(doc.m_paths[0]->numPositions, c.expectedCount);
@@ -223,7 +223,7 @@ TEST(ObjectPaths, PathsThatCannotBeComputedKeepTheirHeaderOnly)
     // A count above the record's room (possible from a chart file) is held to it.
     COrbeluneDoc doc;
     PlaceDoc(doc);
-    doc.AddPath(PathObjectSolarSystem, 0, 5000, 0, 1, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    doc.AddPath({PathObjectSolarSystem, 0, 5000, 0, 1, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
     EXPECT_EQ(doc.m_paths[0]->numPositions, kMaxPathPositions);
     EXPECT_GT(doc.m_paths[0]->posJd[kMaxPathPositions - 1], doc.m_jd + 41.0);
 }
@@ -233,7 +233,7 @@ TEST(ObjectPaths, NewDocumentRemovesEveryPath)
     CMessageRecorder messages;
     COrbeluneDoc doc;
     PlaceDoc(doc);
-    doc.AddPath(PathObjectSolarSystem, 0, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial);
+    doc.AddPath({PathObjectSolarSystem, 0, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, PathCoordsEquatorial});
     doc.OnNewDocument();
     EXPECT_TRUE(doc.m_paths.empty());
 }

@@ -90,7 +90,7 @@ void MakeJupiter(COrbeluneDoc& doc)
     doc.m_viewBelowHorizon = true;
     doc.m_linesEcl = true;
     doc.m_starsLabels = true;
-    doc.AddPath(kSolarSystem, kJupiter, 31, 7, 0, 0, 1, 4, 0, 1, 0, 0, 0, 0);
+    doc.AddPath({kSolarSystem, kJupiter, 31, 7, 0, 0, 1, 4, 0, 1, 0, 0, 0, 0});
     doc.m_savedCentered = true;
     doc.m_savedObjectType = kSolarSystem;
     doc.m_savedObjectIndex = kJupiter;
@@ -110,7 +110,7 @@ void MakeMoon(COrbeluneDoc& doc)
     doc.m_viewBelowHorizon = true;
     doc.m_linesEcl = true;
     doc.m_linesCelEqu = true;
-    doc.AddPath(kSolarSystem, kMoon, 31, 1, 0, 0, 1, 2, 0, 1, 0, 1, 1, 0);
+    doc.AddPath({kSolarSystem, kMoon, 31, 1, 0, 0, 1, 2, 0, 1, 0, 1, 1, 0});
     const SPath& path = *doc.m_paths.front();
     CentreOn(doc, path.posCoord1[8], path.posCoord2[8]);
 }

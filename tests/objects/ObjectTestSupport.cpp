@@ -128,8 +128,8 @@ COrbeluneDoc& ReferenceDocument()
     doc.UpdateAsteroids();
     doc.UpdateComets();
     doc.UpdateMeteorShowers();
-    doc.UpdateStars(0, 0, 0);
-    doc.UpdateDsos(0, 0);
+    doc.UpdateStars(UpdateAll);
+    doc.UpdateDsos(UpdateAll);
     return doc;
 }
 

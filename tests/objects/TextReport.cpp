@@ -5,6 +5,7 @@
 #include "TextReport.h"
 
 #include "Constants.h"
+#include "DocFormats.h"
 #include "ObjectTestSupport.h"
 
 #include <QClipboard>
@@ -135,7 +136,7 @@ TEST(TextReport, ThePlaceAndTimeBlocksCloseTheReport)
                              "Name:                         x\r\n\r\n"
                              "Location name:                Greenwich\r\n"
                              "Location coordinates:         ")
-                  + doc.FormatLocationCoords()
+                  + FormatLocationCoords(doc)
                   + QStringLiteral("\r\n\r\n"
                                    "Local time:                   01/01/2000 12:00:00 PM\r\n"
                                    "Universal time:               01/01/2000 12:00:00\r\n"
