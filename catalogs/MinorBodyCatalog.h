@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AsteroidResults.h"
+#include "MinorBodyResults.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ public:
     void Free();
 
     int Count() const { return static_cast<int>(RecordCount()); }
-    const SAsteroidResults& Results() const { return m_results; }
+    const SMinorBodyResults& Results() const { return m_results; }
     // Local sidereal time of the last computation, radians.
     double SiderealTime() const { return m_siderealTime; }
 
@@ -68,6 +68,6 @@ private:
     // Brings record i to the instant; the arrays are sized to the records.
     void ComputeRecord(std::size_t i, const SObservation& seen);
 
-    SAsteroidResults m_results;
+    SMinorBodyResults m_results;
     double m_siderealTime = 0.0;
 };

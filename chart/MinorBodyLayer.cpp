@@ -36,7 +36,7 @@ int RoundAway(double v)
     return TruncToInt(v > 0.0 ? v + 0.5 : v - 0.5);
 }
 
-const SAsteroidResults* ResultsOf(const COrbeluneDoc& doc, int kind)
+const SMinorBodyResults* ResultsOf(const COrbeluneDoc& doc, int kind)
 {
     if (kind == ObjectAsteroid)
         return &doc.m_asteroidCatalog.Results();
@@ -125,7 +125,7 @@ double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunD
 
 bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
 {
-    const SAsteroidResults* results = ResultsOf(doc, kind);
+    const SMinorBodyResults* results = ResultsOf(doc, kind);
     if (results == nullptr || index < 0)
         return false;
     const int count = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();

@@ -54,7 +54,7 @@ SSun SunAt(double jde, const CLocation& place)
     return sun;
 }
 
-void ExpectReference(const SAsteroidResults& results, const SReference& ref)
+void ExpectReference(const SMinorBodyResults& results, const SReference& ref)
 {
     SCOPED_TRACE(testing::Message() << "JDE " << ref.jde);
     EXPECT_LT(SeparationArcsec(results.m_raApparent[0], results.m_decApparent[0], ref.ra * kDeg,
