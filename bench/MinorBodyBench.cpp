@@ -6,9 +6,9 @@
 // by a minute).
 //
 // Counters: records; heap_per_record, the heap a catalogue holds per record
-// once read (glibc's mallinfo2 before and after, records, names and the
-// result arrays together), and results_per_record, the part of it that is
-// the per-date result arrays.
+// once read and brought to a date (glibc's mallinfo2 before and after, mapped
+// blocks included: records, names and the result arrays together), and
+// results_per_record, the part of it that is the per-date result arrays.
 
 #include "AsteroidCatalog.h"
 #include "BenchApplication.h"
@@ -104,9 +104,11 @@ QString CataloguePath(int count)
     return path;
 }
 
+// Bytes in use on the heap, mapped blocks (large arrays) included.
 std::size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void CountHeap(benchmark::State& state, int count)
