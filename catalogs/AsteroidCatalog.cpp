@@ -188,8 +188,10 @@ QString CAsteroidCatalog::DefaultPath() const
 
 bool CAsteroidCatalog::ReadRecords(const QString& path)
 {
+    // The editors read the file themselves, lines and all; the chart's
+    // records keep what it computes with.
     int count = 0;
-    return Read(path, m_records, count);
+    return ReadFile(path, m_records, count, 0, false);
 }
 
 void CAsteroidCatalog::ClearRecords()
@@ -221,6 +223,32 @@ double CAsteroidCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& pl
                              place.m_phaseAngle * kRadToDeg);
 }
 
+bool CAsteroidCatalog::ReadFile(const QString& path, std::vector<CAsteroidElems>& records, int& count, int spare,
+                                bool keepLines)
+{
+    records.clear();
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 0, [&records, keepLines](const QByteArray& line) {
+        records.push_back(ParseAsteroidLine(line));
+        if (!keepLines)
+            records.back().m_fileLine = QByteArray();
+        return IsAsteroidLine(line);
+    }, keep);
+    if (!keep.empty())
+        KeepHeldRecords(records, keep);
+    count = static_cast<int>(records.size());
+    if (read)
+        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    if (!keepLines)
+        records.shrink_to_fit();
+    return read;
+}
+
+bool CAsteroidCatalog::IsRecordLine(const QByteArray& line) const
+{
+    return IsAsteroidLine(line);
+}
+
 QString CAsteroidCatalog::GetPath(bool forWriting)
 {
     return UserDataPath(QStringLiteral("Asteroids/Asteroids.txt"), forWriting);
@@ -229,18 +257,7 @@ QString CAsteroidCatalog::GetPath(bool forWriting)
 bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
                             int spare)
 {
-    records.clear();
-    std::vector<bool> keep;
-    const bool read = ReadUserCatalogueLines(path, 0, [&records](const QByteArray& line) {
-        records.push_back(ParseAsteroidLine(line));
-        return IsAsteroidLine(line);
-    }, keep);
-    if (!keep.empty())
-        KeepHeldRecords(records, keep);
-    count = static_cast<int>(records.size());
-    if (read)
-        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return read;
+    return ReadFile(path, records, count, spare, true);
 }
 
 bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare)

@@ -47,7 +47,13 @@ public:
     explicit CAsteroidCatalog(const QString& path);
     ~CAsteroidCatalog() override;
 
-    const std::vector<CAsteroidElems>& Records() const { return m_records; }
+    // The records as read (without their file lines, which only the
+    // editors keep): the user's file is read first if it was left for later.
+    const std::vector<CAsteroidElems>& Records() const
+    {
+        LoadIfPending();
+        return m_records;
+    }
 
     // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
     // are created first.
@@ -70,6 +76,10 @@ public:
     static bool Write(const std::vector<CAsteroidElems>& records, int count);
 
 private:
+    // Read, the file lines kept or dropped.
+    static bool ReadFile(const QString& path, std::vector<CAsteroidElems>& records, int& count, int spare,
+                         bool keepLines);
+
     QString DefaultPath() const override;
     bool ReadRecords(const QString& path) override;
     void ClearRecords() override;
@@ -77,6 +87,7 @@ private:
     // Timed from the epoch of osculation with the mean anomaly there.
     SOrbit RecordOrbit(std::size_t i) const override;
     double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+    bool IsRecordLine(const QByteArray& line) const override;
 
     std::vector<CAsteroidElems> m_records;
 };

@@ -146,8 +146,10 @@ QString CCometCatalog::DefaultPath() const
 
 bool CCometCatalog::ReadRecords(const QString& path)
 {
+    // The editors read the file themselves, lines and all; the chart's
+    // records keep what it computes with.
     int count = 0;
-    return Read(path, m_records, count);
+    return ReadFile(path, m_records, count, 0, false);
 }
 
 void CCometCatalog::ClearRecords()
@@ -178,6 +180,32 @@ double CCometCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& place
     return CometMagnitude(record.m_absoluteMagnitude, record.m_slope, place.m_radiusVector, place.m_distance);
 }
 
+bool CCometCatalog::ReadFile(const QString& path, std::vector<CCometElems>& records, int& count, int spare,
+                             bool keepLines)
+{
+    records.clear();
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 0, [&records, keepLines](const QByteArray& line) {
+        records.push_back(ParseCometLine(line));
+        if (!keepLines)
+            records.back().m_fileLine = QByteArray();
+        return IsCometLine(line);
+    }, keep);
+    if (!keep.empty())
+        KeepHeldRecords(records, keep);
+    count = static_cast<int>(records.size());
+    if (read)
+        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
+    if (!keepLines)
+        records.shrink_to_fit();
+    return read;
+}
+
+bool CCometCatalog::IsRecordLine(const QByteArray& line) const
+{
+    return IsCometLine(line);
+}
+
 QString CCometCatalog::GetPath(bool forWriting)
 {
     return UserDataPath(QStringLiteral("Comets/Comets.txt"), forWriting);
@@ -186,18 +214,7 @@ QString CCometCatalog::GetPath(bool forWriting)
 bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records, int& count,
                          int spare)
 {
-    records.clear();
-    std::vector<bool> keep;
-    const bool read = ReadUserCatalogueLines(path, 0, [&records](const QByteArray& line) {
-        records.push_back(ParseCometLine(line));
-        return IsCometLine(line);
-    }, keep);
-    if (!keep.empty())
-        KeepHeldRecords(records, keep);
-    count = static_cast<int>(records.size());
-    if (read)
-        records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
-    return read;
+    return ReadFile(path, records, count, spare, true);
 }
 
 bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare)

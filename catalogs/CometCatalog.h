@@ -42,7 +42,13 @@ public:
     explicit CCometCatalog(const QString& path);
     ~CCometCatalog() override;
 
-    const std::vector<CCometElems>& Records() const { return m_records; }
+    // The records as read (without their file lines, which only the
+    // editors keep): the user's file is read first if it was left for later.
+    const std::vector<CCometElems>& Records() const
+    {
+        LoadIfPending();
+        return m_records;
+    }
 
     // Full path of the user's "Comets.txt"; with `forWriting` its folders are
     // created first.
@@ -57,6 +63,10 @@ public:
     static bool Write(const std::vector<CCometElems>& records, int count);
 
 private:
+    // Read, the file lines kept or dropped.
+    static bool ReadFile(const QString& path, std::vector<CCometElems>& records, int& count, int spare,
+                         bool keepLines);
+
     QString DefaultPath() const override;
     bool ReadRecords(const QString& path) override;
     void ClearRecords() override;
@@ -65,6 +75,7 @@ private:
     // is q, so that one record serves ellipse, parabola and hyperbola.
     SOrbit RecordOrbit(std::size_t i) const override;
     double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+    bool IsRecordLine(const QByteArray& line) const override;
 
     std::vector<CCometElems> m_records;
 };

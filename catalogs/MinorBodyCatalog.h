@@ -1,7 +1,8 @@
 #pragma once
 
-#include "AsteroidResults.h"
+#include "MinorBodyResults.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -27,11 +28,27 @@ public:
     // could not be read (it shows its message; the catalogue stays empty).
     bool Reload();
     bool Reload(const QString& path);
+    // Frees everything and leaves the user's file to be read when the
+    // records are first asked for (Count, Results, the updates, a
+    // catalogue's own record access): a hidden layer costs nothing at start.
+    // A missing or unreadable file, or one whose first lines are mostly no
+    // records, is read (and reported) at once.
+    void ReloadWhenNeeded();
+    // Whether ReloadWhenNeeded's read is still to come.
+    bool IsReadPending() const { return m_pending; }
     // Releases the records and the result arrays.
     void Free();
 
-    int Count() const { return static_cast<int>(RecordCount()); }
-    const SAsteroidResults& Results() const { return m_results; }
+    int Count() const
+    {
+        LoadIfPending();
+        return static_cast<int>(RecordCount());
+    }
+    const SMinorBodyResults& Results() const
+    {
+        LoadIfPending();
+        return m_results;
+    }
     // Local sidereal time of the last computation, radians.
     double SiderealTime() const { return m_siderealTime; }
 
@@ -43,9 +60,12 @@ public:
     void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
                 double jde);
     // Fills element i of every result array for each record i, and the
-    // sidereal time.
+    // sidereal time. Large catalogues are split over `threads` threads (0:
+    // as many as the machine has cores); every record is computed by the same
+    // code whatever thread takes it, so the results do not depend on the
+    // split.
     void ComputePositions(const CLocation& place, double sunRa, double sunDec, double sunDistance,
-                          double jd, double jde);
+                          double jd, double jde, int threads = 0);
     // The same for record `index` alone (the body a chart is centred on); an
     // index outside the catalogue changes nothing.
     void ComputePosition(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
@@ -53,6 +73,13 @@ public:
 
 protected:
     CMinorBodyCatalog() = default;
+
+    // Reads the user's file now if ReloadWhenNeeded left it for later.
+    void LoadIfPending() const
+    {
+        if (m_pending)
+            const_cast<CMinorBodyCatalog*>(this)->Reload();
+    }
 
     // The catalogue's own file and records.
     virtual QString DefaultPath() const = 0;
@@ -63,11 +90,18 @@ protected:
     virtual SOrbit RecordOrbit(std::size_t i) const = 0;
     // The magnitude of record i at the place just computed for it.
     virtual double RecordMagnitude(std::size_t i, const SApparentPlace& place) const = 0;
+    // Whether a line of the file holds a record.
+    virtual bool IsRecordLine(const QByteArray& line) const = 0;
 
 private:
-    // Brings record i to the instant; the arrays are sized to the records.
-    void ComputeRecord(std::size_t i, const SObservation& seen);
+    // Whether the first lines of the file at `path` mostly hold records.
+    bool LooksReadable(const QString& path) const;
+    // Brings record i to the instant and returns the sidereal time of the
+    // place; the arrays are sized to the records. Writes nothing but element
+    // i of the arrays, so that threads can share the records between them.
+    double ComputeRecord(std::size_t i, const SObservation& seen);
 
-    SAsteroidResults m_results;
+    SMinorBodyResults m_results;
     double m_siderealTime = 0.0;
+    bool m_pending = false;
 };

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,9 @@ constexpr int kCometScreenHeadRadius = 2;
 // Bodies are kept in the list while they land within this many chart sizes
 // of the centre: a label or tail may reach the chart from beyond its edge.
 constexpr long long kWindowCharts = 10;
+// What a label or tail reaches into the chart from a body beyond its edge, in
+// chart sizes.
+constexpr double kFieldMarginCharts = 0.5;
 
 // Half away from zero, as the tail's turned points are rounded.
 int RoundAway(double v)
@@ -36,7 +40,7 @@ int RoundAway(double v)
     return TruncToInt(v > 0.0 ? v + 0.5 : v - 0.5);
 }
 
-const SAsteroidResults* ResultsOf(const COrbeluneDoc& doc, int kind)
+const SMinorBodyResults* ResultsOf(const COrbeluneDoc& doc, int kind)
 {
     if (kind == ObjectAsteroid)
         return &doc.m_asteroidCatalog.Results();
@@ -44,6 +48,45 @@ const SAsteroidResults* ResultsOf(const COrbeluneDoc& doc, int kind)
         return &doc.m_cometCatalog.Results();
     return nullptr;
 }
+
+// The records whose results every array holds.
+std::size_t ComputedCount(const SMinorBodyResults& results)
+{
+    return std::min({results.m_magnitude.size(), results.m_distance.size(), results.m_raTopocentric.size(),
+                     results.m_decTopocentric.size()});
+}
+
+// The part of the sky a render can show a body of: within half the chart's
+// diagonal of its centre, widened by what a label or a tail reaches in from
+// beyond the edge (at the centre's scale, which no projection exceeds away
+// from it). A field of a hemisphere or more holds everything.
+class SFieldTest {
+public:
+    SFieldTest(const SChartGeometry& geometry, long long width, long long height)
+        : m_ra(geometry.m_equSpan.centerLon)
+        , m_sinDec(std::sin(geometry.m_equSpan.centerLat))
+        , m_cosDec(std::cos(geometry.m_equSpan.centerLat))
+    {
+        const double reach = static_cast<double>(std::max(width, height)) * kFieldMarginCharts
+            / std::max(geometry.m_pixelsPerRadian, kNearZero);
+        const double radius = 0.5 * geometry.m_diagonalSpan + reach;
+        m_all = !(radius < kHalfPi);
+        m_cosRadius = m_all ? -1.0 : std::cos(radius);
+    }
+
+    bool Holds(double ra, double dec) const
+    {
+        return m_all
+            || m_sinDec * std::sin(dec) + m_cosDec * std::cos(dec) * std::cos(ra - m_ra) >= m_cosRadius;
+    }
+
+private:
+    double m_ra;
+    double m_sinDec;
+    double m_cosDec;
+    bool m_all = true;
+    double m_cosRadius = -1.0;
+};
 
 // Writes a label right of a symbol reaching `offset` from (x, y), in the
 // class's font and colour; nothing for an empty text.
@@ -125,23 +168,33 @@ double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunD
 
 bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
 {
-    const SAsteroidResults* results = ResultsOf(doc, kind);
+    const SMinorBodyResults* results = ResultsOf(doc, kind);
     if (results == nullptr || index < 0)
         return false;
     const int count = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();
     const std::size_t i = static_cast<std::size_t>(index);
     // The results are empty until the first update, and a catalogue read anew
     // may hold more records than its last results.
-    if (index >= count || i >= results->m_magnitude.size() || i >= results->m_distance.size()
-        || i >= results->m_raTopocentric.size() || i >= results->m_decTopocentric.size())
+    if (index >= count || i >= ComputedCount(*results))
         return false;
-    state.name = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Records()[i].m_name
-                                        : doc.m_cometCatalog.Records()[i].m_name;
     state.magnitude = results->m_magnitude[i];
     state.distance = results->m_distance[i];
     state.ra = results->m_raTopocentric[i];
     state.dec = results->m_decTopocentric[i];
     return true;
+}
+
+const QString& MinorBodyName(const COrbeluneDoc& doc, int kind, int index)
+{
+    const std::size_t i = static_cast<std::size_t>(index);
+    return kind == ObjectAsteroid ? doc.m_asteroidCatalog.Records()[i].m_name
+                                  : doc.m_cometCatalog.Records()[i].m_name;
+}
+
+int ShownMinorBodyCount(const COrbeluneDoc& doc)
+{
+    return (doc.m_showAsteroids ? std::max(0, doc.m_asteroidCatalog.Count()) : 0)
+        + (doc.m_showComets ? std::max(0, doc.m_cometCatalog.Count()) : 0);
 }
 
 void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list)
@@ -154,36 +207,43 @@ void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list)
     const int cy = chart.Cy();
     const long long w = chart.Chart().width();
     const long long h = chart.Chart().height();
+    const SFieldTest field(chart.geometry, w, h);
 
     struct SClass {
         bool shown;
         int kind;
         int magLimMode;
-        int count;
         int radius;
     };
     const SClass classes[2] = {
-        {doc.m_showAsteroids, ObjectAsteroid, doc.m_asteroidsMagLimMode, doc.m_asteroidCatalog.Count(), asteroidRadius},
-        {doc.m_showComets, ObjectComet, doc.m_cometsMagLimMode, doc.m_cometCatalog.Count(), cometRadius},
+        {doc.m_showAsteroids, ObjectAsteroid, doc.m_asteroidsMagLimMode, asteroidRadius},
+        {doc.m_showComets, ObjectComet, doc.m_cometsMagLimMode, cometRadius},
     };
     for (const SClass& c : classes) {
         if (!c.shown)
             continue;
-        for (int i = 0; i < c.count; ++i) {
-            SMinorBodyState body;
-            if (!GetMinorBodyState(doc, c.kind, i, body))
+        const SMinorBodyResults& results = *ResultsOf(doc, c.kind);
+        const int catalogued = c.kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();
+        const std::size_t count = std::min(static_cast<std::size_t>(std::max(catalogued, 0)), ComputedCount(results));
+        const bool limited = c.magLimMode == 1;
+        const double limit = doc.m_viewMagLim;
+        for (std::size_t i = 0; i < count; ++i) {
+            // The cheap tests first: the magnitude, then the field.
+            if (limited && results.m_magnitude[i] > limit)
                 continue;
-            if (c.magLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+            const double ra = results.m_raTopocentric[i];
+            const double dec = results.m_decTopocentric[i];
+            if (!field.Holds(ra, dec))
                 continue;
             // A point: its centre alone decides the horizon test.
             QPoint p;
-            if (!chart.projector.ToChart(body.ra, body.dec, p))
+            if (!chart.projector.ToChart(ra, dec, p))
                 continue;
             if (p.x() < cx - kWindowCharts * w || p.x() > cx + kWindowCharts * w || p.y() < cy - kWindowCharts * h
                 || p.y() > cy + kWindowCharts * h)
                 continue;
-            // The list was sized for every body of both catalogues.
-            if (!list.Add({c.kind, i, p.x(), p.y(), c.radius, body.distance}))
+            // The list was sized for every body of the shown catalogues.
+            if (!list.Add({c.kind, static_cast<int>(i), p.x(), p.y(), c.radius, results.m_distance[i]}))
                 return;
         }
     }
@@ -208,8 +268,8 @@ void DrawAsteroid(QPainter& painter, const SChartContext& chart, const SDrawEntr
     painter.drawPolygon(diamond, 4);
 
     if (doc.m_asteroidsLabels && (doc.m_asteroidsLabelMagLimMode != 1 || body.magnitude <= doc.m_asteroidsLabelMagLim)) {
-        const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_asteroidsLabelName,
-                                            doc.m_asteroidsLabelMag, doc.m_asteroidsLabelDist);
+        const QString text = MinorBodyLabel(MinorBodyName(doc, ObjectAsteroid, e.index), body.magnitude, body.distance,
+                                            doc.m_asteroidsLabelName, doc.m_asteroidsLabelMag, doc.m_asteroidsLabelDist);
         WriteLabel(painter, chart, doc.m_asteroidsLabelFont, chart.Color(doc.m_asteroidsLabelColor), text, e.x, e.y, d);
     }
     painter.restore();
@@ -245,8 +305,8 @@ void DrawComet(QPainter& painter, const SChartContext& chart, const SDrawEntry& 
     painter.drawLines(tail, 3);
 
     if (doc.m_cometsLabels && (doc.m_cometsLabelMagLimMode != 1 || body.magnitude <= doc.m_cometsLabelMagLim)) {
-        const QString text = MinorBodyLabel(body.name, body.magnitude, body.distance, doc.m_cometsLabelName,
-                                            doc.m_cometsLabelMag, doc.m_cometsLabelDist);
+        const QString text = MinorBodyLabel(MinorBodyName(doc, ObjectComet, e.index), body.magnitude, body.distance,
+                                            doc.m_cometsLabelName, doc.m_cometsLabelMag, doc.m_cometsLabelDist);
         WriteLabel(painter, chart, doc.m_cometsLabelFont, chart.Color(doc.m_cometsLabelColor), text, e.x, e.y, 5 * r);
     }
     painter.restore();

@@ -54,14 +54,20 @@ void CometTailLines(int r, bool turned, double theta, QLine lines[3], bool flipX
 // comet.
 double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunDec, double northAngle);
 
-// The name, magnitude, distance and topocentric place of an asteroid (kind
+// The magnitude, distance and topocentric place of an asteroid (kind
 // ObjectAsteroid) or comet (ObjectComet) as the last update computed them;
-// false for an index the catalogue or its results do not hold.
+// false for an index the catalogue or its results do not hold. The name is
+// MinorBodyName's: a frame reads it only for the labels it writes.
 struct SMinorBodyState {
-    QString name;
     double magnitude = 0.0;
     double distance = 0.0;
     double ra = 0.0;
     double dec = 0.0;
 };
 bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state);
+// The name of a body GetMinorBodyState found, as the catalogue holds it.
+const QString& MinorBodyName(const COrbeluneDoc& doc, int kind, int index);
+
+// The entries the solar-system draw list needs room for: the records of the
+// shown minor-body catalogues (a hidden one is not read for it).
+int ShownMinorBodyCount(const COrbeluneDoc& doc);

@@ -6,6 +6,7 @@
 #include "ChartSpans.h"
 #include "Constants.h"
 #include "DrawLayers.h"
+#include "MinorBodyLayer.h"
 #include "OrbeluneDoc.h"
 #include "PagePanels.h"
 #include "Refraction.h"
@@ -43,8 +44,7 @@ int SolarSystemHitCapacity(const COrbeluneDoc* doc)
 {
     if (doc == nullptr)
         return kSolarSystemFixedEntries;
-    return kSolarSystemFixedEntries + std::max(0, doc->m_asteroidCatalog.Count())
-        + std::max(0, doc->m_cometCatalog.Count());
+    return kSolarSystemFixedEntries + ShownMinorBodyCount(*doc);
 }
 
 int MeteorShowerHitCapacity(const COrbeluneDoc* doc)

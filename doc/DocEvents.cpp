@@ -32,7 +32,7 @@ bool FindMinorBodyRiseTransitSet(const SEventContext& context, Catalog& catalog,
         SSun sun;
         SunApparentPosition(sun, jd, jde, context.location);
         catalog.ComputePosition(index, context.location, sun.m_ra, sun.m_dec, sun.m_distance, jd, jde);
-        const SAsteroidResults& results = catalog.Results();
+        const SMinorBodyResults& results = catalog.Results();
         return SEventPosition { results.m_raTopocentric[index_], results.m_decTopocentric[index_],
                                 refraction };
     }, azimuth);

@@ -84,7 +84,7 @@ SPathSample SampleObject(COrbeluneDoc& doc, const SPath& path, SPlanet& planet,
         return { planet.m_topocentricRa, planet.m_topocentricDec, planet.m_magnitude,
                  planet.m_distance };
     }
-    const SAsteroidResults* results = nullptr;
+    const SMinorBodyResults* results = nullptr;
     if (asteroids) {
         asteroids->ComputePositions(doc.m_location, sun.m_ra, sun.m_dec, sun.m_distance, doc.m_jd,
                                     doc.m_jde);

@@ -89,8 +89,11 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
     CheckInstalledDataFiles(m_dataFolder);
-    m_asteroidCatalog.Reload();
-    m_cometCatalog.Reload();
+    // The user's asteroids and comets are read when something first asks for
+    // them (a shown layer, a search, a form): a large catalogue of a hidden
+    // layer does not hold up the first chart.
+    m_asteroidCatalog.ReloadWhenNeeded();
+    m_cometCatalog.ReloadWhenNeeded();
     ReadMeteorShowerFile(m_meteorShowers, m_meteorShowerCount);
 }
 

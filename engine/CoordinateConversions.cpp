@@ -11,14 +11,14 @@
 namespace {
 
 // The sine and cosine of the last obliquity either ecliptic conversion was
-// given. Relies on the single UI thread.
+// given. Each thread keeps its own.
 struct SObliquityCache
 {
     double m_obliquity = kEmptyCacheKey;
     double m_sin = 0.0;
     double m_cos = 1.0;
 };
-SObliquityCache g_obliquityCache;
+thread_local SObliquityCache g_obliquityCache;
 
 const SObliquityCache& ObliquitySinCos(double obliquity)
 {

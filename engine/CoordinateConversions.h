@@ -10,7 +10,7 @@ struct SRotation;
 
 // Ecliptic longitude and latitude of an equatorial direction for the given
 // obliquity, and the inverse. Both keep the sine and cosine of the last
-// obliquity in one cache (a one-entry cache relying on the single UI thread),
+// obliquity in one cache (a one-entry cache, each thread its own),
 // since the ecliptic grid, its reference points and the pointer read-out ask
 // with the same one for every point. The poles convert without dividing by zero.
 void EquatorialToEcliptic(double& lon, double& lat, double obliquity, double ra, double dec);

@@ -18,7 +18,7 @@ constexpr double kNutationUnit = 0.0001 * kArcsecToRad;
 
 // The nutation of the last date asked for, with what every star and body of
 // that date needs of it: the mean obliquity's sine and cosine and the
-// rotation from the mean to the true equator. Relies on the single UI thread.
+// rotation from the mean to the true equator. Each thread keeps its own.
 struct SNutationCache
 {
     double m_jde = kEmptyCacheKey;
@@ -29,7 +29,7 @@ struct SNutationCache
     // N = R1(-eps') R3(-dpsi) R1(eps), by rows.
     double m_matrix[9] = {};
 };
-SNutationCache g_nutationCache;
+thread_local SNutationCache g_nutationCache;
 
 // A fundamental argument in radians: the linear part reduced to one turn, then
 // the square and cube terms, all in arcseconds.

@@ -7,7 +7,7 @@
 
 // Nutation in longitude and in obliquity by the 106-term IAU 1980 series
 // (Wahr 1981, as in the Astronomical Almanac), good to about 0.001". Keeps the
-// last date and its result (a one-entry cache, relying on the single UI thread),
+// last date and its result (a one-entry cache, each thread its own),
 // so every star and body of one date shares one evaluation; the cache keeps the
 // mean obliquity's sine and cosine and the nutation rotation of that date too.
 void ComputeNutation(double& dpsi, double& deps, double jde);

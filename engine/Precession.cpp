@@ -11,14 +11,14 @@
 namespace {
 
 // The J2000 pole turned to the equator of the last date PrecessPositionAngle was
-// asked for. Relies on the single UI thread.
+// asked for. Each thread keeps its own.
 struct SPoleCache
 {
     double m_jd = kEmptyCacheKey;
     double m_ra = 0.0;
     double m_dec = kHalfPi;
 };
-SPoleCache g_poleCache;
+thread_local SPoleCache g_poleCache;
 
 template <std::size_t N>
 double Horner(const double (&coefficients)[N], double x)

@@ -26,7 +26,7 @@ void PrecessVector(double v[3], int direction, double jd);
 // The position angle of date (radians, not reduced) of an object at (ra, dec) of
 // date whose J2000 position angle is pa: pa less the angle at the object between
 // the north of date and the direction to the J2000 pole. Keeps the pole of the
-// last date (a one-entry cache, relying on the single UI thread), since every
+// last date (a one-entry cache, each thread its own), since every
 // drawn deep-sky object of one date asks for it.
 double PrecessPositionAngle(double jd, double ra, double dec, double pa);
 

@@ -66,7 +66,7 @@ QStringList PlanetMoonLines(const COrbeluneDoc& doc, const SPlanetMoon& found)
                 + DistanceText(kilometres, doc.m_prefsMeasureFormat)};
 }
 
-QStringList MinorBodyLines(const QString& name, const SAsteroidResults& results, int index)
+QStringList MinorBodyLines(const QString& name, const SMinorBodyResults& results, int index)
 {
     const auto i = static_cast<std::size_t>(index);
     return {name, Line("Magnitude: %.1f", results.m_magnitude[i]),

@@ -22,7 +22,7 @@ constexpr SMinorBodyKind kAsteroid{ObjectAsteroid, "Asteroid Properties", "Sun-a
 constexpr SMinorBodyKind kComet{ObjectComet, "Comet Properties", "Sun-comet light time:", "Comet-Earth light time:"};
 
 SObjectProperties MinorBodyProperties(const COrbeluneDoc& doc, const SMinorBodyKind& kind, int index,
-                                      const QString& name, const SAsteroidResults& results)
+                                      const QString& name, const SMinorBodyResults& results)
 {
     const auto i = static_cast<std::size_t>(index);
     const double ra = results.m_raTopocentric[i];

@@ -51,7 +51,7 @@ template <typename Catalog>
 std::vector<SSearchRow> MinorBodyRows(const COrbeluneDoc& doc, const Catalog& catalog)
 {
     std::vector<SSearchRow> rows;
-    const SAsteroidResults& results = catalog.Results();
+    const SMinorBodyResults& results = catalog.Results();
     const std::size_t count = catalog.Records().size();
     const bool computed = results.m_raTopocentric.size() >= count && results.m_decTopocentric.size() >= count
                           && results.m_magnitude.size() >= count;

@@ -162,3 +162,25 @@ TEST_F(SearchProgram, ASearchListOpensTheObjectsPropertiesAndTheyCentreTheChart)
                          saturn.m_topocentricDec),
               1e-9);
 }
+
+// A first chart that hides the asteroids does not read the user's catalogue;
+// the first search that needs it reads it and finds the asteroid typed.
+TEST_F(SearchProgram, HiddenAsteroidsAreReadWhenASearchFirstNeedsThem)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    ASSERT_FALSE(doc.m_showAsteroids);
+    EXPECT_TRUE(doc.m_asteroidCatalog.IsReadPending());
+
+    QComboBox* box = m_frame->SearchBox();
+    box->lineEdit()->setFocus();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("(1) Ceres"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(doc.m_asteroidCatalog.IsReadPending());
+    ASSERT_EQ(view.Target().m_target.type, ObjectAsteroid);
+    const auto index = static_cast<std::size_t>(view.Target().m_target.index);
+    ASSERT_LT(index, doc.m_asteroidCatalog.Records().size());
+    EXPECT_EQ(doc.m_asteroidCatalog.Records()[index].m_name, QStringLiteral("(1) Ceres"));
+    EXPECT_GT(doc.m_asteroidCatalog.Count(), 1);
+}

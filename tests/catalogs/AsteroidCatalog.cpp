@@ -225,8 +225,8 @@ TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
     CMessageRecorder recorder;
     CAsteroidCatalog catalog(UserFixturePath("Asteroids published.txt"));
     ASSERT_EQ(catalog.Count(), 3);
-    SAsteroidResults results = catalog.Results();
-    for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+    SMinorBodyResults results = catalog.Results();
+    for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
         EXPECT_EQ(results.Array(k).size(), 3u) << k;
 
     QTemporaryDir folder;
@@ -235,7 +235,7 @@ TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
     EXPECT_TRUE(catalog.Reload(empty));
     EXPECT_EQ(catalog.Count(), 0);
     results = catalog.Results();
-    for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+    for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
         EXPECT_TRUE(results.Array(k).empty()) << k;
     EXPECT_TRUE(recorder.Ids().empty());
 
@@ -296,8 +296,8 @@ TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
     place.Set("Pole", 0.0, M_PI / 2.0, 0.0, 0.0, 0);
     for (const double jde : {2460564.5, 2451545.0, 2488069.5}) {
         catalog.Update(place, 1.0, 0.2, 0.99, jde, jde);
-        SAsteroidResults results = catalog.Results();
-        for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+        SMinorBodyResults results = catalog.Results();
+        for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
             for (int i = 0; i < catalog.Count(); ++i)
                 EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", asteroid " << i;
     }

@@ -217,8 +217,8 @@ TEST(CometCatalog, NearParabolicAndDegenerateOrbitsGiveFinitePlaces)
     const double perihelion = catalog.Records()[0].m_perihelionTime;
     for (const double jde : {perihelion, perihelion - 40.0, perihelion + 25.0}) {
         catalog.Update(place, 3.3, -0.02, 1.0, jde, jde);
-        SAsteroidResults results = catalog.Results();
-        for (int k = 0; k < SAsteroidResults::kArrayCount; ++k)
+        SMinorBodyResults results = catalog.Results();
+        for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
             for (int i = 0; i < catalog.Count(); ++i)
                 EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", comet " << i;
         for (int i = 1; i <= 2; ++i) {

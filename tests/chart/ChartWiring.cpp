@@ -129,11 +129,17 @@ bool Between(COLORREF c, COLORREF a, COLORREF b)
 } // namespace
 
 // The solar-system and meteor-shower hit lists are sized from the user's
-// catalogues at start-up, so a whole-sky chart lists every asteroid and comet
-// it shows and the radiants are drawn and can be pointed at.
+// catalogues of the shown layers, so a whole-sky chart lists every asteroid
+// and comet it shows and the radiants are drawn and can be pointed at; the
+// catalogues of hidden layers are not even read for the first chart.
 TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
 {
     SStartedChart c;
+    ASSERT_FALSE(c.doc.m_showAsteroids || c.doc.m_showComets);
+    c.Render(300, 200);
+    EXPECT_TRUE(c.doc.m_asteroidCatalog.IsReadPending());
+    EXPECT_TRUE(c.doc.m_cometCatalog.IsReadPending());
+    EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), 36u);
     const int asteroids = c.doc.m_asteroidCatalog.Count();
     const int comets = c.doc.m_cometCatalog.Count();
     // Many more than the constructor's 36 entries, so a list that kept its
@@ -141,7 +147,6 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     ASSERT_GT(asteroids, 3 * 36 * 2);
     ASSERT_GT(comets, 3 * 36 * 2);
     ASSERT_EQ(c.doc.m_meteorShowerCount, 42);
-    EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), static_cast<std::size_t>(36 + asteroids + comets));
     EXPECT_EQ(c.view.Hits().m_showerHits.entries.size(), 42u);
 
     c.SetUniversalTime(2024, 8, 12, 2, 0);
@@ -153,6 +158,7 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     c.doc.m_viewFov = c.doc.m_viewFovMax;
     c.view.SetHorizontalCenter(kPi, kHalfPi);
     c.Render(1000, 1000);
+    EXPECT_EQ(c.view.Hits().m_solarHits.entries.size(), static_cast<std::size_t>(36 + asteroids + comets));
     int listed[2] = {};
     for (int i = 0; i < c.view.Hits().m_solarHits.count; ++i)
         ++listed[c.view.Hits().m_solarHits[static_cast<std::size_t>(i)].kind == ObjectAsteroid ? 0 : 1];

@@ -160,7 +160,7 @@ TEST(MinorBodyLayer, EntriesPositionsAndHits)
         // catalogue have none.
         double ra = 0.0, dec = 0.0;
         EXPECT_TRUE(f.view.GetObjectPosition(kind, 0, ra, dec));
-        const SAsteroidResults& results =
+        const SMinorBodyResults& results =
             kind == ObjectAsteroid ? f.doc.m_asteroidCatalog.Results() : f.doc.m_cometCatalog.Results();
         EXPECT_EQ(ra, results.m_raTopocentric[0]);
         EXPECT_EQ(dec, results.m_decTopocentric[0]);

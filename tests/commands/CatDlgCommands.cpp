@@ -138,9 +138,12 @@ TEST_F(CatalogCommandsTest, AReloadFollowsEveryReferenceOrClearsIt)
     EXPECT_EQ(m_doc.m_localTime.m_month, 9);
     EXPECT_EQ(m_doc.m_localTime.m_hour, 3);
 
-    // Pallas gone too: the lock and the mark go with it; the hit list
-    // shrinks with the catalogue.
+    // Pallas gone too: the lock and the mark go with it; the hit list of the
+    // shown asteroids shrinks with the catalogue.
+    m_doc.m_showAsteroids = true;
+    m_view.AllocateSolarSystemHitList();
     const std::size_t hits = m_view.Hits().m_solarHits.entries.size();
+    ASSERT_EQ(hits, 36u + static_cast<std::size_t>(m_doc.m_asteroidCatalog.Count() + m_doc.m_cometCatalog.Count()));
     WriteFile(CAsteroidCatalog::GetPath(true), AsteroidLine(3, "(3) Juno", 30.0) + "\r\n");
     ReloadUserCatalog(m_doc, &m_view, DownloadCatalog::Asteroids);
     EXPECT_EQ(m_view.Target().m_target.type, ObjectNone);

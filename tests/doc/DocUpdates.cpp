@@ -112,7 +112,7 @@ TEST(DocUpdates, OneObjectComesToTheDateByItself)
 
     ASSERT_TRUE(f.doc.m_asteroidCatalog.Reload(FixturePath(QStringLiteral("user/Asteroids published.txt"))));
     f.doc.BringObjectToDate(ObjectAsteroid, 1);
-    const SAsteroidResults& results = f.doc.m_asteroidCatalog.Results();
+    const SMinorBodyResults& results = f.doc.m_asteroidCatalog.Results();
     const double single = results.m_raTopocentric.at(1);
     EXPECT_NE(single, 0.0);
     EXPECT_EQ(results.m_raTopocentric.at(0), 0.0);

@@ -59,7 +59,7 @@ SDirect ComputeDirectly(COrbeluneDoc& ref, int type, int index, double jd)
     ref.UpdateSun();
     if (type == PathObjectAsteroid) {
         ref.UpdateAsteroids();
-        const SAsteroidResults& r = ref.m_asteroidCatalog.Results();
+        const SMinorBodyResults& r = ref.m_asteroidCatalog.Results();
         return { r.m_raTopocentric[0], r.m_decTopocentric[0], r.m_magnitude[0], r.m_distance[0] };
     }
     if (index == 0)

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -54,33 +56,27 @@ SSun SunAt(double jde, const CLocation& place)
     return sun;
 }
 
-void ExpectReference(const SAsteroidResults& results, const SReference& ref)
+void ExpectReference(const SMinorBodyResults& results, const SReference& ref, std::size_t i = 0)
 {
-    SCOPED_TRACE(testing::Message() << "JDE " << ref.jde);
-    EXPECT_LT(SeparationArcsec(results.m_raApparent[0], results.m_decApparent[0], ref.ra * kDeg,
+    SCOPED_TRACE(testing::Message() << "JDE " << ref.jde << ", record " << i);
+    EXPECT_LT(SeparationArcsec(results.m_raApparent[i], results.m_decApparent[i], ref.ra * kDeg,
                                ref.dec * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_raJ2000[0], results.m_decJ2000[0], ref.raJ2000 * kDeg,
+    EXPECT_LT(SeparationArcsec(results.m_raJ2000[i], results.m_decJ2000[i], ref.raJ2000 * kDeg,
                                ref.decJ2000 * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_eclipticLongitude[0], results.m_eclipticLatitude[0],
+    EXPECT_LT(SeparationArcsec(results.m_eclipticLongitude[i], results.m_eclipticLatitude[i],
                                ref.lambda * kDeg, ref.beta * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_helioLongitude[0], results.m_helioLatitude[0], ref.l * kDeg,
+    EXPECT_LT(SeparationArcsec(results.m_helioLongitude[i], results.m_helioLatitude[i], ref.l * kDeg,
                                ref.b * kDeg), 0.1);
-    EXPECT_NEAR(results.m_distance[0], ref.distance, 1e-7 * ref.distance);
-    EXPECT_NEAR(results.m_radiusVector[0], ref.r, 1e-7 * ref.r);
+    EXPECT_NEAR(results.m_distance[i], ref.distance, 1e-7 * ref.distance);
+    EXPECT_NEAR(results.m_radiusVector[i], ref.r, 1e-7 * ref.r);
     // The phase angle and elongation mix the light-time and the geometric
     // places as a planet's do; the reference takes apparent places for both.
-    EXPECT_NEAR(results.m_phaseAngle[0] / kDeg, ref.phaseAngle, 0.01);
-    EXPECT_NEAR(results.m_elongation[0] / kDeg, ref.elongation, 0.01);
+    EXPECT_NEAR(results.m_phaseAngle[i] / kDeg, ref.phaseAngle, 0.01);
+    EXPECT_NEAR(results.m_elongation[i] / kDeg, ref.elongation, 0.01);
 }
 
-} // namespace
-
-TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
+CAsteroidElems Ceres()
 {
-    // Ceres' osculating elements for 2024 September 11.0 TT, derived from the
-    // heliocentric state of the reference program's own Ceres: at the epoch
-    // the orbit is that Ceres, so the first date tests the whole chain of
-    // corrections against a real body; the second tests the orbit's motion.
     CAsteroidElems ceres;
     ceres.m_name = QStringLiteral("(1) Ceres");
     ceres.m_absoluteMagnitude = 3.34;
@@ -94,6 +90,23 @@ TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
     ceres.m_inclination = 10.58788;
     ceres.m_eccentricity = 0.0791534;
     ceres.m_semiMajorAxis = 2.7667094;
+    return ceres;
+}
+
+// Ceres at the epoch of its elements, as the reference program gives it.
+constexpr SReference kCeresAtEpoch = {2460564.5, 279.4713529, -30.8098349, 279.0722746, -30.8287636, 278.1981599,
+                                      -7.6402812, 2.446819884, 297.1810469, -6.3594207, 2.936857350, 18.876891,
+                                      109.262431};
+
+} // namespace
+
+TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
+{
+    // Ceres' osculating elements for 2024 September 11.0 TT, derived from the
+    // heliocentric state of the reference program's own Ceres: at the epoch
+    // the orbit is that Ceres, so the first date tests the whole chain of
+    // corrections against a real body; the second tests the orbit's motion.
+    const CAsteroidElems ceres = Ceres();
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
@@ -103,8 +116,7 @@ TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
     EXPECT_EQ(catalog.Records()[0].m_epoch, 2460564.5);
 
     const SReference references[] = {
-        {2460564.5, 279.4713529, -30.8098349, 279.0722746, -30.8287636, 278.1981599, -7.6402812,
-         2.446819884, 297.1810469, -6.3594207, 2.936857350, 18.876891, 109.262431},
+        kCeresAtEpoch,
         {2460600.5, 286.4777306, -29.9371601, 286.0853360, -29.9723905, 284.3482139, -7.3155010,
          2.952358070, 303.9461766, -7.3139441, 2.952882290, 19.429798, 80.317969},
     };
@@ -153,5 +165,59 @@ TEST(MinorBodyPlaces, CometAgreesWithAnIndependentEphemeris)
         const SSun sun = SunAt(ref.jde, place);
         catalog.Update(place, sun.m_ra, sun.m_dec, sun.m_distance, ref.jde, ref.jde);
         ExpectReference(catalog.Results(), ref);
+    }
+}
+
+// A catalogue large enough to be shared among threads gives, record for
+// record, the same bits as on one thread; Ceres, put in every thread's share,
+// agrees with the reference wherever it lands.
+TEST(MinorBodyPlaces, ThreadsGiveTheSameResultsAsOne)
+{
+    constexpr std::size_t kCount = 12000;
+    const std::size_t ceresAt[] = {0, 1, 4000, 7777, kCount - 1};
+    std::vector<CAsteroidElems> records(kCount);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        CAsteroidElems& r = records[i];
+        r.m_name = QStringLiteral("Test %1").arg(i);
+        r.m_epochYear = 2024;
+        r.m_epochMonth = 10;
+        r.m_epochDay = 17;
+        r.m_meanAnomaly = std::fmod(i * 37.1, 360.0);
+        r.m_perihelionArg = std::fmod(i * 11.3, 360.0);
+        r.m_node = std::fmod(i * 7.7, 360.0);
+        r.m_inclination = std::fmod(i * 0.37, 40.0);
+        r.m_eccentricity = std::fmod(i * 0.013, 0.9);
+        r.m_semiMajorAxis = 0.8 + std::fmod(i * 0.011, 40.0);
+        r.m_absoluteMagnitude = 5.0 + std::fmod(i * 0.1, 15.0);
+        r.m_slope = 0.15;
+    }
+    for (const std::size_t i : ceresAt)
+        records[i] = Ceres();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, static_cast<int>(kCount)));
+    CAsteroidCatalog catalog(path);
+    ASSERT_EQ(catalog.Count(), static_cast<int>(kCount));
+
+    const CLocation place = Greenwich();
+    const double jde = kCeresAtEpoch.jde;
+    const SSun sun = SunAt(jde, place);
+    catalog.ComputePositions(place, sun.m_ra, sun.m_dec, sun.m_distance, jde, jde, 1);
+    SMinorBodyResults oneThread = catalog.Results();
+    const double siderealTime = catalog.SiderealTime();
+    for (const int threads : {2, 5, 0}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        catalog.ComputePositions(place, sun.m_ra, sun.m_dec, sun.m_distance, jde + 1.0, jde + 1.0, threads);
+        catalog.ComputePositions(place, sun.m_ra, sun.m_dec, sun.m_distance, jde, jde, threads);
+        SMinorBodyResults shared = catalog.Results();
+        for (int a = 0; a < SMinorBodyResults::kArrayCount; ++a) {
+            const std::vector<double>& one = oneThread.Array(a);
+            const std::vector<double>& several = shared.Array(a);
+            ASSERT_EQ(several.size(), kCount);
+            EXPECT_EQ(std::memcmp(one.data(), several.data(), kCount * sizeof(double)), 0) << "array " << a;
+        }
+        EXPECT_EQ(catalog.SiderealTime(), siderealTime);
+        for (const std::size_t i : ceresAt)
+            ExpectReference(catalog.Results(), kCeresAtEpoch, i);
     }
 }

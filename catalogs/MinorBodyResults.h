@@ -10,7 +10,7 @@ struct SApparentPlace;
 // record i of the catalogue. The arrays hold one double per record while the
 // catalogue has records and are empty otherwise. Angles are radians unless
 // a comment says otherwise; the order is that of a planet's computed record.
-struct SAsteroidResults {
+struct SMinorBodyResults {
     std::vector<double> m_raRate, m_decRate;                 // daily motion, radians per day
     std::vector<double> m_raLightTime, m_decLightTime;       // light-time displacement
     std::vector<double> m_raJ2000, m_decJ2000;               // astrometric place, J2000.0

@@ -1,4 +1,4 @@
-#include "AsteroidResults.h"
+#include "MinorBodyResults.h"
 
 #include "ApparentPlace.h"
 
@@ -6,39 +6,39 @@
 
 namespace {
 
-using Member = std::vector<double> SAsteroidResults::*;
+using Member = std::vector<double> SMinorBodyResults::*;
 
-constexpr std::array<Member, SAsteroidResults::kArrayCount> kArrays = {
-    &SAsteroidResults::m_raRate,            &SAsteroidResults::m_decRate,
-    &SAsteroidResults::m_raLightTime,       &SAsteroidResults::m_decLightTime,
-    &SAsteroidResults::m_raJ2000,           &SAsteroidResults::m_decJ2000,
-    &SAsteroidResults::m_raB1950,           &SAsteroidResults::m_decB1950,
-    &SAsteroidResults::m_raAberration,      &SAsteroidResults::m_decAberration,
-    &SAsteroidResults::m_raNutation,        &SAsteroidResults::m_decNutation,
-    &SAsteroidResults::m_raDeflection,      &SAsteroidResults::m_decDeflection,
-    &SAsteroidResults::m_raApparent,        &SAsteroidResults::m_decApparent,
-    &SAsteroidResults::m_raDiurnal,         &SAsteroidResults::m_decDiurnal,
-    &SAsteroidResults::m_raParallax,        &SAsteroidResults::m_decParallax,
-    &SAsteroidResults::m_raTopocentric,     &SAsteroidResults::m_decTopocentric,
-    &SAsteroidResults::m_helioLongitude,    &SAsteroidResults::m_helioLatitude,
-    &SAsteroidResults::m_radiusVector,
-    &SAsteroidResults::m_nutationLongitude, &SAsteroidResults::m_nutationObliquity,
-    &SAsteroidResults::m_eclipticLongitude, &SAsteroidResults::m_eclipticLatitude,
-    &SAsteroidResults::m_distance,
-    &SAsteroidResults::m_lightTime,
-    &SAsteroidResults::m_geometricDistance,
-    &SAsteroidResults::m_magnitude,
-    &SAsteroidResults::m_angularDiameter,
-    &SAsteroidResults::m_elongation,
-    &SAsteroidResults::m_phaseAngle,
-    &SAsteroidResults::m_illuminated,
-    &SAsteroidResults::m_brightLimb,
+constexpr std::array<Member, SMinorBodyResults::kArrayCount> kArrays = {
+    &SMinorBodyResults::m_raRate,            &SMinorBodyResults::m_decRate,
+    &SMinorBodyResults::m_raLightTime,       &SMinorBodyResults::m_decLightTime,
+    &SMinorBodyResults::m_raJ2000,           &SMinorBodyResults::m_decJ2000,
+    &SMinorBodyResults::m_raB1950,           &SMinorBodyResults::m_decB1950,
+    &SMinorBodyResults::m_raAberration,      &SMinorBodyResults::m_decAberration,
+    &SMinorBodyResults::m_raNutation,        &SMinorBodyResults::m_decNutation,
+    &SMinorBodyResults::m_raDeflection,      &SMinorBodyResults::m_decDeflection,
+    &SMinorBodyResults::m_raApparent,        &SMinorBodyResults::m_decApparent,
+    &SMinorBodyResults::m_raDiurnal,         &SMinorBodyResults::m_decDiurnal,
+    &SMinorBodyResults::m_raParallax,        &SMinorBodyResults::m_decParallax,
+    &SMinorBodyResults::m_raTopocentric,     &SMinorBodyResults::m_decTopocentric,
+    &SMinorBodyResults::m_helioLongitude,    &SMinorBodyResults::m_helioLatitude,
+    &SMinorBodyResults::m_radiusVector,
+    &SMinorBodyResults::m_nutationLongitude, &SMinorBodyResults::m_nutationObliquity,
+    &SMinorBodyResults::m_eclipticLongitude, &SMinorBodyResults::m_eclipticLatitude,
+    &SMinorBodyResults::m_distance,
+    &SMinorBodyResults::m_lightTime,
+    &SMinorBodyResults::m_geometricDistance,
+    &SMinorBodyResults::m_magnitude,
+    &SMinorBodyResults::m_angularDiameter,
+    &SMinorBodyResults::m_elongation,
+    &SMinorBodyResults::m_phaseAngle,
+    &SMinorBodyResults::m_illuminated,
+    &SMinorBodyResults::m_brightLimb,
 };
 
 // The apparent place's field of each array, in the order of kArrays; the
 // magnitude has none (its law is the catalogue's).
 using PlaceField = double SApparentPlace::*;
-constexpr std::array<PlaceField, SAsteroidResults::kArrayCount> kPlaceFields = {
+constexpr std::array<PlaceField, SMinorBodyResults::kArrayCount> kPlaceFields = {
     &SApparentPlace::m_dailyMotionRa,         &SApparentPlace::m_dailyMotionDec,
     &SApparentPlace::m_lightTimeRa,           &SApparentPlace::m_lightTimeDec,
     &SApparentPlace::m_astrometricRa,         &SApparentPlace::m_astrometricDec,
@@ -67,7 +67,7 @@ constexpr std::array<PlaceField, SAsteroidResults::kArrayCount> kPlaceFields = {
 
 } // namespace
 
-void SAsteroidResults::Resize(int count)
+void SMinorBodyResults::Resize(int count)
 {
     for (const Member array : kArrays) {
         std::vector<double>& values = this->*array;
@@ -80,12 +80,12 @@ void SAsteroidResults::Resize(int count)
     }
 }
 
-std::vector<double>& SAsteroidResults::Array(int index)
+std::vector<double>& SMinorBodyResults::Array(int index)
 {
     return this->*kArrays.at(static_cast<std::size_t>(index));
 }
 
-void SAsteroidResults::Store(std::size_t index, const SApparentPlace& place)
+void SMinorBodyResults::Store(std::size_t index, const SApparentPlace& place)
 {
     for (std::size_t k = 0; k < kArrays.size(); ++k) {
         if (kPlaceFields[k] != nullptr)
