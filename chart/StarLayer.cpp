@@ -22,9 +22,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -74,6 +77,37 @@ inline void PrefetchStar(const CStarCatalog& catalog, const SHitList<SHitEntry>&
     if (index >= 0 && index < catalog.Count())
         Prefetch(catalog.m_stars.data() + index);
 }
+
+// Runs work(0) .. work(parts - 1), spread over the threads of the global
+// pool that are free and the calling thread, and returns when all are done.
+// Each part must touch only what is its own.
+template <typename Work>
+void RunParts(int parts, const Work& work)
+{
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int part = next.fetch_add(1); part < parts; part = next.fetch_add(1))
+            work(part);
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(parts, pool->maxThreadCount()) - 1;
+    QSemaphore done;
+    int started = 0;
+    for (int h = 0; h < helpers; ++h) {
+        if (pool->tryStart([&] {
+                drain();
+                done.release();
+            }))
+            ++started;
+    }
+    drain();
+    done.acquire(started);
+}
+
+// The walks over every star are cut into parts of this many stars at least,
+// so that a part is worth handing to another thread.
+constexpr int kStarsPerPart = 16384;
+constexpr int kMostParts = 32;
 
 } // namespace
 
@@ -281,22 +315,73 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         while (first < count && catalog.m_stars[static_cast<std::size_t>(first)].v <= cutoff)
             ++first;
     }
-    for (int i = first - 1; i >= 0; --i) {
-        if (i >= kPrefetchAhead) {
-            Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
-            Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+    // The walk from the faintest star up, in parts of the catalogue that run
+    // side by side: part p writes its stars into the room of the list that
+    // its own stars could fill, and the parts are then closed up in order,
+    // so the list is the one a single walk gives.
+    const SStarKey* keys = catalog.Keys();
+    // The flags themselves: the walk's parts run on threads of their own,
+    // where `open` would name another thread's copy.
+    const std::uint8_t* openCells = open.data();
+    const int parts = std::clamp(first / kStarsPerPart, 1, kMostParts);
+    std::array<int, kMostParts + 1> ends{};
+    const auto walk = [&](int part) {
+        // Stars [lo, hi), written from slot first - hi on.
+        const int lo = static_cast<int>(static_cast<long long>(first) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
+        int slot = first - hi;
+        for (int i = hi - 1; i >= lo; --i) {
+            if (i - kPrefetchAhead >= lo) {
+                if (keys == nullptr)
+                    Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+                Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+            }
+            int skyCell = 0;
+            int v = 0;
+            bool hasUnit = false;
+            if (keys != nullptr) {
+                const SStarKey& key = keys[i];
+                skyCell = key.skyCell;
+                v = key.v;
+                hasUnit = key.hasUnitOfDate;
+            } else {
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                skyCell = star.skyCell;
+                v = star.v;
+                hasUnit = star.hasUnitOfDate;
+            }
+            if (skyCell >= kSkySubCellCount || openCells[skyCell] == 0)
+                continue;
+            QPoint p;
+            bool onChart = false;
+            if (useUnits && hasUnit) {
+                onChart = units.ToChart(catalog.UnitOfDate(i), p);
+            } else {
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                onChart = chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
+            }
+            if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
+                continue;
+            const int k = StarSizeClass(limit, v);
+            hits.entries[static_cast<std::size_t>(slot++)] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
         }
-        const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
-        if (star.skyCell >= kSkySubCellCount || open[star.skyCell] == 0)
-            continue;
-        QPoint p;
-        const bool onChart = useUnits && star.hasUnitOfDate ? units.ToChart(catalog.UnitOfDate(i), p)
-                                                            : chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
-        if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
-            continue;
-        const int k = StarSizeClass(limit, star.v);
-        hits.Add({i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]});
+        ends[static_cast<std::size_t>(part)] = slot;
+    };
+    if (parts == 1)
+        walk(0);
+    else
+        RunParts(parts, walk);
+    // Closing up: the part of the brightest stars is last in the list.
+    int listed = 0;
+    for (int part = parts - 1; part >= 0; --part) {
+        const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
+        const int from = first - hi;
+        const int n = ends[static_cast<std::size_t>(part)] - from;
+        if (n > 0 && from != listed)
+            std::copy(hits.entries.begin() + from, hits.entries.begin() + from + n, hits.entries.begin() + listed);
+        listed += n;
     }
+    hits.count = listed;
 }
 
 namespace {
@@ -331,15 +416,19 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
     placed.clear();
     placed.reserve(static_cast<std::size_t>(n));
     std::vector<int> perBand(static_cast<std::size_t>(bands) + 1, 0);
+    const SStarKey* keys = catalog.Keys();
     for (int e = 0; e < n; ++e) {
         SHitEntry& entry = hits[e];
-        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
+        if (keys == nullptr)
+            PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
         if (entry.index < 0 || entry.index >= catalog.Count())
             continue;
-        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
-        const int colour = colourSet == kSpectralSprites
-            ? std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1)
-            : colourSet;
+        int colour = colourSet;
+        if (colourSet == kSpectralSprites) {
+            const int colorClass = keys != nullptr ? keys[entry.index].colorClass
+                                                   : catalog.m_stars[static_cast<std::size_t>(entry.index)].colorClass;
+            colour = std::clamp(colorClass, 0, kStarColorClasses - 1);
+        }
         // On the screen the listed radius is the size class.
         const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
         entry.radius += 2;
@@ -366,14 +455,24 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
             byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
     }
-    for (int band = 0; band < bands; ++band) {
-        direct.SetBand(band << kBandShift, (band + 1) << kBandShift);
+    // The bands touch rows of their own, so they are drawn side by side
+    // (through the list and the painter of this thread: `byBand` names
+    // another thread's copy on another thread).
+    const SPlaced* runs = byBand.data();
+    const auto drawBand = [&](int band) {
+        CDirectStarPainter painter = direct;
+        painter.SetBand(band << kBandShift, (band + 1) << kBandShift);
         for (int k = perBand[static_cast<std::size_t>(band)]; k < perBand[static_cast<std::size_t>(band) + 1]; ++k) {
-            const SPlaced& p = byBand[static_cast<std::size_t>(k)];
-            direct.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+            const SPlaced& p = runs[k];
+            painter.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
         }
+    };
+    if (n < kStarsPerPart) {
+        for (int band = 0; band < bands; ++band)
+            drawBand(band);
+    } else {
+        RunParts(bands, drawBand);
     }
-    direct.SetBand(0, height);
 }
 
 } // namespace
