@@ -330,10 +330,12 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         const int lo = static_cast<int>(static_cast<long long>(first) * part / parts);
         const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
         int slot = first - hi;
+        SHitEntry* const listed = hits.entries.data();
         for (int i = hi - 1; i >= lo; --i) {
-            if (i - kPrefetchAhead >= lo) {
-                if (keys == nullptr)
-                    Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+            // The keys and the vectors are read in order, which the processor
+            // foresees by itself; the records are not.
+            if (keys == nullptr && i - kPrefetchAhead >= lo) {
+                Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
                 Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
             }
             int skyCell = 0;
@@ -363,7 +365,7 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
             if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
                 continue;
             const int k = StarSizeClass(limit, v);
-            hits.entries[static_cast<std::size_t>(slot++)] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
+            listed[slot++] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
         }
         ends[static_cast<std::size_t>(part)] = slot;
     };
