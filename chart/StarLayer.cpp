@@ -411,62 +411,87 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         int stamp;
     };
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    // The list is sorted into bands in parts that run side by side, each
+    // part's stars band by band in the list's order; a band then takes the
+    // parts' runs in the parts' order, which is the list's order again.
+    struct SPart {
+        std::vector<SPlaced> placed;
+        std::vector<SPlaced> byBand;
+        std::vector<int> perBand;
+    };
     // Scratch kept from one chart to the next (the charts are drawn on the
-    // one user-interface thread), so that dragging a chart allocates nothing.
-    static thread_local std::vector<SPlaced> placed;
-    static thread_local std::vector<SPlaced> byBand;
-    placed.clear();
-    placed.reserve(static_cast<std::size_t>(n));
-    std::vector<int> perBand(static_cast<std::size_t>(bands) + 1, 0);
+    // one user-interface thread), so that dragging a chart allocates nothing;
+    // the parts reach it through `scratch`, as `partScratch` names another
+    // thread's copy on another thread.
+    static thread_local std::vector<SPart> partScratch;
+    const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+    partScratch.resize(static_cast<std::size_t>(parts));
+    SPart* const scratch = partScratch.data();
     const SStarKey* keys = catalog.Keys();
-    for (int e = 0; e < n; ++e) {
-        SHitEntry& entry = hits[e];
-        if (keys == nullptr)
-            PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
-        if (entry.index < 0 || entry.index >= catalog.Count())
-            continue;
-        int colour = colourSet;
-        if (colourSet == kSpectralSprites) {
-            const int colorClass = keys != nullptr ? keys[entry.index].colorClass
-                                                   : catalog.m_stars[static_cast<std::size_t>(entry.index)].colorClass;
-            colour = std::clamp(colorClass, 0, kStarColorClasses - 1);
+    const auto place = [&](int part) {
+        SPart& mine = scratch[part];
+        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+        mine.placed.clear();
+        mine.placed.reserve(static_cast<std::size_t>(hi - lo));
+        mine.perBand.assign(static_cast<std::size_t>(bands) + 1, 0);
+        std::vector<int>& perBand = mine.perBand;
+        for (int e = lo; e < hi; ++e) {
+            SHitEntry& entry = hits[e];
+            if (keys == nullptr)
+                PrefetchStar(catalog, hits, std::min(e + kPrefetchAhead, hi), hi);
+            if (entry.index < 0 || entry.index >= catalog.Count())
+                continue;
+            int colour = colourSet;
+            if (colourSet == kSpectralSprites) {
+                const int colorClass = keys != nullptr
+                    ? keys[entry.index].colorClass
+                    : catalog.m_stars[static_cast<std::size_t>(entry.index)].colorClass;
+                colour = std::clamp(colorClass, 0, kStarColorClasses - 1);
+            }
+            // On the screen the listed radius is the size class.
+            const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
+            entry.radius += 2;
+            const int side = stamps[static_cast<std::size_t>(stamp)].side;
+            const int top = std::max(direct.TopRow(entry.y, side), 0);
+            const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
+            if (side == 0 || bottom < top)
+                continue;
+            mine.placed.push_back({entry.x, entry.y, stamp});
+            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+                ++perBand[static_cast<std::size_t>(band) + 1];
         }
-        // On the screen the listed radius is the size class.
-        const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
-        entry.radius += 2;
-        const int side = stamps[static_cast<std::size_t>(stamp)].side;
-        const int top = std::max(direct.TopRow(entry.y, side), 0);
-        const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-        if (side == 0 || bottom < top)
-            continue;
-        placed.push_back({entry.x, entry.y, stamp});
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
-            ++perBand[static_cast<std::size_t>(band) + 1];
-    }
-    for (int band = 0; band < bands; ++band)
-        perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
-    // The records themselves go band by band (each band's run is written in
-    // order), so that drawing a band reads one run from start to end.
-    byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
-    std::vector<int> next(perBand.begin(), perBand.end() - 1);
-    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
-        const SPlaced& p = placed[static_cast<std::size_t>(i)];
-        const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
-        const int top = std::max(direct.TopRow(p.y, side), 0);
-        const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
-            byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
-    }
-    // The bands touch rows of their own, so they are drawn side by side
-    // (through the list and the painter of this thread: `byBand` names
-    // another thread's copy on another thread).
-    const SPlaced* runs = byBand.data();
+        for (int band = 0; band < bands; ++band)
+            perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
+        // The records themselves go band by band (each band's run is
+        // written in order), so that drawing a band reads runs from start to
+        // end.
+        mine.byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
+        std::vector<int> next(perBand.begin(), perBand.end() - 1);
+        for (const SPlaced& p : mine.placed) {
+            const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
+            const int top = std::max(direct.TopRow(p.y, side), 0);
+            const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
+            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+                mine.byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
+        }
+    };
+    if (parts == 1)
+        place(0);
+    else
+        RunParts(parts, place);
+    // The bands touch rows of their own, so they are drawn side by side.
     const auto drawBand = [&](int band) {
         CDirectStarPainter painter = direct;
         painter.SetBand(band << kBandShift, (band + 1) << kBandShift);
-        for (int k = perBand[static_cast<std::size_t>(band)]; k < perBand[static_cast<std::size_t>(band) + 1]; ++k) {
-            const SPlaced& p = runs[k];
-            painter.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+        for (int part = 0; part < parts; ++part) {
+            const SPart& run = scratch[part];
+            const SPlaced* placed = run.byBand.data();
+            for (int k = run.perBand[static_cast<std::size_t>(band)];
+                 k < run.perBand[static_cast<std::size_t>(band) + 1]; ++k) {
+                const SPlaced& p = placed[k];
+                painter.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+            }
         }
     };
     if (n < kStarsPerPart) {
