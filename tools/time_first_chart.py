@@ -84,26 +84,29 @@ def run_once(program, home, display, watch):
                 ended.append((status, usage))
         return bool(ended)
 
-    while first_sky is None and screen_frames.now_ms() - start < PATIENCE_S * 1000.0:
-        got = watch.pump(0.02)
-        if not got:
-            if check_ended() and watch.window is None:
-                break
-            continue
-        # The resident peak as the damage arrives, before anything later.
-        hwm = peak_rss_mib(child.pid)
-        try:
-            shown = watch.star_points() >= STARS_SHOWN
-        except Exception:  # the window went away
-            shown = False
-        if shown:
-            # The damage that brought the stars: the last one received before
-            # the window was read (later ones are still queued).
-            first_sky = got[-1][0] - start
-            peak = hwm
-    if not check_ended():
-        os.kill(child.pid, signal.SIGKILL)
-    check_ended(block=True)
+    try:
+        while first_sky is None and screen_frames.now_ms() - start < PATIENCE_S * 1000.0:
+            got = watch.pump(0.02)
+            if not got:
+                if check_ended() and watch.window is None:
+                    break
+                continue
+            # The resident peak as the damage arrives, before anything later.
+            hwm = peak_rss_mib(child.pid)
+            try:
+                shown = watch.star_points() >= STARS_SHOWN
+            except Exception:  # the window went away
+                shown = False
+            if shown:
+                # The damage that brought the stars: the last one received before
+                # the window was read (later ones are still queued).
+                first_sky = got[-1][0] - start
+                peak = hwm
+    finally:
+        # Ended at once, whatever happened while watching.
+        if not check_ended():
+            os.kill(child.pid, signal.SIGKILL)
+        check_ended(block=True)
     child.returncode = 0  # reaped here
     if peak is None:
         peak = ended[0][1].ru_maxrss / 1024.0
