@@ -172,6 +172,13 @@ public:
     // kept by the position updates; nullptr for an empty catalogue. Not for
     // use by two threads at once.
     const SStarKey* Keys() const;
+    // The keys when they are current, without copying them: nullptr
+    // otherwise (a walk over a few stars reads their records instead).
+    const SStarKey* KeptKeys() const
+    {
+        return m_keysFor == m_stars.data() && m_keys.size() == m_stars.size() && !m_stars.empty() ? m_keys.data()
+                                                                                                    : nullptr;
+    }
 
     // The position update remembers, sub-cell by sub-cell, down to which
     // magnitude the places of date are those of the last date it brought the

@@ -319,7 +319,9 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     // side by side: part p writes its stars into the room of the list that
     // its own stars could fill, and the parts are then closed up in order,
     // so the list is the one a single walk gives.
-    const SStarKey* keys = catalog.Keys();
+    // The packed keys pay where the walk is long (a faint limit, every
+    // star); a walk over the bright stars reads their records.
+    const SStarKey* keys = first >= kStarsPerPart ? catalog.Keys() : catalog.KeptKeys();
     // The flags themselves: the walk's parts run on threads of their own,
     // where `open` would name another thread's copy.
     const std::uint8_t* openCells = open.data();
@@ -427,7 +429,7 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
     const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
     partScratch.resize(static_cast<std::size_t>(parts));
     SPart* const scratch = partScratch.data();
-    const SStarKey* keys = catalog.Keys();
+    const SStarKey* keys = catalog.KeptKeys();
     const auto place = [&](int part) {
         SPart& mine = scratch[part];
         const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
