@@ -5,7 +5,8 @@
 // screen, on the new chart's horizontal view to the south and on an
 // equatorial chart around the zenith. The date stands still, so only what the turn
 // brings into view is brought to the date; the FullUpdate variants render the
-// same steps with everything brought to the date again, for comparison.
+// same steps with everything brought to the date again, for comparison; the
+// EveryStar variants drag the chart of every star of the catalogue.
 
 #include "AsteroidCatalog.h"
 #include "BenchApplication.h"
@@ -103,9 +104,12 @@ SDragBench& Bench()
     return PaintingFixture<SDragBench>();
 }
 
-void Drag(benchmark::State& state, bool fullUpdate, bool equatorial)
+void Drag(benchmark::State& state, bool fullUpdate, bool equatorial, bool everyStar = false)
 {
     SDragBench& b = Bench();
+    // Every star of the catalogue (Stars > "None; show all stars"), or those
+    // under the chart's magnitude limit (the default).
+    b.doc.m_starsMagLimMode = everyStar ? 0 : 1;
     // The new chart's horizontal view to the south, or an equatorial one
     // around the zenith, all sky.
     b.doc.m_viewOrientation = equatorial ? 0 : 1;
@@ -135,6 +139,8 @@ void BM_DragStep(benchmark::State& state) { Drag(state, false, false); }
 void BM_DragStepFullUpdate(benchmark::State& state) { Drag(state, true, false); }
 void BM_DragStepEquatorial(benchmark::State& state) { Drag(state, false, true); }
 void BM_DragStepEquatorialFullUpdate(benchmark::State& state) { Drag(state, true, true); }
+void BM_DragStepEveryStar(benchmark::State& state) { Drag(state, false, false, true); }
+void BM_DragStepEquatorialEveryStar(benchmark::State& state) { Drag(state, false, true, true); }
 
 } // namespace
 
@@ -142,3 +148,5 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepFullUpdate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepEquatorial)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepEquatorialFullUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepEveryStar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepEquatorialEveryStar)->Unit(benchmark::kMillisecond);

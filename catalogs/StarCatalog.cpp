@@ -158,6 +158,7 @@ void CStarCatalog::ReadStars(QIODevice& file)
     m_currentCount = m_stars.size();
     m_unitsOfDate.resize(3 * m_stars.size());
     ForgetCurrentCells();
+    m_keysFor = nullptr;
 }
 
 void CStarCatalog::ReadFlamsteedNumbers(QIODevice& file)

@@ -47,6 +47,16 @@ struct SStar {
 // B - V of a star whose catalogue entry has no B magnitude.
 inline constexpr std::int16_t kNoBMinusV = 9999;
 
+// What the chart's walks over every star read of each, packed together so
+// that a walk over the whole catalogue reads a few bytes a star instead of
+// its whole record: copies of the record's fields, kept by the catalogue.
+struct SStarKey {
+    std::uint16_t skyCell = 0;    // SStar::skyCell
+    std::int16_t v = 0;           // SStar::v
+    std::uint8_t colorClass = 0;  // SStar::colorClass
+    bool hasUnitOfDate = false;   // SStar::hasUnitOfDate
+};
+
 // Slots of the proper-name table; slot 0 is never used, so 511 names.
 inline constexpr int kStarNameSlots = 512;
 
@@ -156,6 +166,20 @@ public:
     // hasUnitOfDate is set.
     const float* UnitOfDate(int star) const { return m_unitsOfDate.data() + 3 * static_cast<std::size_t>(star); }
 
+    // The packed keys of the stars, entry i for star i, copied from the
+    // records at the first call after the records may have changed (a new
+    // array, Load, ReadStars, AssignSkyCells or InvalidatePositions) and
+    // kept by the position updates; nullptr for an empty catalogue. Not for
+    // use by two threads at once.
+    const SStarKey* Keys() const;
+    // The keys when they are current, without copying them: nullptr
+    // otherwise (a walk over a few stars reads their records instead).
+    const SStarKey* KeptKeys() const
+    {
+        return m_keysFor == m_stars.data() && m_keys.size() == m_stars.size() && !m_stars.empty() ? m_keys.data()
+                                                                                                    : nullptr;
+    }
+
     // The position update remembers, sub-cell by sub-cell, down to which
     // magnitude the places of date are those of the last date it brought the
     // cell to, and passes over such stars when the next update asks for the
@@ -221,6 +245,10 @@ private:
     // Three floats per star; written where a place is computed, never
     // zeroed, so that only the places computed make the array resident.
     std::vector<float, SDefaultInitAllocator<float>> m_unitsOfDate;
+    // The packed keys and the array they were copied from (nullptr when they
+    // must be copied again).
+    mutable std::vector<SStarKey> m_keys;
+    mutable const SStar* m_keysFor = nullptr;
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

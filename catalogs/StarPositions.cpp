@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,12 +36,29 @@ constexpr int kEverythingCurrent = INT_MAX;
 void CStarCatalog::InvalidatePositions()
 {
     m_currentStars = nullptr;
+    m_keysFor = nullptr;
 }
 
 void CStarCatalog::ForgetCurrentCells()
 {
     // A longitude no Sun has: the next update starts every sub-cell afresh.
     m_currentSunLongitude = kEmptyCacheKey;
+    m_keysFor = nullptr;
+}
+
+const SStarKey* CStarCatalog::Keys() const
+{
+    if (m_stars.empty())
+        return nullptr;
+    if (m_keysFor != m_stars.data() || m_keys.size() != m_stars.size()) {
+        m_keys.resize(m_stars.size());
+        for (std::size_t i = 0; i < m_stars.size(); ++i) {
+            const SStar& star = m_stars[i];
+            m_keys[i] = {star.skyCell, star.v, star.colorClass, star.hasUnitOfDate};
+        }
+        m_keysFor = m_stars.data();
+    }
+    return m_keys.data();
 }
 
 void CStarCatalog::KeepCurrentPlaces(double sunLongitude)
@@ -109,6 +127,8 @@ void CStarCatalog::UpdateOneStar(std::size_t index, double t, double jde, double
     unit[1] = static_cast<float>(cosDec * std::sin(star.raOfDate));
     unit[2] = static_cast<float>(std::sin(star.decOfDate));
     star.hasUnitOfDate = true;
+    if (m_keysFor == m_stars.data() && index < m_keys.size())
+        m_keys[index].hasUnitOfDate = true;
 }
 
 void CStarCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells,
@@ -123,24 +143,35 @@ void CStarCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCel
     if (!designatedOnly && AllCurrent(cull, skyCells, jde, reached))
         return;
     const double t = YearsFromProperMotionEpoch(jde);
-    for (std::size_t i = 0; i < m_stars.size(); ++i) {
-        const SStar& star = m_stars[i];
-        if (magnitudeLimit && star.v > limit)
-            break;
-        if (cull && !skyCells.IsVisible(star.skyCell))
-            continue;
-        if (designatedOnly && !star.HasDesignation())
-            continue;
-        SCurrentPlaces& current = m_currentPlaces[CurrentPlacesSlot(star)];
-        if (current.jde == jde) {
-            if (star.v <= current.upTo)
+    // The walk reads the packed keys where they are current (the chart keeps
+    // them so) and turns to a record only to update it.
+    const SStarKey* keys = m_keysFor == m_stars.data() && m_keys.size() == m_stars.size() ? m_keys.data() : nullptr;
+    const std::vector<std::uint32_t>& visible = skyCells.VisibleFlags();
+    const auto walk = [&](auto keyOf) {
+        for (std::size_t i = 0; i < m_stars.size(); ++i) {
+            const auto [skyCell, v] = keyOf(i);
+            if (magnitudeLimit && v > limit)
+                break;
+            if (cull && (skyCell >= visible.size() || visible[skyCell] == 0))
                 continue;
-        } else {
-            // The sub-cell now holds places of two dates: none counts as
-            // current until a whole update of the sub-cell says so.
-            current.upTo = kNothingCurrent;
+            if (designatedOnly && !m_stars[i].HasDesignation())
+                continue;
+            SCurrentPlaces& current = m_currentPlaces[std::min<std::size_t>(skyCell, kSkySubCellCount)];
+            if (current.jde == jde) {
+                if (v <= current.upTo)
+                    continue;
+            } else {
+                // The sub-cell now holds places of two dates: none counts as
+                // current until a whole update of the sub-cell says so.
+                current.upTo = kNothingCurrent;
+            }
+            UpdateOneStar(i, t, jde, sunLongitude);
         }
-        UpdateOneStar(i, t, jde, sunLongitude);
+    };
+    if (keys != nullptr) {
+        walk([keys](std::size_t i) { return std::pair<std::size_t, int>{keys[i].skyCell, keys[i].v}; });
+    } else {
+        walk([this](std::size_t i) { return std::pair<std::size_t, int>{m_stars[i].skyCell, m_stars[i].v}; });
     }
 
     // Every sub-cell the walk covered whole now holds places of this date

@@ -24,6 +24,9 @@ constexpr double kSingular = 1e-12;
 // kMaxDragPieces of them.
 constexpr double kDragPiecePixels = 40.0;
 constexpr int kMaxDragPieces = 64;
+// A grabbed point that ends farther than this many pixels from the pointer
+// could not follow it.
+constexpr double kSlipPixels = 1.5;
 
 double WrapLongitude(double lon)
 {
@@ -218,6 +221,81 @@ bool DragCenter(const CChartProjector& base, SChartCenter& center, double anchor
         moved = true;
     }
     return moved;
+}
+
+namespace {
+
+// Where an anchor stands on a chart of `base`'s kind centred at `center`;
+// false when it is not on the projected sky.
+bool AnchorOnChart(const CChartProjector& base, const SChartCenter& center, double lon, double lat, QPoint& point)
+{
+    const CChartProjector chart = MovedProjector(base, center, base.Setup().scale);
+    return chart.Setup().horizontal ? chart.HorizontalToChart(lon, lat, point)
+                                    : chart.EquatorialToChart(lon, lat, point);
+}
+
+// Drags the sky under `grab` (on the chart centred at `before`) to `to`;
+// true, with the centre, the anchor and the pointer's `to`, when it comes
+// there within kSlipPixels.
+bool FollowingDrag(const CChartProjector& base, const SChartCenter& before, QPoint grab, QPoint to,
+                   SChartCenter& center, double& anchorLon, double& anchorLat)
+{
+    double lon = 0.0;
+    double lat = 0.0;
+    if (!SkyUnderPoint(MovedProjector(base, before, base.Setup().scale), grab, lon, lat))
+        return false;
+    SChartCenter moved = before;
+    DragCenter(base, moved, lon, lat, to);
+    QPoint reached;
+    if (!AnchorOnChart(base, moved, lon, lat, reached)
+        || std::hypot(reached.x() - to.x(), reached.y() - to.y()) > kSlipPixels)
+        return false;
+    center = moved;
+    anchorLon = lon;
+    anchorLat = lat;
+    return true;
+}
+
+} // namespace
+
+bool DragStep(const CChartProjector& base, SChartCenter& center, double& anchorLon, double& anchorLat, QPoint from,
+              QPoint to)
+{
+    const SChartCenter before = center;
+    const bool moved = DragCenter(base, center, anchorLon, anchorLat, to);
+    QPoint reached;
+    if (AnchorOnChart(base, center, anchorLon, anchorLat, reached)
+        && std::hypot(reached.x() - to.x(), reached.y() - to.y()) <= kSlipPixels)
+        return moved;
+    // A pointer where the chart shows no sky takes nothing new.
+    double ignoredLon = 0.0;
+    double ignoredLat = 0.0;
+    if (!SkyUnderPoint(MovedProjector(base, before, base.Setup().scale), to, ignoredLon, ignoredLat))
+        return moved;
+    // The grabbed point cannot come under the pointer: it has reached the
+    // zenith or a pole (which always stand straight above or below the
+    // centre), or the centre would have to pass one. The drag takes hold of
+    // the sky under the pointer's last place and turns the chart by this
+    // move from there.
+    if (FollowingDrag(base, before, from, to, center, anchorLon, anchorLat))
+        return true;
+    // Nor can that: the chart turns along the horizon (the equator) instead,
+    // the sky a quarter height below the centre following the move sideways,
+    // and the drag holds on to the sky under the pointer from there.
+    const SProjectorSetup& setup = base.Setup();
+    const QPoint below(setup.centerX, setup.centerY + setup.height / 4);
+    SChartCenter turned = before;
+    double lon = 0.0;
+    double lat = 0.0;
+    if (!SkyUnderPoint(MovedProjector(base, before, setup.scale), below, lon, lat)
+        || !DragCenter(base, turned, lon, lat, below + QPoint(to.x() - from.x(), 0)))
+        return moved;
+    center = turned;
+    if (SkyUnderPoint(MovedProjector(base, center, setup.scale), to, lon, lat)) {
+        anchorLon = lon;
+        anchorLat = lat;
+    }
+    return true;
 }
 
 bool ZoomCenter(const CChartProjector& base, SChartCenter& center, QPoint point, double newScale)

@@ -50,6 +50,15 @@ bool SkyUnderPoint(const CChartProjector& projector, QPoint point, double& lon, 
 bool DragCenter(const CChartProjector& base, SChartCenter& center, double anchorLon, double anchorLat,
                 QPoint point);
 
+// One move of a drag from `from` to `to` (logical points): DragCenter for
+// the grabbed point, and where that cannot bring it under the pointer (a
+// sweep that would carry the centre past the zenith or a pole), the chart
+// takes hold of the sky under `from` instead and turns by the move from
+// there, so that it keeps following the pointer; the anchor then becomes
+// that sky point. True when the centre moved.
+bool DragStep(const CChartProjector& base, SChartCenter& center, double& anchorLon, double& anchorLat, QPoint from,
+              QPoint to);
+
 // The centre after the scale changes to `newScale` such that the sky point
 // under `point` stays under it. A point off the sky leaves the centre as it
 // is (the zoom is then about the centre). True when the centre moved.

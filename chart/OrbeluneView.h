@@ -350,6 +350,8 @@ private:
     bool m_dragging = false;
     bool m_dragAnchorValid = false;
     double m_dragAnchor[2] = {};
+    // Where the pointer stood at the last move of the drag.
+    QPoint m_dragLast;
     bool m_measuring = false;
     QPoint m_measureStart;
     QPoint m_measureEnd;

@@ -22,9 +22,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -74,6 +77,37 @@ inline void PrefetchStar(const CStarCatalog& catalog, const SHitList<SHitEntry>&
     if (index >= 0 && index < catalog.Count())
         Prefetch(catalog.m_stars.data() + index);
 }
+
+// Runs work(0) .. work(parts - 1), spread over the threads of the global
+// pool that are free and the calling thread, and returns when all are done.
+// Each part must touch only what is its own.
+template <typename Work>
+void RunParts(int parts, const Work& work)
+{
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int part = next.fetch_add(1); part < parts; part = next.fetch_add(1))
+            work(part);
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(parts, pool->maxThreadCount()) - 1;
+    QSemaphore done;
+    int started = 0;
+    for (int h = 0; h < helpers; ++h) {
+        if (pool->tryStart([&] {
+                drain();
+                done.release();
+            }))
+            ++started;
+    }
+    drain();
+    done.acquire(started);
+}
+
+// The walks over every star are cut into parts of this many stars at least,
+// so that a part is worth handing to another thread.
+constexpr int kStarsPerPart = 16384;
+constexpr int kMostParts = 32;
 
 } // namespace
 
@@ -281,22 +315,77 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         while (first < count && catalog.m_stars[static_cast<std::size_t>(first)].v <= cutoff)
             ++first;
     }
-    for (int i = first - 1; i >= 0; --i) {
-        if (i >= kPrefetchAhead) {
-            Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
-            Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+    // The walk from the faintest star up, in parts of the catalogue that run
+    // side by side: part p writes its stars into the room of the list that
+    // its own stars could fill, and the parts are then closed up in order,
+    // so the list is the one a single walk gives.
+    // The packed keys pay where the walk is long (a faint limit, every
+    // star); a walk over the bright stars reads their records.
+    const SStarKey* keys = first >= kStarsPerPart ? catalog.Keys() : catalog.KeptKeys();
+    // The flags themselves: the walk's parts run on threads of their own,
+    // where `open` would name another thread's copy.
+    const std::uint8_t* openCells = open.data();
+    const int parts = std::clamp(first / kStarsPerPart, 1, kMostParts);
+    std::array<int, kMostParts + 1> ends{};
+    const auto walk = [&](int part) {
+        // Stars [lo, hi), written from slot first - hi on.
+        const int lo = static_cast<int>(static_cast<long long>(first) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
+        int slot = first - hi;
+        SHitEntry* const listed = hits.entries.data();
+        for (int i = hi - 1; i >= lo; --i) {
+            // The keys and the vectors are read in order, which the processor
+            // foresees by itself; the records are not.
+            if (keys == nullptr && i - kPrefetchAhead >= lo) {
+                Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+                Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+            }
+            int skyCell = 0;
+            int v = 0;
+            bool hasUnit = false;
+            if (keys != nullptr) {
+                const SStarKey& key = keys[i];
+                skyCell = key.skyCell;
+                v = key.v;
+                hasUnit = key.hasUnitOfDate;
+            } else {
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                skyCell = star.skyCell;
+                v = star.v;
+                hasUnit = star.hasUnitOfDate;
+            }
+            if (skyCell >= kSkySubCellCount || openCells[skyCell] == 0)
+                continue;
+            QPoint p;
+            bool onChart = false;
+            if (useUnits && hasUnit) {
+                onChart = units.ToChart(catalog.UnitOfDate(i), p);
+            } else {
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                onChart = chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
+            }
+            if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
+                continue;
+            const int k = StarSizeClass(limit, v);
+            listed[slot++] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
         }
-        const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
-        if (star.skyCell >= kSkySubCellCount || open[star.skyCell] == 0)
-            continue;
-        QPoint p;
-        const bool onChart = useUnits && star.hasUnitOfDate ? units.ToChart(catalog.UnitOfDate(i), p)
-                                                            : chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
-        if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
-            continue;
-        const int k = StarSizeClass(limit, star.v);
-        hits.Add({i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]});
+        ends[static_cast<std::size_t>(part)] = slot;
+    };
+    if (parts == 1)
+        walk(0);
+    else
+        RunParts(parts, walk);
+    // Closing up: the part of the brightest stars is last in the list.
+    int listed = 0;
+    for (int part = parts - 1; part >= 0; --part) {
+        const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
+        const int from = first - hi;
+        const int n = ends[static_cast<std::size_t>(part)] - from;
+        if (n > 0 && from != listed)
+            std::copy(hits.entries.begin() + from, hits.entries.begin() + from + n, hits.entries.begin() + listed);
+        listed += n;
     }
+    hits.count = listed;
 }
 
 namespace {
@@ -324,56 +413,95 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         int stamp;
     };
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    // The list is sorted into bands in parts that run side by side, each
+    // part's stars band by band in the list's order; a band then takes the
+    // parts' runs in the parts' order, which is the list's order again.
+    struct SPart {
+        std::vector<SPlaced> placed;
+        std::vector<SPlaced> byBand;
+        std::vector<int> perBand;
+    };
     // Scratch kept from one chart to the next (the charts are drawn on the
-    // one user-interface thread), so that dragging a chart allocates nothing.
-    static thread_local std::vector<SPlaced> placed;
-    static thread_local std::vector<SPlaced> byBand;
-    placed.clear();
-    placed.reserve(static_cast<std::size_t>(n));
-    std::vector<int> perBand(static_cast<std::size_t>(bands) + 1, 0);
-    for (int e = 0; e < n; ++e) {
-        SHitEntry& entry = hits[e];
-        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
-        if (entry.index < 0 || entry.index >= catalog.Count())
-            continue;
-        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
-        const int colour = colourSet == kSpectralSprites
-            ? std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1)
-            : colourSet;
-        // On the screen the listed radius is the size class.
-        const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
-        entry.radius += 2;
-        const int side = stamps[static_cast<std::size_t>(stamp)].side;
-        const int top = std::max(direct.TopRow(entry.y, side), 0);
-        const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-        if (side == 0 || bottom < top)
-            continue;
-        placed.push_back({entry.x, entry.y, stamp});
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
-            ++perBand[static_cast<std::size_t>(band) + 1];
-    }
-    for (int band = 0; band < bands; ++band)
-        perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
-    // The records themselves go band by band (each band's run is written in
-    // order), so that drawing a band reads one run from start to end.
-    byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
-    std::vector<int> next(perBand.begin(), perBand.end() - 1);
-    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
-        const SPlaced& p = placed[static_cast<std::size_t>(i)];
-        const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
-        const int top = std::max(direct.TopRow(p.y, side), 0);
-        const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
-            byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
-    }
-    for (int band = 0; band < bands; ++band) {
-        direct.SetBand(band << kBandShift, (band + 1) << kBandShift);
-        for (int k = perBand[static_cast<std::size_t>(band)]; k < perBand[static_cast<std::size_t>(band) + 1]; ++k) {
-            const SPlaced& p = byBand[static_cast<std::size_t>(k)];
-            direct.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+    // one user-interface thread), so that dragging a chart allocates nothing;
+    // the parts reach it through `scratch`, as `partScratch` names another
+    // thread's copy on another thread.
+    static thread_local std::vector<SPart> partScratch;
+    const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+    partScratch.resize(static_cast<std::size_t>(parts));
+    SPart* const scratch = partScratch.data();
+    const SStarKey* keys = catalog.KeptKeys();
+    const auto place = [&](int part) {
+        SPart& mine = scratch[part];
+        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+        mine.placed.clear();
+        mine.placed.reserve(static_cast<std::size_t>(hi - lo));
+        mine.perBand.assign(static_cast<std::size_t>(bands) + 1, 0);
+        std::vector<int>& perBand = mine.perBand;
+        for (int e = lo; e < hi; ++e) {
+            SHitEntry& entry = hits[e];
+            if (keys == nullptr)
+                PrefetchStar(catalog, hits, std::min(e + kPrefetchAhead, hi), hi);
+            if (entry.index < 0 || entry.index >= catalog.Count())
+                continue;
+            int colour = colourSet;
+            if (colourSet == kSpectralSprites) {
+                const int colorClass = keys != nullptr
+                    ? keys[entry.index].colorClass
+                    : catalog.m_stars[static_cast<std::size_t>(entry.index)].colorClass;
+                colour = std::clamp(colorClass, 0, kStarColorClasses - 1);
+            }
+            // On the screen the listed radius is the size class.
+            const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
+            entry.radius += 2;
+            const int side = stamps[static_cast<std::size_t>(stamp)].side;
+            const int top = std::max(direct.TopRow(entry.y, side), 0);
+            const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
+            if (side == 0 || bottom < top)
+                continue;
+            mine.placed.push_back({entry.x, entry.y, stamp});
+            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+                ++perBand[static_cast<std::size_t>(band) + 1];
         }
+        for (int band = 0; band < bands; ++band)
+            perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
+        // The records themselves go band by band (each band's run is
+        // written in order), so that drawing a band reads runs from start to
+        // end.
+        mine.byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
+        std::vector<int> next(perBand.begin(), perBand.end() - 1);
+        for (const SPlaced& p : mine.placed) {
+            const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
+            const int top = std::max(direct.TopRow(p.y, side), 0);
+            const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
+            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+                mine.byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
+        }
+    };
+    if (parts == 1)
+        place(0);
+    else
+        RunParts(parts, place);
+    // The bands touch rows of their own, so they are drawn side by side.
+    const auto drawBand = [&](int band) {
+        CDirectStarPainter painter = direct;
+        painter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        for (int part = 0; part < parts; ++part) {
+            const SPart& run = scratch[part];
+            const SPlaced* placed = run.byBand.data();
+            for (int k = run.perBand[static_cast<std::size_t>(band)];
+                 k < run.perBand[static_cast<std::size_t>(band) + 1]; ++k) {
+                const SPlaced& p = placed[k];
+                painter.Draw(p.x, p.y, stamps[static_cast<std::size_t>(p.stamp)]);
+            }
+        }
+    };
+    if (n < kStarsPerPart) {
+        for (int band = 0; band < bands; ++band)
+            drawBand(band);
+    } else {
+        RunParts(bands, drawBand);
     }
-    direct.SetBand(0, height);
 }
 
 } // namespace

@@ -262,6 +262,7 @@ void COrbeluneView::mousePressEvent(QMouseEvent* event)
     m_dragAnchorValid = SkyUnderPoint(probe, event->position().toPoint(), lon, lat);
     m_dragAnchor[0] = lon;
     m_dragAnchor[1] = lat;
+    m_dragLast = event->position().toPoint();
 }
 
 void COrbeluneView::mouseMoveEvent(QMouseEvent* event)
@@ -272,7 +273,9 @@ void COrbeluneView::mouseMoveEvent(QMouseEvent* event)
         update();
     } else if (m_dragging && m_dragAnchorValid && m_doc != nullptr) {
         SChartCenter center = ChartCenter();
-        if (DragCenter(m_projector, center, m_dragAnchor[0], m_dragAnchor[1], point)) {
+        const QPoint from = m_dragLast;
+        m_dragLast = point;
+        if (DragStep(m_projector, center, m_dragAnchor[0], m_dragAnchor[1], from, point)) {
             SetChartCenter(center);
             RequestViewRender();
         }

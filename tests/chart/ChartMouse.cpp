@@ -7,6 +7,8 @@
 #include "ChartTestSupport.h"
 #include "Constants.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -291,4 +293,61 @@ TEST(ChartMouse, TheMoonsFieldShowsTheFarthestMoon)
     EXPECT_NEAR(MoonsFieldOfView(doc, 5), 1.25 * 25.0 * Deg(40.0 / 3600.0), 1e-15);
     EXPECT_EQ(MoonsFieldOfView(doc, 3), 0.0);
     EXPECT_EQ(MoonsFieldOfView(doc, 9), 0.0);
+}
+
+// The real view's mouse handlers through a sweep across a horizontal chart at
+// 40 % of its height, back and forth from the middle: the sky grabbed there
+// lies high, and the sweep drives the centre up toward the zenith, where the
+// grabbed point can no longer come under a pointer that goes on sideways.
+// The chart keeps turning with the pointer at every move all the same: the
+// sky under the pointer before a move goes the pointer's way, most of the
+// move, and never stands still.
+TEST(ChartMouse, ASweepAboveTheMiddleOfAHorizontalChartNeverSticks)
+{
+    constexpr int kSweepWidth = 1200;
+    constexpr int kSweepHeight = 700;
+    constexpr int kStep = 20;
+    constexpr int kMargin = 40;
+    SChartFixture f;
+    f.doc.m_viewOrientation = 1;
+    f.doc.m_viewFov = Deg(100.0);
+    f.view.SetHorizontalCenter(Deg(180.0), Deg(42.5));
+    f.view.resize(kSweepWidth, kSweepHeight);
+    f.Render(kSweepWidth, kSweepHeight);
+
+    const int y = kSweepHeight * 4 / 10;
+    int x = kSweepWidth / 2;
+    QTest::mousePress(&f.view, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ASSERT_TRUE(f.view.IsDragging());
+
+    int direction = 1;
+    int moves = 0;
+    int stuck = 0;
+    double highest = -kHalfPi;
+    for (int sweep = 0; sweep < 6; ++sweep) {
+        for (; kMargin <= x + direction * kStep && x + direction * kStep <= kSweepWidth - kMargin; ++moves) {
+            // The sky under the pointer, and the sky a quarter height below
+            // the middle, before the move.
+            const QPoint below(kSweepWidth / 2, kSweepHeight * 3 / 4);
+            double azimuth = 0.0, altitude = 0.0, belowAzimuth = 0.0, belowAltitude = 0.0;
+            ASSERT_TRUE(f.view.Projector().ChartToHorizontal(QPoint(x, y), azimuth, altitude)) << moves;
+            ASSERT_TRUE(f.view.Projector().ChartToHorizontal(below, belowAzimuth, belowAltitude)) << moves;
+            x += direction * kStep;
+            QTest::mouseMove(&f.view, QPoint(x, y));
+            f.Render(kSweepWidth, kSweepHeight);
+            highest = std::max(highest, f.view.Geometry().m_horSpan.centerLat);
+            // Either went the pointer's way by half the move at least.
+            QPoint under, belowAfter;
+            ASSERT_TRUE(f.view.Projector().HorizontalToChart(azimuth, altitude, under)) << moves;
+            ASSERT_TRUE(f.view.Projector().HorizontalToChart(belowAzimuth, belowAltitude, belowAfter)) << moves;
+            const int followed = std::max((under.x() - (x - direction * kStep)) * direction,
+                                          (belowAfter.x() - below.x()) * direction);
+            stuck += followed >= kStep / 2 ? 0 : 1;
+            EXPECT_GE(followed, kStep / 2) << "move " << moves << " to x " << x;
+        }
+        direction = -direction;
+    }
+    QTest::mouseRelease(&f.view, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    EXPECT_EQ(stuck, 0) << "of " << moves << " moves";
+    EXPECT_GT(highest, Deg(60.0)) << "the sweep drives the centre up toward the zenith";
 }

@@ -169,6 +169,7 @@ TEST_F(OrionChart, ImagesAndColourClassesDrawTheStarColour)
 
     f.doc.m_starsStarColorMode = 1;
     stars.m_stars[0].colorClass = 10;
+    stars.InvalidatePositions(); // a record changed in place, as the catalogue asks
     const QImage spectral = f.Render(800, 600);
     EXPECT_EQ(Pixel(spectral, QPoint(rigel.x, rigel.y)), ToQColor(StarColorClassColor(10)));
 }
@@ -195,6 +196,7 @@ TEST_F(OrionChart, StarsOutsideTheLimitTheWindowOrTheSkyAreNotListed)
     const double centreDec = stars.m_stars[1].decOfDate;
     const std::uint16_t cellsOfStars[2] = {stars.m_stars[1].skyCell, stars.m_stars[2].skyCell};
     stars.m_stars[1].skyCell = stars.m_stars[2].skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(centreRa, centreDec));
+    stars.InvalidatePositions();
     f.view.SetEquatorialCenter(centreRa, centreDec);
     f.Render(400, 300);
     ASSERT_NE(StarEntry(1), nullptr);
@@ -202,6 +204,7 @@ TEST_F(OrionChart, StarsOutsideTheLimitTheWindowOrTheSkyAreNotListed)
     EXPECT_EQ(StarEntry(2), nullptr);
     stars.m_stars[1].skyCell = cellsOfStars[0];
     stars.m_stars[2].skyCell = cellsOfStars[1];
+    stars.InvalidatePositions();
 
     // Below the horizon at noon: nothing, unless the chart looks below it.
     f.SetTime(kJanuaryEvening + 0.5);
