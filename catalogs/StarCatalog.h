@@ -2,10 +2,12 @@
 
 #include "Precession.h"
 #include "DefaultInitAllocator.h"
+#include "StarCompanions.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -180,6 +182,22 @@ public:
                                                                                                     : nullptr;
     }
 
+    // The brighter record star `star` sits on, if it is one of the
+    // companions `FindMergedCompanions` finds: the chart draws the pair as
+    // that record while their discs would overlap; search, the properties
+    // form and the catalogue numbers still have the companion. Call
+    // MergedCompanions first from the thread that owns the catalogue; after
+    // that this only reads.
+    const SMergedCompanion* MergedCompanion(int star) const
+    {
+        const auto at = std::lower_bound(m_companions.begin(), m_companions.end(), star,
+                                         [](const SMergedCompanion& c, int s) { return c.star < s; });
+        return at != m_companions.end() && at->star == star ? &*at : nullptr;
+    }
+    // Finds the merged companions again when the records may have changed
+    // (the same rule as the keys').
+    const std::vector<SMergedCompanion>& MergedCompanions() const;
+
     // The position update remembers, sub-cell by sub-cell, down to which
     // magnitude the places of date are those of the last date it brought the
     // cell to, and passes over such stars when the next update asks for the
@@ -249,6 +267,10 @@ private:
     // must be copied again).
     mutable std::vector<SStarKey> m_keys;
     mutable const SStar* m_keysFor = nullptr;
+    // The merged companions, sorted, and the array they were found in.
+    mutable std::vector<SMergedCompanion> m_companions;
+    mutable const SStar* m_companionsFor = nullptr;
+    mutable std::size_t m_companionsCount = 0;
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

@@ -37,6 +37,7 @@ void CStarCatalog::InvalidatePositions()
 {
     m_currentStars = nullptr;
     m_keysFor = nullptr;
+    m_companionsFor = nullptr;
 }
 
 void CStarCatalog::ForgetCurrentCells()
@@ -44,6 +45,17 @@ void CStarCatalog::ForgetCurrentCells()
     // A longitude no Sun has: the next update starts every sub-cell afresh.
     m_currentSunLongitude = kEmptyCacheKey;
     m_keysFor = nullptr;
+    m_companionsFor = nullptr;
+}
+
+const std::vector<SMergedCompanion>& CStarCatalog::MergedCompanions() const
+{
+    if (m_companionsFor != m_stars.data() || m_companionsCount != m_stars.size()) {
+        m_companions = FindMergedCompanions(m_stars, kMergedSeparationArcsec, kMergedCompanionFaintestV);
+        m_companionsFor = m_stars.data();
+        m_companionsCount = m_stars.size();
+    }
+    return m_companions;
 }
 
 const SStarKey* CStarCatalog::Keys() const

@@ -197,6 +197,9 @@ public:
     // Whether the vectors are precise enough for this chart's scale.
     bool Usable() const { return m_usable; }
 
+    // The chart's scale at its centre, pixels per radian.
+    double PixelsPerRadian() const { return 0.5 * m_setup.height * m_scale; }
+
     bool ToChart(const float* unit, QPoint& point) const
     {
         const double v[3] = {unit[0], unit[1], unit[2]};
@@ -256,6 +259,9 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     if (!doc.m_showStars || catalog.m_stars.empty())
         return;
     const int count = catalog.Count();
+    // Found here, on the thread that owns the catalogue, before the walk's
+    // parts read them.
+    catalog.MergedCompanions();
     if (static_cast<int>(hits.entries.size()) < count)
         hits.entries.resize(static_cast<std::size_t>(count));
 
@@ -273,6 +279,7 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     const int windowBottom = chart.Cy() + h;
     const CUnitVectorProjector units(chart.projector);
     const bool useUnits = units.Usable();
+    const double pixelsPerRadian = units.PixelsPerRadian();
     const CSkyCellIndex& cells = doc.m_skyCells;
 
     // Radii by size class, worked out once.
@@ -366,6 +373,16 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
             }
             if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
                 continue;
+            // A companion whose disc would lie on the brighter record's, which
+            // already carries the pair's light, is not drawn a second time.
+            if (v <= kMergedCompanionFaintestV) {
+                if (const SMergedCompanion* merged = catalog.MergedCompanion(i)) {
+                    const int primaryV = catalog.m_stars[static_cast<std::size_t>(merged->primary)].v;
+                    const int primaryRadius = radii[static_cast<std::size_t>(StarSizeClass(limit, primaryV))];
+                    if (merged->separation * pixelsPerRadian <= primaryRadius + 1)
+                        continue;
+                }
+            }
             const int k = StarSizeClass(limit, v);
             listed[slot++] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
         }

@@ -315,3 +315,32 @@ TEST_F(OrionChart, CentringOnADeepSkyObjectPrecessesItFirst)
     EXPECT_NEAR(f.view.Geometry().m_equSpan.centerLat, dec, 1e-12);
     EXPECT_FALSE(f.view.Target().m_centerPending);
 }
+
+TEST_F(OrionChart, ACompanionOnABrighterRecordIsDrawnOnce)
+{
+    // Alnitak's companion, 2.4" off and kept as a record of its own: the chart
+    // shows Alnitak once and its pointer finds Alnitak.
+    const SStar alnitak = stars.m_stars[4];
+    SStar companion = alnitak;
+    companion.dec += 2.4 * kArcsecToRad;
+    companion.decOfDate += 2.4 * kArcsecToRad;
+    companion.v = 3700;
+    stars.m_stars.push_back(companion);
+    stars.InvalidatePositions();
+    f.Render(800, 600);
+    EXPECT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
+    EXPECT_EQ(StarEntry(kOrionCount), nullptr);
+    ASSERT_NE(StarEntry(4), nullptr);
+    int type = 0, index = -1;
+    ASSERT_TRUE(f.view.HitTestStars(type, index, StarEntry(4)->x, StarEntry(4)->y));
+    EXPECT_EQ(index, 4);
+
+    // Close enough in that the two discs part, the companion is a star of
+    // its own again.
+    f.doc.m_viewFov = Deg(1.0 / 60.0);
+    f.view.SetEquatorialCenter(alnitak.raOfDate, alnitak.decOfDate);
+    f.Render(800, 600);
+    ASSERT_NE(StarEntry(kOrionCount), nullptr);
+    ASSERT_NE(StarEntry(4), nullptr);
+    EXPECT_GT(StarEntry(4)->y - StarEntry(kOrionCount)->y, 20);
+}
