@@ -220,17 +220,30 @@ double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunD
     return NormalizeAngle(northAngle + p + kPi + kPi / 4.0);
 }
 
-bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
+namespace {
+
+// The results of record `index`, or none: they are empty until the first
+// update, and a catalogue read anew may hold more records than its last
+// results.
+const SMinorBodyResults* ComputedResults(const COrbeluneDoc& doc, int kind, int index)
 {
     const SMinorBodyResults* results = ResultsOf(doc, kind);
     if (results == nullptr || index < 0)
-        return false;
+        return nullptr;
     const int count = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();
-    const std::size_t i = static_cast<std::size_t>(index);
-    // The results are empty until the first update, and a catalogue read anew
-    // may hold more records than its last results.
-    if (index >= count || i >= ComputedCount(*results))
+    if (index >= count || static_cast<std::size_t>(index) >= ComputedCount(*results))
+        return nullptr;
+    return results;
+}
+
+} // namespace
+
+bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
+{
+    const SMinorBodyResults* results = ComputedResults(doc, kind, index);
+    if (results == nullptr)
         return false;
+    const std::size_t i = static_cast<std::size_t>(index);
     state.magnitude = results->m_magnitude[i];
     state.distance = results->m_distance[i];
     state.ra = results->m_raTopocentric[i];
@@ -306,10 +319,19 @@ void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list)
 void DrawAsteroid(QPainter& painter, const SChartContext& chart, const SDrawEntry& e)
 {
     const COrbeluneDoc& doc = chart.doc;
+    // Tens of thousands of diamonds a frame, in the order of their distance:
+    // the body's results are read only when its limit or label needs them.
+    const bool limited = doc.m_asteroidsMagLimMode == 1;
     SMinorBodyState body;
-    if (!doc.m_showAsteroids || !GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
+    if (!doc.m_showAsteroids)
         return;
-    if (doc.m_asteroidsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+    if (limited || doc.m_asteroidsLabels) {
+        if (!GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
+            return;
+    } else if (ComputedResults(doc, ObjectAsteroid, e.index) == nullptr) {
+        return;
+    }
+    if (limited && body.magnitude > doc.m_viewMagLim)
         return;
     const SMinorBodySizes sizes = MinorBodySizes(chart.schemes.printing ? chart.geometry.m_pixelsPerMm : 0.0, 0.0);
     const int d = sizes.asteroidHalfDiagonal;
