@@ -14,6 +14,7 @@
 #include "QtColor.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -105,6 +106,59 @@ void WriteLabel(QPainter& painter, const SChartContext& chart, const SLogFont fo
                      text);
 }
 
+// The asteroid's diamond, drawn once into an image and then copied for every
+// body: a filled and outlined polygon per body costs the painter's stroker
+// each time. Kept for the last colour, size, pen and smoothing (the chart is
+// painted on the UI thread only).
+class CAsteroidStamp {
+public:
+    // The image and the offset of its centre, for these symbol properties.
+    const QImage& Image(const QColor& color, int halfDiagonal, int pen, bool antialiased, int& centre)
+    {
+        const QRgb rgba = color.rgba();
+        if (m_image.isNull() || rgba != m_rgba || halfDiagonal != m_halfDiagonal || pen != m_pen
+            || antialiased != m_antialiased) {
+            m_rgba = rgba;
+            m_halfDiagonal = halfDiagonal;
+            m_pen = pen;
+            m_antialiased = antialiased;
+            m_centre = halfDiagonal + pen + 1;
+            m_image = QImage(2 * m_centre + 1, 2 * m_centre + 1, QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::transparent);
+            QPainter stamp(&m_image);
+            stamp.setRenderHint(QPainter::Antialiasing, antialiased);
+            stamp.setPen(QPen(color, pen));
+            stamp.setBrush(color);
+            const int c = m_centre;
+            const int d = halfDiagonal;
+            const QPoint diamond[4] = {{c, c - d}, {c + d, c}, {c, c + d}, {c - d, c}};
+            stamp.drawPolygon(diamond, 4);
+        }
+        centre = m_centre;
+        return m_image;
+    }
+
+private:
+    QImage m_image;
+    QRgb m_rgba = 0;
+    int m_halfDiagonal = -1;
+    int m_pen = -1;
+    bool m_antialiased = false;
+    int m_centre = 0;
+};
+
+// True where a copied image lands on the same pixels as the painter's own
+// drawing: on the screen or an image, moved by whole pixels only, blended
+// over what is there.
+bool StampsMatchDrawing(const QPainter& painter, const SChartContext& chart)
+{
+    if (chart.schemes.printing || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
+        && transform.dy() == std::floor(transform.dy());
+}
+
 } // namespace
 
 SMinorBodySizes MinorBodySizes(double pixelsPerMm, double paperHeadMm)
@@ -166,17 +220,30 @@ double CometTailAngle(double cometRa, double cometDec, double sunRa, double sunD
     return NormalizeAngle(northAngle + p + kPi + kPi / 4.0);
 }
 
-bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
+namespace {
+
+// The results of record `index`, or none: they are empty until the first
+// update, and a catalogue read anew may hold more records than its last
+// results.
+const SMinorBodyResults* ComputedResults(const COrbeluneDoc& doc, int kind, int index)
 {
     const SMinorBodyResults* results = ResultsOf(doc, kind);
     if (results == nullptr || index < 0)
-        return false;
+        return nullptr;
     const int count = kind == ObjectAsteroid ? doc.m_asteroidCatalog.Count() : doc.m_cometCatalog.Count();
-    const std::size_t i = static_cast<std::size_t>(index);
-    // The results are empty until the first update, and a catalogue read anew
-    // may hold more records than its last results.
-    if (index >= count || i >= ComputedCount(*results))
+    if (index >= count || static_cast<std::size_t>(index) >= ComputedCount(*results))
+        return nullptr;
+    return results;
+}
+
+} // namespace
+
+bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state)
+{
+    const SMinorBodyResults* results = ComputedResults(doc, kind, index);
+    if (results == nullptr)
         return false;
+    const std::size_t i = static_cast<std::size_t>(index);
     state.magnitude = results->m_magnitude[i];
     state.distance = results->m_distance[i];
     state.ra = results->m_raTopocentric[i];
@@ -252,27 +319,46 @@ void AppendMinorBodies(const SChartContext& chart, SHitList<SDrawEntry>& list)
 void DrawAsteroid(QPainter& painter, const SChartContext& chart, const SDrawEntry& e)
 {
     const COrbeluneDoc& doc = chart.doc;
+    // Tens of thousands of diamonds a frame, in the order of their distance:
+    // the body's results are read only when its limit or label needs them.
+    const bool limited = doc.m_asteroidsMagLimMode == 1;
     SMinorBodyState body;
-    if (!doc.m_showAsteroids || !GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
+    if (!doc.m_showAsteroids)
         return;
-    if (doc.m_asteroidsMagLimMode == 1 && body.magnitude > doc.m_viewMagLim)
+    if (limited || doc.m_asteroidsLabels) {
+        if (!GetMinorBodyState(doc, ObjectAsteroid, e.index, body))
+            return;
+    } else if (ComputedResults(doc, ObjectAsteroid, e.index) == nullptr) {
+        return;
+    }
+    if (limited && body.magnitude > doc.m_viewMagLim)
         return;
     const SMinorBodySizes sizes = MinorBodySizes(chart.schemes.printing ? chart.geometry.m_pixelsPerMm : 0.0, 0.0);
     const int d = sizes.asteroidHalfDiagonal;
     const QColor color = ToQColor(chart.Color(doc.m_asteroidsAsteroidColor));
 
-    painter.save();
-    painter.setPen(QPen(color, sizes.asteroidPen));
-    painter.setBrush(color);
-    const QPoint diamond[4] = {{e.x, e.y - d}, {e.x + d, e.y}, {e.x, e.y + d}, {e.x - d, e.y}};
-    painter.drawPolygon(diamond, 4);
+    if (StampsMatchDrawing(painter, chart)) {
+        static CAsteroidStamp stamp;
+        int centre = 0;
+        const QImage& image = stamp.Image(color, d, sizes.asteroidPen,
+                                          painter.testRenderHint(QPainter::Antialiasing), centre);
+        painter.drawImage(QPoint(e.x - centre, e.y - centre), image);
+    } else {
+        painter.save();
+        painter.setPen(QPen(color, sizes.asteroidPen));
+        painter.setBrush(color);
+        const QPoint diamond[4] = {{e.x, e.y - d}, {e.x + d, e.y}, {e.x, e.y + d}, {e.x - d, e.y}};
+        painter.drawPolygon(diamond, 4);
+        painter.restore();
+    }
 
     if (doc.m_asteroidsLabels && (doc.m_asteroidsLabelMagLimMode != 1 || body.magnitude <= doc.m_asteroidsLabelMagLim)) {
         const QString text = MinorBodyLabel(MinorBodyName(doc, ObjectAsteroid, e.index), body.magnitude, body.distance,
                                             doc.m_asteroidsLabelName, doc.m_asteroidsLabelMag, doc.m_asteroidsLabelDist);
+        painter.save();
         WriteLabel(painter, chart, doc.m_asteroidsLabelFont, chart.Color(doc.m_asteroidsLabelColor), text, e.x, e.y, d);
+        painter.restore();
     }
-    painter.restore();
 }
 
 void DrawComet(QPainter& painter, const SChartContext& chart, const SDrawEntry& e)

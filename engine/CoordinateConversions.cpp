@@ -18,7 +18,10 @@ struct SObliquityCache
     double m_sin = 0.0;
     double m_cos = 1.0;
 };
-thread_local SObliquityCache g_obliquityCache;
+// The engine only ever links statically into the program, so its per-thread
+// caches can use the initial-exec model: a load from the thread pointer, not a
+// call to __tls_get_addr (the code is position-independent for Qt's sake).
+[[gnu::tls_model("initial-exec")]] thread_local SObliquityCache g_obliquityCache;
 
 const SObliquityCache& ObliquitySinCos(double obliquity)
 {

@@ -29,7 +29,10 @@ struct SNutationCache
     // N = R1(-eps') R3(-dpsi) R1(eps), by rows.
     double m_matrix[9] = {};
 };
-thread_local SNutationCache g_nutationCache;
+// The engine only ever links statically into the program, so its per-thread
+// caches can use the initial-exec model: a load from the thread pointer, not a
+// call to __tls_get_addr (the code is position-independent for Qt's sake).
+[[gnu::tls_model("initial-exec")]] thread_local SNutationCache g_nutationCache;
 
 // A fundamental argument in radians: the linear part reduced to one turn, then
 // the square and cube terms, all in arcseconds.

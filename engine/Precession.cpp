@@ -18,7 +18,10 @@ struct SPoleCache
     double m_ra = 0.0;
     double m_dec = kHalfPi;
 };
-thread_local SPoleCache g_poleCache;
+// The engine only ever links statically into the program, so its per-thread
+// caches can use the initial-exec model: a load from the thread pointer, not a
+// call to __tls_get_addr (the code is position-independent for Qt's sake).
+[[gnu::tls_model("initial-exec")]] thread_local SPoleCache g_poleCache;
 
 template <std::size_t N>
 double Horner(const double (&coefficients)[N], double x)
@@ -27,6 +30,86 @@ double Horner(const double (&coefficients)[N], double x)
     for (std::size_t k = N; k-- > 0;)
         sum = sum * x + coefficients[k];
     return sum;
+}
+
+// The sines and cosines of the four turns of PrecessVector for one date and
+// direction: equator to ecliptic (e1), along the ecliptic to the node (a1),
+// about the node (i1), back along the other ecliptic (a2), ecliptic to equator
+// (e2).
+struct SVectorTurn
+{
+    double m_jd = kEmptyCacheKey;
+    bool m_toJ2000 = false;
+    double m_cosE1 = 1.0, m_sinE1 = 0.0;
+    double m_cosA1 = 1.0, m_sinA1 = 0.0;
+    double m_cosI1 = 1.0, m_sinI1 = 0.0;
+    double m_cosA2 = 1.0, m_sinA2 = 0.0;
+    double m_cosE2 = 1.0, m_sinE2 = 0.0;
+};
+
+void ComputeVectorTurn(SVectorTurn& turn, bool toJ2000, double jd)
+{
+    const double u = (jd - kJ2000) / kDaysPerMillennium;
+    // General precession in longitude (arcseconds, a polynomial in u times u),
+    // node (radians) and inclination (radians, times u) of the moving ecliptic on
+    // the J2000 ecliptic.
+    static constexpr double kPrecession[] = {
+        50287.91959, 110.5414, 0.076, -0.235316, -0.0018055, 0.00017451,
+        0.000013095, 0.0000002424, -0.00000004759, -0.000000000866,
+    };
+    static constexpr double kNode[] = {
+        3.052115282424, -0.04207794833, 0.00007436169, 0.000000126, -0.00000018103,
+        -0.00000000354, 1.9e-10, 7.521313e-12, -1.547021e-12, -2.69151e-15, 6.6402e-16,
+    };
+    static constexpr double kInclination[] = {
+        0.00227850649, -0.0000162442, -0.0000006012, 1.32115526e-9, -5.4000441e-11,
+        2.4650839e-11, 2.50341e-13, -8.26287e-14, 7.3759e-17, 1.2147e-16,
+    };
+    const double pA = u * Horner(kPrecession, u) * kArcsecToRad;
+    const double w = Horner(kNode, u);
+    const double i = u * Horner(kInclination, u);
+    const double epsDate = MeanObliquity(jd);
+    const double e1 = toJ2000 ? epsDate : kObliquityJ2000;
+    const double a1 = toJ2000 ? w + pA : w;
+    const double i1 = toJ2000 ? -i : i;
+    const double a2 = toJ2000 ? -w : -w - pA;
+    const double e2 = toJ2000 ? kObliquityJ2000 : epsDate;
+    turn.m_cosE1 = std::cos(e1);
+    turn.m_sinE1 = std::sin(e1);
+    turn.m_cosA1 = std::cos(a1);
+    turn.m_sinA1 = std::sin(a1);
+    turn.m_cosI1 = std::cos(i1);
+    turn.m_sinI1 = std::sin(i1);
+    turn.m_cosA2 = std::cos(a2);
+    turn.m_sinA2 = std::sin(a2);
+    turn.m_cosE2 = std::cos(e2);
+    turn.m_sinE2 = std::sin(e2);
+    turn.m_toJ2000 = toJ2000;
+    turn.m_jd = jd;
+}
+
+// The turns of the last two dates and directions PrecessVector was asked for:
+// the apparent place of a body precesses both to B1950 and to its date, body
+// after body. Each thread keeps its own; the older entry gives way.
+struct SVectorTurnCache
+{
+    SVectorTurn m_entries[2];
+    int m_newest = 0;
+};
+// Initial-exec, as the pole cache above.
+[[gnu::tls_model("initial-exec")]] thread_local SVectorTurnCache g_vectorTurnCache;
+
+const SVectorTurn& VectorTurnOf(bool toJ2000, double jd)
+{
+    SVectorTurnCache& cache = g_vectorTurnCache;
+    for (const SVectorTurn& entry : cache.m_entries) {
+        if (entry.m_jd == jd && entry.m_toJ2000 == toJ2000)
+            return entry;
+    }
+    cache.m_newest ^= 1;
+    SVectorTurn& entry = cache.m_entries[cache.m_newest];
+    ComputeVectorTurn(entry, toJ2000, jd);
+    return entry;
 }
 
 }  // namespace
@@ -64,49 +147,22 @@ void PrecessVector(double v[3], int direction, double jd)
 {
     if (jd == kJ2000)
         return;
-    const double u = (jd - kJ2000) / kDaysPerMillennium;
-    const bool toJ2000 = direction == kToJ2000;
-
-    // General precession in longitude (arcseconds, a polynomial in u times u),
-    // node (radians) and inclination (radians, times u) of the moving ecliptic on
-    // the J2000 ecliptic.
-    static constexpr double kPrecession[] = {
-        50287.91959, 110.5414, 0.076, -0.235316, -0.0018055, 0.00017451,
-        0.000013095, 0.0000002424, -0.00000004759, -0.000000000866,
-    };
-    static constexpr double kNode[] = {
-        3.052115282424, -0.04207794833, 0.00007436169, 0.000000126, -0.00000018103,
-        -0.00000000354, 1.9e-10, 7.521313e-12, -1.547021e-12, -2.69151e-15, 6.6402e-16,
-    };
-    static constexpr double kInclination[] = {
-        0.00227850649, -0.0000162442, -0.0000006012, 1.32115526e-9, -5.4000441e-11,
-        2.4650839e-11, 2.50341e-13, -8.26287e-14, 7.3759e-17, 1.2147e-16,
-    };
-    const double pA = u * Horner(kPrecession, u) * kArcsecToRad;
-    const double w = Horner(kNode, u);
-    const double i = u * Horner(kInclination, u);
-
-    const double epsDate = MeanObliquity(jd);
+    const SVectorTurn& turn = VectorTurnOf(direction == kToJ2000, jd);
     // Equator to ecliptic.
-    const double e1 = toJ2000 ? epsDate : kObliquityJ2000;
     const double x1 = v[0];
-    const double y1 = std::cos(e1) * v[1] + std::sin(e1) * v[2];
-    const double z1 = -std::sin(e1) * v[1] + std::cos(e1) * v[2];
+    const double y1 = turn.m_cosE1 * v[1] + turn.m_sinE1 * v[2];
+    const double z1 = -turn.m_sinE1 * v[1] + turn.m_cosE1 * v[2];
     // From the one ecliptic to the other through their common node.
-    const double a1 = toJ2000 ? w + pA : w;
-    const double x2 = std::cos(a1) * x1 + std::sin(a1) * y1;
-    const double y2 = -std::sin(a1) * x1 + std::cos(a1) * y1;
-    const double i1 = toJ2000 ? -i : i;
-    const double y3 = std::cos(i1) * y2 + std::sin(i1) * z1;
-    const double z3 = -std::sin(i1) * y2 + std::cos(i1) * z1;
-    const double a2 = toJ2000 ? -w : -w - pA;
-    const double x4 = std::cos(a2) * x2 + std::sin(a2) * y3;
-    const double y4 = -std::sin(a2) * x2 + std::cos(a2) * y3;
+    const double x2 = turn.m_cosA1 * x1 + turn.m_sinA1 * y1;
+    const double y2 = -turn.m_sinA1 * x1 + turn.m_cosA1 * y1;
+    const double y3 = turn.m_cosI1 * y2 + turn.m_sinI1 * z1;
+    const double z3 = -turn.m_sinI1 * y2 + turn.m_cosI1 * z1;
+    const double x4 = turn.m_cosA2 * x2 + turn.m_sinA2 * y3;
+    const double y4 = -turn.m_sinA2 * x2 + turn.m_cosA2 * y3;
     // Ecliptic back to equator.
-    const double e2 = toJ2000 ? kObliquityJ2000 : epsDate;
     v[0] = x4;
-    v[1] = std::cos(e2) * y4 - std::sin(e2) * z3;
-    v[2] = std::sin(e2) * y4 + std::cos(e2) * z3;
+    v[1] = turn.m_cosE2 * y4 - turn.m_sinE2 * z3;
+    v[2] = turn.m_sinE2 * y4 + turn.m_cosE2 * z3;
 }
 
 double PrecessPositionAngle(double jd, double ra, double dec, double pa)

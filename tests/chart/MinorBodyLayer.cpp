@@ -221,3 +221,55 @@ TEST(MinorBodyLayer, DrawnShapesOnScreen)
         EXPECT_TRUE(InkBox(f.DrawFirst(c.kind)).isEmpty());
     }
 }
+
+TEST(MinorBodyLayer, AsteroidSymbolMatchesThePaintersDiamond)
+{
+    SMinorBodyChart f(ObjectAsteroid);
+    struct Case {
+        COLORREF color;
+        QPoint at;
+        bool antialiased;
+        QPointF moved;  // the painter's own translation
+    };
+    // Colours one after the other (each draw must take up the new one), a
+    // smoothed painter, and painters moved by whole and by half pixels.
+    const Case cases[] = {
+        {RGB(255, 255, 0), QPoint(200, 150), false, QPointF()},
+        {RGB(40, 200, 255), QPoint(17, 281), false, QPointF()},
+        {RGB(40, 200, 255), QPoint(-2, 150), false, QPointF()},
+        {RGB(255, 90, 10), QPoint(120, 33), true, QPointF()},
+        {RGB(255, 90, 10), QPoint(120, 33), false, QPointF(7.0, -3.0)},
+        {RGB(128, 255, 128), QPoint(300, 200), false, QPointF(0.5, 0.5)},
+    };
+    for (const Case& c : cases) {
+        for (COLORREF& color : f.doc.m_asteroidsAsteroidColor)
+            color = c.color;
+        f.list.count = 0;
+        f.list.Add({ObjectAsteroid, 0, c.at.x(), c.at.y(), 3, 1.0});
+        QImage drawn(400, 300, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        QImage expected = drawn;
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+            painter.translate(c.moved);
+            DrawAsteroid(painter, f.view.LayerContext(painter), f.list[0]);
+        }
+        {
+            // The diamond as the painter itself draws it: 3 pixels to each
+            // corner, outlined with a one-pixel pen of the fill's colour.
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+            painter.translate(c.moved);
+            const QColor color(GetRValue(c.color), GetGValue(c.color), GetBValue(c.color));
+            painter.setPen(QPen(color, 1));
+            painter.setBrush(color);
+            const int x = c.at.x();
+            const int y = c.at.y();
+            const QPoint diamond[4] = {{x, y - 3}, {x + 3, y}, {x, y + 3}, {x - 3, y}};
+            painter.drawPolygon(diamond, 4);
+        }
+        EXPECT_EQ(drawn, expected) << c.at.x() << "," << c.at.y() << " moved " << c.moved.x();
+        EXPECT_FALSE(InkBox(drawn).isEmpty());
+    }
+}

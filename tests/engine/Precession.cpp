@@ -74,6 +74,31 @@ TEST(Precession, VectorPrecessionRoundTripsAndAgreesWithTheMatrix)
     EXPECT_LT(worst, 0.2);
 }
 
+TEST(Precession, VectorPrecessionToAlternatingDatesAgreesWithTheMatrix)
+{
+    // A body's place goes to B1950 and to its date in turn, and the next body
+    // may ask for a third date: each call must use its own date and direction,
+    // here checked against the IAU 1976 matrix (within the two models' 0.2").
+    const double dates[] = {kJdB1950, kJ2050, kJdB1950, 2440000.5, kJ2050, 2440000.5, kJdB1950};
+    const double v[3] = {0.48, -0.6, 0.64};
+    for (int round = 0; round < 2; ++round) {
+        for (double jd : dates) {
+            SRotation matrix;
+            PrecessionMatrix(matrix, kJ2000, jd);
+            double byMatrix[3];
+            MultiplyMatrixVector(matrix.m_matrix, v, byMatrix);
+            double byVector[3] = {v[0], v[1], v[2]};
+            PrecessVector(byVector, kToDate, jd);
+            const double d[3] = {byVector[0] - byMatrix[0], byVector[1] - byMatrix[1], byVector[2] - byMatrix[2]};
+            EXPECT_LT(VectorLength(d) * kRadToArcsec, 0.2) << jd;
+            // And back again, which the same date's other direction undoes.
+            PrecessVector(byVector, kToJ2000, jd);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(byVector[k], v[k], 1e-14) << jd;
+        }
+    }
+}
+
 TEST(Precession, PositionAngleOfDate)
 {
     // At J2000 the pole of date is the J2000 pole: nothing turns.
