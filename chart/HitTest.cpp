@@ -135,42 +135,48 @@ bool FindPathPosition(const SChartHits& hits, QPoint p, int& type, int& index, d
     return found;
 }
 
-bool COrbeluneView::HitTestStars(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestStars(int x, int y) const
 {
-    return FindStar(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindStar(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestDeepSky(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestDeepSky(int x, int y) const
 {
-    return FindDeepSkyObject(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindDeepSkyObject(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestSolarSystem(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestSolarSystem(int x, int y) const
 {
-    return FindSolarSystemBody(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindSolarSystemBody(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestMeteorShowers(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestMeteorShowers(int x, int y) const
 {
-    return FindMeteorShower(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindMeteorShower(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestAntisolarPoint(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestAntisolarPoint(int x, int y) const
 {
-    return FindAntisolarPoint(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindAntisolarPoint(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestEarthShadow(int& type, int& index, int x, int y) const
+SObjectRef COrbeluneView::HitTestEarthShadow(int x, int y) const
 {
-    return FindEarthShadow(m_hits, ClientToLogical(x, y), type, index);
+    SObjectRef hit;
+    return FindEarthShadow(m_hits, ClientToLogical(x, y), hit.type, hit.index) ? hit : SObjectRef{};
 }
 
-bool COrbeluneView::HitTestPaths(int& type, int& index, double& jd, int x, int y) const
+COrbeluneView::SPathPositionHit COrbeluneView::HitTestPaths(int x, int y) const
 {
-    type = ObjectNone;
-    index = -1;
-    jd = 0.0;
-    return FindPathPosition(m_hits, ClientToLogical(x, y), type, index, jd);
+    SPathPositionHit hit;
+    if (!FindPathPosition(m_hits, ClientToLogical(x, y), hit.object.type, hit.object.index, hit.jd))
+        return {};
+    return hit;
 }
 
 // --- Points of the chart -----------------------------------------------------------

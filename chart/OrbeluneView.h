@@ -253,17 +253,23 @@ public:
 
     // --- Hit tests and positions (on the state of the last render) ------------
 
-    bool HitTestStars(int& type, int& index, int x, int y) const;
-    bool HitTestDeepSky(int& type, int& index, int x, int y) const;
-    bool HitTestSolarSystem(int& type, int& index, int x, int y) const;
-    bool HitTestAntisolarPoint(int& type, int& index, int x, int y) const;
-    bool HitTestEarthShadow(int& type, int& index, int x, int y) const;
-    bool HitTestMeteorShowers(int& type, int& index, int x, int y) const;
+    // The object of a layer under the point, as PickObject names it; an
+    // empty reference (ObjectNone) when the layer has none there.
+    SObjectRef HitTestStars(int x, int y) const;
+    SObjectRef HitTestDeepSky(int x, int y) const;
+    SObjectRef HitTestSolarSystem(int x, int y) const;
+    SObjectRef HitTestAntisolarPoint(int x, int y) const;
+    SObjectRef HitTestEarthShadow(int x, int y) const;
+    SObjectRef HitTestMeteorShowers(int x, int y) const;
     // The path position nearest the point within 6 units, among the positions
     // the paths layer drew in the last render: the path's object and the
-    // position's Julian date (universal time). Without one: false, type 0,
-    // index -1, 0.0.
-    bool HitTestPaths(int& type, int& index, double& jd, int x, int y) const;
+    // position's Julian date (universal time). Without one: an empty
+    // reference and 0.0.
+    struct SPathPositionHit {
+        SObjectRef object;
+        double jd = 0.0;
+    };
+    SPathPositionHit HitTestPaths(int x, int y) const;
     bool IsPointOnSky(int x, int y) const;
     bool PointToEquatorial(double& ra, double& dec, int x, int y) const;
     // The altitude is apparent when the chart refracts.

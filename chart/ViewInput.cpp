@@ -140,14 +140,14 @@ bool COrbeluneView::CanScrollDown() const
 
 SObjectRef COrbeluneView::PickObject(int x, int y, bool skyPoint) const
 {
-    using HitTest = bool (COrbeluneView::*)(int&, int&, int, int) const;
+    using HitTest = SObjectRef (COrbeluneView::*)(int, int) const;
     constexpr HitTest kOrder[] = {
         &COrbeluneView::HitTestSolarSystem,   &COrbeluneView::HitTestStars,   &COrbeluneView::HitTestMeteorShowers,
         &COrbeluneView::HitTestAntisolarPoint, &COrbeluneView::HitTestDeepSky, &COrbeluneView::HitTestEarthShadow,
     };
     for (HitTest test : kOrder) {
-        SObjectRef hit;
-        if ((this->*test)(hit.type, hit.index, x, y))
+        const SObjectRef hit = (this->*test)(x, y);
+        if (hit.type != ObjectNone)
             return hit;
     }
     if (skyPoint && IsPointOnSky(x, y))
@@ -165,13 +165,13 @@ std::vector<int> COrbeluneView::BuildContextMenu(int x, int y)
 
     // The solar system first, then the path positions (which may lie on a
     // body's own path), then the rest of the pick order.
-    SObjectRef hit;
+    SObjectRef hit = HitTestSolarSystem(x, y);
     bool pathPosition = false;
-    if (!HitTestSolarSystem(hit.type, hit.index, x, y)) {
-        double jd = 0.0;
-        if (HitTestPaths(hit.type, hit.index, jd, x, y)) {
+    if (hit.type == ObjectNone) {
+        if (const SPathPositionHit position = HitTestPaths(x, y); position.object.type != ObjectNone) {
+            hit = position.object;
             pathPosition = true;
-            m_target.m_clickPathTime = jd;
+            m_target.m_clickPathTime = position.jd;
         } else {
             hit = PickObject(x, y, true);
         }

@@ -189,18 +189,8 @@ private:
 
 SObjectRef TooltipObject(const COrbeluneView& view, int x, int y)
 {
-    using HitTest = bool (COrbeluneView::*)(int&, int&, int, int) const;
-    constexpr HitTest kOrder[] = {
-        &COrbeluneView::HitTestSolarSystem,    &COrbeluneView::HitTestStars,
-        &COrbeluneView::HitTestMeteorShowers,  &COrbeluneView::HitTestAntisolarPoint,
-        &COrbeluneView::HitTestDeepSky,        &COrbeluneView::HitTestEarthShadow,
-    };
-    for (HitTest test : kOrder) {
-        SObjectRef hit;
-        if ((view.*test)(hit.type, hit.index, x, y))
-            return hit;
-    }
-    return {};
+    // The pick order of a click, without the sky point.
+    return view.PickObject(x, y, false);
 }
 
 QStringList TooltipLines(const COrbeluneDoc& doc, const SObjectRef& object)

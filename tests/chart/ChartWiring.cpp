@@ -168,10 +168,10 @@ TEST(ChartWiring, StartUpSizesTheHitListsOfTheUserCatalogues)
     EXPECT_GT(listed[1], comets / 3);
     ASSERT_GT(c.view.Hits().m_showerHits.count, 10);
     const SHitEntry radiant = c.view.Hits().m_showerHits[0];
-    int type = 0, index = -1;
-    ASSERT_TRUE(c.view.HitTestMeteorShowers(type, index, radiant.x + 1, radiant.y));
-    EXPECT_EQ(type, ObjectMeteorShower);
-    EXPECT_EQ(index, radiant.index);
+    const SObjectRef hit = c.view.HitTestMeteorShowers(radiant.x + 1, radiant.y);
+    ASSERT_NE(hit.type, ObjectNone);
+    EXPECT_EQ(hit.type, ObjectMeteorShower);
+    EXPECT_EQ(hit.index, radiant.index);
 
     // A catalogue read anew with another count: the next render sizes the
     // list for it.
@@ -336,10 +336,8 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     for (int i = 0; i < 10; ++i)
         ASSERT_LT(c.doc.m_paths[0]->posCoord2[i], -0.5);
     c.Render(600, 600);
-    int type = 0, index = -1;
-    double jd = 0.0;
     for (QPoint p : {QPoint(0, 0), QPoint(2, 2), QPoint(5, 0)})
-        EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, p.x(), p.y())) << p.x() << ", " << p.y();
+        EXPECT_EQ(c.view.HitTestPaths(p.x(), p.y()).object.type, ObjectNone) << p.x() << ", " << p.y();
 
     // The Moon every two hours, looking at it: every position is drawn (about
     // 11 pixels apart) and found.
@@ -353,17 +351,18 @@ TEST(ChartWiring, PathsAreHitOnlyWhereTheyAreDrawn)
     c.Render(600, 600);
     ASSERT_EQ(c.view.Hits().m_pathHits.size(), 10u);
     const QPoint drawn(moon.posScreenX[5], moon.posScreenY[5]);
-    ASSERT_TRUE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
-    EXPECT_EQ(type, PathObjectSolarSystem);
-    EXPECT_EQ(index, 3);
-    EXPECT_EQ(jd, moon.posJd[5]);
+    const COrbeluneView::SPathPositionHit position = c.view.HitTestPaths(drawn.x(), drawn.y());
+    ASSERT_NE(position.object.type, ObjectNone);
+    EXPECT_EQ(position.object.type, PathObjectSolarSystem);
+    EXPECT_EQ(position.object.index, 3);
+    EXPECT_EQ(position.jd, moon.posJd[5]);
 
     // Turned to the opposite sky, the path is on the back side and not drawn:
     // where it stood before, nothing is found.
     c.view.SetEquatorialCenter(NormalizeAngle(moon.posCoord1[5] + kPi), -moon.posCoord2[5]);
     c.Render(600, 600);
     EXPECT_TRUE(c.view.Hits().m_pathHits.empty());
-    EXPECT_FALSE(c.view.HitTestPaths(type, index, jd, drawn.x(), drawn.y()));
+    EXPECT_EQ(c.view.HitTestPaths(drawn.x(), drawn.y()).object.type, ObjectNone);
 }
 
 // With tails pointing away from the Sun, a comet's tail on the chart runs

@@ -71,11 +71,10 @@ TEST(EveryStarChart, AFaintStarIsDrawnAndFoundWhereItStands)
     EXPECT_LE((projected - centre).manhattanLength(), 1);
     EXPECT_EQ(entry->radius, 2) << "the smallest size, and the 2 the pointer gets";
 
-    int type = 0;
-    int index = -1;
-    ASSERT_TRUE(c.view.HitTestStars(type, index, projected.x(), projected.y()));
-    EXPECT_EQ(type, ObjectStar);
-    EXPECT_EQ(index, proxima);
+    const SObjectRef hit = c.view.HitTestStars(projected.x(), projected.y());
+    ASSERT_NE(hit.type, ObjectNone);
+    EXPECT_EQ(hit.type, ObjectStar);
+    EXPECT_EQ(hit.index, proxima);
     EXPECT_NE(stars.pixel(projected), c.view.SkyColor() | 0xff000000u) << "drawn";
 
     c.doc.m_starsMagLimMode = 1;

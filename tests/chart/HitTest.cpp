@@ -71,8 +71,8 @@ TEST(HitTest, OtherListsAndMarkers)
     // A marker answers only while the last render drew it.
     SChartFixture f;
     f.Render(400, 300); // the layer is not drawn: the list is empty
-    EXPECT_FALSE(f.view.HitTestAntisolarPoint(type, index, 30, 30));
-    EXPECT_FALSE(f.view.HitTestEarthShadow(type, index, 30, 30));
+    EXPECT_EQ(f.view.HitTestAntisolarPoint(30, 30).type, ObjectNone);
+    EXPECT_EQ(f.view.HitTestEarthShadow(30, 30).type, ObjectNone);
 }
 
 TEST(HitTest, PointsReadBackWhatTheProjectionDrew)

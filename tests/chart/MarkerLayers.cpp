@@ -40,10 +40,8 @@ TEST(MarkerLayers, AntisolarPointOppositeTheSun)
     EXPECT_NEAR(e.x, 200, 1);
     EXPECT_NEAR(e.y, 150, 1);
     EXPECT_EQ(e.radius, 7);
-    int type = 0, index = -1;
-    EXPECT_TRUE(f.view.HitTestAntisolarPoint(type, index, e.x - 9, e.y));
-    EXPECT_EQ(type, ObjectAntisolarPoint);
-    EXPECT_FALSE(f.view.HitTestAntisolarPoint(type, index, e.x - 10, e.y));
+    EXPECT_EQ(f.view.HitTestAntisolarPoint(e.x - 9, e.y).type, ObjectAntisolarPoint);
+    EXPECT_EQ(f.view.HitTestAntisolarPoint(e.x - 10, e.y).type, ObjectNone);
 
     // The ticks run from 3 to 7 pixels off the centre, the centre stays empty.
     QImage image(40, 40, QImage::Format_RGB32);
@@ -81,8 +79,7 @@ TEST(MarkerLayers, HiddenOrBelowTheHorizonLeavesNoEntry)
         f.doc.m_viewBelowHorizon = c.belowHorizon;
         f.Render(400, 300);
         EXPECT_EQ(f.view.Hits().m_antisolarHit.count, c.count) << c.shown << c.belowHorizon;
-        int type = 0, index = -1;
-        EXPECT_EQ(f.view.HitTestAntisolarPoint(type, index, 200, 150), c.count == 1);
+        EXPECT_EQ(f.view.HitTestAntisolarPoint(200, 150).type != ObjectNone, c.count == 1);
     }
 }
 
@@ -117,10 +114,8 @@ TEST(MarkerLayers, EarthShadowRadiiAndCentre)
     EXPECT_EQ(e.radius, onChart.penumbra);
     EXPECT_GT(onChart.penumbra, onChart.umbra);
     EXPECT_GT(onChart.umbra, 5);
-    int type = 0, index = -1;
-    EXPECT_TRUE(f.view.HitTestEarthShadow(type, index, e.x + e.radius + 2, e.y));
-    EXPECT_EQ(type, ObjectEarthShadow);
-    EXPECT_FALSE(f.view.HitTestEarthShadow(type, index, e.x + e.radius + 3, e.y));
+    EXPECT_EQ(f.view.HitTestEarthShadow(e.x + e.radius + 2, e.y).type, ObjectEarthShadow);
+    EXPECT_EQ(f.view.HitTestEarthShadow(e.x + e.radius + 3, e.y).type, ObjectNone);
 }
 
 TEST(MarkerLayers, MarkInvertsAndTwiceRemoves)

@@ -129,11 +129,10 @@ TEST(MeteorShowerLayer, RadiantListedHitAndDrawn)
     EXPECT_EQ(ra, f.doc.m_meteorShowers[0].m_raOfDate);
     EXPECT_EQ(dec, f.doc.m_meteorShowers[0].m_decOfDate);
     EXPECT_FALSE(f.view.GetObjectPosition(ObjectMeteorShower, 1, ra, dec));
-    int type = 0, index = -1;
-    EXPECT_TRUE(f.view.HitTestMeteorShowers(type, index, e.x, e.y + 9));
-    EXPECT_EQ(type, ObjectMeteorShower);
-    EXPECT_EQ(index, 0);
-    EXPECT_FALSE(f.view.HitTestMeteorShowers(type, index, e.x, e.y + 10));
+    const SObjectRef hit = f.view.HitTestMeteorShowers(e.x, e.y + 9);
+    EXPECT_EQ(hit.type, ObjectMeteorShower);
+    EXPECT_EQ(hit.index, 0);
+    EXPECT_EQ(f.view.HitTestMeteorShowers(e.x, e.y + 10).type, ObjectNone);
 
     // The glyph: rays from 3 to 7 pixels off the centre, the middle empty.
     QImage image(100, 100, QImage::Format_RGB32);

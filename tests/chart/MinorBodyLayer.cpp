@@ -150,11 +150,10 @@ TEST(MinorBodyLayer, EntriesPositionsAndHits)
         EXPECT_NEAR(e.y, 150, 1);
         EXPECT_EQ(e.radius, kind == ObjectAsteroid ? 3 : 7);
         EXPECT_GT(e.distance, 0.0);
-        int type = 0, index = -1;
-        EXPECT_TRUE(f.view.HitTestSolarSystem(type, index, e.x + e.radius + 2, e.y));
-        EXPECT_EQ(type, kind);
-        EXPECT_EQ(index, 0);
-        EXPECT_FALSE(f.view.HitTestSolarSystem(type, index, e.x + e.radius + 3, e.y));
+        const SObjectRef hit = f.view.HitTestSolarSystem(e.x + e.radius + 2, e.y);
+        EXPECT_EQ(hit.type, kind);
+        EXPECT_EQ(hit.index, 0);
+        EXPECT_EQ(f.view.HitTestSolarSystem(e.x + e.radius + 3, e.y).type, ObjectNone);
 
         // Positions come from the topocentric place; indices outside the
         // catalogue have none.

@@ -45,11 +45,9 @@ TEST(OpenedChart, TheViewCentresOnTheChartsObjectAndDrawsItsPath)
     EXPECT_NEAR(view.Geometry().m_equSpan.centerLat, dec, 1e-9);
 
     // The path's first position is Jupiter at the chart's time: the centre.
-    int type = 0;
-    int index = -1;
-    double jd = 0.0;
-    ASSERT_TRUE(view.HitTestPaths(type, index, jd, 400, 300));
-    EXPECT_EQ(type, kSolarSystem);
-    EXPECT_EQ(index, kJupiter);
-    EXPECT_EQ(jd, doc.m_jd);
+    const COrbeluneView::SPathPositionHit hit = view.HitTestPaths(400, 300);
+    ASSERT_NE(hit.object.type, ObjectNone);
+    EXPECT_EQ(hit.object.type, kSolarSystem);
+    EXPECT_EQ(hit.object.index, kJupiter);
+    EXPECT_EQ(hit.jd, doc.m_jd);
 }

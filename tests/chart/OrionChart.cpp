@@ -134,10 +134,10 @@ TEST_F(OrionChart, StarsLandOnTheirPixelsAndAnswerThePointer)
             const int sizeClass = static_cast<int>(std::trunc(std::trunc(f.doc.m_viewMagLim + 0.0001) - star.v / 1000.0 + 0.5));
             EXPECT_EQ(entry->radius, std::clamp(sizeClass, 0, 11) + 2) << kOrion[i].name;
 
-            int type = 0, index = -1;
-            ASSERT_TRUE(f.view.HitTestStars(type, index, expected.x() + 1, expected.y())) << kOrion[i].name;
-            EXPECT_EQ(type, ObjectStar);
-            EXPECT_EQ(index, i);
+            const SObjectRef hit = f.view.HitTestStars(expected.x() + 1, expected.y());
+            ASSERT_NE(hit.type, ObjectNone) << kOrion[i].name;
+            EXPECT_EQ(hit.type, ObjectStar);
+            EXPECT_EQ(hit.index, i);
             double ra = 0.0, dec = 0.0;
             ASSERT_TRUE(f.view.GetObjectPosition(ObjectStar, i, ra, dec));
             EXPECT_EQ(ra, star.raOfDate);
@@ -147,8 +147,7 @@ TEST_F(OrionChart, StarsLandOnTheirPixelsAndAnswerThePointer)
         // Faintest first: Mintaka heads the list, Rigel closes it.
         EXPECT_EQ(f.view.Hits().m_starHits[0].index, 6);
         EXPECT_EQ(f.view.Hits().m_starHits[kOrionCount - 1].index, 0);
-        int type = 0, index = -1;
-        EXPECT_FALSE(f.view.HitTestStars(type, index, 5, 5));
+        EXPECT_EQ(f.view.HitTestStars(5, 5).type, ObjectNone);
     }
     double ra = 0.0, dec = 0.0;
     EXPECT_FALSE(f.view.GetObjectPosition(ObjectStar, kOrionCount, ra, dec));
@@ -288,10 +287,10 @@ TEST_F(OrionChart, DeepSkyObjectsAreListedByTheirRules)
     f.doc.m_viewFov = Deg(40.0);
     f.Render(800, 600);
     const QPoint m42 = Expected(dsos.m_dsos[0].m_raOfDate, dsos.m_dsos[0].m_decOfDate, 800, 600);
-    int type = 0, index = -1;
-    ASSERT_TRUE(f.view.HitTestDeepSky(type, index, m42.x(), m42.y() + 3));
-    EXPECT_EQ(type, ObjectDeepSky);
-    EXPECT_EQ(index, 0);
+    const SObjectRef hit = f.view.HitTestDeepSky(m42.x(), m42.y() + 3);
+    ASSERT_NE(hit.type, ObjectNone);
+    EXPECT_EQ(hit.type, ObjectDeepSky);
+    EXPECT_EQ(hit.index, 0);
     double ra = 0.0, dec = 0.0;
     ASSERT_TRUE(f.view.GetObjectPosition(ObjectDeepSky, 0, ra, dec));
     EXPECT_EQ(dec, dsos.m_dsos[0].m_decOfDate);
@@ -331,9 +330,9 @@ TEST_F(OrionChart, ACompanionOnABrighterRecordIsDrawnOnce)
     EXPECT_EQ(f.view.Hits().m_starHits.count, kOrionCount);
     EXPECT_EQ(StarEntry(kOrionCount), nullptr);
     ASSERT_NE(StarEntry(4), nullptr);
-    int type = 0, index = -1;
-    ASSERT_TRUE(f.view.HitTestStars(type, index, StarEntry(4)->x, StarEntry(4)->y));
-    EXPECT_EQ(index, 4);
+    const SObjectRef hit = f.view.HitTestStars(StarEntry(4)->x, StarEntry(4)->y);
+    ASSERT_NE(hit.type, ObjectNone);
+    EXPECT_EQ(hit.index, 4);
 
     // Close enough in that the two discs part, the companion is a star of
     // its own again.

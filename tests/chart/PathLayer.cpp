@@ -67,14 +67,12 @@ TEST(PathLayer, DrawsTheLineAndMarksAndStoresEveryProjectedPoint)
 TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
 {
     SPathChart f;
-    int type = -5, index = -5;
-    double jd = -5.0;
     f.doc.RemoveAllPaths();
     f.Render(400, 300);
-    EXPECT_FALSE(f.view.HitTestPaths(type, index, jd, 100, 100));
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(index, -1);
-    EXPECT_EQ(jd, 0.0);
+    const COrbeluneView::SPathPositionHit none = f.view.HitTestPaths(100, 100);
+    EXPECT_EQ(none.object.type, 0);
+    EXPECT_EQ(none.object.index, -1);
+    EXPECT_EQ(none.jd, 0.0);
 
     // Two Mars positions 10 pixels apart, a Moon position 10 pixels beyond
     // and one far off, drawn by a render.
@@ -108,10 +106,11 @@ TEST(PathLayer, HitTestFindsTheNearestDrawnPointWithinSix)
         { 200, 200, false, 0, 0.0 },
     };
     for (const SCase& c : cases) {
-        EXPECT_EQ(f.view.HitTestPaths(type, index, jd, c.x, c.y), c.hit) << c.x << "," << c.y;
-        EXPECT_EQ(type, c.hit ? PathObjectSolarSystem : 0);
-        EXPECT_EQ(index, c.hit ? c.index : -1);
-        EXPECT_EQ(jd, c.jd);
+        const COrbeluneView::SPathPositionHit hit = f.view.HitTestPaths(c.x, c.y);
+        EXPECT_EQ(hit.object.type != ObjectNone, c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(hit.object.type, c.hit ? PathObjectSolarSystem : 0);
+        EXPECT_EQ(hit.object.index, c.hit ? c.index : -1);
+        EXPECT_EQ(hit.jd, c.jd);
     }
 }
 

@@ -115,16 +115,16 @@ TEST(SolarSystemPositions, BodiesAreFoundWhereTheyAreDrawn)
         ASSERT_TRUE(GetBodyPlace(f.doc, s, place));
         EXPECT_EQ(ra, place.ra);
         EXPECT_EQ(dec, place.dec);
-        int type = 0, index = -1;
-        ASSERT_TRUE(f.view.HitTestSolarSystem(type, index, 200, 150)) << s;
-        EXPECT_EQ(type, ObjectSolarSystem);
-        EXPECT_EQ(index, s);
+        const SObjectRef hit = f.view.HitTestSolarSystem(200, 150);
+        ASSERT_NE(hit.type, ObjectNone) << s;
+        EXPECT_EQ(hit.type, ObjectSolarSystem);
+        EXPECT_EQ(hit.index, s);
         // Just beyond the drawn radius plus the slack nothing is hit.
         const int at = FindEntry(f.view, ObjectSolarSystem, s);
         ASSERT_GE(at, 0);
         const int reach = f.view.Hits().m_solarHits[static_cast<std::size_t>(at)].radius + 2;
-        EXPECT_FALSE(f.view.HitTestSolarSystem(type, index, 200, 150 - reach - 1) && type == ObjectSolarSystem
-                     && index == s)
+        const SObjectRef beyond = f.view.HitTestSolarSystem(200, 150 - reach - 1);
+        EXPECT_FALSE(beyond.type == ObjectSolarSystem && beyond.index == s)
             << s;
         EXPECT_NE(image.pixel(200, 150), image.pixel(2, 2)) << s;
     }
