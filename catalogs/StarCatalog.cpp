@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -90,6 +92,11 @@ int ColorClassFromBMinusV(std::int16_t bMinusV)
 
 void CStarCatalog::Load(const QString& dataFolder)
 {
+    Load(dataFolder, {});
+}
+
+void CStarCatalog::Load(const QString& dataFolder, const std::function<void()>& alongside)
+{
     m_dataFolder = DataFolderOr(dataFolder);
     InvalidatePositions();
     m_stars.clear();
@@ -100,9 +107,30 @@ void CStarCatalog::Load(const QString& dataFolder)
     m_spectralTypesRead = false;
 
     QFile stars;
-    if (!OpenDataFile(stars, m_dataFolder, kStarsFile))
+    if (!OpenDataFile(stars, m_dataFolder, kStarsFile)) {
+        if (alongside)
+            alongside();
         return;
-    ReadStars(stars);
+    }
+    if (alongside) {
+        // The second thread touches only the opened file and this catalogue's
+        // records, which nothing else reads before it has been joined.
+        const auto decode = [this, &stars] {
+            ReadStars(stars);
+            AssignSkyCells();
+        };
+        std::thread decoder;
+        try {
+            decoder = std::thread(decode);
+        } catch (const std::system_error&) {
+            decode();
+        }
+        alongside();
+        if (decoder.joinable())
+            decoder.join();
+    } else {
+        ReadStars(stars);
+    }
     stars.close();
 
     QFile flamsteed;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,13 @@ public:
     // only what it would have supplied stays empty; without "Stars.dat" the
     // other files are not read. Reading again replaces what was read before.
     void Load(const QString& dataFolder = QString());
+    // The same, with `alongside` run on the calling thread while the star
+    // records are decoded and given their sub-cells (AssignSkyCells) on a
+    // second one: the program's start reads its other catalogues meanwhile.
+    // Every file is opened and every message shown on the calling thread;
+    // `alongside` runs exactly once, also when "Stars.dat" cannot be read.
+    // Where no second thread can be had, all of it runs on this one.
+    void Load(const QString& dataFolder, const std::function<void()>& alongside);
 
     // The reading halves of Load, each working on one opened file; a short or
     // damaged file yields fewer records or fields, never more than the file

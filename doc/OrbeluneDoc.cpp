@@ -76,16 +76,20 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
 
     // Each reader reports its own unreadable file and leaves its part empty;
     // a damaged install still gives a working, if sparser, chart.
-    m_constellations.LoadBoundaries(m_dataFolder);
-    m_constellations.LoadFigures(m_dataFolder);
-    m_constellations.LoadNames(m_dataFolder);
-    m_constellations.LoadCoordinates(m_dataFolder);
-    m_asterisms.LoadFigures(m_dataFolder);
-    m_asterisms.LoadNames(m_dataFolder);
-    m_asterisms.LoadCoordinates(m_dataFolder);
-    m_starCatalog.Load(m_dataFolder);
-    m_dsoCatalog.Load(m_dataFolder);
-    m_dsoOutlines.Load(m_dataFolder);
+    // The star records, the largest file by far, are decoded and given their
+    // sub-cells on a second thread while this one reads the other catalogues.
+    m_starCatalog.Load(m_dataFolder, [this] {
+        m_constellations.LoadBoundaries(m_dataFolder);
+        m_constellations.LoadFigures(m_dataFolder);
+        m_constellations.LoadNames(m_dataFolder);
+        m_constellations.LoadCoordinates(m_dataFolder);
+        m_asterisms.LoadFigures(m_dataFolder);
+        m_asterisms.LoadNames(m_dataFolder);
+        m_asterisms.LoadCoordinates(m_dataFolder);
+        m_dsoCatalog.Load(m_dataFolder);
+        m_dsoOutlines.Load(m_dataFolder);
+    });
+    m_starSkyCellsAssigned = true;
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
     CheckInstalledDataFiles(m_dataFolder);
@@ -116,7 +120,9 @@ void COrbeluneDoc::PrepareCatalogues()
         return;
     m_cataloguesPending = false;
 
-    m_starCatalog.AssignSkyCells();
+    // The program's document gave its stars their sub-cells as it read them.
+    if (!m_starSkyCellsAssigned)
+        m_starCatalog.AssignSkyCells();
     m_dsoCatalog.AssignSkyCells();
     m_dsoOutlines.AssignSkyCells();
 

@@ -722,6 +722,9 @@ private:
     // lives per process, so these are its once-per-run steps.
     bool m_cataloguesPending = true;
     bool m_preferencesPending = true;
+    // Set by the program's document, whose star catalogue gets its sub-cells
+    // as it is read: the preparation then leaves the stars alone.
+    bool m_starSkyCellsAssigned = false;
 
     // The values every time setter derives from m_universalTime: the Julian
     // date, the ephemeris date, the sidereal time and the true obliquity.

@@ -92,6 +92,12 @@ TEST(DocModel, BuildsTheWholeSkyModelFromTheShippedData)
     const SStar& faintest = doc.m_starCatalog.m_stars.back();
     EXPECT_EQ(sirius.skyCell, GetSkyCellNumber(sirius.ra, sirius.dec));
     EXPECT_EQ(faintest.skyCell, GetSkyCellNumber(faintest.ra, faintest.dec));
+    // Every star, not only the ends: the records are read and given their
+    // sub-cells on a thread of their own.
+    int wrongCells = 0;
+    for (const SStar& star : doc.m_starCatalog.m_stars)
+        wrongCells += star.skyCell == GetSkyCellNumber(star.ra, star.dec) ? 0 : 1;
+    EXPECT_EQ(wrongCells, 0);
     const CDsoEntry& dso = doc.m_dsoCatalog.m_dsos.back();
     EXPECT_EQ(dso.m_skyCell, GetSkyCellNumber(dso.m_ra, dso.m_dec));
 
