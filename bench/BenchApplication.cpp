@@ -1,6 +1,7 @@
 #include "BenchApplication.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -25,6 +26,19 @@ std::vector<std::function<void()>>& Destructions()
 }
 
 } // namespace
+
+void UsePrivateHome()
+{
+    static QTemporaryDir home;
+    static const bool environment = [] {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());
+        return true;
+    }();
+    (void)environment;
+}
 
 void EnsureBenchApplication()
 {

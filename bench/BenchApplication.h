@@ -9,6 +9,11 @@
 // (the pointing device) must not outlive the program's exit handlers.
 void EnsureBenchApplication();
 
+// Points HOME and the XDG folders at a private temporary home, once per run,
+// so that what the benchmarks write (settings, the user's catalogues) touches
+// nothing real.
+void UsePrivateHome();
+
 // Registers the destruction of an object built on the application, run by
 // CloseBenchApplication before the application goes, newest first.
 void DestroyBeforeApplication(std::function<void()> destroy);

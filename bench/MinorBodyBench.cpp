@@ -12,6 +12,7 @@
 
 #include "AsteroidCatalog.h"
 #include "BenchApplication.h"
+#include "ViewEvents.h"
 #include "Constants.h"
 #include "MinorBodyResults.h"
 #include "OrbeluneDoc.h"
@@ -225,17 +226,11 @@ struct SShownAsteroids {
         Paint();
     }
 
-    void Paint()
-    {
-        QPainter painter(&target);
-        view.OnDraw(painter);
-    }
+    void Paint() { PaintView(view, target); }
 
     void Mouse(QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        const QPointF point(x, kHeight / 2);
-        QMouseEvent event(type, point, point, button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&view, &event);
+        SendMouse(view, type, QPointF(x, kHeight / 2), button, buttons);
     }
 
     COrbeluneDoc doc;
@@ -245,15 +240,7 @@ struct SShownAsteroids {
 
 SShownAsteroids& Shown()
 {
-    static QTemporaryDir home;
-    static const bool environment = [] {
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-        qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());
-        return true;
-    }();
-    (void)environment;
+    UsePrivateHome();
     return PaintingFixture<SShownAsteroids>();
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """First chart and peak memory with a large user's asteroid catalogue.
 
-    bench/minor_body_first_chart.py [--records N] [--runs N] [--program PATH] [--xvfb]
+    bench/minor_body_first_chart.py [--records N] [--runs N] [--program PATH]
 
-Like tools/time_first_chart.py (whose runs it uses), but before the timed runs
+Like tools/time_first_chart.py (whose runs under Xvfb it uses), but before the timed runs
 it replaces the user's "Asteroids.txt" in the fresh home folder by N synthetic
 records (default 1,000,000) in the program's one-line orbit layout, written by
 write_catalogue below. The asteroids stay hidden, as they are by default.
@@ -14,12 +14,13 @@ only writes such a catalogue to FILE (for a user's folder, or the benchmarks).
 """
 
 import argparse
-import importlib.util
 import os
+import runpy
 import shutil
 import statistics
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMER = os.path.join(HERE, "..", "tools", "time_first_chart.py")
@@ -45,10 +46,8 @@ def write_catalogue(path, count):
 
 
 def load_timer():
-    spec = importlib.util.spec_from_file_location("time_first_chart", TIMER)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The timing tool's functions, read from its file (it is a script, not a package)."""
+    return types.SimpleNamespace(**runpy.run_path(TIMER))
 
 
 def main():
@@ -56,7 +55,6 @@ def main():
     parser.add_argument("--records", type=int, default=1000000)
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--program", default=os.path.join(HERE, "..", "build", "orbelune"))
-    parser.add_argument("--xvfb", action="store_true")
     parser.add_argument("--write-only", metavar="FILE")
     args = parser.parse_args()
 
@@ -65,36 +63,38 @@ def main():
         return
 
     timer = load_timer()
+    frames = timer.screen_frames
     program = os.path.abspath(args.program)
     home = tempfile.mkdtemp(prefix="orbelune-asteroids-")
-    server, display = timer.start_xvfb() if args.xvfb else (None, None)
+    server, display = frames.start_xvfb()
     try:
-        _, _, _, code = timer.run_once(program, home, display)
-        if code != 0:
-            sys.exit(f"the program ended with {code} on its first start")
+        watch = frames.ScreenWatch(display)
+        # The first start copies the default catalogues into the user's folder.
+        first, _, _ = timer.run_once(program, home, display, watch)
+        if first is None:
+            sys.exit("the first start showed no stars")
         targets = [os.path.join(root, name) for root, _, names in os.walk(home) for name in names
                    if name == "Asteroids.txt"]
         if len(targets) != 1:
             sys.exit(f"expected one user's Asteroids.txt under {home}, found {targets}")
         write_catalogue(targets[0], args.records)
-        walls, own, peaks = [], [], []
+        skies, own, peaks = [], [], []
         for i in range(args.runs):
-            wall, inside, peak, code = timer.run_once(program, home, display)
-            if wall is None or code != 0:
-                sys.exit(f"run {i + 1}: no first chart (exit code {code})")
-            walls.append(wall)
+            sky, inside, peak = timer.run_once(program, home, display, watch)
+            if sky is None:
+                sys.exit(f"run {i + 1}: no stars on the screen")
+            skies.append(sky)
             own.append(inside if inside is not None else float("nan"))
             peaks.append(peak)
-            print(f"run {i + 1}: first chart {wall:7.1f} ms wall, {own[-1]:7.1f} ms in process, "
+            print(f"run {i + 1}: first sky on the screen {sky:7.1f} ms, in process {own[-1]:7.1f} ms, "
                   f"peak memory {peak:6.1f} MiB")
-        print(f"median of {args.runs} with {args.records} asteroids: first chart {statistics.median(walls):.1f} ms "
-              f"wall, {statistics.median(own):.1f} ms in process, peak memory {statistics.median(peaks):.1f} MiB")
+        print(f"median of {args.runs} with {args.records} asteroids: first sky on the screen "
+              f"{statistics.median(skies):.1f} ms, in process {statistics.median(own):.1f} ms, "
+              f"peak memory {statistics.median(peaks):.1f} MiB")
     finally:
-        if server is not None:
-            server.terminate()
-            server.wait()
+        server.terminate()
+        server.wait()
         shutil.rmtree(home, ignore_errors=True)
-
 
 if __name__ == "__main__":
     main()
