@@ -299,15 +299,24 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         const bool horizonHides = !chart.projector.Setup().belowHorizon;
         const double* toHorizon = chart.projector.EquToHor().m_matrix;
         const double horizon = chart.projector.Setup().horizonAltitude;
+        // Below when the altitude of the centre, asin(z), lies under the
+        // horizon less the reach: z under the sine of that, worked out once
+        // for each run of sub-cells of one radius.
+        double lastRadius = -1.0;
+        double sinTop = 0.0;
         for (int cell = 0; cell < kSkySubCellCount; ++cell) {
             if (!cells.IsVisible(cell))
                 continue;
             bool below = false;
             if (horizonHides) {
-                double v[3];
-                DirectionToVector(cells.CentreRaOfDate(cell), cells.CentreDecOfDate(cell), v);
+                if (cells.Radius(cell) != lastRadius) {
+                    lastRadius = cells.Radius(cell);
+                    const double top = horizon - lastRadius - kCellMargin;
+                    sinTop = top <= -kHalfPi ? -2.0 : top > kHalfPi ? 2.0 : std::sin(top);
+                }
+                const double* v = cells.CentreUnitOfDate(cell);
                 const double z = toHorizon[6] * v[0] + toHorizon[7] * v[1] + toHorizon[8] * v[2];
-                below = std::asin(std::clamp(z, -1.0, 1.0)) + cells.Radius(cell) + kCellMargin < horizon;
+                below = z < sinTop;
             }
             open[static_cast<std::size_t>(cell)] = below ? 0 : 1;
         }
@@ -474,7 +483,8 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
             const int side = stamps[static_cast<std::size_t>(stamp)].side;
             const int top = std::max(direct.TopRow(entry.y, side), 0);
             const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-            if (side == 0 || bottom < top)
+            // A star wholly beside the image leaves no pixel.
+            if (side == 0 || bottom < top || !direct.TouchesColumns(entry.x, side))
                 continue;
             mine.placed.push_back({entry.x, entry.y, stamp});
             for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)

@@ -101,6 +101,14 @@ public:
     int Height() const { return m_height; }
     // The first and last image row a stamp of `side` at logical y touches.
     int TopRow(int y, int side) const { return y - side / 2 + m_dy; }
+    // The first image column a stamp of `side` at logical x touches, and
+    // whether any of its columns lies on the image.
+    int LeftColumn(int x, int side) const { return x - side / 2 + m_dx; }
+    bool TouchesColumns(int x, int side) const
+    {
+        const int left = LeftColumn(x, side);
+        return left < m_width && left + side > 0;
+    }
 
 private:
     uchar* m_bits = nullptr;
