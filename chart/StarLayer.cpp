@@ -190,6 +190,8 @@ public:
                 m_matrix[3 * row + column] = sum;
             }
         }
+        for (int k = 0; k < 6; ++k)
+            m_toOffset[k] = m_matrix[k] * m_scale * m_setup.height * -0.5;
         // The stereographic scale at the centre, in pixels per radian.
         m_usable = 0.5 * m_setup.height * m_scale <= kLargestPixelsPerRadian;
     }
@@ -209,12 +211,13 @@ public:
         const double z = m_matrix[6] * v[0] + m_matrix[7] * v[1] + m_matrix[8] * v[2];
         if (z < kBackSideLimit)
             return false;
-        const double d = std::max((z + 1.0) * 0.5, kNearZero);
-        const double planeX = m_scale * (m_matrix[0] * v[0] + m_matrix[1] * v[1] + m_matrix[2] * v[2]) / d;
-        const double planeY = m_scale * (m_matrix[3] * v[0] + m_matrix[4] * v[1] + m_matrix[5] * v[2]) / d;
+        // One division a star: the scale and the chart's height are folded
+        // into the first two rows (m_toOffset), over the (z + 1) / 2 of the
+        // stereographic projection.
+        const double perD = 1.0 / std::max((z + 1.0) * 0.5, kNearZero);
         // As PlaneToChart: each offset truncated toward zero, then flipped.
-        int offsetX = Truncate(m_setup.height * planeX * -0.5);
-        int offsetY = Truncate(m_setup.height * planeY * -0.5);
+        int offsetX = Truncate((m_toOffset[0] * v[0] + m_toOffset[1] * v[1] + m_toOffset[2] * v[2]) * perD);
+        int offsetY = Truncate((m_toOffset[3] * v[0] + m_toOffset[4] * v[1] + m_toOffset[5] * v[2]) * perD);
         if (m_setup.flipX)
             offsetX = -offsetX;
         if (m_setup.flipY)
@@ -245,6 +248,7 @@ private:
     double m_horizonRow[3] = {};
     double m_sinHorizon = 0.0;
     double m_matrix[9] = {};
+    double m_toOffset[6] = {};
     double m_scale = 0.0;
     bool m_usable = false;
 };
