@@ -210,9 +210,23 @@ CDirectStarPainter::CDirectStarPainter(QPainter& painter)
 CDirectStarPainter::SStamp CDirectStarPainter::Stamp(const QImage& image)
 {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.width() != image.height()
-        || image.bytesPerLine() != 4 * image.width())
+        || image.bytesPerLine() != 4 * image.width() || image.width() > kMostStampSide)
         return {};
-    return {reinterpret_cast<const QRgb*>(image.constBits()), image.width()};
+    SStamp stamp;
+    stamp.pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    stamp.side = image.width();
+    for (int row = 0; row < stamp.side; ++row) {
+        const QRgb* line = stamp.pixels + row * stamp.side;
+        int from = 0;
+        while (from < stamp.side && line[from] == 0)
+            ++from;
+        int to = stamp.side;
+        while (to > from && line[to - 1] == 0)
+            --to;
+        stamp.rowFrom[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(from);
+        stamp.rowTo[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(to);
+    }
+    return stamp;
 }
 
 void CDirectStarPainter::SetBand(int top, int bottom)
@@ -233,7 +247,9 @@ void CDirectStarPainter::Draw(int x, int y, const SStamp& stamp)
     for (int row = fromY; row < toY; ++row) {
         const QRgb* source = stamp.pixels + row * side;
         QRgb* target = reinterpret_cast<QRgb*>(m_bits + (top + row) * m_bytesPerLine) + left;
-        for (int column = fromX; column < toX; ++column) {
+        const int rowTo = std::min<int>(toX, stamp.rowTo[static_cast<std::size_t>(row)]);
+        for (int column = std::max<int>(fromX, stamp.rowFrom[static_cast<std::size_t>(row)]); column < rowTo;
+             ++column) {
             const QRgb s = source[column];
             if (s >= 0xff000000u)
                 target[column] = s;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class QPainter;
 
@@ -72,6 +73,9 @@ private:
 // draws through the painter.
 class CDirectStarPainter {
 public:
+    // The largest star image a stamp is made of.
+    static constexpr int kMostStampSide = 32;
+
     explicit CDirectStarPainter(QPainter& painter);
 
     bool Usable() const { return m_bits != nullptr; }
@@ -80,6 +84,11 @@ public:
     struct SStamp {
         const QRgb* pixels = nullptr;
         int side = 0;
+        // Per row, the first column and one past the last that is not
+        // wholly transparent (equal where the row is empty): a draw passes
+        // over the clear corners of a disc without reading them.
+        std::array<std::uint8_t, kMostStampSide> rowFrom{};
+        std::array<std::uint8_t, kMostStampSide> rowTo{};
     };
     // The pixels of a star image (a premultiplied 32-bit one), or an empty
     // stamp for any other image.
