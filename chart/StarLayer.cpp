@@ -296,8 +296,10 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     // are passed over without a projection each (half the sky on a chart of
     // the whole sky). A margin covers what proper motion, aberration and
     // nutation move a star out of its sub-cell.
+    // One flag for every value a sub-cell number can hold (numbers past the
+    // grid are never open), so that the walk reads a flag without a test.
     static thread_local std::vector<std::uint8_t> open;
-    open.assign(static_cast<std::size_t>(kSkySubCellCount), 0);
+    open.assign(std::size_t{1} << (8 * sizeof(SStarKey::skyCell)), 0);
     {
         constexpr double kCellMargin = 0.01;
         const bool horizonHides = !chart.projector.Setup().belowHorizon;
@@ -353,39 +355,25 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
         int slot = first - hi;
         SHitEntry* const listed = hits.entries.data();
-        for (int i = hi - 1; i >= lo; --i) {
-            // The keys and the vectors are read in order, which the processor
-            // foresees by itself; the records are not.
-            if (keys == nullptr && i - kPrefetchAhead >= lo) {
-                Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
-                Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
-            }
-            int skyCell = 0;
-            int v = 0;
-            bool hasUnit = false;
-            if (keys != nullptr) {
-                const SStarKey& key = keys[i];
-                skyCell = key.skyCell;
-                v = key.v;
-                hasUnit = key.hasUnitOfDate;
-            } else {
-                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
-                skyCell = star.skyCell;
-                v = star.v;
-                hasUnit = star.hasUnitOfDate;
-            }
-            if (skyCell >= kSkySubCellCount || openCells[skyCell] == 0)
-                continue;
+        // Copies of their own, which the writes to the list cannot change.
+        const int left = windowLeft;
+        const int right = windowRight;
+        const int topEdge = windowTop;
+        const int bottomEdge = windowBottom;
+        const bool unitsUsable = useUnits;
+        const std::uint8_t* const cellOpen = openCells;
+        // One star of an open sub-cell.
+        const auto place = [&](int i, int v, bool hasUnit) {
             QPoint p;
             bool onChart = false;
-            if (useUnits && hasUnit) {
+            if (unitsUsable && hasUnit) {
                 onChart = units.ToChart(catalog.UnitOfDate(i), p);
             } else {
                 const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
                 onChart = chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
             }
-            if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
-                continue;
+            if (!onChart || p.x() < left || p.x() > right || p.y() < topEdge || p.y() > bottomEdge)
+                return;
             // A companion whose disc would lie on the brighter record's, which
             // already carries the pair's light, is not drawn a second time.
             if (v <= kMergedCompanionFaintestV) {
@@ -393,11 +381,44 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
                     const int primaryV = catalog.m_stars[static_cast<std::size_t>(merged->primary)].v;
                     const int primaryRadius = radii[static_cast<std::size_t>(StarSizeClass(limit, primaryV))];
                     if (merged->separation * pixelsPerRadian <= primaryRadius + 1)
-                        continue;
+                        return;
                 }
             }
             const int k = StarSizeClass(limit, v);
             listed[slot++] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
+        };
+        if (keys != nullptr) {
+            // Runs of stars in two passes: the first keeps, without a branch,
+            // the stars of open sub-cells (in the catalogue's order of
+            // magnitude the sub-cells follow no pattern, and a test per star
+            // would be a guess the processor misses often), the second
+            // projects those, in the same order.
+            constexpr int kRun = 512;
+            std::array<int, kRun> kept;
+            for (int end = hi; end > lo; end -= kRun) {
+                const int from = std::max(lo, end - kRun);
+                int n = 0;
+                for (int i = end - 1; i >= from; --i) {
+                    kept[static_cast<std::size_t>(n)] = i;
+                    n += cellOpen[keys[i].skyCell];
+                }
+                for (int j = 0; j < n; ++j) {
+                    const int i = kept[static_cast<std::size_t>(j)];
+                    place(i, keys[i].v, keys[i].hasUnitOfDate);
+                }
+            }
+        } else {
+            for (int i = hi - 1; i >= lo; --i) {
+                // The vectors are read in order, which the processor foresees
+                // by itself; the records are not.
+                if (i - kPrefetchAhead >= lo) {
+                    Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+                    Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+                }
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                if (cellOpen[star.skyCell] != 0)
+                    place(i, star.v, star.hasUnitOfDate);
+            }
         }
         ends[static_cast<std::size_t>(part)] = slot;
     };
