@@ -67,7 +67,9 @@ private:
 // paints on, wherever that gives the painter's own pixels: an image of 32-bit
 // premultiplied or opaque pixels that no one else shares, a transform that
 // only moves by whole pixels, no clip, full opacity and the source-over mode
-// (the screen's back buffer and an exported image). A star is then a few
+// (the screen's back buffer, an exported image, and a widget whose window
+// image the painter paints straight into, then held to the widget's own
+// rectangle in it). A star is then a few
 // pixel blends rather than a painter call, with the painter's rounding. Where
 // that does not hold (a printer, a scaled copy) Usable is false and the caller
 // draws through the painter.
@@ -116,12 +118,16 @@ public:
     bool TouchesColumns(int x, int side) const
     {
         const int left = LeftColumn(x, side);
-        return left < m_width && left + side > 0;
+        return left < m_width && left + side > m_left;
     }
 
 private:
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
+    // The pixels drawn on: columns m_left to m_width - 1, rows m_top to
+    // m_height - 1 of the image.
+    int m_left = 0;
+    int m_top = 0;
     int m_width = 0;
     int m_height = 0;
     int m_bandTop = 0;
