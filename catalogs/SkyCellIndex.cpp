@@ -1,6 +1,7 @@
 #include "SkyCellIndex.h"
 
 #include "Constants.h"
+#include "Rotation.h"
 
 #include <algorithm>
 #include <array>
@@ -149,6 +150,14 @@ CSkyCellIndex::CSkyCellIndex()
     , m_decOfDate(kSkySubCellCount)
     , m_visible(kSkySubCellCount)
 {
+    UpdateUnitsOfDate();
+}
+
+void CSkyCellIndex::UpdateUnitsOfDate()
+{
+    m_unitOfDate.resize(3 * m_raOfDate.size());
+    for (std::size_t s = 0; s < m_raOfDate.size(); ++s)
+        DirectionToVector(m_raOfDate[s], m_decOfDate[s], &m_unitOfDate[3 * s]);
 }
 
 void CSkyCellIndex::Build()
@@ -179,6 +188,7 @@ void CSkyCellIndex::Build()
     }
     m_raOfDate = m_ra;
     m_decOfDate = m_dec;
+    UpdateUnitsOfDate();
     // The centres of date are J2000.0 again, so no date is cached.
     m_precession = SJ2000Precession();
 }
@@ -188,20 +198,36 @@ void CSkyCellIndex::UpdateVisibleCells(double jde, double centreRa, double centr
     if (m_precession.SetDate(jde)) {
         for (std::size_t s = 0; s < m_ra.size(); ++s)
             m_precession.ToDate(m_ra[s], m_dec[s], m_raOfDate[s], m_decOfDate[s]);
+        UpdateUnitsOfDate();
     }
     MarkVisibleCells(centreRa, centreDec, span);
 }
 
 void CSkyCellIndex::MarkVisibleCells(double centreRa, double centreDec, double span)
 {
-    if (span > kHalfPi)
-        span = kTwoPi;
-    const double sinCentre = std::sin(centreDec);
-    const double cosCentre = std::cos(centreDec);
+    // Above 90 degrees every sub-cell counts: half of a whole turn reaches
+    // every point of the sphere.
+    if (span > kHalfPi) {
+        std::fill(m_visible.begin(), m_visible.end(), 1u);
+        return;
+    }
+    // A sub-cell is visible while the cosine of its centre's distance from
+    // the chart centre exceeds the cosine of its radius + span / 2: the
+    // product of the unit vectors of date, so that no sub-cell costs any
+    // trigonometry (neighbouring sub-cells share their radius, and so the
+    // cosine of their reach).
+    double centre[3];
+    DirectionToVector(centreRa, centreDec, centre);
+    double lastRadius = -1.0;
+    double cosReach = 1.0;
     for (std::size_t s = 0; s < m_visible.size(); ++s) {
-        const double cosDistance = std::clamp(
-            cosCentre * std::cos(m_decOfDate[s]) * std::cos(centreRa - m_raOfDate[s]) + sinCentre * std::sin(m_decOfDate[s]),
-            -1.0, 1.0);
-        m_visible[s] = m_radius[s] + span / 2 > std::acos(cosDistance) ? 1u : 0u;
+        if (m_radius[s] != lastRadius) {
+            lastRadius = m_radius[s];
+            const double reach = lastRadius + span / 2;
+            cosReach = reach >= kPi ? -2.0 : std::cos(reach);
+        }
+        const double* u = &m_unitOfDate[3 * s];
+        const double cosDistance = u[0] * centre[0] + u[1] * centre[1] + u[2] * centre[2];
+        m_visible[s] = cosDistance > cosReach ? 1u : 0u;
     }
 }

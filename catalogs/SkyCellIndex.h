@@ -74,15 +74,21 @@ public:
     double Radius(int subCell) const { return m_radius[static_cast<std::size_t>(subCell)]; }
     double CentreRaOfDate(int subCell) const { return m_raOfDate[static_cast<std::size_t>(subCell)]; }
     double CentreDecOfDate(int subCell) const { return m_decOfDate[static_cast<std::size_t>(subCell)]; }
+    // The unit vector of the centre of date (x toward the equinox of date,
+    // z toward the pole), three values, kept with the centres.
+    const double* CentreUnitOfDate(int subCell) const { return &m_unitOfDate[3 * static_cast<std::size_t>(subCell)]; }
 
     // The J2000.0-to-date precession of the centres of date.
     SJ2000Precession m_precession;
 
 private:
+    void UpdateUnitsOfDate();
+
     std::vector<double> m_ra;
     std::vector<double> m_dec;
     std::vector<double> m_radius;
     std::vector<double> m_raOfDate;
     std::vector<double> m_decOfDate;
+    std::vector<double> m_unitOfDate;
     std::vector<std::uint32_t> m_visible;
 };

@@ -116,6 +116,19 @@ struct SHitList {
     const Entry& operator[](int i) const { return entries[static_cast<std::size_t>(i)]; }
 };
 
+// The order of the last solar-system draw list, by kind and index, with the
+// scratch the next list is ordered in: a list of the same bodies a moment
+// later is put into this order first, so that only the bodies whose distances
+// changed places are moved, instead of sorting the whole list anew.
+struct SDrawListOrder {
+    std::vector<long long> keys;
+    // Per kind, the position of each index in the list being ordered (-1
+    // where it has none); sized to the largest index seen.
+    std::vector<std::vector<int>> positions;
+    std::vector<SDrawEntry> carried;
+    std::vector<SDrawEntry> fresh;
+};
+
 // Every hit list a render leaves for the hit tests, each filled by its layer.
 struct SChartHits {
     SHitList<SHitEntry> m_starHits;
@@ -123,6 +136,7 @@ struct SChartHits {
     // The solar-system draw list: the Sun, Moon, planets, their moons, the
     // shadows on Jupiter, asteroids and comets, farthest first.
     SHitList<SDrawEntry> m_solarHits;
+    SDrawListOrder m_solarOrder;
     SHitList<SMarkerHitEntry> m_antisolarHit;
     SHitList<SMarkerHitEntry> m_earthShadowHit;
     SHitList<SHitEntry> m_showerHits;

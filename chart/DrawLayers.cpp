@@ -92,7 +92,7 @@ void DrawLayers(QPainter& painter, const SChartContext& chart, SChartHits& hits,
 
     // Solar-system draw list: built always, drawn when planets, asteroids or
     // comets are shown.
-    BuildSolarSystemDrawList(chart, hits.m_solarHits);
+    BuildSolarSystemDrawList(chart, hits.m_solarHits, &hits.m_solarOrder);
     if (doc.m_showPlanets || doc.m_showAsteroids || doc.m_showComets)
         DrawSolarSystemDrawList(painter, chart, hits.m_solarHits);
 

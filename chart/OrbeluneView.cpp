@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -235,10 +236,29 @@ void COrbeluneView::DeriveEquatorialCenter()
 
 // --- Paint -----------------------------------------------------------------------
 
-void COrbeluneView::paintEvent(QPaintEvent*)
+void COrbeluneView::paintEvent(QPaintEvent* event)
 {
+    m_paintCoversView = event->region().contains(rect());
     QPainter painter(this);
     OnDraw(painter);
+    m_paintCoversView = false;
+}
+
+bool COrbeluneView::CanRenderInPlace(const QPainter& painter) const
+{
+    if (!m_paintCoversView || painter.device() != this || m_bufferWidth != width() || m_bufferHeight != height())
+        return false;
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    const auto* image = static_cast<const QImage*>(engine->paintDevice());
+    if (image->devicePixelRatio() != 1.0
+        || (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
+        && transform.dy() == std::floor(transform.dy());
 }
 
 void COrbeluneView::resizeEvent(QResizeEvent* event)
@@ -247,6 +267,7 @@ void COrbeluneView::resizeEvent(QResizeEvent* event)
     const int cy = event->size().height();
     m_geometry.m_chartRect = QRect(0, 0, cx, cy);
     m_buffer = QImage(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
+    m_bufferStale = false;
     m_bufferWidth = cx;
     m_bufferHeight = cy;
     RequestRender();
@@ -260,16 +281,30 @@ void COrbeluneView::OnDraw(QPainter& painter)
         RenderChart(painter, m_bufferWidth, m_bufferHeight);
     } else {
         const bool rendering = m_needsRender && !m_buffer.isNull();
-        if (rendering) {
+        // A new chart over the whole view goes straight into the window's
+        // image (a drag's every frame): no copy of a full-window buffer. The
+        // buffer is brought up to date when a paint of a part of the view,
+        // or one over a chart already drawn, needs it.
+        const bool inPlace = rendering && CanRenderInPlace(painter);
+        if (rendering || m_bufferStale) {
             QElapsedTimer timer;
             timer.start();
-            QPainter bufferPainter(&m_buffer);
-            RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
-            if (m_logRenders)
+            if (inPlace) {
+                painter.save();
+                RenderChart(painter, m_bufferWidth, m_bufferHeight);
+                painter.restore();
+                m_bufferStale = true;
+            } else {
+                QPainter bufferPainter(&m_buffer);
+                RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
+                m_bufferStale = false;
+            }
+            if (m_logRenders && rendering)
                 std::fprintf(stderr, "render %lld.%03lld ms\n", timer.nsecsElapsed() / 1000000,
                              timer.nsecsElapsed() / 1000 % 1000);
         }
-        painter.drawImage(0, 0, m_buffer);
+        if (!inPlace)
+            painter.drawImage(0, 0, m_buffer);
         DrawMeasureLine(painter);
         // The frame's read-outs follow each new chart.
         if (rendering && m_renderListener)
@@ -468,3 +503,4 @@ QPoint COrbeluneView::ClientToLogical(int x, int y) const
 {
     return ChartMapping(0, 0, m_geometry.m_chartRect).inverted().map(QPoint(x, y));
 }
+

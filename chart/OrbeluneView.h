@@ -200,6 +200,10 @@ public:
     // The paint: renders when asked to (or when printing), else only copies
     // the back buffer; clears the render flag.
     void OnDraw(QPainter& painter);
+    // Whether a new chart can be painted straight through the painter of a
+    // paint of the whole view into the window's own image, which then needs
+    // no copy of the back buffer.
+    bool CanRenderInPlace(const QPainter& painter) const;
 
     // Renders one chart onto the painter. On a printer the page layout decides
     // the chart area; otherwise the chart is {0, 0, width, height}.
@@ -332,6 +336,12 @@ private:
     QImage m_buffer;
     int m_bufferWidth = 0;
     int m_bufferHeight = 0;
+    // The last chart went straight into the window (a paint of the whole
+    // view), not into m_buffer: the next paint that needs the buffer renders
+    // it first.
+    bool m_bufferStale = false;
+    // The paint under way covers the whole view.
+    bool m_paintCoversView = false;
     QImage m_exportBuffer;
     bool m_needsRender = true;
     // The render asked for follows only view turns since the last render.

@@ -108,6 +108,113 @@ bool CompareDrawEntriesByDistance(const SDrawEntry& a, const SDrawEntry& b)
 
 namespace {
 
+// The kinds of the draw list lie in 0 .. kDrawKinds - 1.
+constexpr int kDrawKinds = 16;
+// The last order is worth starting from while the bodies that changed places
+// cost no more than this many moves per entry; beyond it the list is sorted.
+constexpr long long kMovesPerEntry = 8;
+
+long long DrawKey(const SDrawEntry& e)
+{
+    return (static_cast<long long>(e.kind) << 32) | static_cast<unsigned int>(e.index);
+}
+
+// Sorts the run farthest first by moving each entry back past the nearer ones
+// before it, which costs next to nothing on a run in nearly that order; false
+// (and the run partly sorted) once more than `budget` moves were needed.
+bool SortNearlyOrdered(std::vector<SDrawEntry>& run, long long budget)
+{
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        if (!CompareDrawEntriesByDistance(run[i], run[i - 1]))
+            continue;
+        const SDrawEntry moving = run[i];
+        std::size_t j = i;
+        while (j > 0 && CompareDrawEntriesByDistance(moving, run[j - 1])) {
+            run[j] = run[j - 1];
+            --j;
+            if (--budget < 0) {
+                run[j] = moving;
+                return false;
+            }
+        }
+        run[j] = moving;
+    }
+    return true;
+}
+
+} // namespace
+
+void SortDrawList(SHitList<SDrawEntry>& list, SDrawListOrder* order)
+{
+    const int n = std::min(list.count, static_cast<int>(list.entries.size()));
+    const auto begin = list.entries.begin();
+    const auto end = begin + n;
+    const auto remember = [&] {
+        if (order == nullptr)
+            return;
+        order->keys.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            order->keys[static_cast<std::size_t>(i)] = DrawKey(list[i]);
+    };
+    bool usable = order != nullptr && !order->keys.empty();
+    if (usable) {
+        for (auto e = begin; e != end && usable; ++e)
+            usable = e->kind >= 0 && e->kind < kDrawKinds && e->index >= 0;
+    }
+    if (!usable) {
+        std::sort(begin, end, CompareDrawEntriesByDistance);
+        remember();
+        return;
+    }
+
+    // Where each body of the new list stands in it.
+    std::vector<std::vector<int>>& positions = order->positions;
+    positions.resize(kDrawKinds);
+    for (int i = 0; i < n; ++i) {
+        std::vector<int>& of = positions[static_cast<std::size_t>(list[i].kind)];
+        const auto index = static_cast<std::size_t>(list[i].index);
+        if (index >= of.size())
+            of.resize(index + 1, -1);
+        of[index] = i;
+    }
+    // The bodies of the last list first, in its order; then the others.
+    std::vector<SDrawEntry>& carried = order->carried;
+    std::vector<SDrawEntry>& fresh = order->fresh;
+    carried.clear();
+    fresh.clear();
+    for (const long long key : order->keys) {
+        const auto kind = static_cast<std::size_t>(key >> 32);
+        const auto index = static_cast<std::size_t>(static_cast<unsigned int>(key));
+        if (kind >= positions.size() || index >= positions[kind].size())
+            continue;
+        int& at = positions[kind][index];
+        if (at < 0)
+            continue;
+        carried.push_back(list[at]);
+        at = -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        int& at = positions[static_cast<std::size_t>(list[i].kind)][static_cast<std::size_t>(list[i].index)];
+        if (at >= 0) {
+            fresh.push_back(list[i]);
+            at = -1;
+        }
+    }
+    // A body listed twice (which the layers never do) is sorted as it stands.
+    if (carried.size() + fresh.size() != static_cast<std::size_t>(n)) {
+        std::sort(begin, end, CompareDrawEntriesByDistance);
+        remember();
+        return;
+    }
+    if (!SortNearlyOrdered(carried, kMovesPerEntry * static_cast<long long>(carried.size()) + 64))
+        std::sort(carried.begin(), carried.end(), CompareDrawEntriesByDistance);
+    std::sort(fresh.begin(), fresh.end(), CompareDrawEntriesByDistance);
+    std::merge(carried.begin(), carried.end(), fresh.begin(), fresh.end(), begin, CompareDrawEntriesByDistance);
+    remember();
+}
+
+namespace {
+
 // One candidate of the list and what the common steps need of it.
 struct SCandidate {
     int kind = 0;
@@ -121,7 +228,7 @@ struct SCandidate {
 
 } // namespace
 
-void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list)
+void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list, SDrawListOrder* order)
 {
     list.count = 0;
     const COrbeluneDoc& doc = chart.doc;
@@ -192,7 +299,7 @@ void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& 
     // Asteroids and comets share the list; their layer knows their gates.
     AppendMinorBodies(chart, list);
 
-    std::sort(list.entries.begin(), list.entries.begin() + list.count, CompareDrawEntriesByDistance);
+    SortDrawList(list, order);
 }
 
 void DrawSolarSystemDrawList(QPainter& painter, const SChartContext& chart, SHitList<SDrawEntry>& list)

@@ -12,7 +12,11 @@ struct SSatellite;
 // chart, farthest first, built at every render (shown or not, so that hidden
 // bodies cannot be pointed at), and the drawer that hands each entry to the
 // drawer of its kind. The same list is the hit list of these bodies.
-void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list);
+// With `order`, the list is ordered from the last list's order (kept there)
+// rather than sorted from scratch: the same order, at a fraction of the cost
+// when the bodies barely move between two charts (an animation, a drag).
+void BuildSolarSystemDrawList(const SChartContext& chart, SHitList<SDrawEntry>& list,
+                              SDrawListOrder* order = nullptr);
 void DrawSolarSystemDrawList(QPainter& painter, const SChartContext& chart, SHitList<SDrawEntry>& list);
 
 // The place of a Sun, Moon, planet (type 5) or planetary moon (type 6) where
@@ -53,3 +57,9 @@ double MoonDistance(double parentDistance, int parentPlanet, double offsetAlongS
 
 // The order of the draw list: true when a lies farther from the Earth than b.
 bool CompareDrawEntriesByDistance(const SDrawEntry& a, const SDrawEntry& b);
+
+// Puts the list farthest first, as sorting it by CompareDrawEntriesByDistance
+// does, starting from the order `order` keeps of the last list (bodies that
+// were not in it are sorted on their own and merged in), and keeps the new
+// order there. A null `order` sorts the list afresh.
+void SortDrawList(SHitList<SDrawEntry>& list, SDrawListOrder* order);

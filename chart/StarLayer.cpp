@@ -190,6 +190,8 @@ public:
                 m_matrix[3 * row + column] = sum;
             }
         }
+        for (int k = 0; k < 6; ++k)
+            m_toOffset[k] = m_matrix[k] * m_scale * m_setup.height * -0.5;
         // The stereographic scale at the centre, in pixels per radian.
         m_usable = 0.5 * m_setup.height * m_scale <= kLargestPixelsPerRadian;
     }
@@ -209,12 +211,13 @@ public:
         const double z = m_matrix[6] * v[0] + m_matrix[7] * v[1] + m_matrix[8] * v[2];
         if (z < kBackSideLimit)
             return false;
-        const double d = std::max((z + 1.0) * 0.5, kNearZero);
-        const double planeX = m_scale * (m_matrix[0] * v[0] + m_matrix[1] * v[1] + m_matrix[2] * v[2]) / d;
-        const double planeY = m_scale * (m_matrix[3] * v[0] + m_matrix[4] * v[1] + m_matrix[5] * v[2]) / d;
+        // One division a star: the scale and the chart's height are folded
+        // into the first two rows (m_toOffset), over the (z + 1) / 2 of the
+        // stereographic projection.
+        const double perD = 1.0 / std::max((z + 1.0) * 0.5, kNearZero);
         // As PlaneToChart: each offset truncated toward zero, then flipped.
-        int offsetX = Truncate(m_setup.height * planeX * -0.5);
-        int offsetY = Truncate(m_setup.height * planeY * -0.5);
+        int offsetX = Truncate((m_toOffset[0] * v[0] + m_toOffset[1] * v[1] + m_toOffset[2] * v[2]) * perD);
+        int offsetY = Truncate((m_toOffset[3] * v[0] + m_toOffset[4] * v[1] + m_toOffset[5] * v[2]) * perD);
         if (m_setup.flipX)
             offsetX = -offsetX;
         if (m_setup.flipY)
@@ -245,6 +248,7 @@ private:
     double m_horizonRow[3] = {};
     double m_sinHorizon = 0.0;
     double m_matrix[9] = {};
+    double m_toOffset[6] = {};
     double m_scale = 0.0;
     bool m_usable = false;
 };
@@ -292,22 +296,33 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
     // are passed over without a projection each (half the sky on a chart of
     // the whole sky). A margin covers what proper motion, aberration and
     // nutation move a star out of its sub-cell.
+    // One flag for every value a sub-cell number can hold (numbers past the
+    // grid are never open), so that the walk reads a flag without a test.
     static thread_local std::vector<std::uint8_t> open;
-    open.assign(static_cast<std::size_t>(kSkySubCellCount), 0);
+    open.assign(std::size_t{1} << (8 * sizeof(SStarKey::skyCell)), 0);
     {
         constexpr double kCellMargin = 0.01;
         const bool horizonHides = !chart.projector.Setup().belowHorizon;
         const double* toHorizon = chart.projector.EquToHor().m_matrix;
         const double horizon = chart.projector.Setup().horizonAltitude;
+        // Below when the altitude of the centre, asin(z), lies under the
+        // horizon less the reach: z under the sine of that, worked out once
+        // for each run of sub-cells of one radius.
+        double lastRadius = -1.0;
+        double sinTop = 0.0;
         for (int cell = 0; cell < kSkySubCellCount; ++cell) {
             if (!cells.IsVisible(cell))
                 continue;
             bool below = false;
             if (horizonHides) {
-                double v[3];
-                DirectionToVector(cells.CentreRaOfDate(cell), cells.CentreDecOfDate(cell), v);
+                if (cells.Radius(cell) != lastRadius) {
+                    lastRadius = cells.Radius(cell);
+                    const double top = horizon - lastRadius - kCellMargin;
+                    sinTop = top <= -kHalfPi ? -2.0 : top > kHalfPi ? 2.0 : std::sin(top);
+                }
+                const double* v = cells.CentreUnitOfDate(cell);
                 const double z = toHorizon[6] * v[0] + toHorizon[7] * v[1] + toHorizon[8] * v[2];
-                below = std::asin(std::clamp(z, -1.0, 1.0)) + cells.Radius(cell) + kCellMargin < horizon;
+                below = z < sinTop;
             }
             open[static_cast<std::size_t>(cell)] = below ? 0 : 1;
         }
@@ -340,39 +355,25 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
         const int hi = static_cast<int>(static_cast<long long>(first) * (part + 1) / parts);
         int slot = first - hi;
         SHitEntry* const listed = hits.entries.data();
-        for (int i = hi - 1; i >= lo; --i) {
-            // The keys and the vectors are read in order, which the processor
-            // foresees by itself; the records are not.
-            if (keys == nullptr && i - kPrefetchAhead >= lo) {
-                Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
-                Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
-            }
-            int skyCell = 0;
-            int v = 0;
-            bool hasUnit = false;
-            if (keys != nullptr) {
-                const SStarKey& key = keys[i];
-                skyCell = key.skyCell;
-                v = key.v;
-                hasUnit = key.hasUnitOfDate;
-            } else {
-                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
-                skyCell = star.skyCell;
-                v = star.v;
-                hasUnit = star.hasUnitOfDate;
-            }
-            if (skyCell >= kSkySubCellCount || openCells[skyCell] == 0)
-                continue;
+        // Copies of their own, which the writes to the list cannot change.
+        const int left = windowLeft;
+        const int right = windowRight;
+        const int topEdge = windowTop;
+        const int bottomEdge = windowBottom;
+        const bool unitsUsable = useUnits;
+        const std::uint8_t* const cellOpen = openCells;
+        // One star of an open sub-cell.
+        const auto place = [&](int i, int v, bool hasUnit) {
             QPoint p;
             bool onChart = false;
-            if (useUnits && hasUnit) {
+            if (unitsUsable && hasUnit) {
                 onChart = units.ToChart(catalog.UnitOfDate(i), p);
             } else {
                 const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
                 onChart = chart.projector.ToChart(star.raOfDate, star.decOfDate, p);
             }
-            if (!onChart || p.x() < windowLeft || p.x() > windowRight || p.y() < windowTop || p.y() > windowBottom)
-                continue;
+            if (!onChart || p.x() < left || p.x() > right || p.y() < topEdge || p.y() > bottomEdge)
+                return;
             // A companion whose disc would lie on the brighter record's, which
             // already carries the pair's light, is not drawn a second time.
             if (v <= kMergedCompanionFaintestV) {
@@ -380,11 +381,44 @@ void PrepareStars(const SChartContext& chart, SHitList<SHitEntry>& hits)
                     const int primaryV = catalog.m_stars[static_cast<std::size_t>(merged->primary)].v;
                     const int primaryRadius = radii[static_cast<std::size_t>(StarSizeClass(limit, primaryV))];
                     if (merged->separation * pixelsPerRadian <= primaryRadius + 1)
-                        continue;
+                        return;
                 }
             }
             const int k = StarSizeClass(limit, v);
             listed[slot++] = {i, p.x(), p.y(), radii[static_cast<std::size_t>(k)]};
+        };
+        if (keys != nullptr) {
+            // Runs of stars in two passes: the first keeps, without a branch,
+            // the stars of open sub-cells (in the catalogue's order of
+            // magnitude the sub-cells follow no pattern, and a test per star
+            // would be a guess the processor misses often), the second
+            // projects those, in the same order.
+            constexpr int kRun = 512;
+            std::array<int, kRun> kept;
+            for (int end = hi; end > lo; end -= kRun) {
+                const int from = std::max(lo, end - kRun);
+                int n = 0;
+                for (int i = end - 1; i >= from; --i) {
+                    kept[static_cast<std::size_t>(n)] = i;
+                    n += cellOpen[keys[i].skyCell];
+                }
+                for (int j = 0; j < n; ++j) {
+                    const int i = kept[static_cast<std::size_t>(j)];
+                    place(i, keys[i].v, keys[i].hasUnitOfDate);
+                }
+            }
+        } else {
+            for (int i = hi - 1; i >= lo; --i) {
+                // The vectors are read in order, which the processor foresees
+                // by itself; the records are not.
+                if (i - kPrefetchAhead >= lo) {
+                    Prefetch(&catalog.m_stars[static_cast<std::size_t>(i - kPrefetchAhead)]);
+                    Prefetch(catalog.UnitOfDate(i - kPrefetchAhead));
+                }
+                const SStar& star = catalog.m_stars[static_cast<std::size_t>(i)];
+                if (cellOpen[star.skyCell] != 0)
+                    place(i, star.v, star.hasUnitOfDate);
+            }
         }
         ends[static_cast<std::size_t>(part)] = slot;
     };
@@ -474,7 +508,8 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
             const int side = stamps[static_cast<std::size_t>(stamp)].side;
             const int top = std::max(direct.TopRow(entry.y, side), 0);
             const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-            if (side == 0 || bottom < top)
+            // A star wholly beside the image leaves no pixel.
+            if (side == 0 || bottom < top || !direct.TouchesColumns(entry.x, side))
                 continue;
             mine.placed.push_back({entry.x, entry.y, stamp});
             for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)

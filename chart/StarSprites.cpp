@@ -1,6 +1,7 @@
 #include "StarSprites.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -181,9 +182,21 @@ inline QRgb MultiplyChannels(QRgb x, unsigned a)
 CDirectStarPainter::CDirectStarPainter(QPainter& painter)
 {
     QPaintDevice* device = painter.device();
-    if (device == nullptr || device->devType() != QInternal::Image)
+    if (device == nullptr)
         return;
-    auto* image = static_cast<QImage*>(device);
+    // A widget's painter may paint straight into its window's image.
+    QPaintDevice* target = device;
+    if (device->devType() == QInternal::Widget) {
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine == nullptr || engine->type() != QPaintEngine::Raster)
+            return;
+        target = engine->paintDevice();
+        if (target == nullptr || target->devicePixelRatio() != 1.0)
+            return;
+    }
+    if (target->devType() != QInternal::Image)
+        return;
+    auto* image = static_cast<QImage*>(target);
     if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
         return;
     // Shared pixels would be copied on the first write, away from the
@@ -201,8 +214,19 @@ CDirectStarPainter::CDirectStarPainter(QPainter& painter)
     m_dy = static_cast<int>(transform.dy());
     m_width = image->width();
     m_height = image->height();
+    if (target != device) {
+        // The widget's rectangle in the window's image, where the transform
+        // puts its origin.
+        const QRect mine = QRect(m_dx, m_dy, device->width(), device->height()) & image->rect();
+        if (mine.isEmpty())
+            return;
+        m_left = mine.left();
+        m_top = mine.top();
+        m_width = mine.right() + 1;
+        m_height = mine.bottom() + 1;
+    }
     m_bytesPerLine = image->bytesPerLine();
-    m_bandTop = 0;
+    m_bandTop = m_top;
     m_bandBottom = m_height;
     m_bits = image->bits();
 }
@@ -210,14 +234,28 @@ CDirectStarPainter::CDirectStarPainter(QPainter& painter)
 CDirectStarPainter::SStamp CDirectStarPainter::Stamp(const QImage& image)
 {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.width() != image.height()
-        || image.bytesPerLine() != 4 * image.width())
+        || image.bytesPerLine() != 4 * image.width() || image.width() > kMostStampSide)
         return {};
-    return {reinterpret_cast<const QRgb*>(image.constBits()), image.width()};
+    SStamp stamp;
+    stamp.pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    stamp.side = image.width();
+    for (int row = 0; row < stamp.side; ++row) {
+        const QRgb* line = stamp.pixels + row * stamp.side;
+        int from = 0;
+        while (from < stamp.side && line[from] == 0)
+            ++from;
+        int to = stamp.side;
+        while (to > from && line[to - 1] == 0)
+            --to;
+        stamp.rowFrom[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(from);
+        stamp.rowTo[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(to);
+    }
+    return stamp;
 }
 
 void CDirectStarPainter::SetBand(int top, int bottom)
 {
-    m_bandTop = std::max(top, 0);
+    m_bandTop = std::max(top, m_top);
     m_bandBottom = std::min(bottom, m_height);
 }
 
@@ -226,14 +264,16 @@ void CDirectStarPainter::Draw(int x, int y, const SStamp& stamp)
     const int side = stamp.side;
     const int left = x - side / 2 + m_dx;
     const int top = y - side / 2 + m_dy;
-    const int fromX = std::max(0, -left);
+    const int fromX = std::max(0, m_left - left);
     const int toX = std::min(side, m_width - left);
     const int fromY = std::max(0, m_bandTop - top);
     const int toY = std::min(side, m_bandBottom - top);
     for (int row = fromY; row < toY; ++row) {
         const QRgb* source = stamp.pixels + row * side;
         QRgb* target = reinterpret_cast<QRgb*>(m_bits + (top + row) * m_bytesPerLine) + left;
-        for (int column = fromX; column < toX; ++column) {
+        const int rowTo = std::min<int>(toX, stamp.rowTo[static_cast<std::size_t>(row)]);
+        for (int column = std::max<int>(fromX, stamp.rowFrom[static_cast<std::size_t>(row)]); column < rowTo;
+             ++column) {
             const QRgb s = source[column];
             if (s >= 0xff000000u)
                 target[column] = s;
@@ -247,7 +287,7 @@ void CDirectStarPainter::SetPixel(int x, int y, QRgb colour)
 {
     x += m_dx;
     y += m_dy;
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if (x < m_left || y < m_top || x >= m_width || y >= m_height)
         return;
     reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine)[x] = colour | 0xff000000u;
 }
@@ -263,3 +303,4 @@ QString GetColorKeyLabel(int colorClass)
         return QString();
     return QString::fromLatin1(kClassLabels[colorClass]);
 }
+

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class QPainter;
 
@@ -66,12 +67,17 @@ private:
 // paints on, wherever that gives the painter's own pixels: an image of 32-bit
 // premultiplied or opaque pixels that no one else shares, a transform that
 // only moves by whole pixels, no clip, full opacity and the source-over mode
-// (the screen's back buffer and an exported image). A star is then a few
+// (the screen's back buffer, an exported image, and a widget whose window
+// image the painter paints straight into, then held to the widget's own
+// rectangle in it). A star is then a few
 // pixel blends rather than a painter call, with the painter's rounding. Where
 // that does not hold (a printer, a scaled copy) Usable is false and the caller
 // draws through the painter.
 class CDirectStarPainter {
 public:
+    // The largest star image a stamp is made of.
+    static constexpr int kMostStampSide = 32;
+
     explicit CDirectStarPainter(QPainter& painter);
 
     bool Usable() const { return m_bits != nullptr; }
@@ -80,6 +86,11 @@ public:
     struct SStamp {
         const QRgb* pixels = nullptr;
         int side = 0;
+        // Per row, the first column and one past the last that is not
+        // wholly transparent (equal where the row is empty): a draw passes
+        // over the clear corners of a disc without reading them.
+        std::array<std::uint8_t, kMostStampSide> rowFrom{};
+        std::array<std::uint8_t, kMostStampSide> rowTo{};
     };
     // The pixels of a star image (a premultiplied 32-bit one), or an empty
     // stamp for any other image.
@@ -101,10 +112,22 @@ public:
     int Height() const { return m_height; }
     // The first and last image row a stamp of `side` at logical y touches.
     int TopRow(int y, int side) const { return y - side / 2 + m_dy; }
+    // The first image column a stamp of `side` at logical x touches, and
+    // whether any of its columns lies on the image.
+    int LeftColumn(int x, int side) const { return x - side / 2 + m_dx; }
+    bool TouchesColumns(int x, int side) const
+    {
+        const int left = LeftColumn(x, side);
+        return left < m_width && left + side > m_left;
+    }
 
 private:
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
+    // The pixels drawn on: columns m_left to m_width - 1, rows m_top to
+    // m_height - 1 of the image.
+    int m_left = 0;
+    int m_top = 0;
     int m_width = 0;
     int m_height = 0;
     int m_bandTop = 0;

@@ -9,6 +9,10 @@
 #include "StarCatalog.h"
 
 #include <QPainter>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -107,3 +111,72 @@ TEST(EveryStarChart, StarsWrittenInBandsAreThePaintersPixels)
         EXPECT_EQ(direct, painted) << colourMode;
     }
 }
+
+// The chart painted on the screen, each new chart straight into the window's
+// image: the view shows the very pixels of the chart rendered into an image,
+// stars at its edges leave the widgets around it as they were, and a later
+// paint of a part of the view shows the same chart again.
+TEST(EveryStarChart, TheWindowShowsTheChartAndNothingBesideIt)
+{
+    SStartedChart c;
+    ShowEveryStar(c);
+    // Stars over the whole view, up to its edges: Orion, below the horizon
+    // or not.
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewBelowHorizon = true;
+    c.doc.m_viewFov = 60.0 * kDeg;
+    c.view.SetEquatorialCenter(85.0 * kDeg, 0.0);
+    c.doc.m_starsSymbolMode = 1;
+    const QImage expected = c.Render(900, 700);
+
+    constexpr int kMargin = 20;
+    const QColor around(10, 200, 30);
+    QWidget frame;
+    frame.setAutoFillBackground(true);
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, around);
+    frame.setPalette(palette);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    c.view.setParent(&frame);
+    layout->addWidget(&c.view);
+    frame.resize(900 + 2 * kMargin, 700 + 2 * kMargin);
+    // The view goes back to the fixture before the frame is gone, whatever
+    // the test's outcome.
+    struct SGiveBack {
+        COrbeluneView& view;
+        QWidget& frame;
+        ~SGiveBack()
+        {
+            frame.hide();
+            view.setParent(nullptr);
+        }
+    } giveBack{c.view, frame};
+    frame.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(c.view.size(), QSize(900, 700));
+    const auto windowImage = [&] {
+        return frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const bool part : {false, true}) {
+        if (part)
+            c.view.repaint(QRect(0, 0, 300, 200));
+        else {
+            c.view.RequestRender();
+            frame.repaint();
+        }
+        const QImage shown = windowImage();
+        ASSERT_EQ(shown.size(), frame.size());
+        EXPECT_EQ(shown.copy(kMargin, kMargin, 900, 700), expected) << part;
+        int foreign = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool inView = x >= kMargin && x < kMargin + 900 && y >= kMargin && y < kMargin + 700;
+                if (!inView && shown.pixel(x, y) != around.rgb())
+                    ++foreign;
+            }
+        }
+        EXPECT_EQ(foreign, 0) << part;
+    }
+}
+

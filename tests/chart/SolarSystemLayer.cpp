@@ -160,3 +160,95 @@ TEST(SolarSystemRender, MoonAndPlanetLandOnTheirProjectedPixels)
         EXPECT_EQ(image.pixel(p.x(), std::clamp(p.y() - 20, 0, 299)), sky) << s;
     }
 }
+
+// The list ordered from the last list's order: whatever that order was, and
+// whichever bodies came and went, the result is the list sorted farthest
+// first, as a sort of it from scratch gives it.
+TEST(SolarSystemList, OrderedFromTheLastOrderAsASortWouldOrderIt)
+{
+    // Distances of each body at a frame: a + b t, all different at every frame.
+    const auto distanceAt = [](int index, int frame) {
+        return 1.0 + 0.001 * ((index * 7919) % 4001) + 1.0e-4 * ((index * 104729) % 97 - 48) * frame
+            + 1.0e-9 * index;
+    };
+    struct Case {
+        const char* what;
+        int bodies;
+        int frames;
+        int leaveEvery;    // a body is left out of a frame when (index + frame) % leaveEvery == 0; 0 never
+        bool reverseFirst; // the second frame has the first frame's order turned round
+    };
+    const Case cases[] = {
+        {"steady", 500, 6, 0, false},
+        {"bodies come and go", 500, 6, 7, false},
+        {"everything swaps", 500, 3, 0, true},
+        {"one body", 1, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDrawListOrder order;
+        SHitList<SDrawEntry> list;
+        list.Allocate(c.bodies + 36);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            list.count = 0;
+            // The fixed bodies first, then the minor bodies by index, as the
+            // layers list them.
+            for (int s = 0; s < 10; ++s)
+                list.Add({ObjectSolarSystem, s, s, 0, 3, 0.5 + 3.0 * s + 0.01 * frame});
+            for (int i = 0; i < c.bodies; ++i) {
+                if (c.leaveEvery > 0 && (i + frame) % c.leaveEvery == 0)
+                    continue;
+                const double d = c.reverseFirst && frame == 1 ? 10.0 - distanceAt(i, 0) : distanceAt(i, frame);
+                list.Add({i % 3 == 0 ? ObjectComet : ObjectAsteroid, i, i, 1, 2, d});
+            }
+            std::vector<SDrawEntry> expected(list.entries.begin(), list.entries.begin() + list.count);
+            std::sort(expected.begin(), expected.end(),
+                      [](const SDrawEntry& a, const SDrawEntry& b) { return a.distance > b.distance; });
+            SortDrawList(list, &order);
+            ASSERT_EQ(list.count, static_cast<int>(expected.size())) << c.what;
+            for (int i = 0; i < list.count; ++i) {
+                ASSERT_EQ(list[i].kind, expected[static_cast<std::size_t>(i)].kind) << c.what << " " << frame << " " << i;
+                ASSERT_EQ(list[i].index, expected[static_cast<std::size_t>(i)].index) << c.what << " " << frame << " " << i;
+                ASSERT_EQ(list[i].distance, expected[static_cast<std::size_t>(i)].distance) << c.what;
+            }
+        }
+    }
+}
+
+// Charts drawn one after the other as time runs: every list keeps the moons
+// that stand behind Jupiter before it and those in front after it, also once
+// a moon has passed from one side to the other since the last chart.
+TEST(SolarSystemList, MoonsChangeSidesOfJupiterBetweenCharts)
+{
+    SChartFixture f;
+    PrepareSolarChart(f, Deg(0.25));
+    const double start = 2451545.0;
+    int sidesChanged = 0;
+    bool wasBehind[4] = {};
+    for (int step = 0; step <= 16; ++step) {
+        f.SetTime(start + step * 0.125);
+        CenterOn(f, ObjectSolarSystem, 5);
+        f.Render(400, 300);
+        const COrbeluneView& v = f.view;
+        ASSERT_TRUE(std::is_sorted(v.Hits().m_solarHits.entries.begin(),
+                                   v.Hits().m_solarHits.entries.begin() + v.Hits().m_solarHits.count,
+                                   CompareDrawEntriesByDistance))
+            << step;
+        const int jupiter = FindEntry(v, ObjectSolarSystem, 5);
+        ASSERT_GE(jupiter, 0);
+        for (int s = 14; s <= 17; ++s) {
+            const int at = FindEntry(v, ObjectPlanetMoon, s);
+            if (at < 0)
+                continue;
+            const bool behind = f.doc.m_jupiterMoons[0][s - 14].m_z > 0.0;
+            if (behind)
+                EXPECT_LT(at, jupiter) << step << " " << s;
+            else
+                EXPECT_GT(at, jupiter) << step << " " << s;
+            if (step > 0 && behind != wasBehind[s - 14])
+                ++sidesChanged;
+            wasBehind[s - 14] = behind;
+        }
+    }
+    // Io alone goes round in 1.8 days.
+    EXPECT_GE(sidesChanged, 2);
+}
