@@ -46,13 +46,19 @@ double SafeLength(const double v[3])
 }
 
 // From the ecliptic and equinox of `equinox` to the J2000 equator.
+// The catalogues' orbits are all of J2000.0, whose obliquity is worked out once.
 void EclipticToJ2000Equator(double v[3], double equinox)
 {
-    const double eps = MeanObliquity(equinox);
+    static const double kCosJ2000 = std::cos(MeanObliquity(kJ2000));
+    static const double kSinJ2000 = std::sin(MeanObliquity(kJ2000));
+    const bool j2000 = equinox == kJ2000;
+    const double eps = j2000 ? 0.0 : MeanObliquity(equinox);
+    const double c = j2000 ? kCosJ2000 : std::cos(eps);
+    const double s = j2000 ? kSinJ2000 : std::sin(eps);
     const double y = v[1];
     const double z = v[2];
-    v[1] = y * std::cos(eps) - z * std::sin(eps);
-    v[2] = y * std::sin(eps) + z * std::cos(eps);
+    v[1] = y * c - z * s;
+    v[2] = y * s + z * c;
     PrecessVector(v, kToJ2000, equinox);
 }
 
