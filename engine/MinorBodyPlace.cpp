@@ -100,7 +100,21 @@ SKeplerOrbit MakeKeplerOrbit(const SOrbit& orbit)
     return kepler;
 }
 
-double KeplerPosition(const SKeplerOrbit& orbit, double jde, double position[3])
+namespace {
+
+// Below this eccentricity the light-time places are found by Newton's steps
+// from the anomaly of the instant, which lies within a few light-minutes'
+// motion of theirs.
+constexpr double kNewtonEccentricity = 0.9;
+// A step below this ends the steps: the error left is about
+// e / (2 (1 - e)) times its square, far below a double's last bit of a
+// radian up to kNewtonEccentricity; the sine and cosine of the anomaly are
+// then carried over the step to first order (the second is of its square).
+constexpr double kNewtonSettled = 1e-8;
+constexpr int kNewtonSteps = 8;
+
+// The position (returns r) and, for an ellipse, the eccentric anomaly.
+double KeplerAt(const SKeplerOrbit& orbit, double jde, double position[3], double* eccentricAnomaly)
 {
     const double e = orbit.m_eccentricity;
     double x = 0.0;
@@ -109,6 +123,8 @@ double KeplerPosition(const SKeplerOrbit& orbit, double jde, double position[3])
     if (e < 1.0) {
         const double a = orbit.m_size;
         const double anomaly = SolveKepler(orbit.m_dailyMotion * (jde - orbit.m_epoch) + orbit.m_meanAnomaly, e);
+        if (eccentricAnomaly != nullptr)
+            *eccentricAnomaly = anomaly;
         const double h = std::sin(0.5 * anomaly);
         const double c = std::cos(0.5 * anomaly);
         // a (cos E - e) and a (1 - e cos E), kept from cancelling near perihelion.
@@ -134,6 +150,44 @@ double KeplerPosition(const SKeplerOrbit& orbit, double jde, double position[3])
     for (int k = 0; k < 3; ++k)
         position[k] = x * orbit.m_p[k] + y * orbit.m_q[k];
     return r;
+}
+
+// The position of an ellipse of e < kNewtonEccentricity at jde, its
+// eccentric anomaly found from `anomaly`, that of a date close by, and
+// written back; anything else goes to the full solution.
+void KeplerNear(const SKeplerOrbit& orbit, double jde, double& anomaly, double position[3])
+{
+    const double e = orbit.m_eccentricity;
+    if (e < kNewtonEccentricity && std::isfinite(anomaly)) {
+        const double m = orbit.m_dailyMotion * (jde - orbit.m_epoch) + orbit.m_meanAnomaly;
+        double E = anomaly;
+        for (int step = 0; step < kNewtonSteps; ++step) {
+            double s = std::sin(E);
+            double c = std::cos(E);
+            const double delta = (E - e * s - m) / (1.0 - e * c);
+            E -= delta;
+            if (std::fabs(delta) < kNewtonSettled) {
+                const double sNew = s - c * delta;
+                c += s * delta;
+                s = sNew;
+                const double a = orbit.m_size;
+                const double x = a * (c - e);
+                const double y = a * std::sqrt((1.0 - e) * (1.0 + e)) * s;
+                for (int k = 0; k < 3; ++k)
+                    position[k] = x * orbit.m_p[k] + y * orbit.m_q[k];
+                anomaly = E;
+                return;
+            }
+        }
+    }
+    KeplerAt(orbit, jde, position, &anomaly);
+}
+
+} // namespace
+
+double KeplerPosition(const SKeplerOrbit& orbit, double jde, double position[3])
+{
+    return KeplerAt(orbit, jde, position, nullptr);
 }
 
 void PrepareInstant(SMinorBodyInstant& instant, const SObservation& seen)
@@ -183,7 +237,8 @@ void ComputeMinorBodyPlace(SMinorBodyPlace& place, const SKeplerOrbit& orbit, co
     const double jde = instant.m_jde;
     const double* earth = instant.m_earth;
     double body[3];
-    place.m_radiusVector = KeplerPosition(orbit, jde, body);
+    double anomaly = 0.0;
+    place.m_radiusVector = KeplerAt(orbit, jde, body, &anomaly);
 
     // Light time in two passes, with the relativistic delay.
     const double e = instant.m_earthLength;
@@ -195,7 +250,7 @@ void ComputeMinorBodyPlace(SMinorBodyPlace& place, const SKeplerOrbit& orbit, co
         if (e + q - dist > 0.0)
             delay = kRelativisticDelay * std::log((e + q + dist) / (e + q - dist));
         const double tau = (dist + delay) / kSpeedOfLightAuPerDay;
-        KeplerPosition(orbit, jde - tau, body);
+        KeplerNear(orbit, jde - tau, anomaly, body);
     }
 
     const double geocentric[3] = { body[0] - earth[0], body[1] - earth[1], body[2] - earth[2] };
