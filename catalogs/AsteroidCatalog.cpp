@@ -161,12 +161,16 @@ double AsteroidMagnitude(double h, double g, double r, double delta, double phas
     if (phaseAngle > kMaxHgPhaseAngle)
         return h + 5.0 * std::log10(delta) + 2.5 * g * std::log10(r);
 
-    const double t = std::tan(0.5 * std::abs(phaseAngle) * kDegToRad);
-    const double phi1 = std::exp(-3.33 * std::pow(t, 0.63));
-    const double phi2 = std::exp(-1.87 * std::pow(t, 1.22));
+    // The powers of t through one logarithm (t = 0 gives exp(-inf) = 0), and
+    // the two logarithms of the law as one: the update takes this for every
+    // asteroid.
+    const double logT = std::log(std::tan(0.5 * std::abs(phaseAngle) * kDegToRad));
+    const double phi1 = std::exp(-3.33 * std::exp(0.63 * logT));
+    const double phi2 = std::exp(-1.87 * std::exp(1.22 * logT));
     // A slope far outside [0, 1] can make the sum vanish or turn negative.
     const double phase = std::max((1.0 - g) * phi1 + g * phi2, kNearZero);
-    return h + 5.0 * std::log10(r * delta) - 2.5 * std::log10(phase);
+    const double distances = r * delta;
+    return h + 2.5 * std::log10(distances * distances / phase);
 }
 
 CAsteroidCatalog::CAsteroidCatalog()

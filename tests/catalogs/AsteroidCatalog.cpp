@@ -336,3 +336,39 @@ TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
     none.Update(place, 1.0, 0.2, 0.99, 2460564.5, 2460564.5);
     EXPECT_EQ(none.SiderealTime(), 0.0);
 }
+
+// The catalogue keeps its records compact; record for record it gives back
+// what the editors read from the same file (their file lines aside), names
+// included, also when a mostly damaged file leaves only some of its lines.
+TEST(AsteroidCatalog, CompactRecordsGiveBackWhatTheEditorsRead)
+{
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("damaged.txt"));
+    {
+        const std::vector<CAsteroidElems> published = ReadRecords(UserFixturePath("Asteroids published.txt"));
+        QByteArray text = "not an asteroid\n" + published[2].m_fileLine + "\nnor this\n\nnor this either\n"
+            + published[0].m_fileLine + "\n" + "junk\n";
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    for (const QString& path : {UserFixturePath("Asteroids published.txt"), UserFixturePath("Asteroids faults.txt"),
+                                damaged}) {
+        SCOPED_TRACE(path.toStdString());
+        CMessageRecorder recorder;
+        std::vector<CAsteroidElems> records;
+        int count = 0;
+        CAsteroidCatalog::Read(path, records, count);
+        const CAsteroidCatalog catalog(path);
+        ASSERT_EQ(catalog.Count(), count);
+        ASSERT_GT(count, 1);
+        for (int i = 0; i < count; ++i) {
+            CAsteroidElems expected = records[static_cast<std::size_t>(i)];
+            expected.m_fileLine.clear();
+            EXPECT_EQ(catalog.Elements(i), expected) << "record " << i;
+            EXPECT_EQ(catalog.Name(i), expected.m_name) << "record " << i;
+        }
+        EXPECT_EQ(catalog.Elements(count), CAsteroidElems());
+        EXPECT_EQ(catalog.Name(-1), QString());
+    }
+}
