@@ -71,7 +71,7 @@ public:
     void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
                 double jde);
     // Fills element i of every result array for each record i, and the
-    // sidereal time. Large catalogues are split over `threads` threads (0:
+    // sidereal time, through the lean chain (MinorBodyPlace.h). Large catalogues are split over `threads` threads (0:
     // as many as the machine has cores); every record is computed by the same
     // code whatever thread takes it, so the results do not depend on the
     // split.
@@ -83,12 +83,10 @@ public:
                          double jd, double jde);
     // The whole place of record `index` (distances, ecliptic place,
     // elongation, the corrections ...) and its magnitude, through the
-    // engine's full chain: at the instant and place of the last computation,
-    // or at the ones given. An index outside the catalogue, or no computation
-    // yet, gives zeros.
+    // engine's full chain at the instant and place of the last computation
+    // (the tooltip, the properties form). An index outside the catalogue, or
+    // no computation yet, gives zeros.
     SMinorBodyDetail PlaceOf(int index) const;
-    SMinorBodyDetail PlaceAt(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
-                             double jd, double jde) const;
 
 protected:
     CMinorBodyCatalog() = default;
@@ -126,6 +124,9 @@ private:
     // records. Writes nothing but element i of the arrays, so that threads
     // can share the records between them.
     void ComputeRecord(std::size_t i, const SMinorBodyInstant& instant);
+    // PlaceOf at the instant and place given.
+    SMinorBodyDetail PlaceAt(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                             double jd, double jde) const;
     // Remembers the instant and place of a computation, for PlaceOf.
     void KeepInstant(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
                      double jde);

@@ -13,7 +13,10 @@ void CMinorBodyNames::Clear()
 void CMinorBodyNames::Add(const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    m_bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    // The offsets reach 4 GiB; names beyond (a file of some hundred million
+    // records) are kept empty rather than misread.
+    if (m_bytes.size() + static_cast<std::size_t>(utf8.size()) <= UINT32_MAX)
+        m_bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
 }
 

@@ -113,6 +113,41 @@ constexpr double kNewtonEccentricity = 0.9;
 constexpr double kNewtonSettled = 1e-8;
 constexpr int kNewtonSteps = 8;
 
+// Newton's steps on Kepler's equation for an ellipse of e < kNewtonEccentricity
+// from `anomaly` to the root for mean anomaly m: the root and its sine and
+// cosine. False when the steps do not settle (the caller then solves it in
+// full).
+bool NewtonSteps(double m, double e, double& anomaly, double& s, double& c)
+{
+    double E = anomaly;
+    for (int step = 0; step < kNewtonSteps; ++step) {
+        s = std::sin(E);
+        c = std::cos(E);
+        const double delta = (E - e * s - m) / (1.0 - e * c);
+        E -= delta;
+        if (std::fabs(delta) < kNewtonSettled) {
+            const double carried = s - c * delta;
+            c += s * delta;
+            s = carried;
+            anomaly = E;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The position of an ellipse from the sine and cosine of its eccentric anomaly.
+double EllipsePosition(const SKeplerOrbit& orbit, double s, double c, double position[3])
+{
+    const double e = orbit.m_eccentricity;
+    const double a = orbit.m_size;
+    const double x = a * (c - e);
+    const double y = a * std::sqrt((1.0 - e) * (1.0 + e)) * s;
+    for (int k = 0; k < 3; ++k)
+        position[k] = x * orbit.m_p[k] + y * orbit.m_q[k];
+    return a * (1.0 - e * c);
+}
+
 // The position (returns r) and, for an ellipse, the eccentric anomaly.
 double KeplerAt(const SKeplerOrbit& orbit, double jde, double position[3], double* eccentricAnomaly)
 {
@@ -121,8 +156,19 @@ double KeplerAt(const SKeplerOrbit& orbit, double jde, double position[3], doubl
     double y = 0.0;
     double r = 0.0;
     if (e < 1.0) {
+        const double m = orbit.m_dailyMotion * (jde - orbit.m_epoch) + orbit.m_meanAnomaly;
+        if (e < kNewtonEccentricity && eccentricAnomaly != nullptr && std::isfinite(m)) {
+            // Started within e^3 of the root.
+            double start = m + e * std::sin(m) * (1.0 + e * std::cos(m));
+            double s = 0.0;
+            double c = 0.0;
+            if (NewtonSteps(m, e, start, s, c)) {
+                *eccentricAnomaly = start;
+                return EllipsePosition(orbit, s, c, position);
+            }
+        }
         const double a = orbit.m_size;
-        const double anomaly = SolveKepler(orbit.m_dailyMotion * (jde - orbit.m_epoch) + orbit.m_meanAnomaly, e);
+        const double anomaly = SolveKepler(m, e);
         if (eccentricAnomaly != nullptr)
             *eccentricAnomaly = anomaly;
         const double h = std::sin(0.5 * anomaly);
@@ -160,24 +206,11 @@ void KeplerNear(const SKeplerOrbit& orbit, double jde, double& anomaly, double p
     const double e = orbit.m_eccentricity;
     if (e < kNewtonEccentricity && std::isfinite(anomaly)) {
         const double m = orbit.m_dailyMotion * (jde - orbit.m_epoch) + orbit.m_meanAnomaly;
-        double E = anomaly;
-        for (int step = 0; step < kNewtonSteps; ++step) {
-            double s = std::sin(E);
-            double c = std::cos(E);
-            const double delta = (E - e * s - m) / (1.0 - e * c);
-            E -= delta;
-            if (std::fabs(delta) < kNewtonSettled) {
-                const double sNew = s - c * delta;
-                c += s * delta;
-                s = sNew;
-                const double a = orbit.m_size;
-                const double x = a * (c - e);
-                const double y = a * std::sqrt((1.0 - e) * (1.0 + e)) * s;
-                for (int k = 0; k < 3; ++k)
-                    position[k] = x * orbit.m_p[k] + y * orbit.m_q[k];
-                anomaly = E;
-                return;
-            }
+        double s = 0.0;
+        double c = 0.0;
+        if (NewtonSteps(m, e, anomaly, s, c)) {
+            EllipsePosition(orbit, s, c, position);
+            return;
         }
     }
     KeplerAt(orbit, jde, position, &anomaly);
