@@ -186,7 +186,7 @@ bool COrreryModel::SelectAsteroid(const CAsteroidCatalog& catalog, int index)
 {
     if (index < 0 || index >= catalog.Count())
         return false;
-    const CAsteroidElems& elements = catalog.Records()[static_cast<std::size_t>(index)];
+    const CAsteroidElems elements = catalog.Elements(index);
     m_asteroidIndex = index;
     m_names[kOrreryAsteroidRow] = elements.m_name;
     SOrbit orbit{};
@@ -207,7 +207,7 @@ bool COrreryModel::SelectComet(const CCometCatalog& catalog, int index)
 {
     if (index < 0 || index >= catalog.Count())
         return false;
-    const CCometElems& elements = catalog.Records()[static_cast<std::size_t>(index)];
+    const CCometElems elements = catalog.Elements(index);
     m_cometIndex = index;
     m_names[kOrreryCometRow] = elements.m_name;
     SOrbit orbit{};

@@ -122,8 +122,11 @@ void CountHeap(benchmark::State& state, int count)
         const int records = std::max(catalogue->Count(), 1);
         state.counters["records"] = catalogue->Count();
         state.counters["heap_per_record"] = static_cast<double>(after - before) / records;
-        state.counters["results_per_record"] = SMinorBodyResults::kArrayCount * sizeof(double)
-            * static_cast<double>(catalogue->Results().m_magnitude.size()) / records;
+        const SMinorBodyResults& results = catalogue->Results();
+        const std::size_t resultBytes = results.m_raTopocentric.capacity() * sizeof(double)
+            + results.m_decTopocentric.capacity() * sizeof(double) + results.m_magnitude.capacity() * sizeof(float)
+            + results.m_distance.capacity() * sizeof(float);
+        state.counters["results_per_record"] = static_cast<double>(resultBytes) / records;
     }
 }
 

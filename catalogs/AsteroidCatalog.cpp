@@ -161,12 +161,16 @@ double AsteroidMagnitude(double h, double g, double r, double delta, double phas
     if (phaseAngle > kMaxHgPhaseAngle)
         return h + 5.0 * std::log10(delta) + 2.5 * g * std::log10(r);
 
-    const double t = std::tan(0.5 * std::abs(phaseAngle) * kDegToRad);
-    const double phi1 = std::exp(-3.33 * std::pow(t, 0.63));
-    const double phi2 = std::exp(-1.87 * std::pow(t, 1.22));
+    // The powers of t through one logarithm (t = 0 gives exp(-inf) = 0), and
+    // the two logarithms of the law as one: the update takes this for every
+    // asteroid.
+    const double logT = std::log(std::tan(0.5 * std::abs(phaseAngle) * kDegToRad));
+    const double phi1 = std::exp(-3.33 * std::exp(0.63 * logT));
+    const double phi2 = std::exp(-1.87 * std::exp(1.22 * logT));
     // A slope far outside [0, 1] can make the sum vanish or turn negative.
     const double phase = std::max((1.0 - g) * phi1 + g * phi2, kNearZero);
-    return h + 5.0 * std::log10(r * delta) - 2.5 * std::log10(phase);
+    const double distances = r * delta;
+    return h + 2.5 * std::log10(distances * distances / phase);
 }
 
 CAsteroidCatalog::CAsteroidCatalog()
@@ -189,9 +193,27 @@ QString CAsteroidCatalog::DefaultPath() const
 bool CAsteroidCatalog::ReadRecords(const QString& path)
 {
     // The editors read the file themselves, lines and all; the chart's
-    // records keep what it computes with.
-    int count = 0;
-    return ReadFile(path, m_records, count, 0, false);
+    // records keep what it computes with, and the names.
+    m_records.clear();
+    std::vector<bool> keep;
+    const bool read = ReadUserCatalogueLines(path, 0, [this](const QByteArray& line) {
+        const CAsteroidElems record = ParseAsteroidLine(line);
+        // The packed epoch's digits reach 35 at most, and its year 3599.
+        m_records.push_back({ record.m_epoch, record.m_meanAnomaly, record.m_perihelionArg, record.m_node,
+                              record.m_inclination, record.m_eccentricity, record.m_semiMajorAxis,
+                              record.m_absoluteMagnitude, record.m_slope,
+                              static_cast<std::int16_t>(record.m_epochYear),
+                              static_cast<std::uint8_t>(record.m_epochMonth),
+                              static_cast<std::uint8_t>(record.m_epochDay) });
+        m_names.Add(record.m_name);
+        return IsAsteroidLine(line);
+    }, keep);
+    if (!keep.empty()) {
+        KeepHeldRecords(m_records, keep);
+        m_names.Keep(keep);
+    }
+    m_records.shrink_to_fit();
+    return read;
 }
 
 void CAsteroidCatalog::ClearRecords()
@@ -200,9 +222,31 @@ void CAsteroidCatalog::ClearRecords()
     m_records.shrink_to_fit();
 }
 
+CAsteroidElems CAsteroidCatalog::Elements(int index) const
+{
+    CAsteroidElems elements;
+    if (index < 0 || index >= Count())
+        return elements;
+    const SRecord& record = m_records[static_cast<std::size_t>(index)];
+    elements.m_name = Name(index);
+    elements.m_epochYear = record.m_epochYear;
+    elements.m_epochMonth = record.m_epochMonth;
+    elements.m_epochDay = record.m_epochDay;
+    elements.m_epoch = record.m_epoch;
+    elements.m_meanAnomaly = record.m_meanAnomaly;
+    elements.m_perihelionArg = record.m_perihelionArg;
+    elements.m_node = record.m_node;
+    elements.m_inclination = record.m_inclination;
+    elements.m_eccentricity = record.m_eccentricity;
+    elements.m_semiMajorAxis = record.m_semiMajorAxis;
+    elements.m_absoluteMagnitude = record.m_absoluteMagnitude;
+    elements.m_slope = record.m_slope;
+    return elements;
+}
+
 SOrbit CAsteroidCatalog::RecordOrbit(std::size_t i) const
 {
-    const CAsteroidElems& record = m_records[i];
+    const SRecord& record = m_records[i];
     SOrbit orbit{};
     orbit.epoch = record.m_epoch;
     orbit.inclination = record.m_inclination;
@@ -216,11 +260,10 @@ SOrbit CAsteroidCatalog::RecordOrbit(std::size_t i) const
     return orbit;
 }
 
-double CAsteroidCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& place) const
+double CAsteroidCatalog::RecordMagnitude(std::size_t i, double r, double delta, double phaseAngle) const
 {
-    const CAsteroidElems& record = m_records[i];
-    return AsteroidMagnitude(record.m_absoluteMagnitude, record.m_slope, place.m_radiusVector, place.m_distance,
-                             place.m_phaseAngle * kRadToDeg);
+    const SRecord& record = m_records[i];
+    return AsteroidMagnitude(record.m_absoluteMagnitude, record.m_slope, r, delta, phaseAngle * kRadToDeg);
 }
 
 bool CAsteroidCatalog::ReadFile(const QString& path, std::vector<CAsteroidElems>& records, int& count, int spare,

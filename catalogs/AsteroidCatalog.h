@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 // One asteroid of the user's catalogue: osculating elements referred to the
@@ -37,7 +38,9 @@ public:
 // The user's asteroid catalogue, "Asteroids.txt", and what the per-date
 // update computes for it (CMinorBodyCatalog). The document owns one; the rise
 // and set searches build their own. Records and result arrays are replaced as
-// a whole by Reload, after the editor's OK and after a download.
+// a whole by Reload, after the editor's OK and after a download. The records
+// are kept compact (the elements, the names in one block); the editors read
+// the file themselves, lines and all, through Read.
 class CAsteroidCatalog : public CMinorBodyCatalog {
 public:
     // Reads the user's file (a missing file shows its message and leaves the
@@ -47,13 +50,10 @@ public:
     explicit CAsteroidCatalog(const QString& path);
     ~CAsteroidCatalog() override;
 
-    // The records as read (without their file lines, which only the
-    // editors keep): the user's file is read first if it was left for later.
-    const std::vector<CAsteroidElems>& Records() const
-    {
-        LoadIfPending();
-        return m_records;
-    }
+    // Record `index` as read (without its file line, which only the editors
+    // keep); an index outside the catalogue gives an empty record. The
+    // user's file is read first if it was left for later.
+    CAsteroidElems Elements(int index) const;
 
     // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
     // are created first.
@@ -86,10 +86,25 @@ private:
     std::size_t RecordCount() const override { return m_records.size(); }
     // Timed from the epoch of osculation with the mean anomaly there.
     SOrbit RecordOrbit(std::size_t i) const override;
-    double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+    double RecordMagnitude(std::size_t i, double r, double delta, double phaseAngle) const override;
     bool IsRecordLine(const QByteArray& line) const override;
 
-    std::vector<CAsteroidElems> m_records;
+    // What the catalogue keeps of a record besides its name.
+    struct SRecord {
+        double m_epoch;
+        double m_meanAnomaly;
+        double m_perihelionArg;
+        double m_node;
+        double m_inclination;
+        double m_eccentricity;
+        double m_semiMajorAxis;
+        double m_absoluteMagnitude;
+        double m_slope;
+        std::int16_t m_epochYear;
+        std::uint8_t m_epochMonth;
+        std::uint8_t m_epochDay;
+    };
+    std::vector<SRecord> m_records;
 };
 
 // One line of the file -> one record, which keeps the line. Missing columns

@@ -149,7 +149,21 @@ bool CCometCatalog::ReadRecords(const QString& path)
     // The editors read the file themselves, lines and all; the chart's
     // records keep what it computes with.
     int count = 0;
-    return ReadFile(path, m_records, count, 0, false);
+    const bool read = ReadFile(path, m_records, count, 0, false);
+    for (CCometElems& record : m_records) {
+        m_names.Add(record.m_name);
+        record.m_name = QString();
+    }
+    return read;
+}
+
+CCometElems CCometCatalog::Elements(int index) const
+{
+    if (index < 0 || index >= Count())
+        return CCometElems();
+    CCometElems elements = m_records[static_cast<std::size_t>(index)];
+    elements.m_name = Name(index);
+    return elements;
 }
 
 void CCometCatalog::ClearRecords()
@@ -174,10 +188,10 @@ SOrbit CCometCatalog::RecordOrbit(std::size_t i) const
     return orbit;
 }
 
-double CCometCatalog::RecordMagnitude(std::size_t i, const SApparentPlace& place) const
+double CCometCatalog::RecordMagnitude(std::size_t i, double r, double delta, double /*phaseAngle*/) const
 {
     const CCometElems& record = m_records[i];
-    return CometMagnitude(record.m_absoluteMagnitude, record.m_slope, place.m_radiusVector, place.m_distance);
+    return CometMagnitude(record.m_absoluteMagnitude, record.m_slope, r, delta);
 }
 
 bool CCometCatalog::ReadFile(const QString& path, std::vector<CCometElems>& records, int& count, int spare,

@@ -42,13 +42,10 @@ public:
     explicit CCometCatalog(const QString& path);
     ~CCometCatalog() override;
 
-    // The records as read (without their file lines, which only the
-    // editors keep): the user's file is read first if it was left for later.
-    const std::vector<CCometElems>& Records() const
-    {
-        LoadIfPending();
-        return m_records;
-    }
+    // Record `index` as read (without its file line, which only the editors
+    // keep); an index outside the catalogue gives an empty record. The
+    // user's file is read first if it was left for later.
+    CCometElems Elements(int index) const;
 
     // Full path of the user's "Comets.txt"; with `forWriting` its folders are
     // created first.
@@ -74,9 +71,10 @@ private:
     // Timed from perihelion: the mean anomaly is 0 at T, and the orbit's size
     // is q, so that one record serves ellipse, parabola and hyperbola.
     SOrbit RecordOrbit(std::size_t i) const override;
-    double RecordMagnitude(std::size_t i, const SApparentPlace& place) const override;
+    double RecordMagnitude(std::size_t i, double r, double delta, double phaseAngle) const override;
     bool IsRecordLine(const QByteArray& line) const override;
 
+    // The records without their names, which the catalogue keeps in one block.
     std::vector<CCometElems> m_records;
 };
 

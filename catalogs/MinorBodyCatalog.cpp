@@ -1,6 +1,7 @@
 #include "MinorBodyCatalog.h"
 
 #include "ApparentPlace.h"
+#include "MinorBodyPlace.h"
 #include "Orbit.h"
 
 #include "TextFile.h"
@@ -23,6 +24,30 @@ constexpr std::size_t kMinRecordsPerThread = 2048;
 // The lines that tell, before a deferred read, whether a file is damaged.
 constexpr std::size_t kSampleLines = 64;
 
+// Runs `work(first, last)` over [0, count) split into parts, each on a
+// thread of its own (`threads` of them at most; 0: as many as the machine
+// has cores); a part that gets no thread is done on this one.
+template <typename Work>
+void SplitOver(std::size_t count, int threads, const Work& work)
+{
+    std::size_t parts = threads > 0 ? static_cast<std::size_t>(threads)
+                                    : std::max(1U, std::thread::hardware_concurrency());
+    parts = std::clamp<std::size_t>(count / kMinRecordsPerThread, 1, parts);
+    const auto begin = [count, parts](std::size_t k) { return count * k / parts; };
+    std::vector<std::thread> helpers;
+    helpers.reserve(parts - 1);
+    for (std::size_t k = 0; k + 1 < parts; ++k) {
+        try {
+            helpers.emplace_back(work, begin(k), begin(k + 1));
+        } catch (const std::system_error&) {
+            work(begin(k), begin(k + 1));
+        }
+    }
+    work(begin(parts - 1), count);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 CMinorBodyCatalog::~CMinorBodyCatalog() = default;
@@ -37,7 +62,8 @@ bool CMinorBodyCatalog::Reload(const QString& path)
     Free();
     m_pending = false;
     const bool read = ReadRecords(path);
-    m_results.Resize(Count());
+    m_names.Shrink();
+    FollowRecords();
     return read;
 }
 
@@ -77,7 +103,13 @@ bool CMinorBodyCatalog::LooksReadable(const QString& path) const
 void CMinorBodyCatalog::Free()
 {
     ClearRecords();
+    m_names.Clear();
     m_results.Clear();
+}
+
+void CMinorBodyCatalog::FollowRecords()
+{
+    m_results.Resize(static_cast<int>(RecordCount()));
 }
 
 void CMinorBodyCatalog::Update(const CLocation& place, double sunRa, double sunDec, double sunDistance,
@@ -87,50 +119,43 @@ void CMinorBodyCatalog::Update(const CLocation& place, double sunRa, double sunD
         ComputePositions(place, sunRa, sunDec, sunDistance, jd, jde);
 }
 
+void CMinorBodyCatalog::KeepInstant(const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                                    double jd, double jde)
+{
+    m_computed = true;
+    m_place = place;
+    m_sunRa = sunRa;
+    m_sunDec = sunDec;
+    m_sunDistance = sunDistance;
+    m_jd = jd;
+    m_jde = jde;
+}
+
 void CMinorBodyCatalog::ComputePositions(const CLocation& place, double sunRa, double sunDec,
                                          double sunDistance, double jd, double jde, int threads)
 {
     LoadIfPending();
-    const SObservation seen{ jd, jde, &place, sunRa, sunDec, sunDistance };
     const std::size_t count = RecordCount();
     // The arrays follow the records; a catalogue filled some other way gets
     // them here rather than an index past their end.
-    if (m_results.m_magnitude.size() != count)
-        m_results.Resize(Count());
+    if (m_results.Size() != count)
+        FollowRecords();
     if (count == 0)
         return;
+    KeepInstant(place, sunRa, sunDec, sunDistance, jd, jde);
 
-    // The first record is brought to the date here: that leaves the Earth's
-    // place and velocity of the date in the engine's caches, which the other
-    // threads then only read (their keys are this jde); the caches whose key
-    // changes from record to record (precession, obliquity, nutation) are each
-    // thread's own. A date that is no number would miss every cache.
-    m_siderealTime = ComputeRecord(0, seen);
-    std::size_t parts = threads > 0 ? static_cast<std::size_t>(threads)
-                                    : std::max(1U, std::thread::hardware_concurrency());
-    parts = std::clamp<std::size_t>((count - 1) / kMinRecordsPerThread, 1, parts);
-    if (!std::isfinite(jde))
-        parts = 1;
-    // Record i belongs to part k for begin(k) <= i < begin(k + 1); every
-    // record writes its own elements of the arrays and nothing else.
-    const auto begin = [count, parts](std::size_t k) { return 1 + (count - 1) * k / parts; };
-    const auto computeRange = [this, &seen](std::size_t first, std::size_t last) {
+    // What the bodies share is computed here, on this thread, through the
+    // engine's caches; the bodies themselves read nothing else, so the
+    // threads share them without a lock and every record comes out the same
+    // whatever thread takes it.
+    const SObservation seen{ jd, jde, &place, sunRa, sunDec, sunDistance };
+    SMinorBodyInstant instant;
+    PrepareInstant(instant, seen);
+    m_siderealTime = instant.m_siderealTime;
+    SplitOver(count, std::isfinite(jde) ? threads : 1, [this, &instant](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            ComputeRecord(i, seen);
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    for (std::size_t k = 0; k + 1 < parts; ++k) {
-        try {
-            helpers.emplace_back(computeRange, begin(k), begin(k + 1));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does that part too.
-            computeRange(begin(k), begin(k + 1));
-        }
-    }
-    computeRange(begin(parts - 1), count);
-    for (std::thread& helper : helpers)
-        helper.join();
+            ComputeRecord(i, instant);
+    });
 }
 
 void CMinorBodyCatalog::ComputePosition(int index, const CLocation& place, double sunRa, double sunDec,
@@ -138,18 +163,45 @@ void CMinorBodyCatalog::ComputePosition(int index, const CLocation& place, doubl
 {
     if (index < 0 || index >= Count())
         return;
-    if (m_results.m_magnitude.size() != RecordCount())
-        m_results.Resize(Count());
+    if (m_results.Size() != RecordCount())
+        FollowRecords();
+    KeepInstant(place, sunRa, sunDec, sunDistance, jd, jde);
     const SObservation seen{ jd, jde, &place, sunRa, sunDec, sunDistance };
-    m_siderealTime = ComputeRecord(static_cast<std::size_t>(index), seen);
+    SMinorBodyInstant instant;
+    PrepareInstant(instant, seen);
+    m_siderealTime = instant.m_siderealTime;
+    ComputeRecord(static_cast<std::size_t>(index), instant);
 }
 
-double CMinorBodyCatalog::ComputeRecord(std::size_t i, const SObservation& seen)
+void CMinorBodyCatalog::ComputeRecord(std::size_t i, const SMinorBodyInstant& instant)
 {
+    SMinorBodyPlace body;
+    ComputeMinorBodyPlace(body, MakeKeplerOrbit(RecordOrbit(i)), instant);
+    m_results.m_raTopocentric[i] = body.m_ra;
+    m_results.m_decTopocentric[i] = body.m_dec;
+    m_results.m_distance[i] = static_cast<float>(body.m_distance);
+    m_results.m_magnitude[i]
+        = static_cast<float>(RecordMagnitude(i, body.m_radiusVector, body.m_distance, body.m_phaseAngle));
+}
+
+SMinorBodyDetail CMinorBodyCatalog::PlaceOf(int index) const
+{
+    if (!m_computed)
+        return {};
+    return PlaceAt(index, m_place, m_sunRa, m_sunDec, m_sunDistance, m_jd, m_jde);
+}
+
+SMinorBodyDetail CMinorBodyCatalog::PlaceAt(int index, const CLocation& place, double sunRa, double sunDec,
+                                            double sunDistance, double jd, double jde) const
+{
+    SMinorBodyDetail detail;
+    if (index < 0 || index >= Count())
+        return detail;
+    const std::size_t i = static_cast<std::size_t>(index);
     SOrbit orbit = RecordOrbit(i);
-    SApparentPlace body;
-    ComputeApparentPlace(body, orbit, seen);
-    m_results.Store(i, body);
-    m_results.m_magnitude[i] = RecordMagnitude(i, body);
-    return body.m_siderealTime;
+    const SObservation seen{ jd, jde, &place, sunRa, sunDec, sunDistance };
+    ComputeApparentPlace(detail.m_place, orbit, seen);
+    detail.m_magnitude
+        = RecordMagnitude(i, detail.m_place.m_radiusVector, detail.m_place.m_distance, detail.m_place.m_phaseAngle);
+    return detail;
 }

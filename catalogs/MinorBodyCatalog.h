@@ -1,22 +1,26 @@
 #pragma once
 
+#include "MinorBodyNames.h"
+#include "MinorBodyPlace.h"
 #include "MinorBodyResults.h"
+
+#include "Location.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
-class CLocation;
-struct SApparentPlace;
-struct SObservation;
 struct SOrbit;
 
 // What the asteroid and the comet catalogues share: reading their records
-// anew as a whole, the 38 result arrays, and the per-date update that brings
-// every record to the instant through the engine's apparent-place chain.
-// A catalogue supplies its records through the hooks below: how many there
-// are, the orbit of a record, and the record's magnitude, whose law differs.
+// anew as a whole, their names, the result arrays, and the per-date update
+// that brings every record to the instant through the lean chain
+// (MinorBodyPlace.h); the whole place of one record comes from the engine's
+// full apparent-place chain on request. A catalogue supplies its records
+// through the hooks below: how many there are, the orbit of a record, and
+// the record's magnitude, whose law differs.
 class CMinorBodyCatalog {
 public:
     virtual ~CMinorBodyCatalog();
@@ -51,6 +55,13 @@ public:
     }
     // Local sidereal time of the last computation, radians.
     double SiderealTime() const { return m_siderealTime; }
+    // The name of record `index`, as the file gives it; an index outside the
+    // catalogue gives an empty name.
+    QString Name(int index) const
+    {
+        LoadIfPending();
+        return index < 0 ? QString() : m_names.At(static_cast<std::size_t>(index));
+    }
 
     // Brings every record to the instant: ComputePositions when the catalogue
     // has records, else nothing. The Sun's apparent right ascension,
@@ -60,7 +71,7 @@ public:
     void Update(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
                 double jde);
     // Fills element i of every result array for each record i, and the
-    // sidereal time. Large catalogues are split over `threads` threads (0:
+    // sidereal time, through the lean chain (MinorBodyPlace.h). Large catalogues are split over `threads` threads (0:
     // as many as the machine has cores); every record is computed by the same
     // code whatever thread takes it, so the results do not depend on the
     // split.
@@ -70,6 +81,12 @@ public:
     // index outside the catalogue changes nothing.
     void ComputePosition(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
                          double jd, double jde);
+    // The whole place of record `index` (distances, ecliptic place,
+    // elongation, the corrections ...) and its magnitude, through the
+    // engine's full chain at the instant and place of the last computation
+    // (the tooltip, the properties form). An index outside the catalogue, or
+    // no computation yet, gives zeros.
+    SMinorBodyDetail PlaceOf(int index) const;
 
 protected:
     CMinorBodyCatalog() = default;
@@ -88,20 +105,41 @@ protected:
     virtual std::size_t RecordCount() const = 0;
     // The orbit of record i, on the J2000.0 ecliptic and equinox.
     virtual SOrbit RecordOrbit(std::size_t i) const = 0;
-    // The magnitude of record i at the place just computed for it.
-    virtual double RecordMagnitude(std::size_t i, const SApparentPlace& place) const = 0;
+    // The magnitude of record i at distance r from the Sun and delta from
+    // the Earth (AU), seen at `phaseAngle` (radians).
+    virtual double RecordMagnitude(std::size_t i, double r, double delta, double phaseAngle) const = 0;
     // Whether a line of the file holds a record.
     virtual bool IsRecordLine(const QByteArray& line) const = 0;
+
+    // The records' names, which a catalogue's ReadRecords fills and its
+    // ClearRecords leaves to Free.
+    CMinorBodyNames m_names;
 
 private:
     // Whether the first lines of the file at `path` mostly hold records.
     bool LooksReadable(const QString& path) const;
-    // Brings record i to the instant and returns the sidereal time of the
-    // place; the arrays are sized to the records. Writes nothing but element
-    // i of the arrays, so that threads can share the records between them.
-    double ComputeRecord(std::size_t i, const SObservation& seen);
+    // Makes the arrays follow the records.
+    void FollowRecords();
+    // Brings record i to the prepared instant; the arrays are sized to the
+    // records. Writes nothing but element i of the arrays, so that threads
+    // can share the records between them.
+    void ComputeRecord(std::size_t i, const SMinorBodyInstant& instant);
+    // PlaceOf at the instant and place given.
+    SMinorBodyDetail PlaceAt(int index, const CLocation& place, double sunRa, double sunDec, double sunDistance,
+                             double jd, double jde) const;
+    // Remembers the instant and place of a computation, for PlaceOf.
+    void KeepInstant(const CLocation& place, double sunRa, double sunDec, double sunDistance, double jd,
+                     double jde);
 
     SMinorBodyResults m_results;
     double m_siderealTime = 0.0;
     bool m_pending = false;
+    // The instant and place of the last computation.
+    bool m_computed = false;
+    CLocation m_place;
+    double m_sunRa = 0.0;
+    double m_sunDec = 0.0;
+    double m_sunDistance = 0.0;
+    double m_jd = 0.0;
+    double m_jde = 0.0;
 };

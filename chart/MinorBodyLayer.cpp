@@ -251,11 +251,9 @@ bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyS
     return true;
 }
 
-const QString& MinorBodyName(const COrbeluneDoc& doc, int kind, int index)
+QString MinorBodyName(const COrbeluneDoc& doc, int kind, int index)
 {
-    const std::size_t i = static_cast<std::size_t>(index);
-    return kind == ObjectAsteroid ? doc.m_asteroidCatalog.Records()[i].m_name
-                                  : doc.m_cometCatalog.Records()[i].m_name;
+    return kind == ObjectAsteroid ? doc.m_asteroidCatalog.Name(index) : doc.m_cometCatalog.Name(index);
 }
 
 int ShownMinorBodyCount(const COrbeluneDoc& doc)

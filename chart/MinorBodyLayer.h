@@ -65,8 +65,8 @@ struct SMinorBodyState {
     double dec = 0.0;
 };
 bool GetMinorBodyState(const COrbeluneDoc& doc, int kind, int index, SMinorBodyState& state);
-// The name of a body GetMinorBodyState found, as the catalogue holds it.
-const QString& MinorBodyName(const COrbeluneDoc& doc, int kind, int index);
+// The name of a body GetMinorBodyState found, as the catalogue gives it.
+QString MinorBodyName(const COrbeluneDoc& doc, int kind, int index);
 
 // The entries the solar-system draw list needs room for: the records of the
 // shown minor-body catalogues (a hidden one is not read for it).

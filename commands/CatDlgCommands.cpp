@@ -17,12 +17,12 @@ QStringList CatalogNames(const COrbeluneDoc& doc, DownloadCatalog catalog)
     QStringList names;
     switch (catalog) {
     case DownloadCatalog::Asteroids:
-        for (const CAsteroidElems& record : doc.m_asteroidCatalog.Records())
-            names.push_back(record.m_name);
+        for (int i = 0; i < doc.m_asteroidCatalog.Count(); ++i)
+            names.push_back(doc.m_asteroidCatalog.Name(i));
         break;
     case DownloadCatalog::Comets:
-        for (const CCometElems& record : doc.m_cometCatalog.Records())
-            names.push_back(record.m_name);
+        for (int i = 0; i < doc.m_cometCatalog.Count(); ++i)
+            names.push_back(doc.m_cometCatalog.Name(i));
         break;
     case DownloadCatalog::MeteorShowers:
         for (int i = 0; i < doc.m_meteorShowerCount && i < static_cast<int>(doc.m_meteorShowers.size()); ++i)

@@ -203,7 +203,6 @@ QString PathObjectName(const COrbeluneDoc& doc, SObjectRef object)
 {
     if (!CanHavePath(doc, object))
         return {};
-    const auto index = static_cast<std::size_t>(object.index);
     switch (object.type) {
     case ObjectSolarSystem:
         if (object.index == 0)
@@ -217,9 +216,9 @@ QString PathObjectName(const COrbeluneDoc& doc, SObjectRef object)
             return QString::fromStdString(OrbitName(*orbit));
         return {};
     case ObjectAsteroid:
-        return doc.m_asteroidCatalog.Records()[index].m_name;
+        return doc.m_asteroidCatalog.Name(object.index);
     default:
-        return doc.m_cometCatalog.Records()[index].m_name;
+        return doc.m_cometCatalog.Name(object.index);
     }
 }
 

@@ -84,16 +84,13 @@ SPathSample SampleObject(COrbeluneDoc& doc, const SPath& path, SPlanet& planet,
         return { planet.m_topocentricRa, planet.m_topocentricDec, planet.m_magnitude,
                  planet.m_distance };
     }
-    const SMinorBodyResults* results = nullptr;
-    if (asteroids) {
-        asteroids->ComputePositions(doc.m_location, sun.m_ra, sun.m_dec, sun.m_distance, doc.m_jd,
-                                    doc.m_jde);
-        results = &asteroids->Results();
-    } else {
-        comets->ComputePositions(doc.m_location, sun.m_ra, sun.m_dec, sun.m_distance, doc.m_jd,
-                                 doc.m_jde);
-        results = &comets->Results();
-    }
+    // The path's body alone is brought to the instant, as the update brings
+    // every body of the catalogue.
+    CMinorBodyCatalog& catalog = asteroids ? static_cast<CMinorBodyCatalog&>(*asteroids)
+                                           : static_cast<CMinorBodyCatalog&>(*comets);
+    catalog.ComputePosition(path.objectIndex, doc.m_location, sun.m_ra, sun.m_dec, sun.m_distance, doc.m_jd,
+                            doc.m_jde);
+    const SMinorBodyResults* results = &catalog.Results();
     const auto i = static_cast<std::size_t>(path.objectIndex);
     return { results->m_raTopocentric[i], results->m_decTopocentric[i], results->m_magnitude[i],
              results->m_distance[i] };

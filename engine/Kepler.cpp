@@ -159,3 +159,26 @@ double SolveKepler(double meanAnomaly, double eccentricity)
                                            : SolveElliptic(m, eccentricity);
     return meanAnomaly < 0.0 ? -root : root;
 }
+
+double SolveBarker(double w)
+{
+    // Solved to this change of s, relative to |s| beyond 1, in at most this
+    // many Newton steps after the closed-form start.
+    constexpr double kBarkerTolerance = 1e-8;
+    constexpr int kBarkerIterations = 8;
+    const double magnitude = std::fabs(w);
+    const double y = std::cbrt(0.5 * magnitude + std::hypot(0.5 * magnitude, 1.0));
+    double s = y - 1.0 / y;
+    if (w < 0.0)
+        s = -s;
+    if (magnitude < 1.0) {
+        for (int i = 0; i < kBarkerIterations; ++i) {
+            const double next = (2.0 * s * s * s + w) / (3.0 * (s * s + 1.0));
+            const bool settled = !(std::fabs(next - s) > kBarkerTolerance * std::fabs(s));
+            s = next;
+            if (settled)
+                break;
+        }
+    }
+    return s;
+}

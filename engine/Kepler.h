@@ -23,3 +23,9 @@
 // eccentricity, however near 1, and no anomaly, however large, can make the
 // solver loop for ever. A non-finite M or e gives a NaN or infinite result.
 double SolveKepler(double meanAnomaly, double eccentricity);
+
+// Barker's equation of parabolic motion: the root s = tan(nu / 2) of
+// s^3 + 3 s = w. The closed form is exact but loses relative precision for
+// small w through cancellation; Newton steps (the ones that solve the
+// equation from s = 0) restore it.
+double SolveBarker(double w);

@@ -16,10 +16,6 @@ namespace {
 // The smallest perihelion distance or semi-major axis used (AU, about 150 m):
 // smaller values, zero and NaN would only turn the place into infinities.
 constexpr double kMinimumOrbitSize = 1e-9;
-// Barker's equation is solved to this change of s, relative to |s| beyond 1.
-constexpr double kBarkerTolerance = 1e-8;
-// Newton steps allowed in Barker's equation after its closed-form start.
-constexpr int kBarkerIterations = 8;
 // The nine planet records in storage order. Epoch and equinox are those of the
 // osculating elements (1986 December 19; Pluto's 1986 July 12); the elements
 // serve the orrery's scale and the names, while positions always come from the
@@ -64,28 +60,6 @@ SMoonOffsetCache g_moonOffset = { kEmptyCacheKey, { 0.0, 0.0, 0.0 } };
 double OrbitSize(double value)
 {
     return value > kMinimumOrbitSize ? value : kMinimumOrbitSize;
-}
-
-// The root s = tan(nu / 2) of Barker's equation s^3 + 3 s = w. The closed form
-// is exact but loses relative precision for small w through cancellation;
-// Newton steps (the ones that solve the equation from s = 0) restore it.
-double SolveBarker(double w)
-{
-    const double magnitude = std::fabs(w);
-    const double y = std::cbrt(0.5 * magnitude + std::hypot(0.5 * magnitude, 1.0));
-    double s = y - 1.0 / y;
-    if (w < 0.0)
-        s = -s;
-    if (magnitude < 1.0) {
-        for (int i = 0; i < kBarkerIterations; ++i) {
-            const double next = (2.0 * s * s * s + w) / (3.0 * (s * s + 1.0));
-            const bool settled = !(std::fabs(next - s) > kBarkerTolerance * std::fabs(s));
-            s = next;
-            if (settled)
-                break;
-        }
-    }
-    return s;
 }
 
 // True anomaly and radius vector of a Keplerian record at jde.

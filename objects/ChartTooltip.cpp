@@ -66,12 +66,12 @@ QStringList PlanetMoonLines(const COrbeluneDoc& doc, const SPlanetMoon& found)
                 + DistanceText(kilometres, doc.m_prefsMeasureFormat)};
 }
 
-QStringList MinorBodyLines(const QString& name, const SMinorBodyResults& results, int index)
+QStringList MinorBodyLines(const CMinorBodyCatalog& catalog, int index)
 {
-    const auto i = static_cast<std::size_t>(index);
-    return {name, Line("Magnitude: %.1f", results.m_magnitude[i]),
-            QStringLiteral("Distance from the Sun: ") + AstronomicalUnitsText(results.m_radiusVector[i]),
-            QStringLiteral("Distance from the Earth: ") + AstronomicalUnitsText(results.m_distance[i])};
+    const SMinorBodyDetail body = catalog.PlaceOf(index);
+    return {catalog.Name(index), Line("Magnitude: %.1f", body.m_magnitude),
+            QStringLiteral("Distance from the Sun: ") + AstronomicalUnitsText(body.m_place.m_radiusVector),
+            QStringLiteral("Distance from the Earth: ") + AstronomicalUnitsText(body.m_place.m_distance)};
 }
 
 QStringList StarLines(const COrbeluneDoc& doc, int index)
@@ -212,11 +212,9 @@ QStringList TooltipLines(const COrbeluneDoc& doc, const SObjectRef& object)
         return FindPlanetMoon(doc, i, moon) ? QStringList{Utf8(moon.moon->m_name) + QStringLiteral("’s shadow")}
                                             : QStringList();
     case ObjectAsteroid:
-        return MinorBodyLines(doc.m_asteroidCatalog.Records()[static_cast<std::size_t>(i)].m_name,
-                              doc.m_asteroidCatalog.Results(), i);
+        return MinorBodyLines(doc.m_asteroidCatalog, i);
     case ObjectComet:
-        return MinorBodyLines(doc.m_cometCatalog.Records()[static_cast<std::size_t>(i)].m_name,
-                              doc.m_cometCatalog.Results(), i);
+        return MinorBodyLines(doc.m_cometCatalog, i);
     case ObjectStar:
         return StarLines(doc, i);
     case ObjectMeteorShower:

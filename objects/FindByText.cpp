@@ -106,6 +106,16 @@ int FindByRecordName(const std::vector<Record>& records, int count, const QStrin
     return -1;
 }
 
+int FindByCatalogName(const CMinorBodyCatalog& catalog, const QString& prepared)
+{
+    const int n = catalog.Count();
+    for (int i = 0; i < n; ++i) {
+        if (Matches(prepared, catalog.Name(i)))
+            return i;
+    }
+    return -1;
+}
+
 void Found(SFoundObject& found, int type, int index)
 {
     found.object = SObjectRef{type, index};
@@ -220,8 +230,7 @@ bool CObjectFinder::Find(COrbeluneDoc& doc, const QString& text, SFoundObject& f
     if (doc.m_asteroidCatalog.Count() > 0) {
         doc.UpdateSun();
         doc.UpdateAsteroids();
-        const auto& records = doc.m_asteroidCatalog.Records();
-        if (const int i = FindByRecordName(records, static_cast<int>(records.size()), prepared); i >= 0) {
+        if (const int i = FindByCatalogName(doc.m_asteroidCatalog, prepared); i >= 0) {
             Found(found, ObjectAsteroid, i);
             return true;
         }
@@ -229,8 +238,7 @@ bool CObjectFinder::Find(COrbeluneDoc& doc, const QString& text, SFoundObject& f
     if (doc.m_cometCatalog.Count() > 0) {
         doc.UpdateSun();
         doc.UpdateComets();
-        const auto& records = doc.m_cometCatalog.Records();
-        if (const int i = FindByRecordName(records, static_cast<int>(records.size()), prepared); i >= 0) {
+        if (const int i = FindByCatalogName(doc.m_cometCatalog, prepared); i >= 0) {
             Found(found, ObjectComet, i);
             return true;
         }

@@ -22,13 +22,17 @@ constexpr SMinorBodyKind kAsteroid{ObjectAsteroid, "Asteroid Properties", "Sun-a
 constexpr SMinorBodyKind kComet{ObjectComet, "Comet Properties", "Sun-comet light time:", "Comet-Earth light time:"};
 
 SObjectProperties MinorBodyProperties(const COrbeluneDoc& doc, const SMinorBodyKind& kind, int index,
-                                      const QString& name, const SMinorBodyResults& results)
+                                      const CMinorBodyCatalog& catalog)
 {
-    const auto i = static_cast<std::size_t>(index);
-    const double ra = results.m_raTopocentric[i];
-    const double dec = results.m_decTopocentric[i];
-    const double sunDistance = results.m_radiusVector[i];
-    const double earthDistance = results.m_distance[i];
+    // The form's figures all come from one computation of the body's whole
+    // place, at the instant the chart shows.
+    const SMinorBodyDetail body = catalog.PlaceOf(index);
+    const SApparentPlace& place = body.m_place;
+    const QString name = catalog.Name(index);
+    const double ra = place.m_topocentricRa;
+    const double dec = place.m_topocentricDec;
+    const double sunDistance = place.m_radiusVector;
+    const double earthDistance = place.m_distance;
 
     SObjectProperties p;
     p.object = {kind.type, index};
@@ -38,13 +42,13 @@ SObjectProperties MinorBodyProperties(const COrbeluneDoc& doc, const SMinorBodyK
     rows.EndBlock();
     rows.Equatorial(ra, dec);
     rows.Horizontal(ra, dec);
-    rows.Ecliptic(results.m_eclipticLongitude[i], results.m_eclipticLatitude[i]);
+    rows.Ecliptic(place.m_longitude, place.m_latitude);
     rows.Constellation(ra, dec);
     rows.EndBlock();
     rows.HourAngle(ra);
     rows.EndBlock();
-    rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.1f", results.m_magnitude[i]));
-    rows.Row(QStringLiteral("Elongation:"), DegreesText(results.m_elongation[i]));
+    rows.Row(QStringLiteral("Magnitude:"), QString::asprintf("%.1f", body.m_magnitude));
+    rows.Row(QStringLiteral("Elongation:"), DegreesText(place.m_elongation));
     rows.EndBlock();
     rows.Row(QStringLiteral("Distance from the Sun:"), AstronomicalUnitsText(sunDistance));
     rows.Row(QStringLiteral("Distance from the Earth:"), AstronomicalUnitsText(earthDistance));
@@ -60,14 +64,10 @@ SObjectProperties MinorBodyProperties(const COrbeluneDoc& doc, const SMinorBodyK
 
 SObjectProperties AsteroidProperties(const COrbeluneDoc& doc, int index)
 {
-    const CAsteroidCatalog& catalog = doc.m_asteroidCatalog;
-    return MinorBodyProperties(doc, kAsteroid, index, catalog.Records()[static_cast<std::size_t>(index)].m_name,
-                               catalog.Results());
+    return MinorBodyProperties(doc, kAsteroid, index, doc.m_asteroidCatalog);
 }
 
 SObjectProperties CometProperties(const COrbeluneDoc& doc, int index)
 {
-    const CCometCatalog& catalog = doc.m_cometCatalog;
-    return MinorBodyProperties(doc, kComet, index, catalog.Records()[static_cast<std::size_t>(index)].m_name,
-                               catalog.Results());
+    return MinorBodyProperties(doc, kComet, index, doc.m_cometCatalog);
 }

@@ -95,9 +95,9 @@ QString GetObjectName(const COrbeluneDoc& doc, int kind, int index)
     case ObjectEarthShadow:
         return QStringLiteral("Earth’s shadow");
     case ObjectAsteroid:
-        return doc.m_asteroidCatalog.Records()[static_cast<std::size_t>(index)].m_name;
+        return doc.m_asteroidCatalog.Name(index);
     case ObjectComet:
-        return doc.m_cometCatalog.Records()[static_cast<std::size_t>(index)].m_name;
+        return doc.m_cometCatalog.Name(index);
     case ObjectMeteorShower:
         return doc.m_meteorShowers[static_cast<std::size_t>(index)].m_name;
     default:

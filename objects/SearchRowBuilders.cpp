@@ -52,12 +52,12 @@ std::vector<SSearchRow> MinorBodyRows(const COrbeluneDoc& doc, const Catalog& ca
 {
     std::vector<SSearchRow> rows;
     const SMinorBodyResults& results = catalog.Results();
-    const std::size_t count = catalog.Records().size();
+    const std::size_t count = static_cast<std::size_t>(catalog.Count());
     const bool computed = results.m_raTopocentric.size() >= count && results.m_decTopocentric.size() >= count
                           && results.m_magnitude.size() >= count;
     rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        SSearchRow row{static_cast<int>(i), catalog.Records()[i].m_name, QString(), 0.0};
+        SSearchRow row{static_cast<int>(i), catalog.Name(static_cast<int>(i)), QString(), 0.0};
         if (computed) {
             row.constellation = ConstellationAt(doc, results.m_raTopocentric[i], results.m_decTopocentric[i]);
             row.magnitude = results.m_magnitude[i];
@@ -216,21 +216,25 @@ std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc)
 std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc)
 {
     std::vector<SOrbitPickRow> rows;
-    const auto& records = doc.m_asteroidCatalog.Records();
-    rows.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        rows.push_back({static_cast<int>(i), records[i].m_name, records[i].m_semiMajorAxis, records[i].m_eccentricity});
+    const CAsteroidCatalog& catalog = doc.m_asteroidCatalog;
+    const int count = catalog.Count();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const CAsteroidElems record = catalog.Elements(i);
+        rows.push_back({i, record.m_name, record.m_semiMajorAxis, record.m_eccentricity});
+    }
     return rows;
 }
 
 std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc)
 {
     std::vector<SOrbitPickRow> rows;
-    const auto& records = doc.m_cometCatalog.Records();
-    rows.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        rows.push_back(
-            {static_cast<int>(i), records[i].m_name, records[i].m_perihelionDistance, records[i].m_eccentricity});
+    const CCometCatalog& catalog = doc.m_cometCatalog;
+    const int count = catalog.Count();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const CCometElems record = catalog.Elements(i);
+        rows.push_back({i, record.m_name, record.m_perihelionDistance, record.m_eccentricity});
     }
     return rows;
 }

@@ -173,12 +173,12 @@ TEST(OrreryModel, ChoosingAnAsteroidOrCometTakesItsOrbit)
     EXPECT_EQ(model.m_names[kOrreryAsteroidRow], QStringLiteral("Asteroid"));
 
     ASSERT_TRUE(model.SelectAsteroid(asteroidCatalog, 0));
-    const CAsteroidElems& ceres = asteroidCatalog.Records()[0];
+    const CAsteroidElems ceres = asteroidCatalog.Elements(0);
     EXPECT_EQ(model.m_names[kOrreryAsteroidRow], ceres.m_name);
     EXPECT_EQ(model.m_asteroidOrbit.axis, ceres.m_semiMajorAxis);
     EXPECT_EQ(model.m_asteroidOrbit.usesPerihelionDistance, 0);
     ASSERT_TRUE(model.SelectComet(cometCatalog, 1));
-    const CCometElems& comet = cometCatalog.Records()[1];
+    const CCometElems comet = cometCatalog.Elements(1);
     EXPECT_EQ(model.m_cometOrbit.axis, comet.m_perihelionDistance);
     EXPECT_EQ(model.m_cometOrbit.epoch, comet.m_perihelionTime);
     EXPECT_EQ(model.m_cometOrbit.meanAnomaly, 0.0);
@@ -324,8 +324,8 @@ TEST(OrreryModel, AsteroidsAndCometsStandWhereTwoBodyMotionPutsThem)
         COrreryModel model;
         bool chosen = false;
         for (int i = 0; i < (comet ? comets.Count() : asteroids.Count()) && !chosen; ++i) {
-            const QString& recordName = comet ? comets.Records()[static_cast<std::size_t>(i)].m_name
-                                              : asteroids.Records()[static_cast<std::size_t>(i)].m_name;
+            const QString recordName = comet ? comets.Name(i)
+                                              : asteroids.Name(i);
             if (recordName == name)
                 chosen = comet ? model.SelectComet(comets, i) : model.SelectAsteroid(asteroids, i);
         }

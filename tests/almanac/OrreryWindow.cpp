@@ -216,7 +216,7 @@ TEST(OrreryWindow, ASavedIndexBeyondTheCatalogueIsDropped)
         // The comet's index is within its catalogue: shown, under its name.
         EXPECT_TRUE(orrery.IncludeBox(kOrreryCometRow)->isChecked());
         EXPECT_TRUE(orrery.Model().IsRowShown(kOrreryCometRow));
-        EXPECT_EQ(orrery.Model().m_names[kOrreryCometRow], doc->m_cometCatalog.Records()[1].m_name);
+        EXPECT_EQ(orrery.Model().m_names[kOrreryCometRow], doc->m_cometCatalog.Name(1));
     }
     EXPECT_EQ(Stored("Asteroid"), 0);
     EXPECT_EQ(Stored("AsteroidIndex"), -1);
@@ -293,7 +293,7 @@ TEST(OrreryWindow, SelectShowsTheChosenAsteroidAtOnce)
     EXPECT_EQ(orrery.Model().m_orbitsJde, kJde2024);
     EXPECT_GT(orrery.Model().m_orbitCurves[kOrreryAsteroidRow - 1].count, 0);
     EXPECT_EQ(orrery.Model().m_names[kOrreryAsteroidRow],
-              doc->m_asteroidCatalog.Records()[static_cast<std::size_t>(orrery.Model().m_asteroidIndex)].m_name);
+              doc->m_asteroidCatalog.Name(orrery.Model().m_asteroidIndex));
 }
 
 TEST(OrreryWindow, CopyPutsTheCanvasOnTheClipboard)

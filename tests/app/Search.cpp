@@ -179,8 +179,8 @@ TEST_F(SearchProgram, HiddenAsteroidsAreReadWhenASearchFirstNeedsThem)
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_FALSE(doc.m_asteroidCatalog.IsReadPending());
     ASSERT_EQ(view.Target().m_target.type, ObjectAsteroid);
-    const auto index = static_cast<std::size_t>(view.Target().m_target.index);
-    ASSERT_LT(index, doc.m_asteroidCatalog.Records().size());
-    EXPECT_EQ(doc.m_asteroidCatalog.Records()[index].m_name, QStringLiteral("(1) Ceres"));
+    const int index = view.Target().m_target.index;
+    ASSERT_LT(index, doc.m_asteroidCatalog.Count());
+    EXPECT_EQ(doc.m_asteroidCatalog.Name(index), QStringLiteral("(1) Ceres"));
     EXPECT_GT(doc.m_asteroidCatalog.Count(), 1);
 }

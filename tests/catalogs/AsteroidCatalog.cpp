@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -226,8 +227,10 @@ TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
     CAsteroidCatalog catalog(UserFixturePath("Asteroids published.txt"));
     ASSERT_EQ(catalog.Count(), 3);
     SMinorBodyResults results = catalog.Results();
-    for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
-        EXPECT_EQ(results.Array(k).size(), 3u) << k;
+    EXPECT_EQ(results.m_raTopocentric.size(), 3u);
+    EXPECT_EQ(results.m_decTopocentric.size(), 3u);
+    EXPECT_EQ(results.m_magnitude.size(), 3u);
+    EXPECT_EQ(results.m_distance.size(), 3u);
 
     QTemporaryDir folder;
     const QString empty = folder.filePath(QStringLiteral("empty.txt"));
@@ -235,8 +238,10 @@ TEST(AsteroidCatalog, ReloadSizesEveryResultArrayToTheRecords)
     EXPECT_TRUE(catalog.Reload(empty));
     EXPECT_EQ(catalog.Count(), 0);
     results = catalog.Results();
-    for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
-        EXPECT_TRUE(results.Array(k).empty()) << k;
+    EXPECT_TRUE(results.m_raTopocentric.empty());
+    EXPECT_TRUE(results.m_decTopocentric.empty());
+    EXPECT_TRUE(results.m_magnitude.empty());
+    EXPECT_TRUE(results.m_distance.empty());
     EXPECT_TRUE(recorder.Ids().empty());
 
     const QString missing = folder.filePath(QStringLiteral("missing.txt"));
@@ -286,6 +291,31 @@ TEST(AsteroidCatalog, AFolderInPlaceOfTheFileIsUnreadable)
 }
 
 
+namespace {
+
+// Every record's place as the update keeps it and as PlaceOf gives it.
+void ExpectFinitePlaces(const CMinorBodyCatalog& catalog)
+{
+    const SMinorBodyResults& results = catalog.Results();
+    for (int i = 0; i < catalog.Count(); ++i) {
+        SCOPED_TRACE(testing::Message() << "record " << i);
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_TRUE(std::isfinite(results.m_raTopocentric[k]));
+        EXPECT_TRUE(std::isfinite(results.m_decTopocentric[k]));
+        EXPECT_TRUE(std::isfinite(results.m_magnitude[k]));
+        EXPECT_TRUE(std::isfinite(results.m_distance[k]));
+        const SMinorBodyDetail detail = catalog.PlaceOf(i);
+        double fields[sizeof(SApparentPlace) / sizeof(double)];
+        static_assert(sizeof(fields) == sizeof(SApparentPlace));
+        std::memcpy(fields, &detail.m_place, sizeof(fields));
+        for (const double field : fields)
+            EXPECT_TRUE(std::isfinite(field));
+        EXPECT_TRUE(std::isfinite(detail.m_magnitude));
+    }
+}
+
+} // namespace
+
 TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
 {
     // Junk and clamped orbits (a of 1e-7 AU, e just below 1, epochs of day 0)
@@ -296,10 +326,7 @@ TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
     place.Set("Pole", 0.0, M_PI / 2.0, 0.0, 0.0, 0);
     for (const double jde : {2460564.5, 2451545.0, 2488069.5}) {
         catalog.Update(place, 1.0, 0.2, 0.99, jde, jde);
-        SMinorBodyResults results = catalog.Results();
-        for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
-            for (int i = 0; i < catalog.Count(); ++i)
-                EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", asteroid " << i;
+        ExpectFinitePlaces(catalog);
     }
 
     QTemporaryDir folder;
@@ -308,4 +335,40 @@ TEST(AsteroidCatalog, DamagedRecordsStillGiveFinitePlaces)
     CAsteroidCatalog none(empty);
     none.Update(place, 1.0, 0.2, 0.99, 2460564.5, 2460564.5);
     EXPECT_EQ(none.SiderealTime(), 0.0);
+}
+
+// The catalogue keeps its records compact; record for record it gives back
+// what the editors read from the same file (their file lines aside), names
+// included, also when a mostly damaged file leaves only some of its lines.
+TEST(AsteroidCatalog, CompactRecordsGiveBackWhatTheEditorsRead)
+{
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("damaged.txt"));
+    {
+        const std::vector<CAsteroidElems> published = ReadRecords(UserFixturePath("Asteroids published.txt"));
+        QByteArray text = "not an asteroid\n" + published[2].m_fileLine + "\nnor this\n\nnor this either\n"
+            + published[0].m_fileLine + "\n" + "junk\n";
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    for (const QString& path : {UserFixturePath("Asteroids published.txt"), UserFixturePath("Asteroids faults.txt"),
+                                damaged}) {
+        SCOPED_TRACE(path.toStdString());
+        CMessageRecorder recorder;
+        std::vector<CAsteroidElems> records;
+        int count = 0;
+        CAsteroidCatalog::Read(path, records, count);
+        const CAsteroidCatalog catalog(path);
+        ASSERT_EQ(catalog.Count(), count);
+        ASSERT_GT(count, 1);
+        for (int i = 0; i < count; ++i) {
+            CAsteroidElems expected = records[static_cast<std::size_t>(i)];
+            expected.m_fileLine.clear();
+            EXPECT_EQ(catalog.Elements(i), expected) << "record " << i;
+            EXPECT_EQ(catalog.Name(i), expected.m_name) << "record " << i;
+        }
+        EXPECT_EQ(catalog.Elements(count), CAsteroidElems());
+        EXPECT_EQ(catalog.Name(-1), QString());
+    }
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -141,7 +143,9 @@ TEST(CometCatalog, ReloadSizesTheResultArraysAndReportsAMissingFile)
     CCometCatalog catalog(UserFixturePath("Comets published.txt"));
     EXPECT_EQ(catalog.Count(), 4);
     EXPECT_EQ(catalog.Results().m_magnitude.size(), 4u);
-    EXPECT_EQ(catalog.Results().m_brightLimb.size(), 4u);
+    EXPECT_EQ(catalog.Results().m_raTopocentric.size(), 4u);
+    EXPECT_EQ(catalog.Results().m_decTopocentric.size(), 4u);
+    EXPECT_EQ(catalog.Results().m_distance.size(), 4u);
     EXPECT_TRUE(recorder.Ids().empty());
 
     EXPECT_FALSE(catalog.Reload(UserFixturePath("no such file.txt")));
@@ -210,24 +214,38 @@ TEST(CometCatalog, NearParabolicAndDegenerateOrbitsGiveFinitePlaces)
     ASSERT_TRUE(CCometCatalog::Write(path, records, static_cast<int>(records.size())));
     CCometCatalog catalog(path);
     ASSERT_EQ(catalog.Count(), 6);
-    EXPECT_EQ(catalog.Records()[0].m_eccentricity, 1.0) << "a parabola stays a parabola";
+    EXPECT_EQ(catalog.Elements(0).m_eccentricity, 1.0) << "a parabola stays a parabola";
 
     CLocation place;
     place.Set("Tucson", -110.95 * M_PI / 180.0, 32.22 * M_PI / 180.0, -7.0, 728.0, 0);
-    const double perihelion = catalog.Records()[0].m_perihelionTime;
+    const double perihelion = catalog.Elements(0).m_perihelionTime;
     for (const double jde : {perihelion, perihelion - 40.0, perihelion + 25.0}) {
         catalog.Update(place, 3.3, -0.02, 1.0, jde, jde);
-        SMinorBodyResults results = catalog.Results();
-        for (int k = 0; k < SMinorBodyResults::kArrayCount; ++k)
-            for (int i = 0; i < catalog.Count(); ++i)
-                EXPECT_TRUE(std::isfinite(results.Array(k)[i])) << "array " << k << ", comet " << i;
-        for (int i = 1; i <= 2; ++i) {
-            const double dRa = (results.m_raApparent[i] - results.m_raApparent[0])
-                * std::cos(results.m_decApparent[0]);
-            const double dDec = results.m_decApparent[i] - results.m_decApparent[0];
-            EXPECT_LT(std::hypot(dRa, dDec) * 648000.0 / M_PI, 0.5) << jde << ", comet " << i;
+        const SMinorBodyResults& results = catalog.Results();
+        std::vector<SApparentPlace> places;
+        for (int i = 0; i < catalog.Count(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_TRUE(std::isfinite(results.m_raTopocentric[k])) << "comet " << i;
+            EXPECT_TRUE(std::isfinite(results.m_decTopocentric[k])) << "comet " << i;
+            EXPECT_TRUE(std::isfinite(results.m_magnitude[k])) << "comet " << i;
+            EXPECT_TRUE(std::isfinite(results.m_distance[k])) << "comet " << i;
+            places.push_back(catalog.PlaceOf(i).m_place);
+            double fields[sizeof(SApparentPlace) / sizeof(double)];
+            static_assert(sizeof(fields) == sizeof(SApparentPlace));
+            std::memcpy(fields, &places.back(), sizeof(fields));
+            for (const double field : fields)
+                EXPECT_TRUE(std::isfinite(field)) << "comet " << i;
         }
-        EXPECT_EQ(results.m_angularDiameter[0], 0.0);
+        for (std::size_t i = 1; i <= 2; ++i) {
+            const double dRa = (places[i].m_ra - places[0].m_ra) * std::cos(places[0].m_dec);
+            const double dDec = places[i].m_dec - places[0].m_dec;
+            EXPECT_LT(std::hypot(dRa, dDec) * 648000.0 / M_PI, 0.5) << jde << ", comet " << i;
+            const double dRaTopo = (results.m_raTopocentric[i] - results.m_raTopocentric[0])
+                * std::cos(results.m_decTopocentric[0]);
+            const double dDecTopo = results.m_decTopocentric[i] - results.m_decTopocentric[0];
+            EXPECT_LT(std::hypot(dRaTopo, dDecTopo) * 648000.0 / M_PI, 0.5) << jde << ", comet " << i;
+        }
+        EXPECT_EQ(places[0].m_diameter, 0.0);
     }
     EXPECT_NE(catalog.SiderealTime(), 0.0);
 }
@@ -241,5 +259,5 @@ TEST(CometCatalog, AnEmptyCatalogueIsNotComputed)
     ASSERT_EQ(catalog.Count(), 0);
     catalog.Update(CLocation(), 0.0, 0.0, 1.0, 2460000.5, 2460000.5);
     EXPECT_EQ(catalog.SiderealTime(), 0.0);
-    EXPECT_TRUE(catalog.Results().m_raApparent.empty());
+    EXPECT_TRUE(catalog.Results().m_raTopocentric.empty());
 }

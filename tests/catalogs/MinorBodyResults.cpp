@@ -56,23 +56,32 @@ SSun SunAt(double jde, const CLocation& place)
     return sun;
 }
 
-void ExpectReference(const SMinorBodyResults& results, const SReference& ref, std::size_t i = 0)
+// Record i's whole place at the catalogue's last computation against the
+// reference, and the place the update keeps for the chart against that.
+void ExpectReference(const CMinorBodyCatalog& catalog, const SReference& ref, std::size_t i = 0)
 {
     SCOPED_TRACE(testing::Message() << "JDE " << ref.jde << ", record " << i);
-    EXPECT_LT(SeparationArcsec(results.m_raApparent[i], results.m_decApparent[i], ref.ra * kDeg,
-                               ref.dec * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_raJ2000[i], results.m_decJ2000[i], ref.raJ2000 * kDeg,
+    const SMinorBodyDetail detail = catalog.PlaceOf(static_cast<int>(i));
+    const SApparentPlace& place = detail.m_place;
+    EXPECT_LT(SeparationArcsec(place.m_ra, place.m_dec, ref.ra * kDeg, ref.dec * kDeg), 0.1);
+    EXPECT_LT(SeparationArcsec(place.m_astrometricRa, place.m_astrometricDec, ref.raJ2000 * kDeg,
                                ref.decJ2000 * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_eclipticLongitude[i], results.m_eclipticLatitude[i],
-                               ref.lambda * kDeg, ref.beta * kDeg), 0.1);
-    EXPECT_LT(SeparationArcsec(results.m_helioLongitude[i], results.m_helioLatitude[i], ref.l * kDeg,
+    EXPECT_LT(SeparationArcsec(place.m_longitude, place.m_latitude, ref.lambda * kDeg, ref.beta * kDeg), 0.1);
+    EXPECT_LT(SeparationArcsec(place.m_heliocentricLongitude, place.m_heliocentricLatitude, ref.l * kDeg,
                                ref.b * kDeg), 0.1);
-    EXPECT_NEAR(results.m_distance[i], ref.distance, 1e-7 * ref.distance);
-    EXPECT_NEAR(results.m_radiusVector[i], ref.r, 1e-7 * ref.r);
+    EXPECT_NEAR(place.m_distance, ref.distance, 1e-7 * ref.distance);
+    EXPECT_NEAR(place.m_radiusVector, ref.r, 1e-7 * ref.r);
     // The phase angle and elongation mix the light-time and the geometric
     // places as a planet's do; the reference takes apparent places for both.
-    EXPECT_NEAR(results.m_phaseAngle[i] / kDeg, ref.phaseAngle, 0.01);
-    EXPECT_NEAR(results.m_elongation[i] / kDeg, ref.elongation, 0.01);
+    EXPECT_NEAR(place.m_phaseAngle / kDeg, ref.phaseAngle, 0.01);
+    EXPECT_NEAR(place.m_elongation / kDeg, ref.elongation, 0.01);
+
+    const SMinorBodyResults& results = catalog.Results();
+    ASSERT_LT(i, results.Size());
+    EXPECT_LT(SeparationArcsec(results.m_raTopocentric[i], results.m_decTopocentric[i], place.m_topocentricRa,
+                               place.m_topocentricDec), 0.001);
+    EXPECT_NEAR(results.m_distance[i], ref.distance, 1e-6 * ref.distance);
+    EXPECT_NEAR(results.m_magnitude[i], detail.m_magnitude, 1e-4);
 }
 
 CAsteroidElems Ceres()
@@ -113,7 +122,7 @@ TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
     ASSERT_TRUE(CAsteroidCatalog::Write(path, { ceres }, 1));
     CAsteroidCatalog catalog(path);
     ASSERT_EQ(catalog.Count(), 1);
-    EXPECT_EQ(catalog.Records()[0].m_epoch, 2460564.5);
+    EXPECT_EQ(catalog.Elements(0).m_epoch, 2460564.5);
 
     const SReference references[] = {
         kCeresAtEpoch,
@@ -124,7 +133,7 @@ TEST(MinorBodyPlaces, AsteroidAgreesWithAnIndependentEphemeris)
     for (const SReference& ref : references) {
         const SSun sun = SunAt(ref.jde, place);
         catalog.Update(place, sun.m_ra, sun.m_dec, sun.m_distance, ref.jde, ref.jde);
-        ExpectReference(catalog.Results(), ref);
+        ExpectReference(catalog, ref);
     }
 }
 
@@ -150,7 +159,7 @@ TEST(MinorBodyPlaces, CometAgreesWithAnIndependentEphemeris)
     ASSERT_TRUE(CCometCatalog::Write(path, { halley }, 1));
     CCometCatalog catalog(path);
     ASSERT_EQ(catalog.Count(), 1);
-    EXPECT_NEAR(catalog.Records()[0].m_perihelionTime, 2474034.381296296, 1e-8);
+    EXPECT_NEAR(catalog.Elements(0).m_perihelionTime, 2474034.381296296, 1e-8);
 
     const SReference references[] = {
         {2474034.381296296, 133.6187378, 38.1692883, 132.6388283, 38.4000762, 125.2302127, 19.9176739,
@@ -164,7 +173,7 @@ TEST(MinorBodyPlaces, CometAgreesWithAnIndependentEphemeris)
     for (const SReference& ref : references) {
         const SSun sun = SunAt(ref.jde, place);
         catalog.Update(place, sun.m_ra, sun.m_dec, sun.m_distance, ref.jde, ref.jde);
-        ExpectReference(catalog.Results(), ref);
+        ExpectReference(catalog, ref);
     }
 }
 
@@ -210,14 +219,16 @@ TEST(MinorBodyPlaces, ThreadsGiveTheSameResultsAsOne)
         catalog.ComputePositions(place, sun.m_ra, sun.m_dec, sun.m_distance, jde + 1.0, jde + 1.0, threads);
         catalog.ComputePositions(place, sun.m_ra, sun.m_dec, sun.m_distance, jde, jde, threads);
         SMinorBodyResults shared = catalog.Results();
-        for (int a = 0; a < SMinorBodyResults::kArrayCount; ++a) {
-            const std::vector<double>& one = oneThread.Array(a);
-            const std::vector<double>& several = shared.Array(a);
+        const auto expectSame = [kCount](const auto& one, const auto& several, const char* array) {
             ASSERT_EQ(several.size(), kCount);
-            EXPECT_EQ(std::memcmp(one.data(), several.data(), kCount * sizeof(double)), 0) << "array " << a;
-        }
+            EXPECT_EQ(std::memcmp(one.data(), several.data(), kCount * sizeof(one[0])), 0) << array;
+        };
+        expectSame(oneThread.m_raTopocentric, shared.m_raTopocentric, "right ascension");
+        expectSame(oneThread.m_decTopocentric, shared.m_decTopocentric, "declination");
+        expectSame(oneThread.m_magnitude, shared.m_magnitude, "magnitude");
+        expectSame(oneThread.m_distance, shared.m_distance, "distance");
         EXPECT_EQ(catalog.SiderealTime(), siderealTime);
         for (const std::size_t i : ceresAt)
-            ExpectReference(catalog.Results(), kCeresAtEpoch, i);
+            ExpectReference(catalog, kCeresAtEpoch, i);
     }
 }

@@ -385,7 +385,7 @@ TEST(ChartWiring, CometTailsPointAwayFromTheSunOnTheSphere)
 
     int comet = -1;
     for (int i = 0; i < c.doc.m_cometCatalog.Count(); ++i)
-        if (c.doc.m_cometCatalog.Records()[static_cast<std::size_t>(i)].m_name == QStringLiteral("C/2020 V2 (ZTF)"))
+        if (c.doc.m_cometCatalog.Name(i) == QStringLiteral("C/2020 V2 (ZTF)"))
             comet = i;
     ASSERT_GE(comet, 0);
     // Centred on the comet, as the centre command does.

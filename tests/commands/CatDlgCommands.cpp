@@ -245,7 +245,7 @@ TEST_F(CatalogCommandsTest, DownloadReloadsWhatItReplaced)
     EXPECT_EQ(DownloadUrl(DownloadCatalog::MeteorShowers), server.Url(QStringLiteral("/showers")));
     // Only the comets were read again.
     EXPECT_EQ(m_doc.m_cometCatalog.Count(), 1);
-    EXPECT_EQ(m_doc.m_cometCatalog.Records()[0].m_name, QStringLiteral("C/1995 O1 (Hale-Bopp)"));
+    EXPECT_EQ(m_doc.m_cometCatalog.Name(0), QStringLiteral("C/1995 O1 (Hale-Bopp)"));
     EXPECT_EQ(m_doc.m_asteroidCatalog.Count(), asteroidsBeforeCount);
     EXPECT_EQ(ReadFile(CAsteroidCatalog::GetPath(false)), asteroidsBefore);
     EXPECT_EQ(ReadFile(GetMeteorShowerFilePath(false)), QByteArray("----\r\n"));

@@ -155,7 +155,7 @@ int DeepSkyIndex(const COrbeluneDoc& doc, const QString& catalogNumber)
 int AsteroidIndex(const COrbeluneDoc& doc, const QString& name)
 {
     for (int i = 0; i < doc.m_asteroidCatalog.Count(); ++i) {
-        if (doc.m_asteroidCatalog.Records()[static_cast<std::size_t>(i)].m_name == name)
+        if (doc.m_asteroidCatalog.Name(i) == name)
             return i;
     }
     return -1;
@@ -164,7 +164,7 @@ int AsteroidIndex(const COrbeluneDoc& doc, const QString& name)
 int CometIndex(const COrbeluneDoc& doc, const QString& name)
 {
     for (int i = 0; i < doc.m_cometCatalog.Count(); ++i) {
-        if (doc.m_cometCatalog.Records()[static_cast<std::size_t>(i)].m_name == name)
+        if (doc.m_cometCatalog.Name(i) == name)
             return i;
     }
     return -1;
