@@ -22,8 +22,12 @@ class QIODevice;
 struct SStar {
     double ra = 0;         // J2000.0 right ascension, radians, at the catalogue's epoch
     double dec = 0;        // J2000.0 declination, radians
-    double raOfDate = 0;   // apparent place of the last position update; 0 before it
-    double decOfDate = 0;
+    // Apparent place of the last position update, radians; 0 before it. Kept
+    // in single precision (some 0.05" at worst, far inside the chart's pixel
+    // and the forms' arcsecond): with the doubles beside them the record took
+    // 64 bytes, and the catalogue holds 600,000 of them.
+    float raOfDate = 0;
+    float decOfDate = 0;
     std::int16_t v = 0;        // V magnitude x 1000
     std::int16_t bMinusV = 0;  // B - V x 1000; kNoBMinusV when the catalogue has no B
     float pmRa = 0;            // proper motion in right ascension, seconds of time per year
@@ -46,6 +50,9 @@ struct SStar {
     // takes. Empty without a Bayer letter.
     QString BayerText() const;
 };
+
+// The record's size is most of the program's memory at rest.
+static_assert(sizeof(SStar) <= 56, "a star record grew");
 
 // B - V of a star whose catalogue entry has no B magnitude.
 inline constexpr std::int16_t kNoBMinusV = 9999;
