@@ -17,9 +17,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 
 #include <cerrno>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -143,8 +146,22 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder());
+    // The system's font list, which the window's first text needs, is read on
+    // a thread of its own while the document reads its catalogues.
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+    }
+    // The faint stars follow the first chart; the thread that decodes them
+    // hands them to this one.
+    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
+        QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
+    });
+    if (fonts.joinable())
+        fonts.join();
     m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
+    m_mainFrame->AddRenderListener([doc = m_doc.get()] { doc->LetFaintStarsCome(); });
     RegisterCommands(m_mainFrame->Commands());
     m_mainFrame->SetOpenDocument([this](const QString& path) { return OpenDocumentFile(path); });
 
@@ -166,6 +183,14 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame->RestoreWindowPosition();
     return true;
+}
+
+void COrbeluneApp::TakeFaintStars()
+{
+    if (m_doc == nullptr || !m_doc->TakeFaintStars() || m_mainFrame == nullptr)
+        return;
+    if (COrbeluneView* view = m_mainFrame->GetActiveView())
+        view->RequestRender();
 }
 
 void COrbeluneApp::RegisterCommands(CCommandTable& table)

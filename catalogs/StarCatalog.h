@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,26 @@ public:
     // `alongside` runs exactly once, also when "Stars.dat" cannot be read.
     // Where no second thread can be had, all of it runs on this one.
     void Load(const QString& dataFolder, const std::function<void()>& alongside);
+    // The program's start: the same, except that only the stars down to V
+    // `brightV` (thousandths) are in the catalogue when it returns, with their
+    // names and designations; the second thread then waits. Once let go
+    // (DecodeRemainingStars) it decodes the whole catalogue beside the one in
+    // use and calls `decoded` (on that thread) when it is done;
+    // TakeRemainingStars then puts the whole catalogue in place.
+    void LoadBrightFirst(const QString& dataFolder, int brightV, const std::function<void()>& alongside,
+                         std::function<void()> decoded);
+    // Whether fainter stars than StarsCompleteTo are still to come.
+    bool HasStarsToCome() const { return m_toCome != nullptr; }
+    // The V (thousandths) down to which the catalogue holds every star of the
+    // file: all of them (the largest V) when nothing is to come.
+    int StarsCompleteTo() const;
+    // Lets the second thread decode the remaining stars; nothing when none are
+    // to come.
+    void DecodeRemainingStars();
+    // Waits for the remaining stars and puts the whole catalogue in place: a
+    // new array, so places of date are computed afresh. False (and nothing
+    // changes) when no stars were to come.
+    bool TakeRemainingStars();
 
     // The reading halves of Load, each working on one opened file; a short or
     // damaged file yields fewer records or fields, never more than the file
@@ -231,6 +252,9 @@ public:
     SJ2000Precession m_precession;
 
 private:
+    // The stars still to come and the thread that decodes them.
+    struct SStarsToCome;
+
     enum LookupFile { Tycho2File, HipparcosFile, HenryDraperFile, Ascc25File, SpectralTypeFile, LookupFileCount };
 
     QString LookupPath(LookupFile which) const;
@@ -286,6 +310,9 @@ private:
     mutable std::vector<SMergedCompanion> m_companions;
     mutable const SStar* m_companionsFor = nullptr;
     mutable std::size_t m_companionsCount = 0;
+
+    // Shared so that the catalogue stays copyable; a copy takes nothing.
+    std::shared_ptr<SStarsToCome> m_toCome;
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

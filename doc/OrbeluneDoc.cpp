@@ -67,6 +67,11 @@ COrbeluneDoc::COrbeluneDoc()
 }
 
 COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
+    : COrbeluneDoc(programFolder, nullptr)
+{
+}
+
+COrbeluneDoc::COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded)
     : COrbeluneDoc()
 {
     m_dataFolder = programFolder;
@@ -78,7 +83,7 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
     // a damaged install still gives a working, if sparser, chart.
     // The star records, the largest file by far, are decoded and given their
     // sub-cells on a second thread while this one reads the other catalogues.
-    m_starCatalog.Load(m_dataFolder, [this] {
+    const auto alongside = [this] {
         m_constellations.LoadBoundaries(m_dataFolder);
         m_constellations.LoadFigures(m_dataFolder);
         m_constellations.LoadNames(m_dataFolder);
@@ -88,7 +93,13 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
         m_asterisms.LoadCoordinates(m_dataFolder);
         m_dsoCatalog.Load(m_dataFolder);
         m_dsoOutlines.Load(m_dataFolder);
-    });
+    };
+    // At the program's start only the stars the first chart shows are
+    // decoded before it; the rest follow it.
+    if (faintStarsDecoded)
+        m_starCatalog.LoadBrightFirst(m_dataFolder, kFirstChartStarsV, alongside, std::move(faintStarsDecoded));
+    else
+        m_starCatalog.Load(m_dataFolder, alongside);
     m_starSkyCellsAssigned = true;
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
@@ -102,6 +113,11 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
 }
 
 COrbeluneDoc::~COrbeluneDoc() = default;
+
+bool COrbeluneDoc::TakeFaintStars()
+{
+    return m_starCatalog.TakeRemainingStars();
+}
 
 void COrbeluneDoc::InitialiseModel()
 {
