@@ -21,6 +21,9 @@
 #include <QIcon>
 
 #include <cerrno>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <system_error>
 #include <thread>
 
@@ -187,7 +190,14 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
 void COrbeluneApp::TakeFaintStars()
 {
-    if (m_doc == nullptr || !m_doc->TakeFaintStars() || m_mainFrame == nullptr)
+    if (m_doc == nullptr || !m_doc->TakeFaintStars())
+        return;
+#if defined(__GLIBC__)
+    // The start is over: what its readers and the bright stars' first array
+    // freed goes back to the system instead of staying with the process.
+    malloc_trim(0);
+#endif
+    if (m_mainFrame == nullptr)
         return;
     if (COrbeluneView* view = m_mainFrame->GetActiveView())
         view->RequestRender();
