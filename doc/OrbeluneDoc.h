@@ -738,6 +738,9 @@ private:
     // Set by the program's document, whose star catalogue gets its sub-cells
     // as it is read: the preparation then leaves the stars alone.
     bool m_starSkyCellsAssigned = false;
+    // The same for the deep-sky objects, whose sub-cells the program's
+    // document works out on a second thread while it reads on.
+    bool m_dsoSkyCellsAssigned = false;
 
     // The values every time setter derives from m_universalTime: the Julian
     // date, the ephemeris date, the sidereal time and the true obliquity.
