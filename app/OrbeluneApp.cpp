@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QTimer>
 
 #include <cerrno>
 #if defined(__GLIBC__)
@@ -164,7 +165,13 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     if (fonts.joinable())
         fonts.join();
     m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
-    m_mainFrame->AddRenderListener([doc = m_doc.get()] { doc->LetFaintStarsCome(); });
+    // Once the first chart has gone to the screen.
+    m_mainFrame->AddRenderListener([this, doc = m_doc.get()] {
+        QTimer::singleShot(0, this, [this, doc] {
+            if (m_doc.get() == doc)
+                doc->LetFaintStarsCome();
+        });
+    });
     RegisterCommands(m_mainFrame->Commands());
     m_mainFrame->SetOpenDocument([this](const QString& path) { return OpenDocumentFile(path); });
 

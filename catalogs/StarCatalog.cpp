@@ -19,6 +19,8 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -35,6 +37,10 @@ const char* const kLookupFiles[] = {
     "Stars/ASCC-2.5 Numbers.dat",
     "Stars/Spectral Types.dat",
 };
+
+// The niceness of the thread that decodes the faint stars after the first
+// chart (Linux sets it per thread).
+constexpr int kRestNiceness = 10;
 
 // The file's scale of parallaxes and proper motions (values x 100000), and
 // seconds of arc per second of time.
@@ -225,6 +231,11 @@ struct CStarCatalog::SStarsToCome {
                 return;
             whenDecoded = decoded;
         }
+#if defined(__linux__)
+        // The rest is background work: the window and the display server,
+        // busy with the first chart, go first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRestNiceness);
+#endif
         while (left > 0 && (bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) != nullptr) {
             left -= taken;
             for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {

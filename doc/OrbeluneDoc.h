@@ -102,7 +102,7 @@ public:
     COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded);
     // V (thousandths) down to which the start reads the stars before the
     // first chart.
-    static constexpr int kFirstChartStarsV = 8000;
+    static constexpr int kFirstChartStarsV = 7000;
     void LetFaintStarsCome() { m_starCatalog.DecodeRemainingStars(); }
     // True when the faint stars were put in place now.
     bool TakeFaintStars();
