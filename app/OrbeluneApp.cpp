@@ -17,9 +17,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QTimer>
 
 #include <cerrno>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -143,8 +150,28 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder());
+    // The system's font list, which the window's first text needs, is read on
+    // a thread of its own while the document reads its catalogues.
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+    }
+    // The faint stars follow the first chart; the thread that decodes them
+    // hands them to this one.
+    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
+        QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
+    });
+    if (fonts.joinable())
+        fonts.join();
     m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
+    // Once the first chart has gone to the screen.
+    m_mainFrame->AddRenderListener([this, doc = m_doc.get()] {
+        QTimer::singleShot(0, this, [this, doc] {
+            if (m_doc.get() == doc)
+                doc->LetFaintStarsCome();
+        });
+    });
     RegisterCommands(m_mainFrame->Commands());
     m_mainFrame->SetOpenDocument([this](const QString& path) { return OpenDocumentFile(path); });
 
@@ -166,6 +193,21 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame->RestoreWindowPosition();
     return true;
+}
+
+void COrbeluneApp::TakeFaintStars()
+{
+    if (m_doc == nullptr || !m_doc->TakeFaintStars())
+        return;
+#if defined(__GLIBC__)
+    // The start is over: what its readers and the bright stars' first array
+    // freed goes back to the system instead of staying with the process.
+    malloc_trim(0);
+#endif
+    if (m_mainFrame == nullptr)
+        return;
+    if (COrbeluneView* view = m_mainFrame->GetActiveView())
+        view->RequestRender();
 }
 
 void COrbeluneApp::RegisterCommands(CCommandTable& table)

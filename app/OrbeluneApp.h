@@ -59,6 +59,10 @@ public:
     // Help > About.
     void OnAppAbout();
 
+    // Puts the faint stars the start decodes after the first chart in place
+    // once they are ready, and draws the chart again with them.
+    void TakeFaintStars();
+
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     COrbeluneDoc* Document() const { return m_doc.get(); }
     CRecentFileList& RecentFiles() { return m_recentFiles; }

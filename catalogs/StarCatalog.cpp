@@ -5,16 +5,22 @@
 #include "RegularFile.h"
 #include "SkyCellIndex.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -31,6 +37,10 @@ const char* const kLookupFiles[] = {
     "Stars/ASCC-2.5 Numbers.dat",
     "Stars/Spectral Types.dat",
 };
+
+// The niceness of the thread that decodes the faint stars after the first
+// chart (Linux sets it per thread).
+constexpr int kRestNiceness = 10;
 
 // The file's scale of parallaxes and proper motions (values x 100000), and
 // seconds of arc per second of time.
@@ -66,7 +76,189 @@ void PreferLargePages(void* start, std::size_t bytes)
 #endif
 }
 
+// One record of the star file as the catalogue keeps it (no sub-cell yet).
+SStar DecodeStar(const char* bytes)
+{
+    const SStarFileRecord record = SStarFileRecord::Decode(bytes);
+    SStar star;
+    star.ra = record.position.RightAscension();
+    star.dec = record.position.Declination();
+    star.parallax = record.parallax / kFileScale;
+    star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
+    star.pmDec = record.pmDec / kFileScale;
+    star.v = record.v;
+    if (record.b == SStarFileRecord::kNoB) {
+        star.bMinusV = kNoBMinusV;
+    } else {
+        // The difference is kept in 16 bits as the file's producer did;
+        // only a damaged file can overflow it.
+        star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
+    }
+    star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
+    return star;
+}
+
+// Reserves room for `count` records, backed by large pages where the system
+// gives them; false when there is no room.
+bool ReserveStars(std::vector<SStar>& stars, qint64 count)
+{
+    try {
+        stars.reserve(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    PreferLargePages(stars.data(), stars.capacity() * sizeof(SStar));
+    return true;
+}
+
+void ApplyFlamsteedNumbers(std::vector<SStar>& stars, QIODevice& file)
+{
+    CBinaryReader reader(file);
+    while (const char* bytes = reader.Take(SFlamsteedFileRecord::kSize)) {
+        const SFlamsteedFileRecord record = SFlamsteedFileRecord::Decode(bytes);
+        if (record.star < 0 || static_cast<std::size_t>(record.star) >= stars.size())
+            continue;
+        SStar& star = stars[static_cast<std::size_t>(record.star)];
+        star.flamsteed = record.number;
+        star.constellation = record.constellation;
+    }
+}
+
+void ApplyBayerLetters(std::vector<SStar>& stars, QIODevice& file)
+{
+    CBinaryReader reader(file);
+    while (const char* bytes = reader.Take(SBayerFileRecord::kSize)) {
+        const SBayerFileRecord record = SBayerFileRecord::Decode(bytes);
+        if (record.star < 0 || static_cast<std::size_t>(record.star) >= stars.size())
+            continue;
+        SStar& star = stars[static_cast<std::size_t>(record.star)];
+        star.bayerLetter = record.letter;
+        star.bayerIndex = record.index;
+        star.constellation = record.constellation;
+    }
+}
+
+// Gives the stars their name numbers; the names go to `names` when given.
+void ApplyNames(std::vector<SStar>& stars, QIODevice& file, std::array<QString, kStarNameSlots>* names)
+{
+    const std::vector<SNameListLine> lines = ReadNameList(file, kStarNameSlots - 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int nameNumber = static_cast<int>(i) + 1;
+        const SNameListLine& line = lines[i];
+        if (line.index < 0 || static_cast<std::size_t>(line.index) >= stars.size())
+            continue;
+        stars[static_cast<std::size_t>(line.index)].nameNumber = static_cast<std::uint16_t>(nameNumber);
+        if (names != nullptr)
+            (*names)[static_cast<std::size_t>(nameNumber)] = line.name;
+    }
+}
+
+void ApplySideFile(std::vector<SStar>& stars, const QByteArray& bytes,
+                   void (*apply)(std::vector<SStar>&, QIODevice&))
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    apply(stars, buffer);
+}
+
 } // namespace
+
+// The stars of the file beyond the bright ones the catalogue holds at the
+// start: the second thread decodes them into `all`, a whole catalogue of its
+// own, which nothing else touches until `done`.
+struct CStarCatalog::SStarsToCome {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool brightDecoded = false; // `all` holds the bright stars; the thread waits for `go`
+    bool go = false;
+    bool cancel = false;
+    bool done = false;
+    QFile file;
+    std::vector<SStar> all;
+    std::size_t brightCount = 0;
+    int brightV = 0;
+    // The side files as read on the owning thread, for the whole catalogue.
+    QByteArray flamsteed;
+    QByteArray bayer;
+    QByteArray names;
+    std::function<void()> decoded;
+    std::thread thread;
+
+    ~SStarsToCome()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            cancel = true;
+            go = true;
+        }
+        changed.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void Decode()
+    {
+        CBinaryReader reader(file);
+        const qint64 count = TakeRecordCount(reader, SStarFileRecord::kSize);
+        bool room = ReserveStars(all, count);
+        qint64 left = room ? count : 0;
+        qint64 taken = 0;
+        const char* bytes = nullptr;
+        // The bright stars, up to the first fainter one (the file is sorted by V).
+        bool bright = true;
+        while (bright && left > 0 && (bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) != nullptr) {
+            left -= taken;
+            for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {
+                SStar star = DecodeStar(bytes);
+                if (bright && star.v > brightV) {
+                    bright = false;
+                    brightCount = all.size();
+                }
+                star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(star.ra, star.dec));
+                all.push_back(star);
+            }
+        }
+        if (bright)
+            brightCount = all.size();
+        std::function<void()> whenDecoded;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            brightDecoded = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return go; });
+            if (cancel)
+                return;
+            whenDecoded = decoded;
+        }
+#if defined(__linux__)
+        // The rest is background work: the window and the display server,
+        // busy with the first chart, go first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRestNiceness);
+#endif
+        while (left > 0 && (bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) != nullptr) {
+            left -= taken;
+            for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {
+                SStar star = DecodeStar(bytes);
+                star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(star.ra, star.dec));
+                all.push_back(star);
+            }
+        }
+        file.close();
+        ApplySideFile(all, flamsteed, ApplyFlamsteedNumbers);
+        ApplySideFile(all, bayer, ApplyBayerLetters);
+        ApplySideFile(all, names, [](std::vector<SStar>& stars, QIODevice& device) {
+            ApplyNames(stars, device, nullptr);
+        });
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        changed.notify_all();
+        if (whenDecoded)
+            whenDecoded();
+    }
+};
 
 QString SStar::BayerText() const
 {
@@ -97,6 +289,7 @@ void CStarCatalog::Load(const QString& dataFolder)
 
 void CStarCatalog::Load(const QString& dataFolder, const std::function<void()>& alongside)
 {
+    m_toCome.reset();
     m_dataFolder = DataFolderOr(dataFolder);
     InvalidatePositions();
     m_stars.clear();
@@ -146,40 +339,21 @@ void CStarCatalog::Load(const QString& dataFolder, const std::function<void()>& 
 
 void CStarCatalog::ReadStars(QIODevice& file)
 {
+    m_toCome.reset();
     InvalidatePositions();
     m_stars.clear();
     CBinaryReader reader(file);
     const qint64 count = TakeRecordCount(reader, SStarFileRecord::kSize);
-    try {
-        m_stars.reserve(static_cast<std::size_t>(count));
-    } catch (const std::bad_alloc&) {
+    if (!ReserveStars(m_stars, count))
         return;
-    }
-    PreferLargePages(m_stars.data(), m_stars.capacity() * sizeof(SStar));
     // The records are decoded a read-ahead block at a time, straight from
     // the bytes.
     qint64 left = count;
     qint64 taken = 0;
     while (const char* bytes = reader.TakeRecords(SStarFileRecord::kSize, left, taken)) {
         left -= taken;
-        for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize) {
-            const SStarFileRecord record = SStarFileRecord::Decode(bytes);
-            SStar& star = m_stars.emplace_back();
-            star.ra = record.position.RightAscension();
-            star.dec = record.position.Declination();
-            star.parallax = record.parallax / kFileScale;
-            star.pmRa = record.pmRa / kFileScale / kArcsecondsPerTimeSecond;
-            star.pmDec = record.pmDec / kFileScale;
-            star.v = record.v;
-            if (record.b == SStarFileRecord::kNoB) {
-                star.bMinusV = kNoBMinusV;
-            } else {
-                // The difference is kept in 16 bits as the file's producer did;
-                // only a damaged file can overflow it.
-                star.bMinusV = static_cast<std::int16_t>(record.b - record.v);
-            }
-            star.colorClass = static_cast<std::uint8_t>(ColorClassFromBMinusV(star.bMinusV));
-        }
+        for (qint64 i = 0; i < taken; ++i, bytes += SStarFileRecord::kSize)
+            m_stars.push_back(DecodeStar(bytes));
     }
     // New records hold no place of date yet.
     m_currentStars = m_stars.data();
@@ -191,42 +365,119 @@ void CStarCatalog::ReadStars(QIODevice& file)
 
 void CStarCatalog::ReadFlamsteedNumbers(QIODevice& file)
 {
-    CBinaryReader reader(file);
-    while (const char* bytes = reader.Take(SFlamsteedFileRecord::kSize)) {
-        const SFlamsteedFileRecord record = SFlamsteedFileRecord::Decode(bytes);
-        if (record.star < 0 || record.star >= Count())
-            continue;
-        SStar& star = m_stars[static_cast<std::size_t>(record.star)];
-        star.flamsteed = record.number;
-        star.constellation = record.constellation;
-    }
+    ApplyFlamsteedNumbers(m_stars, file);
 }
 
 void CStarCatalog::ReadBayerLetters(QIODevice& file)
 {
-    CBinaryReader reader(file);
-    while (const char* bytes = reader.Take(SBayerFileRecord::kSize)) {
-        const SBayerFileRecord record = SBayerFileRecord::Decode(bytes);
-        if (record.star < 0 || record.star >= Count())
-            continue;
-        SStar& star = m_stars[static_cast<std::size_t>(record.star)];
-        star.bayerLetter = record.letter;
-        star.bayerIndex = record.index;
-        star.constellation = record.constellation;
-    }
+    ApplyBayerLetters(m_stars, file);
 }
 
 void CStarCatalog::ReadNames(QIODevice& file)
 {
-    const std::vector<SNameListLine> lines = ReadNameList(file, kStarNameSlots - 1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int nameNumber = static_cast<int>(i) + 1;
-        const SNameListLine& line = lines[i];
-        if (line.index < 0 || line.index >= Count())
-            continue;
-        m_stars[static_cast<std::size_t>(line.index)].nameNumber = static_cast<std::uint16_t>(nameNumber);
-        m_names[static_cast<std::size_t>(nameNumber)] = line.name;
+    ApplyNames(m_stars, file, &m_names);
+}
+
+void CStarCatalog::LoadBrightFirst(const QString& dataFolder, int brightV, const std::function<void()>& alongside,
+                                   std::function<void()> decoded)
+{
+    m_toCome.reset();
+    m_dataFolder = DataFolderOr(dataFolder);
+    InvalidatePositions();
+    m_stars.clear();
+    m_names.fill(QString());
+    m_reportedMissing.fill(false);
+    m_spectralTypeBytes.clear();
+    m_spectralTypeIndex.clear();
+    m_spectralTypesRead = false;
+
+    auto toCome = std::make_shared<SStarsToCome>();
+    toCome->brightV = brightV;
+    toCome->decoded = std::move(decoded);
+    if (!OpenDataFile(toCome->file, m_dataFolder, kStarsFile)) {
+        if (alongside)
+            alongside();
+        return;
     }
+    try {
+        toCome->thread = std::thread([to = toCome.get()] { to->Decode(); });
+    } catch (const std::system_error&) {
+        // No second thread: the whole catalogue at once.
+        toCome->file.close();
+        Load(m_dataFolder, alongside);
+        return;
+    }
+    if (alongside)
+        alongside();
+    {
+        std::unique_lock<std::mutex> lock(toCome->mutex);
+        toCome->changed.wait(lock, [&toCome] { return toCome->brightDecoded; });
+    }
+    // The thread now waits: its bright stars are copied without a lock.
+    m_stars.assign(toCome->all.begin(),
+                   toCome->all.begin() + static_cast<std::ptrdiff_t>(toCome->brightCount));
+    m_currentStars = m_stars.data();
+    m_currentCount = m_stars.size();
+    m_unitsOfDate.resize(3 * m_stars.size());
+    ForgetCurrentCells();
+    m_keysFor = nullptr;
+
+    // The side files are read here (and reported here), once, for both.
+    const auto readSide = [this](const char* name, QByteArray& bytes,
+                                 void (*apply)(std::vector<SStar>&, QIODevice&)) {
+        QFile file;
+        if (!OpenDataFile(file, m_dataFolder, name))
+            return;
+        bytes = file.readAll();
+        ApplySideFile(m_stars, bytes, apply);
+    };
+    readSide(kFlamsteedFile, toCome->flamsteed, ApplyFlamsteedNumbers);
+    readSide(kBayerFile, toCome->bayer, ApplyBayerLetters);
+    QFile names;
+    if (OpenDataFile(names, m_dataFolder, kNamesFile)) {
+        toCome->names = names.readAll();
+        QBuffer buffer(&toCome->names);
+        buffer.open(QIODevice::ReadOnly);
+        ApplyNames(m_stars, buffer, &m_names);
+    }
+    m_toCome = std::move(toCome);
+}
+
+int CStarCatalog::StarsCompleteTo() const
+{
+    return m_toCome != nullptr ? m_toCome->brightV : INT_MAX;
+}
+
+void CStarCatalog::DecodeRemainingStars()
+{
+    if (m_toCome == nullptr)
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_toCome->mutex);
+        m_toCome->go = true;
+    }
+    m_toCome->changed.notify_all();
+}
+
+bool CStarCatalog::TakeRemainingStars()
+{
+    if (m_toCome == nullptr)
+        return false;
+    DecodeRemainingStars();
+    const std::shared_ptr<SStarsToCome> toCome = std::move(m_toCome);
+    m_toCome.reset();
+    {
+        std::unique_lock<std::mutex> lock(toCome->mutex);
+        toCome->changed.wait(lock, [&toCome] { return toCome->done; });
+    }
+    if (toCome->thread.joinable())
+        toCome->thread.join();
+    // A new array: the position update starts it afresh.
+    InvalidatePositions();
+    m_stars.swap(toCome->all);
+    m_unitsOfDate.resize(3 * m_stars.size());
+    ForgetCurrentCells();
+    return true;
 }
 
 void CStarCatalog::AssignSkyCells()

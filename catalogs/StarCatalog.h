@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,12 @@ class QIODevice;
 struct SStar {
     double ra = 0;         // J2000.0 right ascension, radians, at the catalogue's epoch
     double dec = 0;        // J2000.0 declination, radians
-    double raOfDate = 0;   // apparent place of the last position update; 0 before it
-    double decOfDate = 0;
+    // Apparent place of the last position update, radians; 0 before it. Kept
+    // in single precision (some 0.05" at worst, far inside the chart's pixel
+    // and the forms' arcsecond): with the doubles beside them the record took
+    // 64 bytes, and the catalogue holds 600,000 of them.
+    float raOfDate = 0;
+    float decOfDate = 0;
     std::int16_t v = 0;        // V magnitude x 1000
     std::int16_t bMinusV = 0;  // B - V x 1000; kNoBMinusV when the catalogue has no B
     float pmRa = 0;            // proper motion in right ascension, seconds of time per year
@@ -46,6 +51,9 @@ struct SStar {
     // takes. Empty without a Bayer letter.
     QString BayerText() const;
 };
+
+// The record's size is most of the program's memory at rest.
+static_assert(sizeof(SStar) <= 56, "a star record grew");
 
 // B - V of a star whose catalogue entry has no B magnitude.
 inline constexpr std::int16_t kNoBMinusV = 9999;
@@ -87,6 +95,26 @@ public:
     // `alongside` runs exactly once, also when "Stars.dat" cannot be read.
     // Where no second thread can be had, all of it runs on this one.
     void Load(const QString& dataFolder, const std::function<void()>& alongside);
+    // The program's start: the same, except that only the stars down to V
+    // `brightV` (thousandths) are in the catalogue when it returns, with their
+    // names and designations; the second thread then waits. Once let go
+    // (DecodeRemainingStars) it decodes the whole catalogue beside the one in
+    // use and calls `decoded` (on that thread) when it is done;
+    // TakeRemainingStars then puts the whole catalogue in place.
+    void LoadBrightFirst(const QString& dataFolder, int brightV, const std::function<void()>& alongside,
+                         std::function<void()> decoded);
+    // Whether fainter stars than StarsCompleteTo are still to come.
+    bool HasStarsToCome() const { return m_toCome != nullptr; }
+    // The V (thousandths) down to which the catalogue holds every star of the
+    // file: all of them (the largest V) when nothing is to come.
+    int StarsCompleteTo() const;
+    // Lets the second thread decode the remaining stars; nothing when none are
+    // to come.
+    void DecodeRemainingStars();
+    // Waits for the remaining stars and puts the whole catalogue in place: a
+    // new array, so places of date are computed afresh. False (and nothing
+    // changes) when no stars were to come.
+    bool TakeRemainingStars();
 
     // The reading halves of Load, each working on one opened file; a short or
     // damaged file yields fewer records or fields, never more than the file
@@ -224,6 +252,9 @@ public:
     SJ2000Precession m_precession;
 
 private:
+    // The stars still to come and the thread that decodes them.
+    struct SStarsToCome;
+
     enum LookupFile { Tycho2File, HipparcosFile, HenryDraperFile, Ascc25File, SpectralTypeFile, LookupFileCount };
 
     QString LookupPath(LookupFile which) const;
@@ -279,6 +310,9 @@ private:
     mutable std::vector<SMergedCompanion> m_companions;
     mutable const SStar* m_companionsFor = nullptr;
     mutable std::size_t m_companionsCount = 0;
+
+    // Shared so that the catalogue stays copyable; a copy takes nothing.
+    std::shared_ptr<SStarsToCome> m_toCome;
 
     QString m_dataFolder;
     mutable std::array<bool, LookupFileCount> m_reportedMissing{};

@@ -130,14 +130,20 @@ void CStarCatalog::UpdateOneStar(std::size_t index, double t, double jde, double
     double nutationDec = 0.0;
     NutateEquatorial(nutationRa, nutationDec, jde, meanRa, meanDec);
     // Not reduced again: a star a hair east of 0h may come out a hair below 0.
-    star.raOfDate = meanRa + nutationRa + aberrationRa;
-    star.decOfDate = meanDec + nutationDec + aberrationDec;
+    const double raOfDate = meanRa + nutationRa + aberrationRa;
+    const double decOfDate = meanDec + nutationDec + aberrationDec;
+    star.raOfDate = static_cast<float>(raOfDate);
+    star.decOfDate = static_cast<float>(decOfDate);
 
-    const double cosDec = std::cos(star.decOfDate);
+    // The vector of the place as kept, so that the chart and the readers of
+    // the place agree on where the star is.
+    const double keptRa = star.raOfDate;
+    const double keptDec = star.decOfDate;
+    const double cosDec = std::cos(keptDec);
     float* unit = m_unitsOfDate.data() + 3 * index;
-    unit[0] = static_cast<float>(cosDec * std::cos(star.raOfDate));
-    unit[1] = static_cast<float>(cosDec * std::sin(star.raOfDate));
-    unit[2] = static_cast<float>(std::sin(star.decOfDate));
+    unit[0] = static_cast<float>(cosDec * std::cos(keptRa));
+    unit[1] = static_cast<float>(cosDec * std::sin(keptRa));
+    unit[2] = static_cast<float>(std::sin(keptDec));
     star.hasUnitOfDate = true;
     if (m_keysFor == m_stars.data() && index < m_keys.size())
         m_keys[index].hasUnitOfDate = true;

@@ -53,6 +53,8 @@ bool COrbeluneDoc::OnOpenDocument(const QString& path)
     SChartFile chart;
     if (!ReadChartFile(path, chart))
         return false;
+    // A chart may name any star: the whole catalogue is checked against.
+    TakeFaintStars();
     CheckChart(chart, CatalogueCounts(*this));
     ResetForNewChart();
     ApplyChart(*this, chart);

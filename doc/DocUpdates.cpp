@@ -5,6 +5,7 @@
 
 #include "OrbeluneDoc.h"
 
+#include "CatalogUpdate.h"
 #include "GalileanMoons.h"
 #include "ObjectRef.h"
 #include "MarsMoons.h"
@@ -67,6 +68,10 @@ void COrbeluneDoc::UpdateAsterisms()
 
 void COrbeluneDoc::UpdateStars(unsigned flags)
 {
+    if (m_starCatalog.HasStarsToCome()
+        && ((flags & UpdateToMagnitudeLimit) == 0
+            || ScaledMagnitudeLimit(m_viewMagLim, 1000.0) > m_starCatalog.StarsCompleteTo()))
+        TakeFaintStars();
     m_starCatalog.UpdatePositions((flags & UpdateToMagnitudeLimit) != 0, (flags & UpdateVisibleCellsOnly) != 0,
                                   m_skyCells, (flags & UpdateDesignatedOnly) != 0, m_jde, m_viewMagLim,
                                   m_sun.m_apparentLongitude);
@@ -90,6 +95,11 @@ void COrbeluneDoc::BringToDate(const SChartField& field)
     }
 
     m_skyCells.UpdateVisibleCells(m_jde, field.centerRa, field.centerDec, field.diagonalSpan);
+    // A chart that shows fainter stars than the start has read waits for them.
+    if (m_showStars && m_starCatalog.HasStarsToCome()
+        && (m_starsMagLimMode != 1
+            || ScaledMagnitudeLimit(field.magnitudeLimit, 1000.0) > m_starCatalog.StarsCompleteTo()))
+        TakeFaintStars();
     if (m_showStars && (m_starsMagLimMode == 0 || m_starsMagLimMode == 1))
         m_starCatalog.UpdatePositions(m_starsMagLimMode == 1, true, m_skyCells, false, m_jde, field.magnitudeLimit,
                                       m_sun.m_apparentLongitude);

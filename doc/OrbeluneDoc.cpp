@@ -7,6 +7,8 @@
 
 #include <array>
 #include <iterator>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -67,6 +69,11 @@ COrbeluneDoc::COrbeluneDoc()
 }
 
 COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
+    : COrbeluneDoc(programFolder, nullptr)
+{
+}
+
+COrbeluneDoc::COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded)
     : COrbeluneDoc()
 {
     m_dataFolder = programFolder;
@@ -78,7 +85,10 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
     // a damaged install still gives a working, if sparser, chart.
     // The star records, the largest file by far, are decoded and given their
     // sub-cells on a second thread while this one reads the other catalogues.
-    m_starCatalog.Load(m_dataFolder, [this] {
+    // The deep-sky objects' sub-cells are worked out on a thread of their
+    // own while this one reads on; it touches nothing but their records.
+    std::thread dsoCells;
+    const auto alongside = [this, &dsoCells] {
         m_constellations.LoadBoundaries(m_dataFolder);
         m_constellations.LoadFigures(m_dataFolder);
         m_constellations.LoadNames(m_dataFolder);
@@ -87,8 +97,19 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
         m_asterisms.LoadNames(m_dataFolder);
         m_asterisms.LoadCoordinates(m_dataFolder);
         m_dsoCatalog.Load(m_dataFolder);
+        try {
+            dsoCells = std::thread([this] { m_dsoCatalog.AssignSkyCells(); });
+        } catch (const std::system_error&) {
+            m_dsoCatalog.AssignSkyCells();
+        }
         m_dsoOutlines.Load(m_dataFolder);
-    });
+    };
+    // At the program's start only the stars the first chart shows are
+    // decoded before it; the rest follow it.
+    if (faintStarsDecoded)
+        m_starCatalog.LoadBrightFirst(m_dataFolder, kFirstChartStarsV, alongside, std::move(faintStarsDecoded));
+    else
+        m_starCatalog.Load(m_dataFolder, alongside);
     m_starSkyCellsAssigned = true;
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
@@ -99,9 +120,17 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
     m_asteroidCatalog.ReloadWhenNeeded();
     m_cometCatalog.ReloadWhenNeeded();
     ReadMeteorShowerFile(m_meteorShowers, m_meteorShowerCount);
+    if (dsoCells.joinable())
+        dsoCells.join();
+    m_dsoSkyCellsAssigned = true;
 }
 
 COrbeluneDoc::~COrbeluneDoc() = default;
+
+bool COrbeluneDoc::TakeFaintStars()
+{
+    return m_starCatalog.TakeRemainingStars();
+}
 
 void COrbeluneDoc::InitialiseModel()
 {
@@ -123,7 +152,8 @@ void COrbeluneDoc::PrepareCatalogues()
     // The program's document gave its stars their sub-cells as it read them.
     if (!m_starSkyCellsAssigned)
         m_starCatalog.AssignSkyCells();
-    m_dsoCatalog.AssignSkyCells();
+    if (!m_dsoSkyCellsAssigned)
+        m_dsoCatalog.AssignSkyCells();
     m_dsoOutlines.AssignSkyCells();
 
     // The Milky Way is read here rather than at construction; a document

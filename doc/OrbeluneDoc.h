@@ -93,6 +93,19 @@ public:
     // is reported once, naming the first such file. The Milky
     // Way is read later, by the first New (PrepareCatalogues).
     explicit COrbeluneDoc(const QString& programFolder);
+    // The program's start: the same, except that the stars fainter than
+    // kFirstChartStarsV are decoded only once LetFaintStarsCome is called (by
+    // the first chart), on a second thread, which calls `faintStarsDecoded`
+    // when they are ready; TakeFaintStars, on this thread, then puts them in
+    // place. Whatever needs them sooner (a chart whose limit reaches them, a
+    // map opened, an update of every star) waits for them.
+    COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded);
+    // V (thousandths) down to which the start reads the stars before the
+    // first chart.
+    static constexpr int kFirstChartStarsV = 7000;
+    void LetFaintStarsCome() { m_starCatalog.DecodeRemainingStars(); }
+    // True when the faint stars were put in place now.
+    bool TakeFaintStars();
     ~COrbeluneDoc();
     COrbeluneDoc(const COrbeluneDoc&) = delete;
     COrbeluneDoc& operator=(const COrbeluneDoc&) = delete;
@@ -725,6 +738,9 @@ private:
     // Set by the program's document, whose star catalogue gets its sub-cells
     // as it is read: the preparation then leaves the stars alone.
     bool m_starSkyCellsAssigned = false;
+    // The same for the deep-sky objects, whose sub-cells the program's
+    // document works out on a second thread while it reads on.
+    bool m_dsoSkyCellsAssigned = false;
 
     // The values every time setter derives from m_universalTime: the Julian
     // date, the ephemeris date, the sidereal time and the true obliquity.

@@ -10,7 +10,10 @@ and watches its window at the X server through the DAMAGE extension. Each run
 gets a fresh home folder of its own (so the user's settings and catalogues
 are the defaults, and nothing of the developer's is read or written); one
 untimed run before them makes the user's folder, as the very first start of
-a user does, so that the timed runs are ordinary starts.
+a user does, so that the timed runs are ordinary starts. The home's settings
+file moves the home place to the longitude where it is near midnight when the
+tool starts (at Denver's latitude): the chart opens on the present instant,
+and a sky brightened by the Sun shows no stars to find.
 
 Per run it reports:
   - first sky: from starting the process to the first damage of the
@@ -26,6 +29,8 @@ Then the median of each over the runs. Needs Xvfb and python3-xlib.
 """
 
 import argparse
+import datetime
+import math
 import os
 import shutil
 import signal
@@ -44,6 +49,19 @@ MARKER = "first chart painted after "
 STARS_SHOWN = 20
 # A run that shows no stars within this many seconds has failed.
 PATIENCE_S = 30.0
+
+
+def write_night_settings(home):
+    """Gives the home a settings file whose home place has local midnight now."""
+    now = datetime.datetime.now(datetime.timezone.utc)
+    hours = now.hour + now.minute / 60.0
+    longitude = ((0.0 - hours) * 15.0 + 540.0) % 360.0 - 180.0
+    folder = os.path.join(home, ".config", "Vantrell")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Orbelune 5.ini"), "w") as ini:
+        ini.write("[Location]\nNameHome=Night\n"
+                  f"LonHome={math.radians(longitude)!r}\nLatHome={math.radians(39.75)!r}\n"
+                  f"TimeZoneHome={round(longitude / 15.0):.1f}\n")
 
 
 def peak_rss_mib(pid):
@@ -133,6 +151,7 @@ def main():
         sys.exit(f"no program at {program}: build it first (make build)")
 
     home = tempfile.mkdtemp(prefix="orbelune-start-")
+    write_night_settings(home)
     server, display = screen_frames.start_xvfb()
     try:
         watch = screen_frames.ScreenWatch(display)

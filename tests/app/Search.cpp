@@ -12,6 +12,8 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QtEndian>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -98,6 +100,64 @@ TEST_F(SearchProgram, ANameTypedIntoTheSearchBoxCentresTheChartOnIt)
     EXPECT_EQ(box->itemText(0), QStringLiteral("no such star"));
     WaitForChart();
     EXPECT_EQ(view.Geometry().m_equSpan.centerLon, ra);
+}
+
+// The start reads the bright stars before its first chart and the rest after
+// it: once they are in place the catalogue is the whole file, a search finds
+// a faint star and the chart of every star draws the faint ones.
+TEST_F(SearchProgram, TheFaintStarsArriveAfterTheFirstChart)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    const QString stars = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Stars/");
+    QFile file(stars + QStringLiteral("Stars.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(4);
+    ASSERT_EQ(header.size(), 4);
+    const std::int32_t records = static_cast<std::int32_t>(qFromLittleEndian<quint32>(header.constData()));
+
+    // The first chart lets the rest come; the program takes them as soon as
+    // they are decoded (here at once: the test waits for them).
+    WaitForChart();
+    App()->TakeFaintStars();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(doc.m_starCatalog.HasStarsToCome());
+    ASSERT_EQ(doc.m_starCatalog.Count(), records);
+
+    // The first star fainter than the first chart's stars with a Hipparcos
+    // number, as the file of numbers gives it.
+    QFile numbers(stars + QStringLiteral("Hipparcos Numbers.dat"));
+    ASSERT_TRUE(numbers.open(QIODevice::ReadOnly));
+    const QByteArray all = numbers.readAll();
+    int faint = -1;
+    std::int32_t hip = 0;
+    for (int i = 0; i < records && 4 * i + 4 <= all.size(); ++i) {
+        if (doc.m_starCatalog.m_stars[static_cast<std::size_t>(i)].v <= COrbeluneDoc::kFirstChartStarsV)
+            continue;
+        hip = static_cast<std::int32_t>(qFromLittleEndian<quint32>(all.constData() + 4 * i));
+        if (hip > 0) {
+            faint = i;
+            break;
+        }
+    }
+    ASSERT_GE(faint, 0);
+    QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+    QComboBox* box = m_frame->SearchBox();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("HIP %1").arg(hip));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(view.Target().m_target.type, ObjectStar);
+    EXPECT_EQ(view.Target().m_target.index, faint);
+    WaitForChart();
+
+    // Every star: the chart lists stars fainter than the first chart's.
+    doc.m_starsMagLimMode = 0;
+    view.RequestRender();
+    WaitForChart();
+    const SHitList<SHitEntry>& hits = view.Hits().m_starHits;
+    bool fainterDrawn = false;
+    for (int i = 0; i < hits.count && !fainterDrawn; ++i)
+        fainterDrawn = doc.m_starCatalog.m_stars[static_cast<std::size_t>(hits[i].index)].v > 9000;
+    EXPECT_TRUE(fainterDrawn);
 }
 
 TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)

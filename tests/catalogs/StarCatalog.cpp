@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 SStarFileRecord StarAt(double raHours, double decDegrees, int v, int b)
@@ -59,6 +61,67 @@ TEST(StarCatalog, ColorClassBounds)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColorClassFromBMinusV(static_cast<std::int16_t>(c.bMinusV)), c.colorClass) << c.bMinusV;
+}
+
+// The start's load: the stars down to the bright limit first, with their
+// designations and names; the whole catalogue once taken, the fainter
+// stars' designations included, the same records as a whole load gives.
+TEST(StarCatalog, BrightStarsFirstThenTheWholeCatalogue)
+{
+    CTestDataFolder data;
+    WriteStarFiles(data);
+    CStarCatalog whole;
+    whole.Load(data.Path());
+    ASSERT_EQ(whole.Count(), 3);
+
+    CMessageRecorder messages;
+    CStarCatalog catalog;
+    int alongside = 0;
+    std::atomic<int> decoded{0};
+    catalog.LoadBrightFirst(data.Path(), 0, [&alongside] { ++alongside; }, [&decoded] { ++decoded; });
+    EXPECT_EQ(alongside, 1);
+    EXPECT_TRUE(messages.Messages().empty());
+    ASSERT_EQ(catalog.Count(), 2) << "V -1.46 and 0.00; the V 1.5 star is to come";
+    EXPECT_TRUE(catalog.HasStarsToCome());
+    EXPECT_EQ(catalog.StarsCompleteTo(), 0);
+    EXPECT_EQ(catalog.m_stars[1].constellation, 80);
+    EXPECT_EQ(catalog.GetStarName(catalog.m_stars[1].nameNumber), QStringLiteral("Algol \u2013 the Demon"));
+    EXPECT_EQ(catalog.m_stars[1].skyCell, GetSkyCellNumber(whole.m_stars[1].ra, whole.m_stars[1].dec));
+
+    ASSERT_TRUE(catalog.TakeRemainingStars());
+    EXPECT_EQ(decoded.load(), 1);
+    EXPECT_FALSE(catalog.HasStarsToCome());
+    EXPECT_FALSE(catalog.TakeRemainingStars());
+    ASSERT_EQ(catalog.Count(), 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SStar& got = catalog.m_stars[i];
+        const SStar& want = whole.m_stars[i];
+        EXPECT_EQ(got.ra, want.ra) << i;
+        EXPECT_EQ(got.dec, want.dec) << i;
+        EXPECT_EQ(got.v, want.v) << i;
+        EXPECT_EQ(got.colorClass, want.colorClass) << i;
+        EXPECT_EQ(got.flamsteed, want.flamsteed) << i;
+        EXPECT_EQ(got.bayerLetter, want.bayerLetter) << i;
+        EXPECT_EQ(got.constellation, want.constellation) << i;
+        EXPECT_EQ(got.nameNumber, want.nameNumber) << i;
+        EXPECT_EQ(got.skyCell, static_cast<std::uint16_t>(GetSkyCellNumber(want.ra, want.dec))) << i;
+    }
+    EXPECT_EQ(catalog.m_stars[2].flamsteed, 9) << "the faint star's designations come with it";
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A catalogue whose rest is never taken lets its thread go when it ends.
+TEST(StarCatalog, ABrightFirstLoadEndsCleanlyWithoutTheRest)
+{
+    CTestDataFolder data;
+    WriteStarFiles(data);
+    for (const bool letGo : {false, true}) {
+        CStarCatalog catalog;
+        catalog.LoadBrightFirst(data.Path(), 0, {}, {});
+        if (letGo)
+            catalog.DecodeRemainingStars();
+        EXPECT_EQ(catalog.Count(), 2);
+    }
 }
 
 TEST(StarCatalog, LoadsStarsDesignationsAndNames)

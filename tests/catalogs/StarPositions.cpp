@@ -271,9 +271,11 @@ TEST(StarPositions, KeptPlacesAreThoseOfAFirstUpdate)
             EXPECT_EQ(star.decOfDate, first.m_stars[static_cast<std::size_t>(i)].decOfDate) << c.name << " " << i;
             ASSERT_TRUE(star.hasUnitOfDate) << c.name << " " << i;
             const float* unit = catalog.UnitOfDate(i);
-            EXPECT_NEAR(unit[0], std::cos(star.decOfDate) * std::cos(star.raOfDate), 1e-7) << c.name << " " << i;
-            EXPECT_NEAR(unit[1], std::cos(star.decOfDate) * std::sin(star.raOfDate), 1e-7) << c.name << " " << i;
-            EXPECT_NEAR(unit[2], std::sin(star.decOfDate), 1e-7) << c.name << " " << i;
+            const double ra = star.raOfDate;
+            const double dec = star.decOfDate;
+            EXPECT_NEAR(unit[0], std::cos(dec) * std::cos(ra), 1e-7) << c.name << " " << i;
+            EXPECT_NEAR(unit[1], std::cos(dec) * std::sin(ra), 1e-7) << c.name << " " << i;
+            EXPECT_NEAR(unit[2], std::sin(dec), 1e-7) << c.name << " " << i;
         }
     }
 

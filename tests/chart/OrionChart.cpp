@@ -58,7 +58,11 @@ protected:
             star.dec = s.dec;
             star.v = static_cast<std::int16_t>(s.v);
             star.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(s.ra, s.dec));
-            ApplyMatrixToRaDec(precession, star.raOfDate, star.decOfDate, s.ra, s.dec);
+            double raOfDate = 0.0;
+            double decOfDate = 0.0;
+            ApplyMatrixToRaDec(precession, raOfDate, decOfDate, s.ra, s.dec);
+            star.raOfDate = static_cast<float>(raOfDate);
+            star.decOfDate = static_cast<float>(decOfDate);
             stars.m_stars.push_back(star);
         }
         cells.Build();

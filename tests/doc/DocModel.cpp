@@ -363,21 +363,23 @@ TEST(DocModel, FixedObjectSearchesUseThePlacesOfDate)
     COrbeluneDoc doc;
     doc.m_location.Set("Test", 10.0 * kDegToRad, 45.0 * kDegToRad, 1.0, 0.0, 0);
     doc.m_viewAtmRef = true;
+    // A declination that single precision, in which stars keep their places
+    // of date, holds exactly.
     SStar star;
     star.raOfDate = 2.0;
-    star.decOfDate = 0.3;
+    star.decOfDate = 0.3125;
     doc.m_starCatalog.m_stars.push_back(star);
     CDsoEntry dso;
     dso.m_raOfDate = 2.0;
-    dso.m_decOfDate = 0.3;
+    dso.m_decOfDate = 0.3125;
     doc.m_dsoCatalog.m_dsos.push_back(dso);
     doc.m_meteorShowers.resize(2);
     doc.m_meteorShowers[0].m_raOfDate = 2.0;
-    doc.m_meteorShowers[0].m_decOfDate = 0.3;
+    doc.m_meteorShowers[0].m_decOfDate = 0.3125;
     doc.m_meteorShowerCount = 1;
 
     CDateTime expected { CDateTime::kLocal, 2024, 3, 20, 0, 0, 0 };
-    ASSERT_TRUE(doc.TimeForSiderealTime(expected, 2.0, 0.3));
+    ASSERT_TRUE(doc.TimeForSiderealTime(expected, 2.0, 0.3125));
 
     using Search = bool (*)(const COrbeluneDoc&, CDateTime&, int, int, double*);
     const Search searches[] = { &FindStarRiseTransitSet, &FindDsoRiseTransitSet, &FindMeteorShowerRiseTransitSet };
@@ -387,7 +389,7 @@ TEST(DocModel, FixedObjectSearchesUseThePlacesOfDate)
         ASSERT_TRUE(search(doc, date, 0, kTransitEvent, &altitude));
         EXPECT_EQ(date.m_hour * 3600 + date.m_minute * 60 + date.m_second,
                   expected.m_hour * 3600 + expected.m_minute * 60 + expected.m_second);
-        EXPECT_NEAR(altitude, kHalfPi - (45.0 * kDegToRad - 0.3), 1e-9);
+        EXPECT_NEAR(altitude, kHalfPi - (45.0 * kDegToRad - 0.3125), 1e-9);
 
         CDateTime rise = date;
         ASSERT_TRUE(search(doc, rise, 0, kRiseEvent, nullptr));
