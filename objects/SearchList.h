@@ -115,6 +115,10 @@ std::unique_ptr<CSearchList> MakeOrbitPickList(SearchListKind kind, std::vector<
 // and orders are those of MakeSearchRowList and MakeOrbitPickList over the
 // same rows.
 std::unique_ptr<CSearchList> MakeMinorBodyList(SearchListKind kind, std::unique_ptr<CMinorBodyRows> rows);
+// Whether those lists order names of printable ASCII characters by the
+// characters' ranks under this collator (else by its sort keys): true where
+// the collation has no contractions among those characters.
+bool CollatesByCharacterRanks(const QCollator& collator);
 
 // A magnitude cell: the number with `decimals` decimals below
 // kUnknownMagnitude, else empty.

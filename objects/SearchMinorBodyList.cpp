@@ -15,7 +15,7 @@
 //   when they order every text of one and two such characters exactly as the
 //   collator does (no contractions, one weight per character), which is then
 //   its order of any text of them. Other names, and every name when the
-//   ranks cannot be kept, compare by the collator's sort keys.
+//   ranks cannot be kept, are compared by the collator (a copy per thread).
 
 #include "SearchList.h"
 
@@ -23,7 +23,6 @@
 #include "SearchRows.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 
 #include <algorithm>
 #include <array>
@@ -33,7 +32,6 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -72,10 +70,12 @@ void ForEachPart(std::size_t count, std::size_t parts, const Work& work)
 
 // Sorts [first, last) in place: quicksort partitions, the parts handed to
 // further threads while `threads` allows, each part at the end sorted by
-// std::sort. `less` must be a strict total order.
-template <typename T, typename Less>
-void ParallelSort(T* first, T* last, const Less& less, std::size_t threads)
+// std::sort. Each thread orders by a comparison makeLess() gives it, a strict
+// total order.
+template <typename T, typename MakeLess>
+void ParallelSort(T* first, T* last, const MakeLess& makeLess, std::size_t threads)
 {
+    const auto less = makeLess();
     const auto count = static_cast<std::size_t>(last - first);
     if (threads <= 1 || count < 2 * kMinRowsPerThread) {
         std::sort(first, last, less);
@@ -93,11 +93,11 @@ void ParallelSort(T* first, T* last, const Less& less, std::size_t threads)
     const std::size_t leftThreads = threads / 2;
     std::thread helper;
     try {
-        helper = std::thread([=, &less] { ParallelSort(first, middle, less, leftThreads); });
+        helper = std::thread([=, &makeLess] { ParallelSort(first, middle, makeLess, leftThreads); });
     } catch (const std::system_error&) {
-        ParallelSort(first, middle, less, 1);
+        ParallelSort(first, middle, makeLess, 1);
     }
-    ParallelSort(middle, last, less, threads - leftThreads);
+    ParallelSort(middle, last, makeLess, threads - leftThreads);
     if (helper.joinable())
         helper.join();
 }
@@ -223,18 +223,29 @@ struct SRowKey {
     std::uint32_t flags;
 };
 
-constexpr std::uint32_t kByCollator = 1; // the name compares by the collator's sort key
+constexpr std::uint32_t kByCollator = 1; // the name compares by the collator
 constexpr std::uint32_t kLongName = 2;   // the name has ranks past those of the key
 
 constexpr qsizetype kRanksInKey = 9;
 
+// A collator of the same collation for another thread.
+QCollator CopyOfCollator(const QCollator& collator)
+{
+    QCollator copy(collator.locale());
+    copy.setCaseSensitivity(collator.caseSensitivity());
+    copy.setIgnorePunctuation(collator.ignorePunctuation());
+    copy.setNumericMode(collator.numericMode());
+    return copy;
+}
+
 // The order of row keys: the column's order, the names' collation, their
-// exact texts, the rows.
+// exact texts, the rows. Each holds a collator of its own, for the thread
+// that sorts with it.
 class CRowKeyOrder {
 public:
     CRowKeyOrder(const CMinorBodyRows& rows, const SAsciiCollation& table, qsizetype sharedStart,
-                 const std::vector<std::optional<QCollatorSortKey>>& sortKeys)
-        : m_rows(rows), m_table(table), m_sharedStart(sharedStart), m_sortKeys(sortKeys)
+                 const QCollator& collator)
+        : m_rows(rows), m_table(table), m_sharedStart(sharedStart), m_collator(CopyOfCollator(collator))
     {
     }
 
@@ -254,7 +265,7 @@ private:
     int CompareCollation(const SRowKey& a, const SRowKey& b) const
     {
         if (((a.flags | b.flags) & kByCollator) != 0)
-            return m_sortKeys[a.row]->compare(*m_sortKeys[b.row]);
+            return m_collator.compare(m_rows.Name(static_cast<int>(a.row)), m_rows.Name(static_cast<int>(b.row)));
         if (a.ranks != b.ranks)
             return a.ranks < b.ranks ? -1 : 1;
         if (((a.flags | b.flags) & kLongName) == 0)
@@ -266,18 +277,8 @@ private:
     const CMinorBodyRows& m_rows;
     const SAsciiCollation& m_table;
     qsizetype m_sharedStart;
-    const std::vector<std::optional<QCollatorSortKey>>& m_sortKeys;
+    QCollator m_collator;
 };
-
-// A collator of the same collation for another thread.
-QCollator CopyOfCollator(const QCollator& collator)
-{
-    QCollator copy(collator.locale());
-    copy.setCaseSensitivity(collator.caseSensitivity());
-    copy.setIgnorePunctuation(collator.ignorePunctuation());
-    copy.setNumericMode(collator.numericMode());
-    return copy;
-}
 
 // The rows in ascending order of the column's keys (columnKey(row)) and then
 // of their names.
@@ -298,16 +299,12 @@ std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collat
     if (!anyPrintable)
         first.clear();
     std::vector<qsizetype> partShared(parts, first.size());
-    std::vector<char> partHasOthers(parts, 0);
     ForEachPart(count, parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
         qsizetype shared = first.size();
-        bool others = false;
         for (std::size_t i = begin; i < end; ++i) {
             const QString name = rows.Name(static_cast<int>(i));
-            if (!table.usable || !IsPrintableAscii(name)) {
-                others = true;
+            if (!table.usable || !IsPrintableAscii(name))
                 continue;
-            }
             const qsizetype common = std::min(shared, name.size());
             qsizetype k = 0;
             while (k < common && table.rank[name[k].unicode()] == table.rank[first[k].unicode()])
@@ -315,24 +312,8 @@ std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collat
             shared = k;
         }
         partShared[part] = shared;
-        partHasOthers[part] = others;
     });
     const qsizetype sharedStart = anyPrintable ? *std::min_element(partShared.begin(), partShared.end()) : 0;
-    const bool anyOthers = std::find(partHasOthers.begin(), partHasOthers.end(), 1) != partHasOthers.end();
-
-    // With names the ranks cannot order, every name gets the collator's sort
-    // key, so that any two compare alike whatever their kind.
-    std::vector<std::optional<QCollatorSortKey>> sortKeys;
-    if (anyOthers) {
-        sortKeys.resize(count);
-        std::vector<QCollator> collators;
-        for (std::size_t part = 0; part < parts; ++part)
-            collators.push_back(CopyOfCollator(collator));
-        ForEachPart(count, parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i)
-                sortKeys[i].emplace(collators[part].sortKey(rows.Name(static_cast<int>(i))));
-        });
-    }
 
     const std::unique_ptr<SRowKey[]> keys(new SRowKey[count]);
     ForEachPart(count, parts, [&](std::size_t, std::size_t begin, std::size_t end) {
@@ -356,7 +337,8 @@ std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collat
                 key.flags = kLongName;
         }
     });
-    ParallelSort(keys.get(), keys.get() + count, CRowKeyOrder(rows, table, sharedStart, sortKeys), parts);
+    ParallelSort(keys.get(), keys.get() + count, [&] { return CRowKeyOrder(rows, table, sharedStart, collator); },
+                 parts);
 
     std::vector<int> order(count);
     ForEachPart(count, parts, [&](std::size_t, std::size_t begin, std::size_t end) {
@@ -537,4 +519,9 @@ private:
 std::unique_ptr<CSearchList> MakeMinorBodyList(SearchListKind kind, std::unique_ptr<CMinorBodyRows> rows)
 {
     return std::make_unique<CMinorBodyList>(kind, std::move(rows));
+}
+
+bool CollatesByCharacterRanks(const QCollator& collator)
+{
+    return AsciiCollation(collator).usable;
 }
