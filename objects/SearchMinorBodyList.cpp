@@ -75,7 +75,9 @@ void ForEachPart(std::size_t count, std::size_t parts, const Work& work)
 template <typename T, typename MakeLess>
 void ParallelSort(T* first, T* last, const MakeLess& makeLess, std::size_t threads)
 {
-    const auto less = makeLess();
+    // The sorts copy their comparison often: they get a reference to it.
+    const auto order = makeLess();
+    const auto less = [&order](const T& a, const T& b) { return order(a, b); };
     const auto count = static_cast<std::size_t>(last - first);
     if (threads <= 1 || count < 2 * kMinRowsPerThread) {
         std::sort(first, last, less);
