@@ -1,7 +1,8 @@
 // Large asteroid catalogues: synthetic catalogues of 10,000, 100,000 and
 // 1,000,000 records in the program's own one-line layout (written once per
 // size into a private folder by FormatAsteroidLine), read, brought to a date,
-// listed for the search and pick dialogs, and drawn while a 100,000-record
+// listed for the search and pick dialogs (and the search dialog opened and
+// typed in), and drawn while a 100,000-record
 // catalogue is shown (a drag step, and an animation step that moves the date
 // by a minute).
 //
@@ -19,6 +20,8 @@
 #include "OrbeluneView.h"
 #include "SearchComparators.h"
 #include "SearchList.h"
+#include "SearchListDlg.h"
+#include "SearchListModel.h"
 #include "SearchRows.h"
 
 #include <benchmark/benchmark.h>
@@ -209,6 +212,46 @@ void BM_AsteroidPickList(benchmark::State& state)
     state.counters["records"] = doc.m_asteroidCatalog.Count();
 }
 
+// The asteroid search dialog as Search > Asteroid... opens it over a chart
+// that shows the asteroids: built, filled (its first order) and shown with
+// its first page painted, then closed.
+void BM_AsteroidSearchDialog(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) {
+        CSearchListDlg dlg(QStringLiteral("Asteroid Search"),
+                           MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc)),
+                           QStringLiteral("As&teroid:"), ButtonsAll);
+        dlg.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dlg.Page()->SelectedRow());
+    }
+    QLocale::setDefault(QLocale::c());
+    state.counters["records"] = doc.m_asteroidCatalog.Count();
+}
+
+// Typing in the open asteroid list a start that no name has: the view's
+// search goes once round every row.
+void BM_AsteroidSearchTyping(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), true);
+    CSearchListDlg dlg(QStringLiteral("Asteroid Search"),
+                       MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc)),
+                       QStringLiteral("As&teroid:"), ButtonsAll);
+    dlg.show();
+    QApplication::processEvents();
+    const CSearchListModel& model = *dlg.Page()->Model();
+    for (auto _ : state) {
+        const QModelIndexList found = model.match(model.index(0, 0), Qt::DisplayRole, QStringLiteral("Zz"), 1,
+                                                  Qt::MatchStartsWith | Qt::MatchWrap);
+        benchmark::DoNotOptimize(found.size());
+    }
+    state.counters["records"] = doc.m_asteroidCatalog.Count();
+}
+
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kStep = 12;
@@ -303,5 +346,7 @@ BENCHMARK(BM_AsteroidUpdate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchm
 BENCHMARK(BM_AsteroidSearchList)->Args({100000, 1})->Args({1000000, 1})->Args({100000, 0})->Args({1000000, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AsteroidPickList)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidSearchDialog)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidSearchTyping)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShownAsteroidsDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShownAsteroidsAnimationStep)->Unit(benchmark::kMillisecond)->UseRealTime();

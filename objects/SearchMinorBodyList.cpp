@@ -251,10 +251,19 @@ public:
     {
     }
 
+    // Most pairs differ in the column or in the ranks the keys hold.
     bool operator()(const SRowKey& a, const SRowKey& b) const
     {
         if (a.column != b.column)
             return a.column < b.column;
+        if (((a.flags | b.flags) & kByCollator) == 0 && a.ranks != b.ranks)
+            return a.ranks < b.ranks;
+        return ByNames(a, b);
+    }
+
+private:
+    [[gnu::noinline]] bool ByNames(const SRowKey& a, const SRowKey& b) const
+    {
         int order = CompareCollation(a, b);
         if (order == 0)
             order = m_rows.Name(static_cast<int>(a.row)).compare(m_rows.Name(static_cast<int>(b.row)));
@@ -263,7 +272,6 @@ public:
         return order < 0;
     }
 
-private:
     int CompareCollation(const SRowKey& a, const SRowKey& b) const
     {
         if (((a.flags | b.flags) & kByCollator) != 0)

@@ -120,6 +120,8 @@ TEST(MinorBodySearchDialog, TheMenuCommandListsFindsSortsAndCentres)
     QStringList shown;
     QStringList reversed;
     QString typed;
+    int rowHeight = 0;
+    int expectedRowHeight = -1;
     QString constellation;
     QString magnitude;
     QTimer::singleShot(0, [&] {
@@ -128,6 +130,9 @@ TEST(MinorBodySearchDialog, TheMenuCommandListsFindsSortsAndCentres)
         title = dialog->windowTitle();
         CSearchListPage& page = *dialog->Page();
         shown = ShownNames(page);
+        // Every row at the one fixed height.
+        rowHeight = page.Table()->rowHeight(10);
+        expectedRowHeight = page.Table()->fontMetrics().height() + 4;
         // "(433) Eros", fifth in the list, has the orbit of Ceres.
         constellation = page.Model()->data(page.Model()->index(4, 1)).toString();
         magnitude = page.Model()->data(page.Model()->index(4, 2)).toString();
@@ -150,6 +155,7 @@ TEST(MinorBodySearchDialog, TheMenuCommandListsFindsSortsAndCentres)
         QStringLiteral("\u00c9riu"), QStringLiteral("Zeta"),
     };
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(rowHeight, expectedRowHeight);
     QStringList backwards = expected;
     std::reverse(backwards.begin(), backwards.end());
     EXPECT_EQ(reversed, backwards);
