@@ -26,11 +26,11 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -39,7 +39,7 @@
 namespace {
 
 // Fewer rows than this per thread are keyed and sorted on one.
-constexpr std::size_t kMinRowsPerThread = 32768;
+constexpr std::size_t kMinRowsPerThread = std::size_t{1} << 15;
 
 std::size_t ThreadsFor(std::size_t count)
 {

@@ -90,6 +90,9 @@ struct SDsoSearchRows {
     std::vector<SDsoSearchRow> catalogNumbers;
 };
 SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc);
+// Every asteroid and comet row at once, the whole catalogue brought to the
+// document's time: what the searches' lists (MakeAsteroidSearchRows below)
+// show row by row.
 std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc);
 std::vector<SSearchRow> BuildCometRows(COrbeluneDoc& doc);
 std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc);
