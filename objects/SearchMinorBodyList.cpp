@@ -444,20 +444,25 @@ public:
 
     void PrepareColumn(int column) const override
     {
-        if (IsPickList() || column < 1 || column > 2 || m_prepared)
+        if (IsPickList() || column < 1 || column > 2)
+            return;
+        // A sort by magnitude needs no constellations.
+        const bool constellations = column == 1;
+        if (constellations ? !m_constellations.empty() : !m_magnitudes.empty())
             return;
         m_rows->BringAllToDate();
-        std::vector<std::int8_t> constellations(static_cast<std::size_t>(m_count));
-        std::vector<double> magnitudes(static_cast<std::size_t>(m_count));
-        for (int row = 0; row < m_count; ++row) {
-            const SPlace place = AskPlace(row);
-            constellations[static_cast<std::size_t>(row)] = place.constellation;
-            magnitudes[static_cast<std::size_t>(row)] = place.magnitude;
+        const auto count = static_cast<std::size_t>(m_count);
+        std::vector<std::int8_t> rowConstellations(constellations ? count : 0);
+        std::vector<double> magnitudes(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            int constellation = -1;
+            m_rows->Now(static_cast<int>(i), constellations ? &constellation : nullptr, magnitudes[i]);
+            if (constellations)
+                rowConstellations[i] = KnownConstellation(constellation);
         }
-        m_constellations = std::move(constellations);
+        if (constellations)
+            m_constellations = std::move(rowConstellations);
         m_magnitudes = std::move(magnitudes);
-        m_shown.clear();
-        m_prepared = true;
     }
 
 private:
@@ -467,30 +472,36 @@ private:
     }
 
     // The row's place, asked for once: kept row by row for the rows shown,
-    // in two arrays once a whole column was asked for.
+    // in an array per column once a whole column was asked for.
     SPlace Place(int row) const
     {
-        const auto i = static_cast<std::size_t>(row);
-        if (!m_constellations.empty())
-            return SPlace{m_constellations[i], m_magnitudes[i]};
         auto found = m_shown.find(row);
-        if (found == m_shown.end())
-            found = m_shown.emplace(row, AskPlace(row)).first;
+        if (found == m_shown.end()) {
+            SPlace place;
+            int constellation = -1;
+            m_rows->Now(row, &constellation, place.magnitude);
+            place.constellation = KnownConstellation(constellation);
+            found = m_shown.emplace(row, place).first;
+        }
         return found->second;
     }
 
-    SPlace AskPlace(int row) const
+    std::int8_t KnownConstellation(int constellation) const
     {
-        SPlace place;
-        int constellation = -1;
-        m_rows->Now(row, constellation, place.magnitude);
-        place.constellation = static_cast<std::int8_t>(
+        return static_cast<std::int8_t>(
             constellation >= 0 && constellation < m_rows->ConstellationCount() ? constellation : -1);
-        return place;
     }
 
-    int Constellation(int row) const { return Place(row).constellation; }
-    double Magnitude(int row) const { return Place(row).magnitude; }
+    int Constellation(int row) const
+    {
+        return m_constellations.empty() ? Place(row).constellation
+                                        : m_constellations[static_cast<std::size_t>(row)];
+    }
+
+    double Magnitude(int row) const
+    {
+        return m_magnitudes.empty() ? Place(row).magnitude : m_magnitudes[static_cast<std::size_t>(row)];
+    }
 
     // Each constellation's place (none first) in the collation of the names,
     // names that collate alike sharing it, indexed by constellation + 1.
@@ -521,7 +532,6 @@ private:
     mutable std::unordered_map<int, SPlace> m_shown;
     mutable std::vector<std::int8_t> m_constellations; // -1 none
     mutable std::vector<double> m_magnitudes;
-    mutable bool m_prepared = false;
 };
 
 } // namespace

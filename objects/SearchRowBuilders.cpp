@@ -92,9 +92,10 @@ public:
     QString Name(int i) const override { return Record(i).m_name; }
     double OrbitSize(int i) const override { return OrbitSizeOf(Record(i)); }
     double Eccentricity(int i) const override { return Record(i).m_eccentricity; }
-    void Now(int, int& constellation, double& magnitude) override
+    void Now(int, int* constellation, double& magnitude) override
     {
-        constellation = -1;
+        if (constellation != nullptr)
+            *constellation = -1;
         magnitude = 0.0;
     }
     void BringAllToDate() override {}
@@ -135,7 +136,7 @@ public:
         m_siderealTime = m_catalog.SiderealTime();
     }
 
-    void Now(int i, int& constellation, double& magnitude) override
+    void Now(int i, int* constellation, double& magnitude) override
     {
         double ra = 0.0;
         double dec = 0.0;
@@ -148,7 +149,8 @@ public:
         } else {
             Compute(i, ra, dec, magnitude);
         }
-        constellation = ConstellationFromPosition(m_jde, NormalizeAngle(ra), dec);
+        if (constellation != nullptr)
+            *constellation = ConstellationFromPosition(m_jde, NormalizeAngle(ra), dec);
     }
 
     void BringAllToDate() override

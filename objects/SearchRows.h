@@ -114,11 +114,12 @@ public:
     // threads at once.
     virtual double OrbitSize(int i) const = 0;
     virtual double Eccentricity(int i) const = 0;
-    // The search lists' constellation (a ConstellationIndex, -1 for none)
-    // and magnitude of the record at the instant the rows were made for: from
-    // the catalogue's results when they were already of that instant, else
-    // computed for this record alone.
-    virtual void Now(int i, int& constellation, double& magnitude) = 0;
+    // The search lists' constellation (a ConstellationIndex, -1 for none;
+    // not looked up when `constellation` is null) and magnitude of the record
+    // at the instant the rows were made for: from the catalogue's results
+    // when they were already of that instant, else computed for this record
+    // alone.
+    virtual void Now(int i, int* constellation, double& magnitude) = 0;
     // Brings every record to that instant at once, when a whole column of
     // places is wanted (a sort by constellation or magnitude).
     virtual void BringAllToDate() = 0;

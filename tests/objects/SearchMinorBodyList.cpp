@@ -42,10 +42,13 @@ public:
     QString Name(int i) const override { return At(i).name; }
     double OrbitSize(int i) const override { return At(i).orbit; }
     double Eccentricity(int i) const override { return At(i).eccentricity; }
-    void Now(int i, int& constellation, double& magnitude) override
+    void Now(int i, int* constellation, double& magnitude) override
     {
         ++m_asked;
-        constellation = At(i).constellation;
+        if (constellation != nullptr) {
+            ++m_constellationsAsked;
+            *constellation = At(i).constellation;
+        }
         magnitude = At(i).magnitude;
     }
     void BringAllToDate() override { ++m_broughtToDate; }
@@ -56,6 +59,7 @@ public:
     int ConstellationCount() const override { return kConstellationCount; }
 
     int m_asked = 0;
+    int m_constellationsAsked = 0;
     int m_broughtToDate = 0;
 
 private:
@@ -238,11 +242,16 @@ TEST(MinorBodyList, APlaceIsAskedForOnlyWhenItsRowIsShownOrItsColumnSorted)
     list->Text(7, 2);
     list->Text(7, 1);
     EXPECT_EQ(rows.m_asked, 1);
+    // A sort by magnitude brings every row to the date and looks up no
+    // constellation.
     SortSearchRows(*list, 2, false, collator);
     EXPECT_EQ(rows.m_broughtToDate, 1);
-    const int asked = rows.m_asked;
+    EXPECT_EQ(rows.m_constellationsAsked, 1);
     SortSearchRows(*list, 1, false, collator);
+    const int asked = rows.m_asked;
+    SortSearchRows(*list, 1, true, collator);
+    SortSearchRows(*list, 2, true, collator);
     list->Text(9, 1);
+    list->Text(9, 2);
     EXPECT_EQ(rows.m_asked, asked);
-    EXPECT_EQ(rows.m_broughtToDate, 1);
 }
