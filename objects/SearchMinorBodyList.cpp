@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -168,14 +169,14 @@ SAsciiCollation BuildAsciiCollation(const QCollator& collator)
     std::stable_sort(characters.begin(), characters.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     std::uint8_t rank = 1;
-    table.rank[characters.front()[0].unicode()] = rank;
+    table.rank[characters.front().at(0).unicode()] = rank;
     for (std::size_t i = 1; i < characters.size(); ++i) {
         const int order = collator.compare(characters[i - 1], characters[i]);
         if (order > 0)
             return SAsciiCollation{};
         if (order < 0)
             ++rank;
-        table.rank[characters[i][0].unicode()] = rank;
+        table.rank[characters[i].at(0).unicode()] = rank;
     }
     table.usable = true;
 
@@ -230,24 +231,15 @@ constexpr std::uint32_t kLongName = 2;   // the name has ranks past those of the
 
 constexpr qsizetype kRanksInKey = 9;
 
-// A collator of the same collation for another thread.
-QCollator CopyOfCollator(const QCollator& collator)
-{
-    QCollator copy(collator.locale());
-    copy.setCaseSensitivity(collator.caseSensitivity());
-    copy.setIgnorePunctuation(collator.ignorePunctuation());
-    copy.setNumericMode(collator.numericMode());
-    return copy;
-}
-
 // The order of row keys: the column's order, the names' collation, their
-// exact texts, the rows. Each holds a collator of its own, for the thread
-// that sorts with it.
+// exact texts, the rows. Each sorting thread has one of its own, with a
+// collator of its own (made beforehand on this thread: collators are not
+// made or set up on the sorting threads).
 class CRowKeyOrder {
 public:
     CRowKeyOrder(const CMinorBodyRows& rows, const SAsciiCollation& table, qsizetype sharedStart,
                  const QCollator& collator)
-        : m_rows(rows), m_table(table), m_sharedStart(sharedStart), m_collator(CopyOfCollator(collator))
+        : m_rows(rows), m_table(table), m_sharedStart(sharedStart), m_collator(collator)
     {
     }
 
@@ -287,8 +279,19 @@ private:
     const CMinorBodyRows& m_rows;
     const SAsciiCollation& m_table;
     qsizetype m_sharedStart;
-    QCollator m_collator;
+    const QCollator& m_collator;
 };
+
+// A collator of the same collation, set up here for another thread.
+QCollator CopyOfCollator(const QCollator& collator)
+{
+    QCollator copy(collator.locale());
+    copy.setCaseSensitivity(collator.caseSensitivity());
+    copy.setIgnorePunctuation(collator.ignorePunctuation());
+    copy.setNumericMode(collator.numericMode());
+    copy.compare(QStringLiteral("a"), QStringLiteral("b"));
+    return copy;
+}
 
 // The rows in ascending order of the column's keys (columnKey(row)) and then
 // of their names.
@@ -308,16 +311,18 @@ std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collat
     }
     if (!anyPrintable)
         first.clear();
-    std::vector<qsizetype> partShared(parts, first.size());
+    // The threads only read it (a QString's non-const access would detach).
+    const QStringView firstName(first);
+    std::vector<qsizetype> partShared(parts, firstName.size());
     ForEachPart(count, parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
-        qsizetype shared = first.size();
+        qsizetype shared = firstName.size();
         for (std::size_t i = begin; i < end; ++i) {
             const QString name = rows.Name(static_cast<int>(i));
             if (!table.usable || !IsPrintableAscii(name))
                 continue;
             const qsizetype common = std::min(shared, name.size());
             qsizetype k = 0;
-            while (k < common && table.rank[name[k].unicode()] == table.rank[first[k].unicode()])
+            while (k < common && table.rank[name[k].unicode()] == table.rank[firstName[k].unicode()])
                 ++k;
             shared = k;
         }
@@ -347,8 +352,22 @@ std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collat
                 key.flags = kLongName;
         }
     });
-    ParallelSort(keys.get(), keys.get() + count, [&] { return CRowKeyOrder(rows, table, sharedStart, collator); },
-                 parts);
+    // ParallelSort asks for a comparison fewer than twice per thread; each
+    // gets a collator of its own.
+    std::vector<QCollator> collators;
+    if (!table.usable || std::any_of(keys.get(), keys.get() + count,
+                                     [](const SRowKey& key) { return (key.flags & kByCollator) != 0; })) {
+        for (std::size_t k = 0; k < 2 * parts; ++k)
+            collators.push_back(CopyOfCollator(collator));
+    }
+    std::atomic<std::size_t> next{0};
+    ParallelSort(
+        keys.get(), keys.get() + count,
+        [&] {
+            const std::size_t k = next++;
+            return CRowKeyOrder(rows, table, sharedStart, k < collators.size() ? collators[k] : collator);
+        },
+        parts);
 
     std::vector<int> order(count);
     ForEachPart(count, parts, [&](std::size_t, std::size_t begin, std::size_t end) {
