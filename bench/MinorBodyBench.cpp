@@ -1,7 +1,8 @@
 // Large asteroid catalogues: synthetic catalogues of 10,000, 100,000 and
 // 1,000,000 records in the program's own one-line layout (written once per
 // size into a private folder by FormatAsteroidLine), read, brought to a date,
-// listed for the search and pick dialogs, and drawn while a 100,000-record
+// listed for the search and pick dialogs (and the search dialog opened and
+// typed in), and drawn while a 100,000-record
 // catalogue is shown (a drag step, and an animation step that moves the date
 // by a minute).
 //
@@ -17,12 +18,16 @@
 #include "MinorBodyResults.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "SearchComparators.h"
 #include "SearchList.h"
+#include "SearchListDlg.h"
+#include "SearchListModel.h"
 #include "SearchRows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,38 +163,94 @@ void BM_AsteroidUpdate(benchmark::State& state)
     state.counters["records"] = catalogue.Count();
 }
 
-// A document holding the synthetic catalogue as the user's catalogue.
-COrbeluneDoc& DocumentWith(int count)
+// A document holding the synthetic catalogue as the user's catalogue; with
+// `current` its results are of the document's instant, as the chart's update
+// leaves them when the asteroids are shown.
+COrbeluneDoc& DocumentWith(int count, bool current)
 {
-    static std::map<int, std::unique_ptr<COrbeluneDoc>> documents;
-    std::unique_ptr<COrbeluneDoc>& doc = documents[count];
+    static std::map<std::pair<int, bool>, std::unique_ptr<COrbeluneDoc>> documents;
+    std::unique_ptr<COrbeluneDoc>& doc = documents[{count, current}];
     if (!doc) {
         doc = std::make_unique<COrbeluneDoc>();
         doc->m_asteroidCatalog.Reload(CataloguePath(count));
         doc->m_timeUseClock = false;
         doc->SetJulianDate(kInstant);
+        if (current) {
+            doc->UpdateSun();
+            doc->UpdateAsteroids();
+        }
     }
     return *doc;
 }
 
-// The asteroid search list as its dialog gets it: the rows and their model.
+// The asteroid search list as its dialog opens it: the rows, the list and
+// its first order (by name). Second argument 1: the chart's update already
+// brought the catalogue to the instant; 0: it did not (the layer is hidden).
 void BM_AsteroidSearchList(benchmark::State& state)
 {
-    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)));
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const QCollator collator = MakeSearchCollator(QLocale(QLocale::English, QLocale::UnitedStates));
     for (auto _ : state) {
-        auto list = MakeSearchRowList(SearchListKind::Asteroids, BuildAsteroidRows(doc));
-        benchmark::DoNotOptimize(list.get());
+        auto list = MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc));
+        const std::vector<int> order = SortSearchRows(*list, 0, false, collator);
+        benchmark::DoNotOptimize(order.data());
+        // The rows a first page shows.
+        for (int position = 0; position < 40 && position < list->Count(); ++position)
+            benchmark::DoNotOptimize(list->Text(order[static_cast<std::size_t>(position)], 1));
     }
     state.counters["records"] = doc.m_asteroidCatalog.Count();
 }
 
-// The asteroid pick list (orrery, editors) as its dialog gets it.
+// The asteroid pick list (orrery, editors) as its dialog opens it: the
+// list and its first order.
 void BM_AsteroidPickList(benchmark::State& state)
 {
-    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)));
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), false);
+    const QCollator collator = MakeSearchCollator(QLocale(QLocale::English, QLocale::UnitedStates));
     for (auto _ : state) {
-        auto list = MakeOrbitPickList(SearchListKind::AsteroidPicks, BuildAsteroidPickRows(doc));
-        benchmark::DoNotOptimize(list.get());
+        auto list = MakeMinorBodyList(SearchListKind::AsteroidPicks, MakeAsteroidPickRows(doc));
+        const std::vector<int> order = SortSearchRows(*list, 0, false, collator);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["records"] = doc.m_asteroidCatalog.Count();
+}
+
+// The asteroid search dialog as Search > Asteroid... opens it over a chart
+// that shows the asteroids: built, filled (its first order) and shown with
+// its first page painted, then closed.
+void BM_AsteroidSearchDialog(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) {
+        CSearchListDlg dlg(QStringLiteral("Asteroid Search"),
+                           MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc)),
+                           QStringLiteral("As&teroid:"), ButtonsAll);
+        dlg.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dlg.Page()->SelectedRow());
+    }
+    QLocale::setDefault(QLocale::c());
+    state.counters["records"] = doc.m_asteroidCatalog.Count();
+}
+
+// Typing in the open asteroid list a start that no name has: the view's
+// search goes once round every row.
+void BM_AsteroidSearchTyping(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    COrbeluneDoc& doc = DocumentWith(static_cast<int>(state.range(0)), true);
+    CSearchListDlg dlg(QStringLiteral("Asteroid Search"),
+                       MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc)),
+                       QStringLiteral("As&teroid:"), ButtonsAll);
+    dlg.show();
+    QApplication::processEvents();
+    const CSearchListModel& model = *dlg.Page()->Model();
+    for (auto _ : state) {
+        const QModelIndexList found = model.match(model.index(0, 0), Qt::DisplayRole, QStringLiteral("Zz"), 1,
+                                                  Qt::MatchStartsWith | Qt::MatchWrap);
+        benchmark::DoNotOptimize(found.size());
     }
     state.counters["records"] = doc.m_asteroidCatalog.Count();
 }
@@ -285,7 +346,10 @@ BENCHMARK(BM_AsteroidLoad)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmar
     ->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_AsteroidUpdate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_AsteroidSearchList)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidSearchList)->Args({100000, 1})->Args({1000000, 1})->Args({100000, 0})->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AsteroidPickList)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidSearchDialog)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidSearchTyping)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShownAsteroidsDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShownAsteroidsAnimationStep)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -184,10 +184,10 @@ SSearchChoice RunAsteroidSearch(COrbeluneDoc& doc, QWidget* parent)
 {
     if (doc.m_asteroidCatalog.Count() == 0)
         return SSearchChoice{};
-    return RunGuarded([&] { return BuildAsteroidRows(doc); },
-                      [&](std::vector<SSearchRow> rows) {
+    return RunGuarded([&] { return MakeAsteroidSearchRows(doc); },
+                      [&](std::unique_ptr<CMinorBodyRows> rows) {
                           return RunListDialog(QStringLiteral("Asteroid Search"), QStringLiteral("As&teroid:"),
-                                               MakeSearchRowList(SearchListKind::Asteroids, std::move(rows)),
+                                               MakeMinorBodyList(SearchListKind::Asteroids, std::move(rows)),
                                                ButtonsAll, ObjectAsteroid, parent);
                       });
 }
@@ -196,10 +196,10 @@ SSearchChoice RunCometSearch(COrbeluneDoc& doc, QWidget* parent)
 {
     if (doc.m_cometCatalog.Count() == 0)
         return SSearchChoice{};
-    return RunGuarded([&] { return BuildCometRows(doc); },
-                      [&](std::vector<SSearchRow> rows) {
+    return RunGuarded([&] { return MakeCometSearchRows(doc); },
+                      [&](std::unique_ptr<CMinorBodyRows> rows) {
                           return RunListDialog(QStringLiteral("Comet Search"), QStringLiteral("C&omet:"),
-                                               MakeSearchRowList(SearchListKind::Comets, std::move(rows)),
+                                               MakeMinorBodyList(SearchListKind::Comets, std::move(rows)),
                                                ButtonsAll, ObjectComet, parent);
                       });
 }
@@ -223,7 +223,7 @@ bool RunAsteroidPickList(const COrbeluneDoc& doc, int& selection, QWidget* paren
         return false;
     try {
         return RunPickList(QStringLiteral("Select Asteroid"), QStringLiteral("As&teroid:"),
-                           MakeOrbitPickList(SearchListKind::AsteroidPicks, BuildAsteroidPickRows(doc)), selection,
+                           MakeMinorBodyList(SearchListKind::AsteroidPicks, MakeAsteroidPickRows(doc)), selection,
                            parent);
     } catch (const std::bad_alloc&) {
         ShowMessage(kMsgOutOfMemory);
@@ -237,7 +237,7 @@ bool RunCometPickList(const COrbeluneDoc& doc, int& selection, QWidget* parent)
         return false;
     try {
         return RunPickList(QStringLiteral("Select Comet"), QStringLiteral("C&omet:"),
-                           MakeOrbitPickList(SearchListKind::CometPicks, BuildCometPickRows(doc)), selection, parent);
+                           MakeMinorBodyList(SearchListKind::CometPicks, MakeCometPickRows(doc)), selection, parent);
     } catch (const std::bad_alloc&) {
         ShowMessage(kMsgOutOfMemory);
         return false;

@@ -6,12 +6,14 @@ class COrbeluneDoc;
 class QWidget;
 
 // The Search menu's list searches, one function per command. Each brings its
-// object class to the document's time, builds the rows, runs its dialog or
-// sheet modally and returns what the user chose, for ActOnSearchChoice (or
-// the orrery) to act on. A search over an empty star, deep-sky, asteroid,
-// comet or meteor-shower catalogue does nothing and shows nothing; rows that
-// cannot be allocated are reported ("There isn’t enough memory …") and no
-// dialog is shown. Either way the choice is SearchAction::None.
+// object class to the document's time (the asteroid and comet lists do so
+// row by row as rows are shown, or at once when a sort needs every place),
+// builds the rows, runs its dialog or sheet modally and returns what the user
+// chose, for ActOnSearchChoice (or the orrery) to act on. A search over an
+// empty star, deep-sky, asteroid, comet or meteor-shower catalogue does
+// nothing and shows nothing; rows that cannot be allocated are reported
+// ("There isn’t enough memory …") and no dialog is shown. Either way the
+// choice is SearchAction::None.
 //
 // The choice's object: constellation (type 1), asterism (2), star (3),
 // deep-sky object (4), asteroid (10), comet (11), meteor shower (12) with its

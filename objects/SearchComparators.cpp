@@ -143,11 +143,20 @@ int CompareNumbers(double a, double b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+qint64 AsteroidNumber(QStringView name)
+{
+    // The number of the first part free of parentheses: the integer ends at
+    // the next parenthesis anyway, so the part needs no end.
+    qsizetype start = 0;
+    while (start < name.size() && (name[start] == u'(' || name[start] == u')'))
+        ++start;
+    return LeadingInteger(name.mid(start));
+}
+
 int CompareAsteroidNames(const QCollator& collator, const QString& a, const QString& b)
 {
-    static constexpr QStringView kParentheses = u"()";
-    const qint64 numberA = LeadingInteger(FirstToken(a, kParentheses));
-    const qint64 numberB = LeadingInteger(FirstToken(b, kParentheses));
+    const qint64 numberA = AsteroidNumber(a);
+    const qint64 numberB = AsteroidNumber(b);
     if (numberA != 0 && numberB != 0)
         return Sign(numberA, numberB);
     if (numberA != 0 || numberB != 0)

@@ -28,6 +28,8 @@ int CompareNumbers(double a, double b);
 // there is none). Numbered names come first, by their numbers; the names
 // without a number follow in the order of the collation.
 int CompareAsteroidNames(const QCollator& collator, const QString& a, const QString& b);
+// The number CompareAsteroidNames orders a name by; 0 for a name without one.
+qint64 AsteroidNumber(QStringView name);
 
 // Comet designations: numbered periodic comets ("1P/Halley", a digit first)
 // by their numbers; designations that begin with a letter ("C/1995 O1") by

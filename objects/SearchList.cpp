@@ -47,13 +47,9 @@ const SListColumns& ColumnsOf(SearchListKind kind)
 
 std::array<SSearchSort, static_cast<std::size_t>(SearchListKind::Count)> g_sortStates;
 
-// A magnitude cell: "%.1f" (or the given precision) below the magnitude
-// that means none, else empty.
 QString MagnitudeText(double magnitude, int decimals)
 {
-    if (!(magnitude < kUnknownMagnitude))
-        return QString();
-    return QString::number(magnitude, 'f', decimals);
+    return SearchMagnitudeText(magnitude, decimals);
 }
 
 template <typename Row>
@@ -292,6 +288,20 @@ bool CSearchList::HasProperties(int) const
     return true;
 }
 
+std::vector<int> CSearchList::Order(int column, bool descending, const QCollator& collator) const
+{
+    return SortSearchRowsByComparison(*this, column, descending, collator);
+}
+
+void CSearchList::PrepareColumn(int) const {}
+
+QString SearchMagnitudeText(double magnitude, int decimals)
+{
+    if (!(magnitude < kUnknownMagnitude))
+        return QString();
+    return QString::number(magnitude, 'f', decimals);
+}
+
 std::unique_ptr<CSearchList> MakeConstellationList(std::vector<SConstellationSearchRow> rows)
 {
     return std::make_unique<CConstellationList>(SearchListKind::Constellations, std::move(rows));
@@ -323,6 +333,12 @@ std::unique_ptr<CSearchList> MakeOrbitPickList(SearchListKind kind, std::vector<
 }
 
 std::vector<int> SortSearchRows(const CSearchList& list, int column, bool descending, const QCollator& collator)
+{
+    return list.Order(column, descending, collator);
+}
+
+std::vector<int> SortSearchRowsByComparison(const CSearchList& list, int column, bool descending,
+                                            const QCollator& collator)
 {
     std::vector<int> order(static_cast<std::size_t>(list.Count()));
     std::iota(order.begin(), order.end(), 0);

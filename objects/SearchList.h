@@ -83,6 +83,15 @@ public:
     // point and the Earth's shadow).
     virtual bool HasProperties(int row) const;
 
+    // The rows in the order SortSearchRows describes. A list that holds its
+    // rows' sort keys orders by them; the others compare row by row
+    // (SortSearchRowsByComparison).
+    virtual std::vector<int> Order(int column, bool descending, const QCollator& collator) const;
+    // Makes every text of the column ready before many of them are read at
+    // once (a search through the column); lists that work out a text only
+    // when it is shown need this.
+    virtual void PrepareColumn(int column) const;
+
 private:
     SearchListKind m_kind;
 };
@@ -99,6 +108,21 @@ std::unique_ptr<CSearchList> MakeDsoList(SearchListKind kind, std::vector<SDsoSe
 std::unique_ptr<CSearchList> MakeMeteorShowerList(std::vector<SMeteorShowerSearchRow> rows, int dateFormat);
 // The orrery's asteroid and comet pick lists.
 std::unique_ptr<CSearchList> MakeOrbitPickList(SearchListKind kind, std::vector<SOrbitPickRow> rows);
+// The asteroid and comet searches (Asteroids, Comets) and pick lists
+// (AsteroidPicks, CometPicks) over a catalogue, however large: the list holds
+// no copy of a row; it reads a row's texts when they are shown, and orders
+// the rows by keys built for the sort (SearchMinorBodyList.cpp). Its texts
+// and orders are those of MakeSearchRowList and MakeOrbitPickList over the
+// same rows.
+std::unique_ptr<CSearchList> MakeMinorBodyList(SearchListKind kind, std::unique_ptr<CMinorBodyRows> rows);
+// Whether those lists order names of printable ASCII characters by the
+// characters' ranks under this collator (else by its sort keys): true where
+// the collation has no contractions among those characters.
+bool CollatesByCharacterRanks(const QCollator& collator);
+
+// A magnitude cell: the number with `decimals` decimals below
+// kUnknownMagnitude, else empty.
+QString SearchMagnitudeText(double magnitude, int decimals);
 
 // The rows in the order of `column` and the direction: the column's order,
 // ties broken by the names (collation, then the exact text) and then by the
@@ -106,3 +130,6 @@ std::unique_ptr<CSearchList> MakeOrbitPickList(SearchListKind kind, std::vector<
 // not depend on the order the rows came in. Descending reverses all of it,
 // except that rows the column keeps last stay after the others.
 std::vector<int> SortSearchRows(const CSearchList& list, int column, bool descending, const QCollator& collator);
+// The same order found by comparing rows with the list's Compare.
+std::vector<int> SortSearchRowsByComparison(const CSearchList& list, int column, bool descending,
+                                            const QCollator& collator);

@@ -47,6 +47,12 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("list"));
+    // One fixed row height keeps a list of a million objects quick: set
+    // before the model, so that the rows are made at that height rather than
+    // resized one by one.
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->setModel(m_model);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -54,10 +60,6 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
     m_table->setTabKeyNavigation(false);
-    m_table->verticalHeader()->hide();
-    // One fixed row height keeps a list of 25,000 objects quick.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setHighlightSections(false);

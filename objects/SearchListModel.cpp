@@ -2,16 +2,12 @@
 
 #include "SearchList.h"
 
-#include <numeric>
 
 CSearchListModel::CSearchListModel(std::unique_ptr<CSearchList> list, QObject* parent)
     : QAbstractTableModel(parent)
     , m_list(std::move(list))
-    , m_order(static_cast<std::size_t>(m_list->Count()))
-    , m_positions(m_order.size())
+    , m_count(m_list->Count())
 {
-    std::iota(m_order.begin(), m_order.end(), 0);
-    std::iota(m_positions.begin(), m_positions.end(), 0);
 }
 
 CSearchListModel::~CSearchListModel() = default;
@@ -53,6 +49,14 @@ QVariant CSearchListModel::headerData(int section, Qt::Orientation orientation, 
     return QVariant();
 }
 
+QModelIndexList CSearchListModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                        Qt::MatchFlags flags) const
+{
+    if (start.isValid() && role == Qt::DisplayRole)
+        m_list->PrepareColumn(start.column());
+    return QAbstractTableModel::match(start, role, value, hits, flags);
+}
+
 void CSearchListModel::SortBy(int column, bool descending, const QCollator& collator)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -63,6 +67,7 @@ void CSearchListModel::SortBy(int column, bool descending, const QCollator& coll
         listRows.push_back(ListRow(index.row()));
 
     m_order = SortSearchRows(*m_list, column, descending, collator);
+    m_positions.resize(m_order.size());
     for (std::size_t position = 0; position < m_order.size(); ++position)
         m_positions[static_cast<std::size_t>(m_order[position])] = static_cast<int>(position);
 
@@ -78,14 +83,14 @@ void CSearchListModel::SortBy(int column, bool descending, const QCollator& coll
 
 int CSearchListModel::ListRow(int position) const
 {
-    if (position < 0 || position >= static_cast<int>(m_order.size()))
+    if (position < 0 || position >= m_count)
         return -1;
-    return m_order[static_cast<std::size_t>(position)];
+    return m_order.empty() ? position : m_order[static_cast<std::size_t>(position)];
 }
 
 int CSearchListModel::Position(int listRow) const
 {
-    if (listRow < 0 || listRow >= static_cast<int>(m_positions.size()))
+    if (listRow < 0 || listRow >= m_count)
         return -1;
-    return m_positions[static_cast<std::size_t>(listRow)];
+    return m_positions.empty() ? listRow : m_positions[static_cast<std::size_t>(listRow)];
 }

@@ -23,6 +23,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The typed-text search of the view: the column's texts made ready first.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     // Orders the rows by the column's order in the direction (SortSearchRows).
     void SortBy(int column, bool descending, const QCollator& collator);
@@ -34,6 +37,9 @@ public:
 
 private:
     std::unique_ptr<CSearchList> m_list;
+    int m_count;
+    // Until the first sort the rows stand in the list's order and both are
+    // empty.
     std::vector<int> m_order;     // position -> list row
     std::vector<int> m_positions; // list row -> position
 };

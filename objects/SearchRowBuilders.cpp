@@ -5,7 +5,10 @@
 #include "ConstellationZones.h"
 #include "Constants.h"
 #include "MarkerLayers.h"
+#include "ConstellationNames.h"
 #include "OrbeluneDoc.h"
+
+#include <cstring>
 
 namespace {
 
@@ -67,7 +70,181 @@ std::vector<SSearchRow> MinorBodyRows(const COrbeluneDoc& doc, const Catalog& ca
     return rows;
 }
 
+// The orbit columns of the pick lists.
+double OrbitSizeOf(const CAsteroidElems& record)
+{
+    return record.m_semiMajorAxis;
+}
+
+double OrbitSizeOf(const CCometElems& record)
+{
+    return record.m_perihelionDistance;
+}
+
+// A catalogue's records as the search and pick lists read them. Names and
+// orbits are read from the records as they are; places only by the search
+// rows below.
+template <typename Catalog>
+class CCatalogRows : public CMinorBodyRows {
+public:
+    explicit CCatalogRows(const Catalog& catalog) : m_records(catalog.Records()) {}
+    int Count() const override { return static_cast<int>(m_records.size()); }
+    QString Name(int i) const override { return Record(i).m_name; }
+    double OrbitSize(int i) const override { return OrbitSizeOf(Record(i)); }
+    double Eccentricity(int i) const override { return Record(i).m_eccentricity; }
+    void Now(int, int* constellation, double& magnitude) override
+    {
+        if (constellation != nullptr)
+            *constellation = -1;
+        magnitude = 0.0;
+    }
+    void BringAllToDate() override {}
+    QString ConstellationName(int constellation) const override
+    {
+        return constellation < 0 ? QString() : GetConstellationName(constellation);
+    }
+    int ConstellationCount() const override { return kConstellationCount; }
+
+private:
+    const auto& Record(int i) const { return m_records[static_cast<std::size_t>(i)]; }
+
+    const std::remove_reference_t<decltype(std::declval<const Catalog&>().Records())>& m_records;
+};
+
+// The search rows: the topocentric place and magnitude of the instant the
+// rows were made for, which stays theirs while the list is open. When the
+// catalogue's results are of that instant (the chart's update made them; a
+// few records computed anew tell) a row reads them, for as long as no other
+// update has replaced them (the sidereal time of the last computation tells);
+// else a record is computed when its row is first shown, and a sort by place
+// brings the whole catalogue to that instant, as the chart's update would.
+template <typename Catalog>
+class CCatalogSearchRows : public CCatalogRows<Catalog> {
+public:
+    CCatalogSearchRows(COrbeluneDoc& doc, Catalog& catalog)
+        : CCatalogRows<Catalog>(catalog)
+        , m_catalog(catalog)
+        , m_location(doc.m_location)
+        , m_jd(doc.m_jd)
+        , m_jde(doc.m_jde)
+    {
+        doc.UpdateSun();
+        m_sunRa = doc.m_sun.m_ra;
+        m_sunDec = doc.m_sun.m_dec;
+        m_sunDistance = doc.m_sun.m_distance;
+        m_current = ResultsAreOfThisInstant();
+        m_siderealTime = m_catalog.SiderealTime();
+    }
+
+    void Now(int i, int* constellation, double& magnitude) override
+    {
+        double ra = 0.0;
+        double dec = 0.0;
+        if (StillCurrent()) {
+            const SMinorBodyResults& results = m_catalog.Results();
+            const auto k = static_cast<std::size_t>(i);
+            ra = results.m_raTopocentric[k];
+            dec = results.m_decTopocentric[k];
+            magnitude = results.m_magnitude[k];
+        } else {
+            Compute(i, ra, dec, magnitude);
+        }
+        if (constellation != nullptr)
+            *constellation = ConstellationFromPosition(m_jde, NormalizeAngle(ra), dec);
+    }
+
+    void BringAllToDate() override
+    {
+        if (StillCurrent())
+            return;
+        m_catalog.ComputePositions(m_location, m_sunRa, m_sunDec, m_sunDistance, m_jd, m_jde);
+        m_current = HasResults();
+        m_siderealTime = m_catalog.SiderealTime();
+    }
+
+private:
+    // Record i brought to the instant on its own; the catalogue's results
+    // keep it.
+    void Compute(int i, double& ra, double& dec, double& magnitude)
+    {
+        m_catalog.ComputePosition(i, m_location, m_sunRa, m_sunDec, m_sunDistance, m_jd, m_jde);
+        const SMinorBodyResults& results = m_catalog.Results();
+        const auto k = static_cast<std::size_t>(i);
+        ra = results.m_raTopocentric[k];
+        dec = results.m_decTopocentric[k];
+        magnitude = results.m_magnitude[k];
+    }
+
+    bool HasResults() const
+    {
+        const auto size = static_cast<std::size_t>(this->Count());
+        const SMinorBodyResults& results = m_catalog.Results();
+        return size > 0 && results.m_raTopocentric.size() == size && results.m_decTopocentric.size() == size
+               && results.m_magnitude.size() == size;
+    }
+
+    // Whether the results are still those of the instant; once they are not,
+    // every row is computed on its own.
+    bool StillCurrent()
+    {
+        if (m_current && (m_catalog.SiderealTime() != m_siderealTime || !HasResults()))
+            m_current = false;
+        return m_current;
+    }
+
+    // Whether records spread over the catalogue, computed anew, keep the
+    // very values the results hold.
+    bool ResultsAreOfThisInstant()
+    {
+        constexpr int kSamples = 16;
+        if (!HasResults())
+            return false;
+        const int count = this->Count();
+        const SMinorBodyResults& results = m_catalog.Results();
+        for (int sample = 0; sample < kSamples; ++sample) {
+            const int i = static_cast<int>(static_cast<qint64>(count - 1) * sample / (kSamples - 1));
+            const auto k = static_cast<std::size_t>(i);
+            const double held[3] = {results.m_raTopocentric[k], results.m_decTopocentric[k], results.m_magnitude[k]};
+            double fresh[3] = {};
+            Compute(i, fresh[0], fresh[1], fresh[2]);
+            if (std::memcmp(held, fresh, sizeof held) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    Catalog& m_catalog;
+    CLocation m_location;
+    double m_jd;
+    double m_jde;
+    double m_sunRa = 0.0;
+    double m_sunDec = 0.0;
+    double m_sunDistance = 0.0;
+    bool m_current = false;
+    double m_siderealTime = 0.0;
+};
+
 } // namespace
+
+std::unique_ptr<CMinorBodyRows> MakeAsteroidSearchRows(COrbeluneDoc& doc)
+{
+    return std::make_unique<CCatalogSearchRows<CAsteroidCatalog>>(doc, doc.m_asteroidCatalog);
+}
+
+std::unique_ptr<CMinorBodyRows> MakeCometSearchRows(COrbeluneDoc& doc)
+{
+    return std::make_unique<CCatalogSearchRows<CCometCatalog>>(doc, doc.m_cometCatalog);
+}
+
+std::unique_ptr<CMinorBodyRows> MakeAsteroidPickRows(const COrbeluneDoc& doc)
+{
+    return std::make_unique<CCatalogRows<CAsteroidCatalog>>(doc.m_asteroidCatalog);
+}
+
+std::unique_ptr<CMinorBodyRows> MakeCometPickRows(const COrbeluneDoc& doc)
+{
+    return std::make_unique<CCatalogRows<CCometCatalog>>(doc.m_cometCatalog);
+}
 
 QString FormatShowerDate(int month, int day, int dateFormat)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class COrbeluneDoc;
@@ -89,12 +90,53 @@ struct SDsoSearchRows {
     std::vector<SDsoSearchRow> catalogNumbers;
 };
 SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc);
+// Every asteroid and comet row at once, the whole catalogue brought to the
+// document's time: what the searches' lists (MakeAsteroidSearchRows below)
+// show row by row.
 std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc);
 std::vector<SSearchRow> BuildCometRows(COrbeluneDoc& doc);
 std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc);
 // The pick lists need no positions: the orbits as the catalogue holds them.
 std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc);
 std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc);
+
+// A minor-body catalogue as the asteroid and comet searches and pick lists
+// read it, row i being record i. These lists hold no copy of the records:
+// every read of the catalogue goes through here (SearchRowBuilders.cpp).
+class CMinorBodyRows {
+public:
+    virtual ~CMinorBodyRows() = default;
+    virtual int Count() const = 0;
+    // The record's name; may be called from several threads at once.
+    virtual QString Name(int i) const = 0;
+    // The pick lists' orbit: semimajor axis (asteroids) or perihelion
+    // distance (comets), AU, and eccentricity; may be called from several
+    // threads at once.
+    virtual double OrbitSize(int i) const = 0;
+    virtual double Eccentricity(int i) const = 0;
+    // The search lists' constellation (a ConstellationIndex, -1 for none;
+    // not looked up when `constellation` is null) and magnitude of the record
+    // at the instant the rows were made for: from the catalogue's results
+    // when they were already of that instant, else computed for this record
+    // alone.
+    virtual void Now(int i, int* constellation, double& magnitude) = 0;
+    // Brings every record to that instant at once, when a whole column of
+    // places is wanted (a sort by constellation or magnitude).
+    virtual void BringAllToDate() = 0;
+    // The Latin name of a constellation Now gives; empty for -1.
+    virtual QString ConstellationName(int constellation) const = 0;
+    // Every constellation Now gives is below this.
+    virtual int ConstellationCount() const = 0;
+};
+
+// The asteroid and comet searches' rows of the document's instant (the Sun
+// is brought to it; the catalogue only when a row needs it), and the pick
+// lists' rows. The catalogue must outlive the rows; a pick list's rows give
+// no places.
+std::unique_ptr<CMinorBodyRows> MakeAsteroidSearchRows(COrbeluneDoc& doc);
+std::unique_ptr<CMinorBodyRows> MakeCometSearchRows(COrbeluneDoc& doc);
+std::unique_ptr<CMinorBodyRows> MakeAsteroidPickRows(const COrbeluneDoc& doc);
+std::unique_ptr<CMinorBodyRows> MakeCometPickRows(const COrbeluneDoc& doc);
 
 // A shower's date as its list shows it.
 QString FormatShowerDate(int month, int day, int dateFormat);

@@ -1,7 +1,12 @@
 #include "SearchRows.h"
 
 #include "ConstellationZones.h"
+#include "SearchComparators.h"
+#include "SearchList.h"
 #include "SearchTestSupport.h"
+
+#include <QCollator>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +124,51 @@ TEST(SearchRowBuilders, PickListRowsHoldTheOrbits)
     ASSERT_EQ(static_cast<int>(comets.size()), doc.m_cometCatalog.Count());
     EXPECT_NEAR(comets[0].distance, 0.890662, 1e-6);
     EXPECT_NEAR(comets[0].eccentricity, 0.994972, 1e-6);
+}
+
+// The asteroid search's rows, read when shown, are those of the document's
+// instant whatever the catalogue's results hold: results of that instant,
+// of another one, or replaced by another instant's update while the list is
+// open (an animation running under the dialog). The reference is every row
+// built after bringing the whole catalogue to the instant.
+TEST(SearchRowBuilders, AsteroidRowsReadWhenShownAreThoseOfTheDocumentsInstant)
+{
+    COrbeluneDoc& doc = ShippedDocument();
+    const double jd = doc.m_jd;
+    const std::vector<SSearchRow> reference = BuildAsteroidRows(doc);
+    ASSERT_GT(reference.size(), 3U);
+    const auto expectReference = [&reference](const CSearchList& list, const char* what) {
+        ASSERT_EQ(list.Count(), static_cast<int>(reference.size())) << what;
+        for (int row = 0; row < list.Count(); ++row) {
+            const SSearchRow& r = reference[static_cast<std::size_t>(row)];
+            EXPECT_EQ(list.Text(row, 0), r.name) << what;
+            EXPECT_EQ(list.Text(row, 1), r.constellation) << what << ' ' << row;
+            EXPECT_EQ(list.Text(row, 2), SearchMagnitudeText(r.magnitude, 1)) << what << ' ' << row;
+        }
+    };
+    const auto bringTo = [&doc](double when) {
+        doc.SetJulianDate(when);
+        doc.UpdateSun();
+        doc.UpdateAsteroids();
+    };
+
+    const auto ofThisInstant = MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc));
+    expectReference(*ofThisInstant, "results of the instant");
+
+    const auto openDuringUpdate = MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc));
+    bringTo(jd + 1.0);
+    doc.SetJulianDate(jd);
+    expectReference(*openDuringUpdate, "results replaced while open");
+
+    bringTo(jd + 40.0);
+    doc.SetJulianDate(jd);
+    const auto ofAnotherInstant = MakeMinorBodyList(SearchListKind::Asteroids, MakeAsteroidSearchRows(doc));
+    expectReference(*ofAnotherInstant, "results of another instant");
+    // A sort by magnitude brings them all to the instant.
+    const QCollator collator = MakeSearchCollator(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto held = MakeSearchRowList(SearchListKind::Asteroids, reference);
+    EXPECT_EQ(SortSearchRows(*ofAnotherInstant, 2, false, collator), SortSearchRows(*held, 2, false, collator));
+    EXPECT_EQ(SortSearchRows(*ofAnotherInstant, 1, true, collator), SortSearchRows(*held, 1, true, collator));
+
+    bringTo(jd);
 }
