@@ -222,6 +222,16 @@ void CAsteroidCatalog::ClearRecords()
     m_records.shrink_to_fit();
 }
 
+double CAsteroidCatalog::SemiMajorAxis(int index) const
+{
+    return index < 0 || index >= Count() ? 0.0 : m_records[static_cast<std::size_t>(index)].m_semiMajorAxis;
+}
+
+double CAsteroidCatalog::Eccentricity(int index) const
+{
+    return index < 0 || index >= Count() ? 0.0 : m_records[static_cast<std::size_t>(index)].m_eccentricity;
+}
+
 CAsteroidElems CAsteroidCatalog::Elements(int index) const
 {
     CAsteroidElems elements;

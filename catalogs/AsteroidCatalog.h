@@ -54,6 +54,11 @@ public:
     // keep); an index outside the catalogue gives an empty record. The
     // user's file is read first if it was left for later.
     CAsteroidElems Elements(int index) const;
+    // The semi-major axis (AU) and the eccentricity of record `index`, for
+    // the pick lists, without the rest of the record; 0 outside the
+    // catalogue.
+    double SemiMajorAxis(int index) const;
+    double Eccentricity(int index) const;
 
     // Full path of the user's "Asteroids.txt"; with `forWriting` its folders
     // are created first.

@@ -157,6 +157,16 @@ bool CCometCatalog::ReadRecords(const QString& path)
     return read;
 }
 
+double CCometCatalog::PerihelionDistance(int index) const
+{
+    return index < 0 || index >= Count() ? 0.0 : m_records[static_cast<std::size_t>(index)].m_perihelionDistance;
+}
+
+double CCometCatalog::Eccentricity(int index) const
+{
+    return index < 0 || index >= Count() ? 0.0 : m_records[static_cast<std::size_t>(index)].m_eccentricity;
+}
+
 CCometElems CCometCatalog::Elements(int index) const
 {
     if (index < 0 || index >= Count())

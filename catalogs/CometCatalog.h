@@ -46,6 +46,10 @@ public:
     // keep); an index outside the catalogue gives an empty record. The
     // user's file is read first if it was left for later.
     CCometElems Elements(int index) const;
+    // The perihelion distance (AU) and the eccentricity of record `index`,
+    // for the pick lists; 0 outside the catalogue.
+    double PerihelionDistance(int index) const;
+    double Eccentricity(int index) const;
 
     // Full path of the user's "Comets.txt"; with `forWriting` its folders are
     // created first.

@@ -164,6 +164,8 @@ bool CObjectFinder::Find(COrbeluneDoc& doc, const QString& text, SFoundObject& f
     // empty name and "match" it).
     if (prepared.isEmpty())
         return false;
+    // Any star may be named, also one the start has not put in place yet.
+    doc.TakeFaintStars();
     CFindIndex& index = Index(doc);
 
     doc.UpdateConstellations();

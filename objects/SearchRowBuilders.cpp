@@ -71,27 +71,28 @@ std::vector<SSearchRow> MinorBodyRows(const COrbeluneDoc& doc, const Catalog& ca
 }
 
 // The orbit columns of the pick lists.
-double OrbitSizeOf(const CAsteroidElems& record)
+double OrbitSizeOf(const CAsteroidCatalog& catalog, int i)
 {
-    return record.m_semiMajorAxis;
+    return catalog.SemiMajorAxis(i);
 }
 
-double OrbitSizeOf(const CCometElems& record)
+double OrbitSizeOf(const CCometCatalog& catalog, int i)
 {
-    return record.m_perihelionDistance;
+    return catalog.PerihelionDistance(i);
 }
 
 // A catalogue's records as the search and pick lists read them. Names and
-// orbits are read from the records as they are; places only by the search
-// rows below.
+// orbits are read from the catalogue as they are; places only by the search
+// rows below. The catalogue is read (if it was left for later) here, on this
+// thread, so that the sorting threads only read it.
 template <typename Catalog>
 class CCatalogRows : public CMinorBodyRows {
 public:
-    explicit CCatalogRows(const Catalog& catalog) : m_records(catalog.Records()) {}
-    int Count() const override { return static_cast<int>(m_records.size()); }
-    QString Name(int i) const override { return Record(i).m_name; }
-    double OrbitSize(int i) const override { return OrbitSizeOf(Record(i)); }
-    double Eccentricity(int i) const override { return Record(i).m_eccentricity; }
+    explicit CCatalogRows(const Catalog& catalog) : m_records(catalog), m_count(catalog.Count()) {}
+    int Count() const override { return m_count; }
+    QString Name(int i) const override { return m_records.Name(i); }
+    double OrbitSize(int i) const override { return OrbitSizeOf(m_records, i); }
+    double Eccentricity(int i) const override { return m_records.Eccentricity(i); }
     void Now(int, int* constellation, double& magnitude) override
     {
         if (constellation != nullptr)
@@ -106,9 +107,8 @@ public:
     int ConstellationCount() const override { return kConstellationCount; }
 
 private:
-    const auto& Record(int i) const { return m_records[static_cast<std::size_t>(i)]; }
-
-    const std::remove_reference_t<decltype(std::declval<const Catalog&>().Records())>& m_records;
+    const Catalog& m_records;
+    int m_count;
 };
 
 // The search rows: the topocentric place and magnitude of the instant the

@@ -384,3 +384,20 @@ TEST(FindByText, WrittenNumbers)
         }
     }
 }
+
+// The program's start puts the faint stars in place only after its first
+// chart; a star named before then is found all the same.
+TEST(FindByText, AFaintStarIsFoundBeforeTheStartHasPutItInPlace)
+{
+    InstallDefaultUserCatalogues();
+    COrbeluneDoc doc(ShippedProgramFolder(), [] {});
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.m_starCatalog.HasStarsToCome());
+    CObjectFinder finder;
+    SFoundObject found;
+    // Proxima Centauri, V 11.1.
+    ASSERT_TRUE(finder.Find(doc, QStringLiteral("HIP 70890"), found));
+    ASSERT_EQ(found.object.type, ObjectStar);
+    EXPECT_GT(doc.m_starCatalog.m_stars[static_cast<std::size_t>(found.object.index)].v, 11000);
+    EXPECT_FALSE(doc.m_starCatalog.HasStarsToCome());
+}
