@@ -66,6 +66,8 @@ def main():
     frames = timer.screen_frames
     program = os.path.abspath(args.program)
     home = tempfile.mkdtemp(prefix="orbelune-asteroids-")
+    # A home place near local midnight, as the timer gives its own home.
+    timer.write_night_settings(home)
     server, display = frames.start_xvfb()
     try:
         watch = frames.ScreenWatch(display)
