@@ -3,6 +3,7 @@
 #include "ApparentPlace.h"
 #include "MinorBodyPlace.h"
 #include "Orbit.h"
+#include "Parallel.h"
 
 #include "TextFile.h"
 
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -23,30 +22,6 @@ constexpr std::size_t kMinRecordsPerThread = 2048;
 
 // The lines that tell, before a deferred read, whether a file is damaged.
 constexpr std::size_t kSampleLines = 64;
-
-// Runs `work(first, last)` over [0, count) split into parts, each on a
-// thread of its own (`threads` of them at most; 0: as many as the machine
-// has cores); a part that gets no thread is done on this one.
-template <typename Work>
-void SplitOver(std::size_t count, int threads, const Work& work)
-{
-    std::size_t parts = threads > 0 ? static_cast<std::size_t>(threads)
-                                    : std::max(1U, std::thread::hardware_concurrency());
-    parts = std::clamp<std::size_t>(count / kMinRecordsPerThread, 1, parts);
-    const auto begin = [count, parts](std::size_t k) { return count * k / parts; };
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    for (std::size_t k = 0; k + 1 < parts; ++k) {
-        try {
-            helpers.emplace_back(work, begin(k), begin(k + 1));
-        } catch (const std::system_error&) {
-            work(begin(k), begin(k + 1));
-        }
-    }
-    work(begin(parts - 1), count);
-    for (std::thread& helper : helpers)
-        helper.join();
-}
 
 } // namespace
 
@@ -152,7 +127,8 @@ void CMinorBodyCatalog::ComputePositions(const CLocation& place, double sunRa, d
     SMinorBodyInstant instant;
     PrepareInstant(instant, seen);
     m_siderealTime = instant.m_siderealTime;
-    SplitOver(count, std::isfinite(jde) ? threads : 1, [this, &instant](std::size_t first, std::size_t last) {
+    const std::size_t parts = PartsFor(count, kMinRecordsPerThread, std::isfinite(jde) ? threads : 1);
+    ForEachPart(count, parts, [this, &instant](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
             ComputeRecord(i, instant);
     });

@@ -22,6 +22,8 @@
 #include "SearchComparators.h"
 #include "SearchRows.h"
 
+#include "Parallel.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -41,33 +43,6 @@ namespace {
 
 // Fewer rows than this per thread are keyed and sorted on one.
 constexpr std::size_t kMinRowsPerThread = std::size_t{1} << 15;
-
-std::size_t ThreadsFor(std::size_t count)
-{
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(count / kMinRowsPerThread, 1, cores);
-}
-
-// Runs work(part, first, last) for `parts` consecutive ranges covering
-// [0, count), each on a thread of its own (the first on this one).
-template <typename Work>
-void ForEachPart(std::size_t count, std::size_t parts, const Work& work)
-{
-    const auto begin = [count, parts](std::size_t k) { return count * k / parts; };
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    for (std::size_t k = 1; k < parts; ++k) {
-        try {
-            helpers.emplace_back([&work, k, first = begin(k), last = begin(k + 1)] { work(k, first, last); });
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does that part too.
-            work(k, begin(k), begin(k + 1));
-        }
-    }
-    work(0, begin(0), begin(1));
-    for (std::thread& helper : helpers)
-        helper.join();
-}
 
 // Sorts [first, last) in place: quicksort partitions, the parts handed to
 // further threads while `threads` allows, each part at the end sorted by
@@ -299,7 +274,7 @@ template <typename ColumnKey>
 std::vector<int> OrderByKeys(const CMinorBodyRows& rows, const QCollator& collator, const ColumnKey& columnKey)
 {
     const std::size_t count = static_cast<std::size_t>(rows.Count());
-    const std::size_t parts = ThreadsFor(count);
+    const std::size_t parts = PartsFor(count, kMinRowsPerThread);
     const SAsciiCollation& table = AsciiCollation(collator);
 
     // The start every printable name shares, in ranks, with the first of them.

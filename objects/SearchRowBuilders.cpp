@@ -48,28 +48,6 @@ SDsoSearchRow DsoRow(const COrbeluneDoc& doc, int index, const QString& name)
                          object.m_magnitude / kDsoMagnitudeScale};
 }
 
-// Asteroids and comets: the topocentric place and magnitude the catalogue's
-// update computed.
-template <typename Catalog>
-std::vector<SSearchRow> MinorBodyRows(const COrbeluneDoc& doc, const Catalog& catalog)
-{
-    std::vector<SSearchRow> rows;
-    const SMinorBodyResults& results = catalog.Results();
-    const std::size_t count = static_cast<std::size_t>(catalog.Count());
-    const bool computed = results.m_raTopocentric.size() >= count && results.m_decTopocentric.size() >= count
-                          && results.m_magnitude.size() >= count;
-    rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        SSearchRow row{static_cast<int>(i), catalog.Name(static_cast<int>(i)), QString(), 0.0};
-        if (computed) {
-            row.constellation = ConstellationAt(doc, results.m_raTopocentric[i], results.m_decTopocentric[i]);
-            row.magnitude = results.m_magnitude[i];
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 // The orbit columns of the pick lists.
 double OrbitSizeOf(const CAsteroidCatalog& catalog, int i)
 {
@@ -354,24 +332,6 @@ SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc)
     return rows;
 }
 
-std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc)
-{
-    if (doc.m_asteroidCatalog.Count() == 0)
-        return {};
-    doc.UpdateSun();
-    doc.UpdateAsteroids();
-    return MinorBodyRows(doc, doc.m_asteroidCatalog);
-}
-
-std::vector<SSearchRow> BuildCometRows(COrbeluneDoc& doc)
-{
-    if (doc.m_cometCatalog.Count() == 0)
-        return {};
-    doc.UpdateSun();
-    doc.UpdateComets();
-    return MinorBodyRows(doc, doc.m_cometCatalog);
-}
-
 std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc)
 {
     const int count = std::min(doc.m_meteorShowerCount, static_cast<int>(doc.m_meteorShowers.size()));
@@ -390,28 +350,3 @@ std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc)
     return rows;
 }
 
-std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc)
-{
-    std::vector<SOrbitPickRow> rows;
-    const CAsteroidCatalog& catalog = doc.m_asteroidCatalog;
-    const int count = catalog.Count();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const CAsteroidElems record = catalog.Elements(i);
-        rows.push_back({i, record.m_name, record.m_semiMajorAxis, record.m_eccentricity});
-    }
-    return rows;
-}
-
-std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc)
-{
-    std::vector<SOrbitPickRow> rows;
-    const CCometCatalog& catalog = doc.m_cometCatalog;
-    const int count = catalog.Count();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const CCometElems record = catalog.Elements(i);
-        rows.push_back({i, record.m_name, record.m_perihelionDistance, record.m_eccentricity});
-    }
-    return rows;
-}

@@ -90,15 +90,7 @@ struct SDsoSearchRows {
     std::vector<SDsoSearchRow> catalogNumbers;
 };
 SDsoSearchRows BuildDsoRows(COrbeluneDoc& doc);
-// Every asteroid and comet row at once, the whole catalogue brought to the
-// document's time: what the searches' lists (MakeAsteroidSearchRows below)
-// show row by row.
-std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc);
-std::vector<SSearchRow> BuildCometRows(COrbeluneDoc& doc);
 std::vector<SMeteorShowerSearchRow> BuildMeteorShowerRows(COrbeluneDoc& doc);
-// The pick lists need no positions: the orbits as the catalogue holds them.
-std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc);
-std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc);
 
 // A minor-body catalogue as the asteroid and comet searches and pick lists
 // read it, row i being record i. These lists hold no copy of the records:

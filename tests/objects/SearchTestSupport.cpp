@@ -2,7 +2,9 @@
 
 #include "AsteroidCatalog.h"
 #include "CometCatalog.h"
+#include "Angles.h"
 #include "Constants.h"
+#include "ConstellationZones.h"
 #include "MeteorShower.h"
 
 #include <QDir>
@@ -64,4 +66,45 @@ SStarFileRecord FixtureStar(double raHours, double decDegrees, int v)
     record.position = SPackedRaDec::FromRadians(raHours * kHourToRad, decDegrees * kDegToRad);
     record.v = static_cast<std::int16_t>(v);
     return record;
+}
+
+std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc)
+{
+    const CAsteroidCatalog& catalog = doc.m_asteroidCatalog;
+    if (catalog.Count() == 0)
+        return {};
+    doc.UpdateSun();
+    doc.UpdateAsteroids();
+    const SMinorBodyResults& results = catalog.Results();
+    std::vector<SSearchRow> rows;
+    for (int i = 0; i < catalog.Count(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        rows.push_back({i, catalog.Name(i),
+                        GetConstellationNameAt(doc.m_jde, NormalizeAngle(results.m_raTopocentric[k]),
+                                               results.m_decTopocentric[k]),
+                        results.m_magnitude[k]});
+    }
+    return rows;
+}
+
+std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc)
+{
+    std::vector<SOrbitPickRow> rows;
+    const CAsteroidCatalog& catalog = doc.m_asteroidCatalog;
+    for (int i = 0; i < catalog.Count(); ++i) {
+        const CAsteroidElems record = catalog.Elements(i);
+        rows.push_back({i, record.m_name, record.m_semiMajorAxis, record.m_eccentricity});
+    }
+    return rows;
+}
+
+std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc)
+{
+    std::vector<SOrbitPickRow> rows;
+    const CCometCatalog& catalog = doc.m_cometCatalog;
+    for (int i = 0; i < catalog.Count(); ++i) {
+        const CCometElems record = catalog.Elements(i);
+        rows.push_back({i, record.m_name, record.m_perihelionDistance, record.m_eccentricity});
+    }
+    return rows;
 }

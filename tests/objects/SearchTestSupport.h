@@ -3,6 +3,7 @@
 #include "CatalogRecords.h"
 #include "OrbeluneDoc.h"
 #include "SearchActions.h"
+#include "SearchRows.h"
 
 #include <QTemporaryDir>
 
@@ -20,6 +21,14 @@ QString ShippedProgramFolder();
 
 // Installs the default user catalogues where the document reads them.
 void InstallDefaultUserCatalogues();
+
+// Every asteroid row at once, the whole catalogue brought to the document's
+// time, each row built as a whole: the reference for the search's list,
+// which reads its rows one by one as they are shown.
+std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc);
+// The pick lists' rows, the orbits as the catalogue holds them.
+std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc);
+std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc);
 
 // Records what a search asked of the chart.
 class CRecordingActions : public CSearchActions {
