@@ -2,6 +2,7 @@
 
 #include "ImageTint.h"
 #include "RegistryKey.h"
+#include "SvgIcon.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -424,9 +425,33 @@ void CCommandTable::AddShortcutHost(QWidget* host)
         host->addAction(entry.keyAction);
 }
 
+namespace {
+
+QString IconPath(const SCommandInfo& info)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(info.icon);
+}
+
+} // namespace
+
+QStringList CCommandTable::IconPaths(const QString& commandsPath)
+{
+    QString text;
+    std::vector<SCommandInfo> commands;
+    QStringList paths;
+    if (!ReadText(commandsPath, text, nullptr) || !ParseCommandTable(text, commands, nullptr))
+        return paths;
+    for (const SCommandInfo& info : commands) {
+        if (!info.icon.isEmpty())
+            paths.append(IconPath(info));
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
 QIcon CCommandTable::IconFor(const SCommandInfo& info, const QColor& tint)
 {
-    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(info.icon));
+    const QIcon own = SvgIcon(IconPath(info));
     if (!tint.isValid())
         return own;
     // The disabled picture is the same, dimmer.

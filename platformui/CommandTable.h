@@ -71,6 +71,10 @@ public:
     CCommandTable(const CCommandTable&) = delete;
     CCommandTable& operator=(const CCommandTable&) = delete;
 
+    // The SVG files of the icons of the commands in `commandsPath`, for
+    // PrepareSvgIcons; empty when it cannot be read. Safe on any thread.
+    static QStringList IconPaths(const QString& commandsPath = QStringLiteral(":/commands.txt"));
+
     // Reads the commands and menus from the two resources (by default the
     // program's own) and makes one action per command. False, with the reason
     // in `error`, when either cannot be read or parsed, or a menu names a
