@@ -680,14 +680,6 @@ bool CMainFrame::IsPlacementUsable() const
     return false;
 }
 
-void CMainFrame::ShowDefaultPlacement()
-{
-    setWindowState(Qt::WindowNoState);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    showNormal();
-}
-
 bool CMainFrame::RestorePlacement(const QByteArray& stored)
 {
     SSavedPlacement placement;
@@ -705,15 +697,35 @@ bool CMainFrame::RestorePlacement(const QByteArray& stored)
     return true;
 }
 
-void CMainFrame::RestoreWindowPosition()
+bool CMainFrame::PlaceWindow()
 {
     const QByteArray stored = ReadBytes(kSettingsSection, kWindowPositionValue);
     // A placement of no size, or one on a screen that is no longer there,
     // would leave the window where nobody can see or reach it.
     if (RestorePlacement(stored) && IsPlacementUsable())
+        return true;
+    // A normal window as large as the primary screen's work area.
+    setWindowState(Qt::WindowNoState);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    return false;
+}
+
+void CMainFrame::PrepareToShow()
+{
+    m_placedAsSaved = PlaceWindow();
+    m_imageWarmUp.Start(*this);
+}
+
+void CMainFrame::RestoreWindowPosition()
+{
+    const bool asSaved = m_placedAsSaved ? *m_placedAsSaved : PlaceWindow();
+    m_placedAsSaved.reset();
+    m_imageWarmUp.Wait();
+    if (asSaved)
         show();
     else
-        ShowDefaultPlacement();
+        showNormal();
     ReturnKeysToChart();
 }
 

@@ -6,6 +6,7 @@
 #include "FrameServices.h"
 #include "Readouts.h"
 #include "SearchHistory.h"
+#include "WindowImage.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QComboBox>
 
@@ -77,6 +79,11 @@ public:
     // window manager's frame) comes back exactly, with or without a window
     // manager. The window is then activated with the keys on the chart.
     void RestoreWindowPosition();
+    // The start's first half of it: places the window as it will be shown,
+    // without showing it, and brings in the memory of the image it is
+    // painted into, on a thread of its own, while the start does the rest of
+    // its work. RestoreWindowPosition then shows it where it was placed.
+    void PrepareToShow();
 
     // The window title: the chart's title followed by the program's name.
     void SetDocumentTitle(const QString& title);
@@ -162,7 +169,9 @@ private:
     void SaveBarLayout();
     void SaveWindowPosition();
     bool RestorePlacement(const QByteArray& stored);
-    void ShowDefaultPlacement();
+    // The saved placement when it is usable, else the default one; true for
+    // the saved one.
+    bool PlaceWindow();
     // Activates the window and gives the chart the keys: at the start and
     // whenever a modal dialog of the window's closes.
     void ReturnKeysToChart();
@@ -190,6 +199,10 @@ private:
     std::vector<std::function<void()>> m_renderListeners;
     // The chart's clock and animation, and the timer that drives them.
     QTimer* m_idleTimer = nullptr;
+
+    // Set by PrepareToShow: the window is placed, as saved or not.
+    std::optional<bool> m_placedAsSaved;
+    CWindowImageWarmUp m_imageWarmUp;
 
     int m_theme;
     bool m_fullScreen = false;

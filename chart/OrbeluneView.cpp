@@ -236,6 +236,18 @@ void COrbeluneView::DeriveEquatorialCenter()
 
 // --- Paint -----------------------------------------------------------------------
 
+bool COrbeluneView::event(QEvent* event)
+{
+    // The chart looks the same whether its window is active or not: it has
+    // no use for the repaint QWidget gives a palette whose active and
+    // inactive colours differ, which would draw the whole chart again (as
+    // the start's first activation of the window did, right after its first
+    // chart).
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QWidget::event(event);
+}
+
 void COrbeluneView::paintEvent(QPaintEvent* event)
 {
     m_paintCoversView = event->region().contains(rect());

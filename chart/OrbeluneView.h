@@ -285,6 +285,7 @@ public:
     bool GetObjectPosition(int type, int index, double& ra, double& dec) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
