@@ -12,6 +12,7 @@
 #include "ProgramFolder.h"
 #include "SaveFile.h"
 #include "StringTable.h"
+#include "SvgIcon.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cerrno>
@@ -114,7 +116,7 @@ COrbeluneApp::COrbeluneApp(int& argc, char** argv)
     setApplicationVersion(QStringLiteral(ORBELUNE_VERSION));
     // The installed desktop entry (res/orbelune.desktop) names the program.
     setDesktopFileName(QStringLiteral("orbelune"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orbelune.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/orbelune.svg")));
 }
 
 COrbeluneApp::~COrbeluneApp()
@@ -151,20 +153,31 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     }
 
     // The system's font list, which the window's first text needs, is read on
-    // a thread of its own while the document reads its catalogues.
+    // a thread of its own while the document starts reading its catalogues.
     std::thread fonts;
     try {
         fonts = std::thread([] { QFontDatabase::families(); });
     } catch (const std::system_error&) {
     }
-    // The faint stars follow the first chart; the thread that decodes them
-    // hands them to this one.
+    // And the command icons the window's bars draw first, on a pooled thread;
+    // an icon asked for before it is read is read then.
+    QThreadPool::globalInstance()->start([] { PrepareSvgIcons(CCommandTable::IconPaths()); });
+    // The document reads its catalogues on threads of its own while this one
+    // builds the window, which reads none of them. The faint stars follow the
+    // first chart; the thread that decodes them hands them to this one.
     m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
         QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
     });
     if (fonts.joinable())
         fonts.join();
     m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
+    const bool printOnly = m_commandLine.m_shellCommand == Command::FilePrint
+        || m_commandLine.m_shellCommand == Command::FilePrintTo;
+    // The window to be shown is placed now, and its image made ready while
+    // the catalogues are finished and the first chart is set up.
+    if (!printOnly)
+        m_mainFrame->PrepareToShow();
+    m_doc->FinishLoading();
     // Once the first chart has gone to the screen.
     m_mainFrame->AddRenderListener([this, doc = m_doc.get()] {
         QTimer::singleShot(0, this, [this, doc] {
@@ -178,7 +191,7 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     // A map to print is opened, printed without the window being shown and
     // without the Page Setup sheet, and the program ends: with 0 when the page
     // was printed, else 1 (the reason has been shown).
-    if (m_commandLine.m_shellCommand == Command::FilePrint || m_commandLine.m_shellCommand == Command::FilePrintTo) {
+    if (printOnly) {
         const bool printed = OpenDocumentFile(m_commandLine.m_fileName)
             && PrintFromCommandLine(*m_mainFrame->GetActiveView(), m_mainFrame.get(), m_commandLine.m_printerName);
         m_exitCode = printed ? 0 : 1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -56,6 +57,14 @@ int PlanetSlot(int planetNumber)
     return -1;
 }
 
+// "<programFolder>/Data/".
+QString DataFolderOf(QString programFolder)
+{
+    if (!programFolder.isEmpty() && !programFolder.endsWith(u'/'))
+        programFolder += u'/';
+    return programFolder + QStringLiteral("Data/");
+}
+
 } // namespace
 
 // The user's asteroids and comets are read by their catalogues' constructors;
@@ -69,18 +78,45 @@ COrbeluneDoc::COrbeluneDoc()
 }
 
 COrbeluneDoc::COrbeluneDoc(const QString& programFolder)
-    : COrbeluneDoc(programFolder, nullptr)
+    : COrbeluneDoc()
 {
+    m_dataFolder = DataFolderOf(programFolder);
+    ReadFixedCatalogues(nullptr);
+    ReadUserCatalogues();
 }
 
 COrbeluneDoc::COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded)
     : COrbeluneDoc()
 {
-    m_dataFolder = programFolder;
-    if (!m_dataFolder.isEmpty() && !m_dataFolder.endsWith(u'/'))
-        m_dataFolder += u'/';
-    m_dataFolder += QStringLiteral("Data/");
+    m_dataFolder = DataFolderOf(programFolder);
+    m_loadingPending = true;
+    auto read = std::make_shared<std::function<void()>>(std::move(faintStarsDecoded));
+    try {
+        m_loading = std::thread([this, read] {
+            // No box may be shown from here: the readers' reports wait.
+            HoldMessagesOnThisThread(&m_loadingMessages);
+            ReadFixedCatalogues(std::move(*read));
+            HoldMessagesOnThisThread(nullptr);
+        });
+    } catch (const std::system_error&) {
+        ReadFixedCatalogues(std::move(*read));
+    }
+}
 
+void COrbeluneDoc::FinishLoading()
+{
+    if (!m_loadingPending)
+        return;
+    m_loadingPending = false;
+    if (m_loading.joinable())
+        m_loading.join();
+    for (const SHeldMessage& message : std::exchange(m_loadingMessages, {}))
+        ShowMessage(message.id, message.args);
+    ReadUserCatalogues();
+}
+
+void COrbeluneDoc::ReadFixedCatalogues(std::function<void()> faintStarsDecoded)
+{
     // Each reader reports its own unreadable file and leaves its part empty;
     // a damaged install still gives a working, if sparser, chart.
     // The star records, the largest file by far, are decoded and given their
@@ -111,6 +147,13 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder, std::function<void()> f
     else
         m_starCatalog.Load(m_dataFolder, alongside);
     m_starSkyCellsAssigned = true;
+    if (dsoCells.joinable())
+        dsoCells.join();
+    m_dsoSkyCellsAssigned = true;
+}
+
+void COrbeluneDoc::ReadUserCatalogues()
+{
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
     CheckInstalledDataFiles(m_dataFolder);
@@ -120,15 +163,17 @@ COrbeluneDoc::COrbeluneDoc(const QString& programFolder, std::function<void()> f
     m_asteroidCatalog.ReloadWhenNeeded();
     m_cometCatalog.ReloadWhenNeeded();
     ReadMeteorShowerFile(m_meteorShowers, m_meteorShowerCount);
-    if (dsoCells.joinable())
-        dsoCells.join();
-    m_dsoSkyCellsAssigned = true;
 }
 
-COrbeluneDoc::~COrbeluneDoc() = default;
+COrbeluneDoc::~COrbeluneDoc()
+{
+    if (m_loading.joinable())
+        m_loading.join();
+}
 
 bool COrbeluneDoc::TakeFaintStars()
 {
+    FinishLoading();
     return m_starCatalog.TakeRemainingStars();
 }
 
@@ -145,6 +190,7 @@ void COrbeluneDoc::InitialiseModel()
 
 void COrbeluneDoc::PrepareCatalogues()
 {
+    FinishLoading();
     if (!m_cataloguesPending)
         return;
     m_cataloguesPending = false;

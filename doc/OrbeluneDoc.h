@@ -13,6 +13,7 @@
 #include "EventSearch.h"
 #include "Location.h"
 #include "LogFont.h"
+#include "MessageBox.h"
 #include "MeteorShower.h"
 #include "MilkyWayLevel.h"
 #include "Moon.h"
@@ -29,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class CChartArchive;
@@ -93,17 +95,28 @@ public:
     // is reported once, naming the first such file. The Milky
     // Way is read later, by the first New (PrepareCatalogues).
     explicit COrbeluneDoc(const QString& programFolder);
-    // The program's start: the same, except that the stars fainter than
-    // kFirstChartStarsV are decoded only once LetFaintStarsCome is called (by
-    // the first chart), on a second thread, which calls `faintStarsDecoded`
-    // when they are ready; TakeFaintStars, on this thread, then puts them in
-    // place. Whatever needs them sooner (a chart whose limit reaches them, a
-    // map opened, an update of every star) waits for them.
+    // The program's start: the same, except that
+    // - the fixed catalogues are read on a thread of their own, so that the
+    //   window can be built meanwhile. FinishLoading, on this thread, waits
+    //   for them, says what their readers reported and reads the user's
+    //   catalogues; nothing may read a catalogue before it. The first New,
+    //   TakeFaintStars and LetFaintStarsCome call it first.
+    // - the stars fainter than kFirstChartStarsV are decoded only once
+    //   LetFaintStarsCome is called (by the first chart), on a second thread,
+    //   which calls `faintStarsDecoded` when they are ready; TakeFaintStars,
+    //   on this thread, then puts them in place. Whatever needs them sooner (a
+    //   chart whose limit reaches them, a map opened, an update of every star)
+    //   waits for them.
     COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded);
+    void FinishLoading();
     // V (thousandths) down to which the start reads the stars before the
     // first chart.
     static constexpr int kFirstChartStarsV = 7000;
-    void LetFaintStarsCome() { m_starCatalog.DecodeRemainingStars(); }
+    void LetFaintStarsCome()
+    {
+        FinishLoading();
+        m_starCatalog.DecodeRemainingStars();
+    }
     // True when the faint stars were put in place now.
     bool TakeFaintStars();
     ~COrbeluneDoc();
@@ -727,6 +740,17 @@ private:
     // What New and Open share before the chart's own settings and time.
     void ResetForNewChart();
 
+
+    // Reads the fixed catalogues from m_dataFolder, with the faint stars
+    // later when `faintStarsDecoded` is given; then the rest of the reading,
+    // which says what it finds and so stays on the user interface's thread.
+    void ReadFixedCatalogues(std::function<void()> faintStarsDecoded);
+    void ReadUserCatalogues();
+    // The program's start reads the fixed catalogues on this thread, and
+    // keeps what their readers say for FinishLoading.
+    std::thread m_loading;
+    std::vector<SHeldMessage> m_loadingMessages;
+    bool m_loadingPending = false;
 
     // The folder the fixed catalogues were read from ("<program>/Data/");
     // empty for a document without catalogues, which reads no Milky Way.

@@ -3,6 +3,7 @@
 #include "StringTable.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,8 @@ MessagePresenter& Presenter()
     static MessagePresenter presenter;
     return presenter;
 }
+
+thread_local std::vector<SHeldMessage>* t_held = nullptr;
 
 // A user's file that is mostly unreadable.
 constexpr int kDamagedFileMessage = 16395;
@@ -37,6 +40,11 @@ bool IsSmallerCatalogQuestion(int id)
     return id >= 16620 && id <= 16622;
 }
 
+bool IsQuestion(int id)
+{
+    return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || IsSmallerCatalogQuestion(id);
+}
+
 } // namespace
 
 SMessage DescribeMessage(int id, const QStringList& args)
@@ -44,7 +52,7 @@ SMessage DescribeMessage(int id, const QStringList& args)
     SMessage message;
     message.id = id;
     message.text = FormatString(id, args);
-    if (IsRestoreQuestion(id) || id == kReplaceEntryQuestion || IsSmallerCatalogQuestion(id)) {
+    if (IsQuestion(id)) {
         message.icon = MessageIcon::Warning;
         message.buttons = MessageButtons::YesNoDefaultNo;
     } else if (id == 16386) {
@@ -58,6 +66,10 @@ SMessage DescribeMessage(int id, const QStringList& args)
 
 int ShowMessage(int id, const QStringList& args, QWidget* parent)
 {
+    if (t_held != nullptr) {
+        t_held->push_back({id, args});
+        return IsQuestion(id) ? IDNO : IDOK;
+    }
     const SMessage message = DescribeMessage(id, args);
     if (Sink())
         return Sink()(message);
@@ -66,6 +78,11 @@ int ShowMessage(int id, const QStringList& args, QWidget* parent)
         return Presenter()(message, parent);
     std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
     return message.buttons == MessageButtons::YesNoDefaultNo ? IDNO : IDOK;
+}
+
+std::vector<SHeldMessage>* HoldMessagesOnThisThread(std::vector<SHeldMessage>* held)
+{
+    return std::exchange(t_held, held);
 }
 
 MessageSink SetMessageSink(MessageSink sink)

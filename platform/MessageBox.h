@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -32,6 +33,19 @@ SMessage DescribeMessage(int id, const QStringList& args = {});
 // InstallMessageBoxes). With neither, the text goes to the standard error and
 // a question is answered no.
 int ShowMessage(int id, const QStringList& args = {}, QWidget* parent = nullptr);
+
+// A message kept to be said later, on the thread that shows messages.
+struct SHeldMessage {
+    int id = 0;
+    QStringList args;
+};
+
+// While `held` is set on a thread (one that reads files for the user
+// interface's thread, and may not show a box), ShowMessage there adds each
+// message to it, in order, and answers as a box nobody can answer would: OK,
+// or no to a question. The owner says them later with ShowMessage. nullptr
+// ends the holding. Returns what was set before on this thread.
+std::vector<SHeldMessage>* HoldMessagesOnThisThread(std::vector<SHeldMessage>* held);
 
 using MessageSink = std::function<int(const SMessage&)>;
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QAction>
+#include <QBackingStore>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -142,6 +143,50 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
     app->MainFrame()->close();
     QDir(GetUserFolder()).removeRecursively();
+}
+
+// The start makes the image its window is painted into before it shows the
+// window, and the first chart is drawn into that very image. The window's
+// activation and deactivation draw nothing again: the chart is the same in
+// an active and an inactive window, whatever the palette's colour groups.
+TEST(Startup, TheFirstChartIsDrawnIntoTheImageMadeBeforeTheWindowWasShown)
+{
+    COrbeluneApp* app = App();
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    CMainFrame* frame = app->MainFrame();
+    QBackingStore* store = frame->backingStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->size(), frame->size()) << "made before the first paint";
+    const uchar* made = static_cast<const QImage*>(store->paintDevice())->constBits();
+    int charts = 0;
+    frame->AddRenderListener([&charts] { ++charts; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    frame->repaint();
+    EXPECT_EQ(charts, 1);
+    EXPECT_EQ(static_cast<const QImage*>(store->paintDevice())->constBits(), made);
+
+    COrbeluneView* view = frame->GetActiveView();
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Window, QColor(200, 0, 0));
+    view->setPalette(palette);
+    QCoreApplication::processEvents();
+    struct CPaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    view->installEventFilter(&counter);
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(frame, &event);
+        QCoreApplication::processEvents();
+    }
+    view->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
+    app->MainFrame()->close();
 }
 
 TEST(Startup, AMapNamedOnTheCommandLineIsOpened)

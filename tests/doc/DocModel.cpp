@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cmath>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -131,6 +132,55 @@ TEST(DocModel, MissingFilesAreReportedAndLeaveEmptyCatalogues)
     doc.UpdateComets();
     doc.UpdateMeteorShowers();
     EXPECT_EQ(doc.m_universalTime.m_year, 2000);
+}
+
+// The program's start reads the fixed catalogues on a thread of its own
+// while the window is built: what their readers find is said only when the
+// start finishes the reading, on the start's thread, as the one-step reading
+// says it; the catalogues are then the same.
+TEST(DocModel, TheStartsReadingSaysWhatItFoundWhenItIsFinished)
+{
+    RemoveUserCatalogues();
+    for (const bool missing : {true, false}) {
+        QTemporaryDir empty;
+        const QString folder = missing ? empty.path() : kSourceFolder;
+        std::vector<SMessage> expected;
+        int stars = 0;
+        int dsos = 0;
+        {
+            CMessageRecorder messages;
+            COrbeluneDoc doc(folder);
+            expected = messages.Messages();
+            stars = doc.m_starCatalog.Count();
+            dsos = doc.m_dsoCatalog.Count();
+        }
+        std::vector<std::pair<SMessage, std::thread::id>> said;
+        const MessageSink previous = SetMessageSink([&said](const SMessage& message) {
+            said.emplace_back(message, std::this_thread::get_id());
+            return IDOK;
+        });
+        {
+            COrbeluneDoc doc(folder, [] {});
+            EXPECT_TRUE(said.empty()) << missing;
+            doc.FinishLoading();
+            doc.FinishLoading();
+            ASSERT_EQ(said.size(), expected.size()) << missing;
+            for (std::size_t i = 0; i < said.size(); ++i) {
+                EXPECT_EQ(said[i].first.id, expected[i].id) << i;
+                EXPECT_EQ(said[i].first.text, expected[i].text) << i;
+                EXPECT_EQ(said[i].second, std::this_thread::get_id()) << i;
+            }
+            doc.LetFaintStarsCome();
+            doc.TakeFaintStars();
+            doc.OnNewDocument();
+            EXPECT_EQ(doc.m_starCatalog.Count(), stars) << missing;
+            EXPECT_EQ(doc.m_dsoCatalog.Count(), dsos) << missing;
+        }
+        // A document gone before its reading was finished waits for it.
+        { COrbeluneDoc gone(folder, [] {}); }
+        SetMessageSink(previous);
+    }
+    RemoveUserCatalogues();
 }
 
 // Shipped data overwritten or cut short: the readers keep what the files

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(StringTable, HoldsTheMessagesVerbatim)
 {
     EXPECT_EQ(LoadString(16384), QStringLiteral("Software\\Vantrell\\Orbelune 5"));
@@ -58,4 +60,31 @@ TEST(MessageBox, SinkReceivesTheMessageAndGivesTheAnswer)
     ASSERT_EQ(recorder.Messages().size(), 2u);
     EXPECT_EQ(recorder.Messages()[1].text,
               QStringLiteral("Can’t read the file /data/Stars.dat.\n\nReinstall Orbelune to restore the file."));
+}
+
+// A thread that may not show boxes holds its messages for the thread that
+// shows them: nothing reaches the sink, a question is answered no, and the
+// messages wait, in order, with their arguments. Other threads are not held.
+TEST(MessageBox, MessagesHeldOnAThreadWaitForTheirOwner)
+{
+    CMessageRecorder recorder(IDYES);
+    std::vector<SHeldMessage> held;
+    int errorAnswer = 0;
+    int questionAnswer = 0;
+    std::thread reader([&] {
+        EXPECT_EQ(HoldMessagesOnThisThread(&held), nullptr);
+        errorAnswer = ShowMessage(16387, {QStringLiteral("/data/Stars.dat")});
+        questionAnswer = ShowMessage(16392);
+        EXPECT_EQ(HoldMessagesOnThisThread(nullptr), &held);
+        ShowMessage(16386);
+    });
+    reader.join();
+    EXPECT_EQ(errorAnswer, IDOK);
+    EXPECT_EQ(questionAnswer, IDNO);
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].id, 16387);
+    EXPECT_EQ(held[0].args, QStringList{QStringLiteral("/data/Stars.dat")});
+    EXPECT_EQ(held[1].id, 16392);
+    EXPECT_EQ(recorder.Ids(), std::vector<int>{16386}) << "said once the holding ended";
+    EXPECT_EQ(ShowMessage(16392), IDYES) << "this thread was never held";
 }
