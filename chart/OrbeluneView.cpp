@@ -236,17 +236,22 @@ void COrbeluneView::DeriveEquatorialCenter()
 
 // --- Paint -----------------------------------------------------------------------
 
+// The chart looks the same whether its window is active or not, and whether
+// it has the keys or not: it has no use for the repaints QWidget gives a
+// palette whose active and inactive colours differ or a widget that gains or
+// loses the focus, each of which would draw the whole chart again (as the
+// start's activation of the window and the keys given to the chart did,
+// right after the first chart, and a click into the search box and back).
 bool COrbeluneView::event(QEvent* event)
 {
-    // The chart looks the same whether its window is active or not: it has
-    // no use for the repaint QWidget gives a palette whose active and
-    // inactive colours differ, which would draw the whole chart again (as
-    // the start's first activation of the window did, right after its first
-    // chart).
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         return true;
     return QWidget::event(event);
 }
+
+void COrbeluneView::focusInEvent(QFocusEvent*) {}
+
+void COrbeluneView::focusOutEvent(QFocusEvent*) {}
 
 void COrbeluneView::paintEvent(QPaintEvent* event)
 {

@@ -147,8 +147,10 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
 
 // The start makes the image its window is painted into before it shows the
 // window, and the first chart is drawn into that very image. The window's
-// activation and deactivation draw nothing again: the chart is the same in
-// an active and an inactive window, whatever the palette's colour groups.
+// activation and the keys given to the chart, which follow at once, draw
+// nothing again (nor do their opposites): the chart is the same in an active
+// and an inactive window, whatever the palette's colour groups, and with or
+// without the keys.
 TEST(Startup, TheFirstChartIsDrawnIntoTheImageMadeBeforeTheWindowWasShown)
 {
     COrbeluneApp* app = App();
@@ -182,6 +184,11 @@ TEST(Startup, TheFirstChartIsDrawnIntoTheImageMadeBeforeTheWindowWasShown)
     for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
         QEvent event(type);
         QCoreApplication::sendEvent(frame, &event);
+        QCoreApplication::processEvents();
+    }
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent event(type, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(view, &event);
         QCoreApplication::processEvents();
     }
     view->removeEventFilter(&counter);
