@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QThreadPool>
+#include <QImageReader>
 #include <QTimer>
 
 #include <cerrno>
@@ -159,9 +159,13 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
         fonts = std::thread([] { QFontDatabase::families(); });
     } catch (const std::system_error&) {
     }
-    // And the command icons the window's bars draw first, on a pooled thread;
-    // an icon asked for before it is read is read then.
-    QThreadPool::globalInstance()->start([] { PrepareSvgIcons(CCommandTable::IconPaths()); });
+    // And the command icons the window's bars draw first; an icon asked for
+    // before it is read is read then.
+    m_readAhead.start([] { PrepareSvgIcons(CCommandTable::IconPaths()); });
+    // The image readers' list of formats, which the first picture read (the
+    // menu bar's own) needs: finding it reads every image plugin's
+    // description.
+    m_readAhead.start([] { QImageReader::supportedImageFormats(); });
     // The document reads its catalogues on threads of its own while this one
     // builds the window, which reads none of them. The faint stars follow the
     // first chart; the thread that decodes them hands them to this one.
