@@ -3,12 +3,16 @@
 #include "CatalogFile.h"
 #include "CatalogUpdate.h"
 #include "CatalogRecords.h"
+#include "Parallel.h"
+#include "RegularFile.h"
 #include "SkyCellIndex.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,35 @@ bool IsDsoType(int type)
     return type >= 0 && type < kDsoTypeCount;
 }
 
+// The record count before the records.
+constexpr qint64 kCountSize = 4;
+
+// Records below which a part of their own does not pay for its thread.
+constexpr std::size_t kRecordsPerPart = 2048;
+
+void DecodeEntry(const char* bytes, CDsoEntry& entry)
+{
+    SDsoFileRecord record = SDsoFileRecord::Decode(bytes);
+    entry.m_ra = record.position.RightAscension();
+    entry.m_dec = record.position.Declination();
+    entry.m_magnitude = record.magnitude;
+    entry.m_surfaceBrightness = record.surfaceBrightness;
+    entry.m_majorAxis = record.majorAxis;
+    entry.m_majorAxisUnit = record.majorAxisUnit;
+    entry.m_minorAxis = record.minorAxis;
+    entry.m_minorAxisUnit = record.minorAxisUnit;
+    entry.m_positionAngle = record.positionAngle;
+    entry.m_type = record.type;
+    entry.m_classification = std::move(record.classification);
+    entry.m_starCount = record.starCount;
+    entry.m_starMagnitude = record.starMagnitude;
+    entry.m_description = std::move(record.description);
+    entry.m_notes = std::move(record.notes);
+    entry.m_catalogNumber = std::move(record.catalogNumber);
+    entry.m_otherCatalogNumber = std::move(record.otherCatalogNumber);
+    entry.m_symbolClass = static_cast<std::uint8_t>(GetDsoSymbolClass(record.type));
+}
+
 } // namespace
 
 QString GetDsoTypeName(int type)
@@ -81,7 +114,7 @@ void CDsoCatalog::Load(const QString& dataFolder)
     QFile objects;
     if (!OpenDataFile(objects, folder, kObjectsFile))
         return;
-    ReadObjects(objects);
+    ReadObjectsInParts(objects, folder + QLatin1String(kObjectsFile));
     objects.close();
 
     QFile names;
@@ -103,26 +136,49 @@ void CDsoCatalog::ReadObjects(QIODevice& file)
         const char* bytes = reader.Take(SDsoFileRecord::kSize);
         if (!bytes)
             break;
-        const SDsoFileRecord record = SDsoFileRecord::Decode(bytes);
-        CDsoEntry& entry = m_dsos.emplace_back();
-        entry.m_ra = record.position.RightAscension();
-        entry.m_dec = record.position.Declination();
-        entry.m_magnitude = record.magnitude;
-        entry.m_surfaceBrightness = record.surfaceBrightness;
-        entry.m_majorAxis = record.majorAxis;
-        entry.m_majorAxisUnit = record.majorAxisUnit;
-        entry.m_minorAxis = record.minorAxis;
-        entry.m_minorAxisUnit = record.minorAxisUnit;
-        entry.m_positionAngle = record.positionAngle;
-        entry.m_type = record.type;
-        entry.m_classification = record.classification;
-        entry.m_starCount = record.starCount;
-        entry.m_starMagnitude = record.starMagnitude;
-        entry.m_description = record.description;
-        entry.m_notes = record.notes;
-        entry.m_catalogNumber = record.catalogNumber;
-        entry.m_otherCatalogNumber = record.otherCatalogNumber;
-        entry.m_symbolClass = static_cast<std::uint8_t>(GetDsoSymbolClass(record.type));
+        DecodeEntry(bytes, m_dsos.emplace_back());
+    }
+}
+
+void CDsoCatalog::ReadObjectsInParts(QFile& file, const QString& path)
+{
+    m_dsos.clear();
+    CBinaryReader header(file);
+    const qint64 count = TakeRecordCount(header, SDsoFileRecord::kSize);
+    const std::size_t parts = PartsFor(static_cast<std::size_t>(count), kRecordsPerPart);
+    if (parts < 2) {
+        file.seek(0);
+        ReadObjects(file);
+        return;
+    }
+    try {
+        m_dsos.resize(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        m_dsos.clear();
+        return;
+    }
+    std::vector<std::size_t> ends(parts, 0);
+    std::vector<std::size_t> reached(parts, 0);
+    ForEachPart(m_dsos.size(), parts, [&](std::size_t part, std::size_t first, std::size_t last) {
+        ends[part] = last;
+        reached[part] = first;
+        QFile own;
+        if (!OpenRegularFile(own, path) || !own.seek(kCountSize + static_cast<qint64>(first) * SDsoFileRecord::kSize))
+            return;
+        CBinaryReader reader(own);
+        for (std::size_t i = first; i < last; ++i) {
+            const char* bytes = reader.Take(SDsoFileRecord::kSize);
+            if (!bytes)
+                return;
+            DecodeEntry(bytes, m_dsos[i]);
+            reached[part] = i + 1;
+        }
+    });
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (reached[part] < ends[part]) {
+            m_dsos.erase(m_dsos.begin() + static_cast<std::ptrdiff_t>(reached[part]), m_dsos.end());
+            break;
+        }
     }
 }
 

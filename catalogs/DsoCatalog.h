@@ -9,6 +9,7 @@
 #include <vector>
 
 class CSkyCellIndex;
+class QFile;
 class QIODevice;
 
 // `DsoType`: the type code of a deep-sky object, 0 to 31.
@@ -83,6 +84,12 @@ public:
     // ignored.
     void ReadObjects(QIODevice& file);
     void ReadNames(QIODevice& file);
+    // ReadObjects for `file`, opened from `path`, with its records shared
+    // among the cores: each part opens the file again and reads its own run
+    // of it. The same records, also from a short or damaged file; a part that
+    // comes up short (the file changed under the reading) ends the catalogue
+    // there.
+    void ReadObjectsInParts(QFile& file, const QString& path);
 
     // Stores `GetSkyCellNumber` of every object's J2000.0 place.
     void AssignSkyCells();

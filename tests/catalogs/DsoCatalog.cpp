@@ -6,6 +6,7 @@
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,60 @@ TEST(DsoCatalog, ShortAndCorruptFilesYieldFewerObjects)
         catalog.Load(data.Path());
         EXPECT_EQ(catalog.Count(), c.objects) << c.what;
         EXPECT_EQ(catalog.Count() > 1 ? catalog.m_dsos[1].m_commonName : 1, 1) << c.what;
+    }
+}
+
+// The program reads its catalogue in parts, one per core, each from its own
+// run of the file: every field of every record is what one reading from the
+// start gives, for a whole file, one cut inside a record and one whose count
+// runs beyond it.
+TEST(DsoCatalog, ReadingInPartsGivesWhatOneReadingGives)
+{
+    std::vector<SDsoFileRecord> records;
+    for (int i = 0; i < 10007; ++i) {
+        SDsoFileRecord record = Object(QStringLiteral("NGC %1").arg(i).toLatin1().constData(), i % 30, i % 1200);
+        record.position = SPackedRaDec::FromRadians(i * 0.000628, (i % 180 - 90) * kDegToRad * 0.99);
+        record.majorAxis = static_cast<std::int16_t>(i % 500);
+        record.majorAxisUnit = "dms"[i % 3];
+        record.classification = i % 3 == 0 ? QString() : QStringLiteral("Sb%1").arg(i % 7);
+        record.description = i % 11 == 0 ? QStringLiteral("Caf\u00e9 \u2019%1\u2019").arg(i) : QString();
+        record.otherCatalogNumber = i % 2 ? QStringLiteral("UGC %1").arg(i) : QString();
+        records.push_back(record);
+    }
+    const QByteArray whole = EncodeDsoFile(records);
+    QByteArray beyond = whole;
+    beyond.replace(0, 4, EncodeCatalogNumbersFile({20000}));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"whole", whole},
+        {"cut inside a record", whole.left(whole.size() - 300)},
+        {"count beyond the file", beyond},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        CDsoCatalog once;
+        once.ReadObjects(buffer);
+        CTestDataFolder data;
+        data.Write(QStringLiteral("Deep-Sky Objects/Deep-Sky Objects.dat"), c.bytes);
+        data.Write(QStringLiteral("Deep-Sky Objects/Names.txt"), QByteArray());
+        CDsoCatalog parts;
+        parts.Load(data.Path());
+        ASSERT_EQ(parts.Count(), once.Count()) << c.what;
+        for (int i = 0; i < once.Count(); ++i) {
+            const CDsoEntry& a = parts.m_dsos[static_cast<std::size_t>(i)];
+            const CDsoEntry& b = once.m_dsos[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(a.m_ra == b.m_ra && a.m_dec == b.m_dec && a.m_magnitude == b.m_magnitude
+                        && a.m_majorAxis == b.m_majorAxis && a.m_majorAxisUnit == b.m_majorAxisUnit
+                        && a.m_type == b.m_type && a.m_symbolClass == b.m_symbolClass
+                        && a.m_classification == b.m_classification && a.m_description == b.m_description
+                        && a.m_notes == b.m_notes && a.m_catalogNumber == b.m_catalogNumber
+                        && a.m_otherCatalogNumber == b.m_otherCatalogNumber)
+                << c.what << " record " << i;
+        }
     }
 }
 
