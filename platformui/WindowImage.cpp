@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <system_error>
 
@@ -63,10 +65,17 @@ void CWindowImageWarmUp::Start(QWidget& window)
     const std::uintptr_t end = (first + static_cast<std::uintptr_t>(image->sizeInBytes())) / page * page;
     if (end <= begin)
         return;
-    try {
-        m_thread = std::thread(BringIn, begin, end, page);
-    } catch (const std::system_error&) {
-        // Without a thread the first paint brings the pages in as it writes.
+    // The pages' faults go in parallel: up to four threads, half the cores.
+    const std::size_t pages = (end - begin) / page;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+    for (std::size_t k = 0; k < threads; ++k) {
+        const std::uintptr_t from = begin + pages * k / threads * page;
+        const std::uintptr_t to = begin + pages * (k + 1) / threads * page;
+        try {
+            m_threads.emplace_back(BringIn, from, to, page);
+        } catch (const std::system_error&) {
+            // Without a thread the first paint brings these pages in as it writes.
+        }
     }
 #else
     (void)window;
@@ -75,6 +84,7 @@ void CWindowImageWarmUp::Start(QWidget& window)
 
 void CWindowImageWarmUp::Wait()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_threads.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <thread>
+#include <vector>
 
 class QWidget;
 
@@ -9,8 +10,8 @@ class QWidget;
 // fault when it is first written: at 1920 × 1080 two thousand of them, tens
 // of milliseconds of the first frame on a virtual machine. A warm-up makes
 // the image before the window is shown and brings its pages in on a thread
-// of its own, in one call and one read each, while the start does other
-// work.
+// of their own (a part of the image each), in one call and one read each,
+// while the start does other work.
 //
 // Only the window's own paint may write to the image, and only once it is
 // shown; the warm-up reads it, and is waited for before the window is shown
@@ -31,5 +32,5 @@ public:
     void Wait();
 
 private:
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
