@@ -14,6 +14,7 @@
 #include "StringTable.h"
 #include "SvgIcon.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -136,6 +137,12 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     m_doc.reset();
     m_exitCode = 1;
 
+    // The accessibility bridge connects to the desktop's session bus at the
+    // first change a screen reader could hear of (the window's first label),
+    // and waits for the bus: the connection is made ahead, on a thread, so
+    // that the window's building finds it made (or, without a bus, found
+    // wanting, which takes longer still).
+    m_readAhead.start([] { QDBusConnection::sessionBus(); });
     m_recentFiles.Load();
     SetUpUserDataFolders();
     // Each mail's copy of a chart stays a day for the mail program to read;
@@ -152,8 +159,14 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
+    // The document reads its catalogues on threads of its own while this one
+    // builds the window, which reads none of them. The faint stars follow the
+    // first chart; the thread that decodes them hands them to this one.
+    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
+        QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
+    });
     // The system's font list, which the window's first text needs, is read on
-    // a thread of its own while the document starts reading its catalogues.
+    // a thread of its own meanwhile.
     std::thread fonts;
     try {
         fonts = std::thread([] { QFontDatabase::families(); });
@@ -166,12 +179,6 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     // menu bar's own) needs: finding it reads every image plugin's
     // description.
     m_readAhead.start([] { QImageReader::supportedImageFormats(); });
-    // The document reads its catalogues on threads of its own while this one
-    // builds the window, which reads none of them. The faint stars follow the
-    // first chart; the thread that decodes them hands them to this one.
-    m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
-        QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
-    });
     if (fonts.joinable())
         fonts.join();
     m_mainFrame = std::make_unique<CMainFrame>(*m_doc);
