@@ -72,9 +72,9 @@ public:
 private:
     void RegisterCommands(CCommandTable& table);
 
-    // Reading the start does ahead of need (icons, the image formats), on
-    // threads of its own: Qt's painting divides large fills among the
-    // threads of the global pool, and waits for them.
+    // What the start makes ready ahead of need (the session bus, the icons,
+    // the image formats), on threads of its own: Qt's painting divides large
+    // fills among the threads of the global pool, and waits for them.
     QThreadPool m_readAhead;
     std::unique_ptr<COrbeluneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_mainFrame;
