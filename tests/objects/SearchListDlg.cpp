@@ -40,22 +40,6 @@ std::vector<SSearchRow> PlanetRows()
     };
 }
 
-// The names of the list from top to bottom.
-QStringList ShownNames(const CSearchListPage& page)
-{
-    QStringList names;
-    const CSearchListModel& model = *page.Model();
-    for (int position = 0; position < model.rowCount(); ++position)
-        names << model.data(model.index(position, 0)).toString();
-    return names;
-}
-
-QString SelectedName(const CSearchListPage& page)
-{
-    const int row = page.SelectedRow();
-    return row < 0 ? QString() : page.Model()->List().Name(row);
-}
-
 void SelectName(CSearchListPage& page, const QString& name)
 {
     const CSearchListModel& model = *page.Model();

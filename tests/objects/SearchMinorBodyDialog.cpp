@@ -79,21 +79,6 @@ struct SAwkwardAsteroids {
     COrbeluneDoc& m_doc;
 };
 
-QStringList ShownNames(const CSearchListPage& page)
-{
-    QStringList names;
-    const CSearchListModel& model = *page.Model();
-    for (int position = 0; position < model.rowCount(); ++position)
-        names << model.data(model.index(position, 0)).toString();
-    return names;
-}
-
-QString SelectedName(const CSearchListPage& page)
-{
-    const int row = page.SelectedRow();
-    return row < 0 ? QString() : page.Model()->List().Name(row);
-}
-
 } // namespace
 
 TEST(MinorBodySearchDialog, TheMenuCommandListsFindsSortsAndCentres)

@@ -6,6 +6,9 @@
 #include "Constants.h"
 #include "ConstellationZones.h"
 #include "MeteorShower.h"
+#include "SearchList.h"
+#include "SearchListDlg.h"
+#include "SearchListModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,4 +110,19 @@ std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc)
         rows.push_back({i, record.m_name, record.m_perihelionDistance, record.m_eccentricity});
     }
     return rows;
+}
+
+QStringList ShownNames(const CSearchListPage& page)
+{
+    QStringList names;
+    const CSearchListModel& model = *page.Model();
+    for (int position = 0; position < model.rowCount(); ++position)
+        names << model.data(model.index(position, 0)).toString();
+    return names;
+}
+
+QString SelectedName(const CSearchListPage& page)
+{
+    const int row = page.SelectedRow();
+    return row < 0 ? QString() : page.Model()->List().Name(row);
 }

@@ -5,6 +5,9 @@
 #include "SearchActions.h"
 #include "SearchRows.h"
 
+class CSearchListPage;
+
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -29,6 +32,11 @@ std::vector<SSearchRow> BuildAsteroidRows(COrbeluneDoc& doc);
 // The pick lists' rows, the orbits as the catalogue holds them.
 std::vector<SOrbitPickRow> BuildAsteroidPickRows(const COrbeluneDoc& doc);
 std::vector<SOrbitPickRow> BuildCometPickRows(const COrbeluneDoc& doc);
+
+// The names of a search list's page from top to bottom, and the name of its
+// selected row (empty when none is selected).
+QStringList ShownNames(const CSearchListPage& page);
+QString SelectedName(const CSearchListPage& page);
 
 // Records what a search asked of the chart.
 class CRecordingActions : public CSearchActions {
