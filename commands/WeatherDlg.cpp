@@ -1,6 +1,7 @@
 #include "WeatherDlg.h"
 
 #include "DialogFields.h"
+#include "SettingsTable.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,9 @@ namespace {
 constexpr double kMaxTemperature = 999.0;
 constexpr double kMaxPressure = 9999.0;
 
+// "Enter a number between %1 and %2."
+constexpr int kMessageNumberRange = 61715;
+
 // The standard atmosphere at sea level.
 constexpr double kStandardCelsius = 15.0;
 constexpr double kStandardFahrenheit = 59.0;
@@ -22,6 +26,23 @@ constexpr double kStandardMillibars = 1013.25;
 constexpr double kStandardInchesOfMercury = 29.92;
 
 constexpr int kMeasureUS = 1;
+
+// The temperature field: a number above absolute zero in `unit` and at most
+// 999. Absolute zero itself is refused too, although the message names it as
+// the lower end: there is no warmer number to name.
+bool CheckTemperatureField(QLineEdit* field, int unit, double& value)
+{
+    const double coldest = AbsoluteZero(unit);
+    double entered = 0.0;
+    if (!CheckDoubleField(field, coldest, kMaxTemperature, entered))
+        return false;
+    if (entered <= coldest) {
+        RefuseField(field, kMessageNumberRange, {FormatFieldNumber(coldest), FormatFieldNumber(kMaxTemperature)});
+        return false;
+    }
+    value = entered;
+    return true;
+}
 
 } // namespace
 
@@ -90,13 +111,14 @@ void CWeatherDlg::OnStandardPressure()
 void CWeatherDlg::accept()
 {
     SWeather weather = m_weather;
-    if (!CheckDoubleField(m_temperature, -kMaxTemperature, kMaxTemperature, weather.temperature)
-        || !CheckDoubleField(m_pressure, 0.0, kMaxPressure, weather.pressure))
-        return;
     if (m_temperatureUnit->currentIndex() >= 0)
         weather.temperatureUnit = m_temperatureUnit->currentIndex();
     if (m_pressureUnit->currentIndex() >= 0)
         weather.pressureUnit = m_pressureUnit->currentIndex();
+    // The temperature is read in the unit chosen beside it.
+    if (!CheckTemperatureField(m_temperature, weather.temperatureUnit, weather.temperature)
+        || !CheckDoubleField(m_pressure, 0.0, kMaxPressure, weather.pressure))
+        return;
     m_weather = weather;
     QDialog::accept();
 }

@@ -19,10 +19,10 @@ struct SWeather {
 // 15 °C and 1013.25 mbar; 1 U.S.: 59 °F and 29.92 inHg).
 SWeather StandardWeather(int measureSystem);
 
-// Weather: temperature (-999 to 999) and pressure (0 to 9999) with their
-// units, and the Standard temperature and Standard pressure buttons. Each
-// button sets only its own number and unit; whatever was typed into the
-// other field stays.
+// Weather: temperature (above absolute zero in its unit, at most 999) and
+// pressure (0 to 9999) with their units, and the Standard temperature and
+// Standard pressure buttons. Each button sets only its own number and unit;
+// whatever was typed into the other field stays.
 class CWeatherDlg : public QDialog {
     Q_OBJECT
 public:

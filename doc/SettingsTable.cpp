@@ -1,7 +1,6 @@
 #include "SettingsTable.h"
 
 #include "Constants.h"
-#include "Refraction.h"
 #include "RegistryKey.h"
 
 #include <cmath>
@@ -36,9 +35,9 @@ constexpr double kMaxElevation = 99999.0;
 // The weather dialog.
 constexpr double kMaxTemperature = 999.0;
 constexpr double kMaxPressure = 9999.0;
-// Temperatures at or below this many degrees Celsius are not air: the
-// refraction divides by 273 + T.
-constexpr double kLowestTemperatureC = -273.0;
+// Absolute zero: no air is that cold.
+constexpr double kAbsoluteZeroCelsius = -273.15;
+constexpr double kAbsoluteZeroFahrenheit = -459.67;
 
 } // namespace
 
@@ -72,12 +71,17 @@ bool IsUsableUnit(int unit)
     return unit == 0 || unit == 1;
 }
 
+double AbsoluteZero(int unit)
+{
+    return unit == 1 ? kAbsoluteZeroFahrenheit : kAbsoluteZeroCelsius;
+}
+
 bool IsUsableTemperature(double temperature, int unit)
 {
-    if (!IsUsableUnit(unit) || !Within(temperature, -kMaxTemperature, kMaxTemperature))
-        return false;
-    const double celsius = unit == 1 ? FahrenheitToCelsius(temperature) : temperature;
-    return celsius > kLowestTemperatureC;
+    // Compared in the value's own unit, so that the stored value is refused
+    // exactly where the dialog refuses the same number.
+    return IsUsableUnit(unit) && Within(temperature, -kMaxTemperature, kMaxTemperature)
+        && temperature > AbsoluteZero(unit);
 }
 
 bool IsUsablePressure(double pressure, int unit)

@@ -124,16 +124,19 @@ bool InRange(const SSetting& setting, double value);
 // at most 180° 59′ 59″ either way (the dialog's degrees, minutes and
 // seconds) and a latitude of at most 90°, in radians; a time zone of at most
 // 23 hours 59 minutes either way; an elevation of 0 to 99999 in its unit
-// (0 metres, 1 feet); a temperature of -999 to 999 in its unit (0 °C, 1 °F)
-// that is warmer than -273 °C, below which the refraction would divide by
-// zero; a pressure of 0 to 9999 in its unit (0 millibars, 1 inches of
-// mercury). Units other than 0 and 1 are never usable.
+// (0 metres, 1 feet); a temperature of at most 999 in its unit (0 °C, 1 °F)
+// and above absolute zero (AbsoluteZero); a pressure of 0 to 9999 in its unit
+// (0 millibars, 1 inches of mercury). Units other than 0 and 1 are never
+// usable.
 bool IsUsableLongitude(double longitude);
 bool IsUsableLatitude(double latitude);
 bool IsUsableTimeZone(double hours);
 bool IsUsableElevation(double elevation);
 bool IsUsableUnit(int unit);
 bool IsUsableTemperature(double temperature, int unit);
+// Absolute zero in a temperature unit: -273.15 for 0 (°C), -459.67 for 1
+// (°F). A temperature at or below it is refused.
+double AbsoluteZero(int unit);
 bool IsUsablePressure(double pressure, int unit);
 
 // The 21 display sections in their load and save order: the general sections

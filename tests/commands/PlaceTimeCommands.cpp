@@ -11,12 +11,15 @@
 #include "TimeDlgJulianDate.h"
 #include "TimeDlgSiderealTime.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,16 +168,10 @@ TEST_F(PlaceTimeTest, StandardWeatherKeepsWhatWasTypedElsewhere)
     us.OnStandardPressure();
     EXPECT_EQ(us.PressureField()->text(), QStringLiteral("29.92"));
 
-    // -1000 is refused, -999 taken; Cancel changes nothing.
-    us.TemperatureField()->setText(QStringLiteral("-1000"));
-    us.accept();
-    EXPECT_EQ(messages.Ids(), std::vector<int>{61715});
-    EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("Enter a number between -999 and 999."));
-    us.TemperatureField()->setText(QStringLiteral("-999"));
-    us.accept();
-    EXPECT_EQ(us.Weather().temperature, -999.0);
     EXPECT_EQ(StandardWeather(0).temperature, 15.0);
+    EXPECT_TRUE(messages.Messages().empty());
 
+    // Cancel changes nothing.
     CModalScript cancel;
     cancel.Then<CWeatherDlg>([](CWeatherDlg& dlg) {
         dlg.OnStandardTemperature();
@@ -182,6 +179,66 @@ TEST_F(PlaceTimeTest, StandardWeatherKeepsWhatWasTypedElsewhere)
     });
     EXPECT_FALSE(OnLocationWeather(m_host));
     EXPECT_EQ(m_doc.m_weatherTemp, -5.5);
+}
+
+// The temperature is read in the unit chosen beside it and refused at and
+// below absolute zero (-273.15 °C, -459.67 °F) with the range message; the
+// dialog then stays open, and the document keeps its weather.
+TEST_F(PlaceTimeTest, WeatherRefusesTemperaturesAtAndBelowAbsoluteZero)
+{
+    const QString celsiusRange = QStringLiteral("Enter a number between -273.15 and 999.");
+    const QString fahrenheitRange = QStringLiteral("Enter a number between -459.67 and 999.");
+    struct SCase {
+        const char* typed;
+        int unit;
+        QString refusal; // empty: taken
+    };
+    const SCase cases[] = {
+        {"-300", 0, celsiusRange},      {"-273.15", 0, celsiusRange},    {"-1000", 0, celsiusRange},
+        {"999.5", 0, celsiusRange},     {"-273.14", 0, {}},              {"-500", 1, fahrenheitRange},
+        {"-459.67", 1, fahrenheitRange}, {"-460", 1, fahrenheitRange},   {"-459.66", 1, {}},
+        {"-300", 1, {}},                {"999", 1, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.unit == 1 ? " F" : " C"));
+        m_doc.m_weatherTemp = 20.0;
+        m_doc.m_weatherTempUnits = 0;
+        m_doc.m_weatherPressure = 1000.0;
+        m_doc.m_weatherPressureUnits = 0;
+        CMessageRecorder messages;
+        bool stayedOpen = false;
+        bool fieldHasFocus = false;
+        CModalScript script;
+        script.Then<CWeatherDlg>([&](CWeatherDlg& dlg) {
+            dlg.TemperatureField()->clear();
+            QTest::keyClicks(dlg.TemperatureField(), QString::fromLatin1(c.typed));
+            dlg.TemperatureUnitBox()->setCurrentIndex(c.unit);
+            auto* buttons = dlg.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            stayedOpen = dlg.isVisible();
+            fieldHasFocus = QApplication::focusWidget() == dlg.TemperatureField();
+            if (stayedOpen)
+                dlg.reject();
+        });
+        const bool taken = OnLocationWeather(m_host);
+        ASSERT_TRUE(script.Done());
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(taken);
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_TRUE(messages.Messages().empty());
+            EXPECT_EQ(m_doc.m_weatherTemp, QString::fromLatin1(c.typed).toDouble());
+            EXPECT_EQ(m_doc.m_weatherTempUnits, c.unit);
+        } else {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_TRUE(fieldHasFocus);
+            ASSERT_EQ(messages.Ids(), std::vector<int>{61715});
+            EXPECT_EQ(messages.Messages()[0].text, c.refusal);
+            EXPECT_EQ(m_doc.m_weatherTemp, 20.0);
+            EXPECT_EQ(m_doc.m_weatherTempUnits, 0);
+        }
+    }
 }
 
 TEST_F(PlaceTimeTest, LocalTimeTakesOverTheClockAndTheDaylightSavingFlag)

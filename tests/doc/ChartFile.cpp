@@ -513,12 +513,15 @@ TEST_F(ChartLayout, NumbersAreTakenOnlyWithinTheirDialogsRanges)
         int unitValue;
         bool taken;
     } weather[] = {
-        { &D::m_weatherTemp, &D::m_weatherTempUnits, -272.5, 0, true },
-        { &D::m_weatherTemp, &D::m_weatherTempUnits, -273.0, 0, false },
+        // Above absolute zero: -273.15 °C, -459.67 °F.
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -273.14, 0, true },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -273.15, 0, false },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -300.0, 0, false },
         { &D::m_weatherTemp, &D::m_weatherTempUnits, 999.0, 1, true },
         { &D::m_weatherTemp, &D::m_weatherTempUnits, 999.5, 0, false },
-        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.0, 1, true },
-        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.4, 1, false },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.66, 1, true },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -459.67, 1, false },
+        { &D::m_weatherTemp, &D::m_weatherTempUnits, -500.0, 1, false },
         { &D::m_weatherPressure, &D::m_weatherPressureUnits, 0.0, 0, true },
         { &D::m_weatherPressure, &D::m_weatherPressureUnits, -0.001, 0, false },
         { &D::m_weatherPressure, &D::m_weatherPressureUnits, 9999.0, 1, true },

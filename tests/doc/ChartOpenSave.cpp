@@ -388,6 +388,8 @@ TEST_F(ChartFiles, HostileValuesOpenWithTheDefaults)
     doc.m_starsLabelMagLimMode = 42;
     doc.m_viewFlipX = true;
     doc.m_location.Set("Nowhere", 0.5, 9.0, 0.0, 0.0, kElevationMetres);
+    doc.m_weatherTemp = -500.0; // colder than absolute zero
+    doc.m_weatherTempUnits = 1;
     doc.AddPath({5, 5, 3, 1, 0, 0, 1, 5, 0, 1, 1, 0, 0, 0});
     {
         CMessageRecorder noAsteroidFile;
@@ -410,6 +412,8 @@ TEST_F(ChartFiles, HostileValuesOpenWithTheDefaults)
     EXPECT_EQ(opened.m_viewFov, fresh.m_viewFov);
     EXPECT_EQ(opened.m_starsLabelMagLimMode, fresh.m_starsLabelMagLimMode);
     EXPECT_EQ(opened.m_location.m_name, fresh.m_location.m_name); // the home place
+    EXPECT_EQ(opened.m_weatherTemp, fresh.m_weatherTemp);
+    EXPECT_EQ(opened.m_weatherTempUnits, fresh.m_weatherTempUnits);
     ASSERT_EQ(opened.m_paths.size(), 1u); // no asteroid of that number
     EXPECT_EQ(opened.m_paths[0]->numPositions, kMaxPathPositions);
 }

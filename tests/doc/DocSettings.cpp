@@ -222,7 +222,7 @@ TEST_F(DocSettingsTest, UnusableValuesKeepTheDefaults)
 }
 
 // A temperature or pressure is taken only together with a usable unit, and a
-// temperature only above -273 °C.
+// temperature only above absolute zero.
 TEST_F(DocSettingsTest, WeatherIsReadWithItsUnit)
 {
     struct SCase {
@@ -234,7 +234,8 @@ TEST_F(DocSettingsTest, WeatherIsReadWithItsUnit)
     const SCase cases[] = {
         { -100, 1, -100.0, 1 }, // -73 °C
         { -20.5, 0, -20.5, 0 },
-        { -273, 0, 59.0, 1 },
+        { -273.15, 0, 59.0, 1 }, // absolute zero
+        { -300, 0, 59.0, 1 },
         { -460, 1, 59.0, 1 }, // below absolute zero in Fahrenheit
         { 20, 7, 59.0, 1 },
         { 20, {}, 20.0, 1 }, // no unit stored: the default unit stays
@@ -420,8 +421,8 @@ TEST_F(DocSettingsTest, NumbersAreTakenOnlyWithinTheirDialogsRanges)
 // The places as the location dialog takes them: a longitude of at most
 // 180° 59′ 59″ either way, a latitude of at most 90°, a time zone of at most
 // 23 hours 59 minutes either way, an elevation of 0 to 99999; and the
-// weather as the weather dialog takes it: -999 to 999 degrees but warmer
-// than -273 °C, a pressure of 0 to 9999.
+// weather as the weather dialog takes it: a temperature above absolute zero
+// (-273.15 °C, -459.67 °F) and at most 999 degrees, a pressure of 0 to 9999.
 TEST_F(DocSettingsTest, PlacesAndWeatherAreTakenOnlyWithinTheirDialogsRanges)
 {
     const double longitude = (180.0 + 59.0 / 60.0 + 59.0 / 3600.0) * kDegToRad;
@@ -465,9 +466,10 @@ TEST_F(DocSettingsTest, PlacesAndWeatherAreTakenOnlyWithinTheirDialogsRanges)
         int unit;
         bool taken;
     } weather[] = {
-        { "Temp", -272.5, 0, true },   { "Temp", -273.0, 0, false },  { "Temp", 999.0, 0, true },
-        { "Temp", 999.5, 0, false },   { "Temp", -459.0, 1, true },   { "Temp", -459.4, 1, false },
-        { "Temp", -999.5, 1, false },  { "Temp", 999.0, 1, true },    { "Temp", -1e308, 0, false },
+        { "Temp", -273.14, 0, true },  { "Temp", -273.15, 0, false }, { "Temp", -300.0, 0, false },
+        { "Temp", 999.0, 0, true },    { "Temp", 999.5, 0, false },   { "Temp", -459.66, 1, true },
+        { "Temp", -459.67, 1, false }, { "Temp", -500.0, 1, false },  { "Temp", -999.5, 1, false },
+        { "Temp", 999.0, 1, true },    { "Temp", -1e308, 0, false },
         { "Pressure", 0.0, 0, true },  { "Pressure", -0.001, 0, false }, { "Pressure", 9999.0, 1, true },
         { "Pressure", 9999.5, 1, false }, { "Pressure", 2147483647.0, 0, false },
     };
