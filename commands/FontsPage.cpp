@@ -2,10 +2,9 @@
 
 #include "FontPreviewCtrl.h"
 #include "OrbeluneDoc.h"
-#include "QtFont.h"
+#include "WindowUtilities.h"
 
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -163,12 +162,11 @@ void CFontsPage::ChooseFont(int item)
         return;
     const int dpi = m_devices.DotsPerInch(m_scheme);
     const SLogFont current = ToDocumentFont(m_fonts[Index(item, m_scheme)], dpi);
-    QFontDialog dialog(ToQFont(current), this);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    SLogFont chosen = current;
+    if (!PickFont(&chosen, m_scheme == FontSchemeScreen, this) || !IsValidFont(chosen))
         return;
-    SLogFont chosen = FromQFont(dialog.selectedFont(), m_devices.screenDpi);
-    if (!IsValidFont(chosen))
+    // Unchanged, the page keeps its font as it was, height and all.
+    if (chosen == current)
         return;
     m_fonts[Index(item, m_scheme)] = ToPageFont(chosen, dpi);
     ShowFonts();

@@ -7,11 +7,9 @@
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
 #include "WindowUtilities.h"
-#include "QtFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -346,12 +344,12 @@ void CPageSetupFontsPage::ChooseFont(int item)
     if (item < 0 || item >= kItems)
         return;
     const std::size_t index = static_cast<std::size_t>(item);
-    QFontDialog dialog(ToQFont(ToDocumentFont(m_fonts[index], m_devices.printerDpi)), this);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    const SLogFont current = ToDocumentFont(m_fonts[index], m_devices.printerDpi);
+    SLogFont chosen = current;
+    if (!PickFont(&chosen, false, this) || !IsValidFont(chosen))
         return;
-    const SLogFont chosen = FromQFont(dialog.selectedFont(), m_devices.screenDpi);
-    if (!IsValidFont(chosen))
+    // Unchanged, the page keeps its font as it was, height and all.
+    if (chosen == current)
         return;
     m_fonts[index] = ToPageFont(chosen, m_devices.printerDpi);
     ShowFonts();

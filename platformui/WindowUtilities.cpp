@@ -26,6 +26,30 @@ QFont DeviceFont(const QPaintDevice* device, const SLogFont& font)
     return ToQFont(font, device ? device->logicalDpiY() : 96);
 }
 
+// The stored font after the chooser's OK. The chooser shows a face that is
+// not installed as one that is, often in another style, so what it hands
+// back is taken only where the user changed it: the face with its style,
+// the size and each effect apart. What the user left as the chooser showed
+// it stays as it was stored.
+SLogFont ChosenFont(const SLogFont& stored, const QFont& shown, const QFont& chosen)
+{
+    const SLogFont picked = FromQFont(chosen);
+    SLogFont result = stored;
+    if (chosen.family() != shown.family() || chosen.weight() != shown.weight()
+        || chosen.italic() != shown.italic()) {
+        result.lfFaceName = picked.lfFaceName;
+        result.lfWeight = picked.lfWeight;
+        result.lfItalic = picked.lfItalic;
+    }
+    if (chosen.pointSize() != shown.pointSize())
+        result.lfHeight = picked.lfHeight;
+    if (chosen.underline() != shown.underline())
+        result.lfUnderline = picked.lfUnderline;
+    if (chosen.strikeOut() != shown.strikeOut())
+        result.lfStrikeOut = picked.lfStrikeOut;
+    return result;
+}
+
 } // namespace
 
 void LoadCustomColors()
@@ -75,9 +99,13 @@ bool PickColor(COLORREF* color, QWidget* parent)
 bool PickFont(SLogFont* font, bool /*screen*/, QWidget* parent)
 {
     QFontDialog dialog(ToQFont(*font), parent);
+    // The program's own dialog, as for the colours, so that it behaves the
+    // same on every desktop.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    *font = FromQFont(dialog.selectedFont());
+    *font = ChosenFont(*font, shown, dialog.selectedFont());
     return true;
 }
 

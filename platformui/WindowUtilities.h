@@ -30,9 +30,11 @@ void LoadCustomColors();
 void SaveCustomColors();
 
 // The font chooser, on a copy of *font; on OK the chosen face, size in points
-// and style replace *font and the result is true. `screen` says which scheme
-// the font belongs to; since sizes are points for the screen and the printer
-// alike, both choose the same way.
+// and style replace *font and the result is true. Only what the user changed
+// in the chooser is taken: OK without a change leaves *font exactly as it was,
+// even when its face is not installed and the chooser showed another. `screen`
+// says which scheme the font belongs to; since sizes are points for the screen
+// and the printer alike, both choose the same way.
 bool PickFont(SLogFont* font, bool screen, QWidget* parent = nullptr);
 
 // The vertical resolution of the default printer, dots per inch; 0 when there

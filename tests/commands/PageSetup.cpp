@@ -9,8 +9,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,36 @@ TEST_F(PageSetupTest, FontsAreEditedInPrinterDots)
     EXPECT_EQ(page.m_fonts[0].lfHeight, -83);
     page.StoreTo(*m_doc);
     EXPECT_EQ(m_doc->m_pageTitleFont.lfHeight, 10);
+}
+
+// The font chooser accepted without a change leaves each printed font
+// exactly as it was, the built-in "Tahoma" in bold too where that face is not
+// installed.
+TEST_F(PageSetupTest, TheFontChooserAcceptedWithoutAChangeKeepsTheStoredFont)
+{
+    SLogFont COrbeluneDoc::*const members[] = {&COrbeluneDoc::m_pageTitleFont, &COrbeluneDoc::m_pageNoteTextFont,
+                                               &COrbeluneDoc::m_pageHeadingFont, &COrbeluneDoc::m_pageOtherTextFont};
+    const int buttons[] = {4820, 4620, 4411, 4633};
+    for (std::size_t item = 0; item < std::size(buttons); ++item) {
+        SCOPED_TRACE(item);
+        Reset();
+        m_doc->m_pageHeadingFont.lfItalic = true;
+        const SLogFont before = m_doc.get()->*members[item];
+        bool chooserShown = false;
+        ASSERT_TRUE(Run([&](CFixedPropertySheet& sheet) {
+            ClickTab(sheet, 3);
+            WhenDialogOpens([&](QDialog& dialog) {
+                chooserShown = qobject_cast<QFontDialog*>(&dialog) != nullptr;
+                auto* box = dialog.findChild<QDialogButtonBox*>();
+                ASSERT_NE(box, nullptr);
+                box->button(QDialogButtonBox::Ok)->click();
+            });
+            static_cast<QAbstractButton*>(sheet.Page(3)->Control(buttons[item]))->click();
+            PressOk(sheet);
+        }));
+        EXPECT_TRUE(chooserShown);
+        EXPECT_EQ(m_doc.get()->*members[item], before);
+    }
 }
 
 TEST_F(PageSetupTest, GeneralPageKeepsLineBreaksAndTheOutputChoice)

@@ -24,6 +24,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -454,6 +455,54 @@ TEST_F(CSheetTest, OkWithoutChangesWritesTheSameFontsBack)
         for (const SFontRow& row : def.fonts) {
             EXPECT_EQ((m_doc.get()->*row.member)[0].lfHeight, 9) << def.caption;
             EXPECT_EQ((m_doc.get()->*row.member)[1].lfHeight, 7) << def.caption;
+        }
+    }
+}
+
+// The font chooser accepted without a change leaves the stored font exactly
+// as it was (face, weight, size), even when its face is not installed and the
+// chooser shows another in its place: every font item of every sheet, in both
+// schemes, the built-in font and a bold italic face that no machine has.
+TEST_F(CSheetTest, TheFontChooserAcceptedWithoutAChangeKeepsTheStoredFont)
+{
+    const SFontDevices devices {96, 600};
+    SLogFont missing;
+    missing.lfHeight = 11;
+    missing.lfWeight = 700;
+    missing.lfItalic = true;
+    missing.lfFaceName = QStringLiteral("Orbelune Missing Face");
+    ASSERT_FALSE(QFontDatabase::hasFamily(missing.lfFaceName));
+    for (const SSettingsSheet& def : SettingsSheets()) {
+        for (const SFontRow& row : def.fonts) {
+            for (int scheme = 0; scheme < kFontSchemeCount; ++scheme) {
+                for (const bool builtIn : {true, false}) {
+                    SCOPED_TRACE(std::string(def.caption) + " " + row.label + " scheme " + std::to_string(scheme)
+                                 + (builtIn ? " built-in" : " missing face"));
+                    Reset();
+                    SLogFont* fonts = m_doc.get()->*row.member;
+                    if (!builtIn)
+                        fonts[scheme] = missing;
+                    const SLogFont before[kFontSchemeCount] = {fonts[0], fonts[1]};
+                    bool chooserShown = false;
+                    WhenSheetOpens([&](CFixedPropertySheet& sheet) {
+                        const int fontsPage = sheet.PageCount() - 1;
+                        ClickTab(sheet, fontsPage);
+                        ChooseScheme(sheet, fontsPage, scheme);
+                        WhenDialogOpens([&](QDialog& dialog) {
+                            chooserShown = qobject_cast<QFontDialog*>(&dialog) != nullptr;
+                            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                            ASSERT_NE(buttons, nullptr);
+                            buttons->button(QDialogButtonBox::Ok)->click();
+                        });
+                        static_cast<QAbstractButton*>(ControlOn(sheet, fontsPage, row.buttonId))->click();
+                        PressOk(sheet);
+                    });
+                    ASSERT_TRUE(RunSettingsSheet(def.commandId, SSheetHost {*m_doc, m_view.get(), nullptr, false, devices}));
+                    EXPECT_TRUE(chooserShown);
+                    EXPECT_EQ(fonts[0], before[0]);
+                    EXPECT_EQ(fonts[1], before[1]);
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixedPropertySheet.h"
+#include "LogFont.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 #include "TestSupport.h"
@@ -19,6 +20,15 @@ class QDialog;
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Readable font records in test failures: face, size in points, weight and
+// the effects.
+inline void PrintTo(const SLogFont& font, std::ostream* out)
+{
+    *out << '"' << font.lfFaceName.toStdString() << "\" " << font.lfHeight << " weight " << font.lfWeight
+         << (font.lfItalic ? " italic" : "") << (font.lfUnderline ? " underline" : "")
+         << (font.lfStrikeOut ? " strikeout" : "");
 }
 
 // A document with the built-in settings, preferences, colours and fonts at a

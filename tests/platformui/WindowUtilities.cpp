@@ -5,11 +5,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+// Readable font records in test failures.
+void PrintTo(const SLogFont& font, std::ostream* out)
+{
+    *out << '"' << font.lfFaceName.toStdString() << "\" " << font.lfHeight << " weight " << font.lfWeight
+         << (font.lfItalic ? " italic" : "") << (font.lfUnderline ? " underline" : "")
+         << (font.lfStrikeOut ? " strikeout" : "");
+}
 
 namespace {
 
@@ -93,6 +107,92 @@ TEST(WindowUtilities, CustomColoursAreKeptEvenWhenTheChooserIsCancelled)
     });
     EXPECT_TRUE(PickColor(&color));
     EXPECT_EQ(color, RGB(200, 100, 50));
+}
+
+// The font chooser takes only what the user changed in it. A face that is
+// not installed is shown as another face in another style; OK without a
+// change keeps the stored font exactly, a new size alone keeps the face and
+// style, and a new face comes with the style the chooser shows for it.
+// (The face name is made up, so that no machine has it.)
+TEST(WindowUtilities, TheFontChooserTakesOnlyWhatTheUserChanged)
+{
+    SLogFont missing;
+    missing.lfHeight = 9;
+    missing.lfWeight = 700;
+    missing.lfItalic = true;
+    missing.lfFaceName = QStringLiteral("Orbelune Missing Face");
+    ASSERT_FALSE(QFontDatabase::hasFamily(missing.lfFaceName));
+    ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")));
+
+    struct SCase {
+        const char* what;
+        std::function<void(QFontDialog&)> change;
+        bool accept;
+        // The stored font expected from the one before and what the chooser
+        // handed back.
+        std::function<SLogFont(SLogFont, const QFont&)> expected;
+    };
+    const SCase cases[] = {
+        {"OK without a change", [](QFontDialog&) {}, true, [](SLogFont f, const QFont&) { return f; }},
+        {"Cancel after a change",
+         [](QFontDialog& chooser) { chooser.setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20)); }, false,
+         [](SLogFont f, const QFont&) { return f; }},
+        {"a new size",
+         [](QFontDialog& chooser) {
+             QFont font = chooser.currentFont();
+             font.setPointSize(14);
+             chooser.setCurrentFont(font);
+         },
+         true,
+         [](SLogFont f, const QFont&) {
+             f.lfHeight = 14;
+             return f;
+         }},
+        {"underlined",
+         [](QFontDialog& chooser) {
+             QFont font = chooser.currentFont();
+             font.setUnderline(true);
+             chooser.setCurrentFont(font);
+         },
+         true,
+         [](SLogFont f, const QFont&) {
+             f.lfUnderline = true;
+             return f;
+         }},
+        {"a new face",
+         [](QFontDialog& chooser) {
+             QFont font(QStringLiteral("DejaVu Serif"));
+             font.setPointSize(chooser.currentFont().pointSize());
+             chooser.setCurrentFont(font);
+         },
+         true,
+         [](SLogFont f, const QFont& chosen) {
+             // The face with the style the chooser shows for it.
+             f.lfFaceName = QStringLiteral("DejaVu Serif");
+             f.lfWeight = chosen.weight();
+             f.lfItalic = chosen.italic();
+             return f;
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SLogFont font = missing;
+        bool shown = false;
+        QFont chosen;
+        QTimer::singleShot(0, [&c, &shown, &chosen] {
+            auto* chooser = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            shown = true;
+            c.change(*chooser);
+            auto* buttons = chooser->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            buttons->button(c.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            chosen = chooser->selectedFont();
+        });
+        EXPECT_EQ(PickFont(&font, true), c.accept);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(font, c.expected(missing, chosen));
+    }
 }
 
 TEST(WindowUtilities, AWindowsPictureGoesToTheClipboard)
