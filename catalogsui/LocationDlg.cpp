@@ -118,6 +118,10 @@ void CLocationDlg::StoreNewRecord(int replace)
 
 bool CLocationDlg::WriteRecords()
 {
+    // A list whose places were all deleted leaves the file as it was, so the
+    // places are there again the next time the dialog opens.
+    if (m_records.Count() == 0)
+        return true;
     return WriteLocationsFile(m_records.Records(), m_records.Count());
 }
 

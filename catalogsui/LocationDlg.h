@@ -20,8 +20,9 @@ struct SLocationSet {
 
 // The user's list of places ("Locations.dat") with find, edit, add and
 // delete, the home place and the three sites beside it, and any listed place
-// made the home place or a site. OK writes the list when it changed and makes
-// the selected place the current one; the caller takes Places() then.
+// made the home place or a site. OK writes the list when it changed (a list
+// emptied of every place is not written: the file keeps its places) and
+// makes the selected place the current one; the caller takes Places() then.
 //
 // The list is in plain code-unit order of the names (capitals before small
 // letters); searches ignore case.

@@ -65,6 +65,16 @@ protected:
     SLocationSet m_places;
 };
 
+// The dialog's OK button, as the user presses it; null when there is none.
+QPushButton* OkButton(const QDialog& dlg)
+{
+    for (QPushButton* button : dlg.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("OK"))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(LocationDlgTest, ListsByCodeUnitsSelectsTheCurrentPlaceAndTakesTheChoice)
@@ -166,28 +176,43 @@ TEST_F(LocationDlgTest, AFailedWriteKeepsTheDialogOpenWithTheEdits)
     EXPECT_EQ(Names(FileRecords()), dlg.ListNames());
 }
 
+// Deleting every place and pressing OK keeps the file as it was: the places
+// are listed again the next time the dialog opens, and nothing is said.
 TEST_F(LocationDlgTest, DeletingSelectsTheNextAndAnEmptyListChangesNothing)
 {
     CMessageRecorder messages;
-    CLocationDlg dlg(m_places, 0);
-    dlg.List()->setCurrentRow(3);
-    dlg.OnDelete();
-    EXPECT_EQ(dlg.Selected(), 2); // the last went, the new last
-    dlg.List()->setCurrentRow(0);
-    dlg.OnDelete();
-    EXPECT_EQ(dlg.List()->currentItem()->text(), QStringLiteral("Paris"));
-    dlg.OnDelete();
-    dlg.OnDelete();
-    EXPECT_EQ(dlg.List()->count(), 0);
-    // Nothing to edit, delete or set.
-    dlg.OnEdit();
-    dlg.OnDelete();
-    dlg.OnSetPlace(0);
-    EXPECT_EQ(dlg.Places().home.m_name, "Paris");
-    dlg.accept();
-    EXPECT_EQ(dlg.Places().current.m_name, "Zurich");
-    EXPECT_TRUE(FileRecords().empty());
+    const QByteArray before = ReadBytes(GetLocationsFilePath(false));
+    ASSERT_EQ(before.size(), 4 + 118 * 4);
+    {
+        CLocationDlg dlg(m_places, 0);
+        dlg.show();
+        dlg.List()->setCurrentRow(3);
+        dlg.DeleteButton()->click();
+        EXPECT_EQ(dlg.Selected(), 2); // the last went, the new last
+        dlg.List()->setCurrentRow(0);
+        dlg.DeleteButton()->click();
+        EXPECT_EQ(dlg.List()->currentItem()->text(), QStringLiteral("Paris"));
+        dlg.DeleteButton()->click();
+        dlg.DeleteButton()->click();
+        EXPECT_EQ(dlg.List()->count(), 0);
+        EXPECT_TRUE(dlg.IsModified());
+        // Nothing to edit, delete or set.
+        dlg.EditButton()->click();
+        dlg.DeleteButton()->click();
+        dlg.SetPlaceButton(0)->click();
+        EXPECT_EQ(dlg.Places().home.m_name, "Paris");
+        QPushButton* ok = OkButton(dlg);
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.Places().current.m_name, "Zurich");
+    }
+    EXPECT_EQ(ReadBytes(GetLocationsFilePath(false)), before);
     EXPECT_TRUE(messages.Messages().empty());
+    CLocationDlg again(m_places, 0);
+    EXPECT_EQ(again.ListNames(), (QStringList{QStringLiteral("Boulder"), QStringLiteral("Paris"),
+                                              QStringLiteral("Zurich"), QStringLiteral("auckland")}));
 }
 
 TEST(LocPropsDlg, RangesAndTheLatitudeLimit)
