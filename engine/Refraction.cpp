@@ -16,6 +16,13 @@ constexpr double kZenithOffsetArcmin = 0.001351522028;
 constexpr double kStandardMillibars = 1010.0;
 constexpr double kStandardKelvin = 283.0;
 constexpr double kCelsiusToKelvin = 273.0;
+// The weather's scale of the standard refraction is held to this: no air at
+// the ground comes near it (the coldest and densest on record, about -40 deg C
+// at 1084 mbar, gives 1.30), and below 1.9 the apparent altitude keeps rising
+// with the true one. A near-absolute-zero temperature or a pressure of
+// thousands of millibars, which the weather values can hold, would otherwise
+// scale it hundreds of times and lift points far below the horizon above it.
+constexpr double kMaxWeatherScale = 1.5;
 
 // Below the horizon the formula first keeps growing as the altitude falls,
 // up to 56.9' at an apparent -1.696 deg (where h + 4.4 = sqrt(7.31)); from
@@ -60,8 +67,12 @@ double StandardRefractionArcmin(double degrees)
 double RefractionAtApparentAltitude(double h, double celsius, double millibars)
 {
     const double arcmin = StandardRefractionArcmin(h * kRadToDeg);
-    const double r = arcmin * kArcminToRad * (millibars / kStandardMillibars)
-                   * (kStandardKelvin / (kCelsiusToKelvin + celsius));
+    const double scale = (millibars / kStandardMillibars) * (kStandardKelvin / (kCelsiusToKelvin + celsius));
+    // No scale at all (absolute zero or colder by the formula's 273) means
+    // no air to bend the light.
+    if (!std::isfinite(scale) || scale <= 0.0)
+        return 0.0;
+    const double r = arcmin * kArcminToRad * std::min(scale, kMaxWeatherScale);
     return std::isfinite(r) ? r : 0.0;
 }
 

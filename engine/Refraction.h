@@ -2,7 +2,9 @@
 
 // Atmospheric refraction near the horizon by Bennett's formula (Bennett 1982,
 // about 0.07' above 5 deg), scaled for the temperature in degrees Celsius and
-// the pressure in millibars. Angles are radians.
+// the pressure in millibars. Angles are radians. The weather's scale is held
+// to at most 1.5 (beyond any air at the ground) and to none for a temperature
+// at or below -273 deg C.
 //
 // Below the horizon the formula holds down to an apparent altitude of
 // -1.696 deg (a true one of -2.64 deg at 10 deg C and 1010 mbar), where the
@@ -10,8 +12,7 @@
 // at -4.4 deg and means nothing. There the refraction tapers smoothly to none
 // at an apparent -4.4 deg, and below that no refraction applies: a point far
 // below the horizon keeps its true altitude, and apparent and true altitude
-// stay continuous and rising (for any weather that scales the refraction by
-// less than 1.9, that is, any real weather).
+// stay continuous and rising for every weather.
 
 // The refraction of a point seen at the apparent altitude h: its true altitude
 // is h minus this. Exactly 0 at the zenith and at and below -4.4 deg.

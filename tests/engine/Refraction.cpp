@@ -98,6 +98,34 @@ TEST(Refraction, ApparentAltitudeRisesSmoothlyWithTheTrueOne)
     }
 }
 
+TEST(Refraction, AbsurdWeatherKeepsTheHorizon)
+{
+    // The weather values can hold a temperature a hair above absolute zero or
+    // a pressure of thousands of millibars. Such weather scaled the refraction
+    // hundreds of times and put Crux, 10 degrees below the horizon at Denver,
+    // above it. Its refraction is now that of the densest air there is: the
+    // apparent altitude still rises with the true one, lifts by at most 1.5
+    // times the greatest standard refraction, and below -4.4 deg not at all.
+    struct Weather { double celsius; double millibars; };
+    const double largest = 1.5 * 56.9 * kArcminToRad;
+    for (const Weather w : {Weather{-272.0, 1010.0}, Weather{10.0, 9999.0}, Weather{-272.9, 9999.0},
+                            Weather{-273.1, 1010.0}, Weather{-999.0, 1010.0}}) {
+        double previous = -90.0 * kDegToRad;
+        for (double degrees = -12.0; degrees <= 10.0; degrees += 0.001) {
+            const double trueAltitude = degrees * kDegToRad;
+            double apparent = trueAltitude;
+            Refraction(apparent, w.celsius, w.millibars);
+            ASSERT_GE(apparent, trueAltitude) << degrees << " " << w.celsius << " " << w.millibars;
+            ASSERT_LE(apparent - trueAltitude, largest) << degrees << " " << w.celsius << " " << w.millibars;
+            ASSERT_GT(apparent, previous) << degrees << " " << w.celsius << " " << w.millibars;
+            if (degrees < -4.4) {
+                ASSERT_EQ(apparent, trueAltitude) << degrees << " " << w.celsius << " " << w.millibars;
+            }
+            previous = apparent;
+        }
+    }
+}
+
 TEST(Refraction, WeatherUnits)
 {
     EXPECT_DOUBLE_EQ(FahrenheitToCelsius(50.0), 10.0);
