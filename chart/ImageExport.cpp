@@ -159,8 +159,15 @@ void COrbeluneView::ReleaseExportBuffer()
 
 void COrbeluneView::OnMapCopy()
 {
-    // The chart as it stands on the screen: the back buffer, not a new render.
-    if (m_buffer.isNull() || m_bufferWidth <= 0 || m_bufferHeight <= 0)
+    // The chart as it stands on the screen. A paint of the whole view draws a
+    // new chart straight into the window and leaves the back buffer behind
+    // (a just made buffer holds nothing at all): the same chart is then
+    // rendered into the buffer, here and only here, so that the drag and the
+    // first chart pay nothing for the copy. A render asked for and not yet
+    // painted is left asked for: the window still shows it at its next paint.
+    if (m_doc == nullptr || m_buffer.isNull() || m_bufferWidth <= 0 || m_bufferHeight <= 0)
         return;
+    if (m_bufferStale || m_needsRender)
+        RenderIntoBuffer();
     QGuiApplication::clipboard()->setImage(m_buffer.copy(0, 0, m_bufferWidth, m_bufferHeight));
 }

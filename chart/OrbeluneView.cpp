@@ -312,9 +312,7 @@ void COrbeluneView::OnDraw(QPainter& painter)
                 painter.restore();
                 m_bufferStale = true;
             } else {
-                QPainter bufferPainter(&m_buffer);
-                RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
-                m_bufferStale = false;
+                RenderIntoBuffer();
             }
             if (m_logRenders && rendering)
                 std::fprintf(stderr, "render %lld.%03lld ms\n", timer.nsecsElapsed() / 1000000,
@@ -328,6 +326,13 @@ void COrbeluneView::OnDraw(QPainter& painter)
             m_renderListener();
     }
     m_needsRender = false;
+}
+
+void COrbeluneView::RenderIntoBuffer()
+{
+    QPainter bufferPainter(&m_buffer);
+    RenderChart(bufferPainter, m_bufferWidth, m_bufferHeight);
+    m_bufferStale = false;
 }
 
 void COrbeluneView::RenderToImage(QImage& image)

@@ -228,7 +228,9 @@ public:
     bool SaveAsImage(const QString& path);
     void ReleaseExportBuffer();
     const QImage& ExportBuffer() const { return m_exportBuffer; }
-    // Puts the chart shown on the screen (the back buffer) on the clipboard.
+    // Puts the chart shown on the screen on the clipboard: the back buffer,
+    // rendered first when the window's paint drew the chart straight into
+    // the window and left the buffer behind.
     void OnMapCopy();
     // The client size the screen back buffer was last made for.
     QSize BufferSize() const { return {m_bufferWidth, m_bufferHeight}; }
@@ -297,6 +299,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Renders the screen chart into the back buffer, which then holds it.
+    void RenderIntoBuffer();
+
     // The steps of RenderChart, in their order.
     void LayOutChartArea(QPainter& painter, int width, int height);
     void LayOutPage(QPainter& painter);
