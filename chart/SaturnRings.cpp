@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,19 +86,31 @@ void SRingShape::Draw(QPainter& painter, bool farHalf, bool flipX, bool flipY, i
                       double outerFactor, double innerFactor, double pixelsPerMm)
 {
     BuildHalfBand(farHalf, flipX, flipY, centreX, centreY, outerFactor, innerFactor);
-    const bool printing = IsPrinting(painter);
-    const int paperWidth = TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5);
     const QColor color = ToQColor(m_color);
+    const int count = static_cast<int>(m_polygon.size());
     painter.save();
-    painter.setPen(printing ? QPen(Qt::black, paperWidth) : QPen(color, 1));
     painter.setBrush(color);
-    painter.drawPolygon(m_polygon.data(), static_cast<int>(m_polygon.size()));
-    if (!farHalf && printing) {
-        const int n = m_halfCount;
-        painter.setPen(QPen(color, paperWidth));
-        painter.drawLine(m_polygon[static_cast<std::size_t>(n - 1)], m_polygon[static_cast<std::size_t>(n)]);
-        painter.drawLine(m_polygon[static_cast<std::size_t>(2 * n - 1)], m_polygon[0]);
+    if (!IsPrinting(painter)) {
+        painter.setPen(QPen(color, 1));
+        painter.drawPolygon(m_polygon.data(), count);
+        painter.restore();
+        return;
     }
+    // On paper the band is outlined in black along its two edges only, never
+    // across its cut ends, where the near half meets the far half: a black
+    // line drawn there and painted over in the ring colour would still leave
+    // its anti-aliased fringe as a dark seam. The band is filled with a pen of
+    // the ring colour as wide as the outline, so that the two halves overlap
+    // at their cut and no sky shows between them; the outline then covers
+    // that pen along the edges, its square caps closing the corners.
+    const int width = std::max(TruncToInt(kPaperOutlineMm * pixelsPerMm + 0.5), 1);
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.drawPolygon(m_polygon.data(), count);
+    const int n = m_halfCount;
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(m_polygon.data(), n);
+    painter.drawPolyline(m_polygon.data() + n, count - n);
     painter.restore();
 }
 

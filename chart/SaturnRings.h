@@ -36,11 +36,12 @@ struct SRingShape {
     SRingShape();
 
     // The far half of the band from outerFactor to innerFactor of the outer
-    // edge, centred on (centreX, centreY).
+    // edge, centred on (centreX, centreY). On paper both halves are outlined
+    // in black along the band's edges but not across their cut ends, so that
+    // no line shows where the near half meets the far half.
     void DrawFilled(QPainter& painter, bool flipX, bool flipY, int centreX, int centreY, double outerFactor,
                     double innerFactor, double pixelsPerMm);
-    // The near half; on paper its two cut edges are painted over in the ring
-    // colour so that no outline shows where it meets the far half.
+    // The near half, outlined on paper as the far half is.
     void DrawFilledOutlined(QPainter& painter, bool flipX, bool flipY, int centreX, int centreY,
                             double outerFactor, double innerFactor, double pixelsPerMm);
 

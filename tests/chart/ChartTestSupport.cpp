@@ -4,6 +4,9 @@
 #include "Obliquity.h"
 #include "SiderealTime.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 SChartFixture::SChartFixture()
 {
     doc.SetDefaults();
@@ -45,4 +48,20 @@ void HideAllLines(COrbeluneDoc& doc)
 {
     doc.m_linesEquGrid = doc.m_linesCelEqu = doc.m_linesHorGrid = doc.m_linesHor = false;
     doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
+}
+
+QString PdfTool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+bool RunPdfTool(const QString& program, const QStringList& arguments, QByteArray* out)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    if (out != nullptr)
+        *out = process.readAllStandardOutput();
+    return true;
 }

@@ -3,7 +3,10 @@
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,6 +41,12 @@ struct SLayerBench {
 // Every grid and great circle of the four coordinate systems off, so that a
 // chart test sees only the lines it turns on.
 void HideAllLines(COrbeluneDoc& doc);
+
+// A tool of poppler-utils (which `make test` installs) by its name, such as
+// "pdftoppm"; empty when it is missing.
+QString PdfTool(const char* name);
+// Runs a tool to its end, its standard output into `out`; false when it failed.
+bool RunPdfTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
 
 // Degrees to radians.
 constexpr double Deg(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }
