@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double kMillimetresPerInch = 25.4;
+
 // The information box's line gap: 15 % of a line of other text.
 constexpr double kLineGapShare = 0.15;
 // A line of the information panel and the key's label rows: 115 % of a line.
@@ -25,6 +27,12 @@ constexpr double kInfoDivider2 = 0.67;
 int DeviceMargin(double inches, int offset, int dpi)
 {
     return std::max(0, TruncToInt((inches - static_cast<double>(offset) / dpi) * dpi));
+}
+
+// The smallest printed chart's side in printer pixels, at least one.
+int SmallestChartPixels(int dpi)
+{
+    return std::max(1, static_cast<int>(std::ceil(kSmallestPrintedChartMm / kMillimetresPerInch * dpi)));
 }
 
 // A text box of the full width: the wrapped text's height plus an inset
@@ -126,7 +134,19 @@ bool MarginsLeaveRoom(const SPageInput& in)
         - DeviceMargin(in.marginRight, in.physicalOffset.x(), dpiX);
     const int height = in.page.height() - DeviceMargin(in.marginTop, in.physicalOffset.y(), dpiY)
         - DeviceMargin(in.marginBottom, in.physicalOffset.y(), dpiY);
-    return width > 0 && height > 0;
+    return width >= SmallestChartPixels(dpiX) && height >= SmallestChartPixels(dpiY);
+}
+
+bool BoxesLeaveRoom(const SPageInput& in)
+{
+    const int dpiX = std::max(in.dpiX, 1);
+    const int dpiY = std::max(in.dpiY, 1);
+    const SPageLayout layout = ComputePageLayout(in);
+    const int boxes = layout.m_titleBox.height() + layout.m_notesBox.height() + layout.m_legendBox.height()
+        + layout.m_infoBox.height();
+    const int width = in.page.width() - layout.m_printMarginLeft - layout.m_printMarginRight;
+    const int height = in.page.height() - layout.m_printMarginTop - layout.m_printMarginBottom - boxes;
+    return width >= SmallestChartPixels(dpiX) && height >= SmallestChartPixels(dpiY);
 }
 
 SPageInput MeasurePage(const COrbeluneDoc& doc, const QPaintDevice& device)

@@ -95,10 +95,22 @@ struct SPageLayout {
 // projection stays finite and its frame is not turned inside out.
 SPageLayout ComputePageLayout(const SPageInput& input);
 
-// Whether the margins leave any room on the paper. Margins that together are
-// as wide or as tall as the paper (a top margin of 30 cm on A4) leave none:
-// such a page would print blank, so the printing commands refuse it.
+// The smallest chart the printing commands print, each way, millimetres: a
+// narrower or shorter strip would show nothing of the sky.
+inline constexpr double kSmallestPrintedChartMm = 10.0;
+
+// Whether the margins leave room on the paper for a chart of the smallest
+// size. Margins that together are as wide or as tall as the paper (a top
+// margin of 30 cm on A4), or nearly, leave none: such a page would print
+// without a chart, so the printing commands refuse it.
 bool MarginsLeaveRoom(const SPageInput& input);
+// Whether the chart keeps the smallest size once the title, notes, legend and
+// information boxes have their room inside the margins. Margins that leave
+// room for the boxes but not for the chart as well (a top margin of 13 cm and
+// a bottom one of 12 cm on A4, with the legend and the information boxes)
+// would print the boxes without a chart, so the printing commands refuse
+// them too.
+bool BoxesLeaveRoom(const SPageInput& input);
 
 // The page input of a printing device for the document's page settings: the
 // printable area, resolution and unprintable border of the printer, and the

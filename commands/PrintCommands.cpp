@@ -41,6 +41,7 @@ constexpr int kViewLegend = 32774;
 constexpr int kMessageCommandFailed = 61705;
 constexpr int kMessageWriteFailed = 16388;
 constexpr int kMessageNoRoomOnPaper = 16396;
+constexpr int kMessageNoRoomForChart = 16398;
 
 struct SImageType {
     const char* filter;
@@ -117,14 +118,21 @@ std::unique_ptr<QPrinter> NewPrinter(bool hasDefaultPrinter, const QString& pdfN
     return printer;
 }
 
-// Whether the document's margins leave room on the printer's paper; when they
-// do not, says so (a blank page is never printed).
+// Whether the document's margins leave the chart room on the printer's paper,
+// beside the title, notes, legend and information boxes; when they do not,
+// says why (a page without a chart is never printed).
 bool CheckMargins(const COrbeluneDoc& doc, const QPrinter& printer, QWidget* parent)
 {
-    if (MarginsLeaveRoom(MeasurePage(doc, printer)))
-        return true;
-    ShowMessage(kMessageNoRoomOnPaper, {}, parent);
-    return false;
+    const SPageInput page = MeasurePage(doc, printer);
+    if (!MarginsLeaveRoom(page)) {
+        ShowMessage(kMessageNoRoomOnPaper, {}, parent);
+        return false;
+    }
+    if (!BoxesLeaveRoom(page)) {
+        ShowMessage(kMessageNoRoomForChart, {}, parent);
+        return false;
+    }
+    return true;
 }
 
 // Prints, and says so when the page could not be printed. The margins are
@@ -202,8 +210,17 @@ void OnFilePrintPreview(CFrameServices& frame, CPrintState& state)
         return;
     QPrintPreviewDialog dialog(&printer, frame.Window());
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    // The preview's own page settings (its orientation, its page setup) and
+    // its Print button come back here: a page they leave without room for the
+    // chart is refused as the commands refuse it; nothing is drawn, and the
+    // preview, which would go on showing the page before, ends.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&view](QPrinter* printer) { PrintChart(view, *printer); });
+                     [&view, &doc, &dialog](QPrinter* printer) {
+                         if (CheckMargins(doc, *printer, &dialog))
+                             PrintChart(view, *printer);
+                         else
+                             QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+                     });
     // Closing the main window while the preview shows only ends the preview.
     frame.SetPreviewMode(true, [&dialog] { dialog.reject(); });
     dialog.exec();

@@ -244,6 +244,111 @@ TEST_F(PrintingTest, MarginsLargerThanThePaperAreRefusedWithAMessage)
     EXPECT_EQ(PdfPages(path), 1);
 }
 
+// The print dialog answered with a PDF file on A4 paper in the given
+// orientation.
+class CPrintToA4 {
+public:
+    CPrintToA4(const QString& path, QPageLayout::Orientation orientation)
+    {
+        m_previous = SetPrintDialogRunner([path, orientation](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(orientation);
+            return true;
+        });
+    }
+    ~CPrintToA4() { SetPrintDialogRunner(m_previous); }
+
+private:
+    PrintDialogRunner m_previous;
+};
+
+// Margins that leave the title, legend and information boxes their room but
+// none for the chart (A4 upright, a top margin of 13 cm and a bottom one of
+// 12 cm) print no page of boxes without a chart: Print and Print preview say
+// why and stop. Without the boxes the same margins leave the chart room.
+TEST_F(PrintingTest, MarginsThatLeaveNoRoomForTheChartBesideTheBoxesAreRefused)
+{
+    constexpr int kMessageNoRoomForChart = 16398;
+    f->doc.m_pageTop = 13.0 / 2.54;
+    f->doc.m_pageBottom = 12.0 / 2.54;
+    f->doc.m_pageTitle = QStringLiteral("Tonight");
+    f->doc.m_pageLegend = true;
+    f->doc.m_pageInfo = true;
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToA4 dialog(path, QPageLayout::Portrait);
+    CMessageRecorder messages;
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoomForChart});
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    messages.Clear();
+    bool previewed = false;
+    AnswerNextDialog([&previewed](QDialog* preview) {
+        previewed = true;
+        preview->reject();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    QCoreApplication::processEvents(); // the answer above finds no dialog
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoomForChart});
+
+    // Without the legend and the information boxes the chart has its room.
+    f->doc.m_pageLegend = false;
+    f->doc.m_pageInfo = false;
+    messages.Clear();
+    frame->Commands().Execute(kFilePrint);
+    EXPECT_TRUE(messages.Ids().empty());
+    EXPECT_EQ(PdfPages(path), 1);
+}
+
+// The preview's own orientation goes through the same check: margins that
+// leave the chart room on an upright A4 page but none on a sideways one end
+// the preview with the message when it is turned, and draw no page.
+TEST_F(PrintingTest, TurningThePreviewSidewaysChecksTheMarginsAgain)
+{
+    constexpr int kMessageNoRoomForChart = 16398;
+    f->doc.m_pageTitle = QStringLiteral("Tonight");
+    f->doc.m_pageLegend = true;
+    f->doc.m_pageInfo = true;
+    // Margins that leave the boxes exactly the height of a sideways A4 page.
+    QPrinter upright(QPrinter::HighResolution);
+    upright.setPageSize(QPageSize(QPageSize::A4));
+    upright.setPageOrientation(QPageLayout::Portrait);
+    const SPageLayout layout = ComputePageLayout(MeasurePage(f->doc, upright));
+    const double boxesInches = static_cast<double>(layout.m_titleBox.height() + layout.m_legendBox.height()
+                                                   + layout.m_infoBox.height())
+        / upright.logicalDpiY();
+    ASSERT_GT(boxesInches, 0.5);
+    f->doc.m_pageTop = f->doc.m_pageBottom = (21.0 / 2.54 - boxesInches) / 2.0;
+
+    // Printed upright first, so that the preview starts upright on A4.
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToA4 dialog(path, QPageLayout::Portrait);
+    CMessageRecorder messages;
+    frame->Commands().Execute(kFilePrint);
+    ASSERT_TRUE(messages.Ids().empty());
+    ASSERT_EQ(PdfPages(path), 1);
+
+    int pagesUpright = -1;
+    bool closedByTheCheck = false;
+    AnswerNextDialog([&](QDialog* preview) {
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(widget, nullptr);
+        pagesUpright = widget->pageCount();
+        widget->setLandscapeOrientation();
+        QCoreApplication::processEvents();
+        closedByTheCheck = !preview->isVisible();
+        preview->reject();
+    });
+    frame->Commands().Execute(kFilePrintPreview);
+    EXPECT_EQ(pagesUpright, 1);
+    EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoomForChart});
+    EXPECT_TRUE(closedByTheCheck);
+    EXPECT_FALSE(frame->IsPreviewMode());
+}
+
 TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)
 {
     f->doc.m_prefsShowPageSetup = 1;

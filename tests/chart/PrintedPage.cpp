@@ -9,9 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,24 +32,6 @@ SPageInput LetterPage()
     in.titleHeight = [](int) { return 100; };
     in.notesHeight = [](int) { return 120; };
     return in;
-}
-
-// The external tools of poppler-utils, which `make test` installs.
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
-// Runs a tool to its end; false when it failed. Its output goes to `out`.
-bool RunTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (out != nullptr)
-        *out = process.readAllStandardOutput();
-    return true;
 }
 
 bool IsDark(QRgb pixel)
@@ -138,9 +118,10 @@ TEST(PageLayout, InsetsRowsAndDividers)
 
 TEST(PageLayout, MarginsThatLeaveNoRoom)
 {
-    // Letter, 11 inches tall: margins that add up to its height leave none.
-    // With an unprintable border of 120 pixels the margins still count from
-    // the paper's edge.
+    // Letter, 11 inches tall at 600 dpi: margins that add up to its height
+    // leave no room, nor do margins that leave a strip narrower than a
+    // centimetre (237 pixels). With an unprintable border of 120 pixels the
+    // margins still count from the paper's edge.
     const struct {
         QPoint offset;
         double top, bottom, left, right;
@@ -149,10 +130,14 @@ TEST(PageLayout, MarginsThatLeaveNoRoom)
         {{0, 0}, 0.5, 0.5, 0.5, 0.5, true},
         {{0, 0}, 30.0 / 2.54, 0.5, 0.5, 0.5, false},
         {{0, 0}, 5.5, 5.5, 0.5, 0.5, false},
-        {{0, 0}, 5.5, 5.49, 0.5, 0.5, true},
+        {{0, 0}, 5.5, 5.1, 0.5, 0.5, true},  // 240 pixels
+        {{0, 0}, 5.5, 5.2, 0.5, 0.5, false}, // 180 pixels
         {{0, 0}, 0.5, 0.5, 4.25, 4.25, false},
+        {{0, 0}, 0.5, 0.5, 3.8, 3.8, true},   // 240 pixels wide
+        {{0, 0}, 0.5, 0.5, 3.85, 3.85, false}, // 180 pixels wide
         {{100, 120}, 5.5, 5.5, 0.5, 0.5, false},
-        {{100, 120}, 5.5, 5.49, 0.5, 0.5, true},
+        {{100, 120}, 5.5, 5.1, 0.5, 0.5, true},
+        {{100, 120}, 5.5, 5.2, 0.5, 0.5, false},
     };
     for (const auto& c : cases) {
         SPageInput in = LetterPage();
@@ -163,6 +148,37 @@ TEST(PageLayout, MarginsThatLeaveNoRoom)
         in.marginLeft = c.left;
         in.marginRight = c.right;
         EXPECT_EQ(MarginsLeaveRoom(in), c.room) << c.top << " " << c.bottom << " " << c.left << " " << c.right;
+    }
+}
+
+// The boxes take their room first: margins that leave room for the title,
+// notes, legend and information boxes (1276 pixels on this page) but less
+// than a centimetre (237 pixels) for the chart beside them leave no room.
+TEST(PageLayout, BoxesThatLeaveTheChartNoRoom)
+{
+    const struct {
+        const char* name;
+        double top, bottom;
+        bool title, notes, legend, info;
+        bool room;
+    } cases[] = {
+        {"half-inch margins, every box", 0.5, 0.5, true, true, true, true, true},
+        {"1800 pixels inside, every box", 4.0, 4.0, true, true, true, true, true},
+        {"some 1440 pixels inside, every box", 4.3, 4.3, true, true, true, true, false},
+        {"some 1440 pixels inside, no legend", 4.3, 4.3, true, true, false, true, true},
+        {"1200 pixels inside, every box", 4.5, 4.5, true, true, true, true, false},
+        {"1200 pixels inside, no box", 4.5, 4.5, false, false, false, false, true},
+        {"no room at all", 5.5, 5.5, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SPageInput in = LetterPage();
+        in.marginTop = c.top;
+        in.marginBottom = c.bottom;
+        in.title = c.title;
+        in.notes = c.notes;
+        in.legend = c.legend;
+        in.info = c.info;
+        EXPECT_EQ(BoxesLeaveRoom(in), c.room) << c.name;
     }
 }
 
@@ -241,9 +257,9 @@ TEST(PrintedPage, InformationPanelTexts)
 // file through Qt's printer, then read back with poppler's tools.
 TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
 {
-    const QString pdftoppm = Tool("pdftoppm");
-    const QString pdftotext = Tool("pdftotext");
-    const QString pdfinfo = Tool("pdfinfo");
+    const QString pdftoppm = PdfTool("pdftoppm");
+    const QString pdftotext = PdfTool("pdftotext");
+    const QString pdfinfo = PdfTool("pdfinfo");
     ASSERT_FALSE(pdftoppm.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty()) << "poppler-utils is missing";
 
     SStartedChart chart;
@@ -265,13 +281,13 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
     EXPECT_TRUE(chart.view.NeedsRender());
 
     QByteArray info;
-    ASSERT_TRUE(RunTool(pdfinfo, {path}, &info));
+    ASSERT_TRUE(RunPdfTool(pdfinfo, {path}, &info));
     EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
         << info.constData();
 
     // The texts are written as they stand: the "&" prints as itself.
     QByteArray textBytes;
-    ASSERT_TRUE(RunTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}, &textBytes));
+    ASSERT_TRUE(RunPdfTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}, &textBytes));
     const QString text = QString::fromUtf8(textBytes);
     for (const char* expected : {"Orion & Taurus", "Winter sky", "Symbols", "Galaxy", "Open cluster",
                                  "Magnitudes", "Location", "Field of view", "Constellation"})
@@ -280,7 +296,7 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
     // At 100 dpi: the chart's frame runs down its left edge, and the chart
     // holds stars (black on the white of a black-and-white printout).
     const int dpi = 100;
-    ASSERT_TRUE(RunTool(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+    ASSERT_TRUE(RunPdfTool(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                    QStringLiteral("-singlefile"), path, folder.filePath(QStringLiteral("page"))}));
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
@@ -324,7 +340,7 @@ TEST(PrintedPage, PrintsOnePageWithFrameTitleAndStars)
 // ends before the next column's symbols (the last before the divider).
 TEST(PrintedPage, LegendCaptionsPrintWholeInTheirColumns)
 {
-    const QString pdftotext = Tool("pdftotext");
+    const QString pdftotext = PdfTool("pdftotext");
     ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils is missing";
     const struct {
         QPageSize::PageSizeId paper;
@@ -346,7 +362,7 @@ TEST(PrintedPage, LegendCaptionsPrintWholeInTheirColumns)
         printer.setPageOrientation(QPageLayout::Portrait);
         ASSERT_TRUE(PrintChart(chart.view, printer));
         QByteArray textBytes;
-        ASSERT_TRUE(RunTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}, &textBytes));
+        ASSERT_TRUE(RunPdfTool(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")}, &textBytes));
         const QString text = QString::fromUtf8(textBytes);
         for (int symbol = 0; symbol < kLegendSymbolCount; ++symbol)
             EXPECT_TRUE(text.contains(LegendSymbolCaption(symbol))) << name << ": "
