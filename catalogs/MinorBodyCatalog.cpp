@@ -7,7 +7,6 @@
 
 #include "TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -61,18 +60,15 @@ bool CMinorBodyCatalog::LooksReadable(const QString& path) const
     // The file's first lines stand for the rest: a file damaged as a whole
     // (cut into another layout, shifted by a column, blanks made tabs) is
     // read now and reported at start-up as before.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    // The lines as the reader takes them, so that a file the reader reads
+    // (one saved as UTF-16, say) is not taken for a damaged one here.
     std::vector<bool> held;
-    while (held.size() < kSampleLines && !file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
+    const bool opened = ForEachTextLineWhile(path, [this, &held](const QByteArray& line) {
         if (!IsBlankLine(line))
             held.push_back(IsRecordLine(line));
-    }
-    return !IsMostlyUnreadable(held);
+        return held.size() < kSampleLines;
+    });
+    return opened && !IsMostlyUnreadable(held);
 }
 
 void CMinorBodyCatalog::Free()

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace {
 
@@ -104,7 +105,90 @@ void CTextLineSplitter::EndLine()
     m_lineStarted = false;
 }
 
+namespace {
+
+// Whether code page 1252 holds every character of `text`.
+bool IsAnsiText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() == u'?' || EncodeCodePoint(c.unicode()) != '?';
+    });
+}
+
+// A line of Unicode text as the readers take it: in code page 1252, one byte
+// a character as the layouts count their columns, when the page holds the
+// line; else in UTF-8, which DecodeAnsi reads, so that nothing is lost.
+QByteArray LineFromText(const QString& line)
+{
+    return IsAnsiText(line) ? EncodeAnsi(line) : line.toUtf8();
+}
+
+// A line of a UTF-8 file (its byte-order mark said so) as LineFromText gives
+// it; bytes that are no UTF-8 stay as they are.
+QByteArray LineFromUtf8(const QByteArray& line)
+{
+    if (IsAscii(line))
+        return line;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(line);
+    return utf8.hasError() ? line : LineFromText(text);
+}
+
+// UTF-16 text turned into the 8-bit lines the readers take (LineFromText),
+// handed to a splitter with their line-end characters, so that the line
+// rules stay the splitter's.
+class CUtf16TextLines {
+public:
+    CUtf16TextLines(QStringConverter::Encoding encoding, CTextLineSplitter& splitter)
+        : m_decoder(encoding), m_splitter(splitter)
+    {
+    }
+
+    void Feed(const QByteArray& bytes)
+    {
+        const QString text = m_decoder.decode(bytes);
+        for (const QChar c : text) {
+            if (c == u'\n' || c == u'\r') {
+                EndLine(static_cast<char>(c.unicode()));
+            } else if (m_line.size() < kMaxTextLine) {
+                // Each character takes a byte at least: the rest of an
+                // overlong line lies past what the splitter keeps.
+                m_line += c;
+            }
+        }
+    }
+
+    void Finish()
+    {
+        const QByteArray last = LineFromText(m_line);
+        m_splitter.Feed(last.constData(), last.size());
+        m_splitter.Finish();
+    }
+
+private:
+    void EndLine(char end)
+    {
+        const QByteArray line = LineFromText(m_line) + end;
+        m_splitter.Feed(line.constData(), line.size());
+        m_line.clear();
+    }
+
+    QStringDecoder m_decoder;
+    CTextLineSplitter& m_splitter;
+    QString m_line;
+};
+
+} // namespace
+
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle)
+{
+    return ForEachTextLineWhile(path, [&handle](const QByteArray& line) {
+        handle(line);
+        return true;
+    });
+}
+
+bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle)
 {
     // The null device is how a catalogue that is to stay empty names its
     // file: it has no lines. Any other device, pipe or socket is refused.
@@ -114,9 +198,28 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
     if (!OpenRegularFile(file, path))
         return false;
 
+    // The byte-order mark, if any, and no byte of it read as text.
+    const QByteArray head = file.peek(3);
+    const bool utf8 = head.startsWith("\xEF\xBB\xBF");
+    if (utf8)
+        file.read(3);
+
+    bool more = true;
+    CTextLineSplitter splitter([&handle, &more, utf8](const QByteArray& line) {
+        if (more)
+            more = handle(utf8 ? LineFromUtf8(line) : line);
+    });
+    std::optional<CUtf16TextLines> utf16;
+    if (head.startsWith("\xFF\xFE")) {
+        file.read(2);
+        utf16.emplace(QStringConverter::Utf16LE, splitter);
+    } else if (head.startsWith("\xFE\xFF")) {
+        file.read(2);
+        utf16.emplace(QStringConverter::Utf16BE, splitter);
+    }
+
     constexpr qint64 kReadBlock = 64 * 1024;
-    CTextLineSplitter splitter(handle);
-    for (;;) {
+    while (more) {
         // No more than the file still holds: a small catalogue costs no
         // block-sized buffer.
         const qint64 want = file.isSequential()
@@ -125,9 +228,15 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
         const QByteArray block = file.read(want);
         if (block.isEmpty())
             break;
-        splitter.Feed(block.constData(), block.size());
+        if (utf16)
+            utf16->Feed(block);
+        else
+            splitter.Feed(block.constData(), block.size());
     }
-    splitter.Finish();
+    if (utf16)
+        utf16->Finish();
+    else
+        splitter.Finish();
     return true;
 }
 

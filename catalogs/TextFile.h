@@ -11,7 +11,9 @@
 // Helpers for the user's fixed-column text catalogues (asteroids, comets,
 // meteor showers). The files are 8-bit text in the Western Windows code page
 // (1252), one record a line, so that files kept by users of the earlier
-// versions and the published orbit lists read unchanged.
+// versions and the published orbit lists read unchanged. A file that an
+// editor saved as UTF-8 or UTF-16 with a byte-order mark reads as the same
+// text (ForEachTextLine); the writers keep to code page 1252.
 
 // The longest line the readers look at. Every field of every layout lies
 // well inside it; the rest of a longer line is dropped, so a hostile file
@@ -28,7 +30,16 @@ inline constexpr char kTextLineEnd[] = "\r\n";
 // lines, and neither has the null device. Returns false when the file cannot
 // be opened or is not a regular file (a named pipe would hold the read until
 // something wrote to it).
+//
+// A byte-order mark at the start says that the text is Unicode: UTF-8, or
+// UTF-16 little- or big-endian. Such text is decoded, and each line is handed
+// on in code page 1252 when that holds every character of it, so that its
+// columns are characters as the layouts count them; a line with a character
+// the code page lacks is handed on in UTF-8 (DecodeAnsi reads it), so that
+// nothing is lost. Without a mark the bytes are the lines.
 bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
+// The same, stopping after the first line for which `handle` returns false.
+bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle);
 
 // The same splitting for bytes that arrive in pieces (a download): Feed the
 // pieces in order, then Finish, and `handle` sees the lines ForEachTextLine

@@ -128,10 +128,10 @@ TEST(ShippedUserFiles, WriteBackByteForByte)
 }
 
 // The shipped text catalogues in the shapes a user's copy may take. Line
-// ends of any kind and blank lines give the same catalogue without a word; a
-// file that is mostly not the catalogue (UTF-16, random bytes, lines of
-// something else) is said to be damaged, once, and gives what it holds of the
-// catalogue.
+// ends of any kind, blank lines and Unicode text with its byte-order mark
+// give the same catalogue without a word; a file that is mostly not the
+// catalogue (UTF-16 without the mark, random bytes, lines of something else)
+// is said to be damaged, once, and gives what it holds of the catalogue.
 TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
 {
     struct SCatalogue {
@@ -167,14 +167,16 @@ TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
         c = static_cast<char>(random());
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("catalogue.txt"));
-    const auto write = [&path](const QByteArray& bytes) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    };
     for (const SCatalogue& catalogue : catalogues) {
+        // Each catalogue has its file, as the user's have: the same damage
+        // of one file is said once.
+        const QString path = folder.filePath(QFileInfo(QString::fromLatin1(catalogue.file)).fileName());
+        const auto write = [&path](const QByteArray& bytes) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            return path;
+        };
         const QByteArray shipped = ReadFileBytes(Shipped(QString::fromLatin1(catalogue.file)));
         const bool header = QByteArray(catalogue.file).startsWith("Meteor");
         CMessageRecorder messages;
@@ -216,7 +218,9 @@ TEST(ShippedUserFiles, LineEndsBlankLinesAndForeignFiles)
             { "CR, LF and CR LF mixed", mixedEnds, count, false },
             { "blank lines between the lines", blankLines, count, false },
             { "a million blank lines", lines.join("\r\n") + QByteArray(1000000, '\n'), count, false },
-            { "UTF-16", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(
+            { "UTF-16 with its mark", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(
+                            QString::fromLatin1(shipped).utf16()), shipped.size() * 2), count, false },
+            { "UTF-16 without a mark", QByteArray(reinterpret_cast<const char*>(
                             QString::fromLatin1(shipped).utf16()), shipped.size() * 2), 0, true },
             { "random bytes", (header ? QByteArray("----\r\n") : QByteArray()) + noise, 0, true },
             { "two lines of text to each record", mostlyForeign, count, true },

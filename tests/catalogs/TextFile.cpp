@@ -1,6 +1,9 @@
 #include "TextFile.h"
 
+#include "TestSupport.h"
+
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,13 @@ std::vector<QByteArray> LinesOf(const QByteArray& content)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
+    std::vector<QByteArray> lines;
+    EXPECT_TRUE(ForEachTextLine(path, [&lines](const QByteArray& line) { lines.push_back(line); }));
+    return lines;
+}
+
+std::vector<QByteArray> LinesOfFile(const QString& path)
+{
     std::vector<QByteArray> lines;
     EXPECT_TRUE(ForEachTextLine(path, [&lines](const QByteArray& line) { lines.push_back(line); }));
     return lines;
@@ -48,6 +58,74 @@ TEST(TextFile, SplitsLinesOfEitherEndAndCutsOverlongOnes)
     EXPECT_TRUE(IsBlankLine(" \t "));
     EXPECT_FALSE(IsBlankLine(" x "));
     EXPECT_FALSE(ForEachTextLine(QStringLiteral("/nonexistent/file.txt"), [](const QByteArray&) {}));
+}
+
+// Windows editors save "Unicode" as UTF-16 with a byte-order mark, others
+// UTF-8 with one: the catalogues so saved give the lines of the code-page
+// file they came from, byte for byte, so their records, columns and names
+// are what the code-page file holds.
+TEST(TextFile, UnicodeTextWithAByteOrderMarkGivesTheCodePageLines)
+{
+    const struct {
+        const char* original;
+        const char* unicode;
+    } cases[] = {
+        {"Asteroids published.txt", "Asteroids UTF-8.txt"},
+        {"Asteroids published.txt", "Asteroids UTF-16LE.txt"},
+        {"Asteroids published.txt", "Asteroids UTF-16BE.txt"},
+        {"Comets published.txt", "Comets UTF-8.txt"},
+        {"Comets published.txt", "Comets UTF-16LE.txt"},
+        {"Comets published.txt", "Comets UTF-16BE.txt"},
+        {"Meteor Showers.txt", "Meteor Showers UTF-8.txt"},
+        {"Meteor Showers.txt", "Meteor Showers UTF-16LE.txt"},
+        {"Meteor Showers.txt", "Meteor Showers UTF-16BE.txt"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<QByteArray> expected = LinesOfFile(UserFixturePath(c.original));
+        ASSERT_GE(expected.size(), 3u) << c.original;
+        EXPECT_EQ(LinesOfFile(UserFixturePath(c.unicode)), expected) << c.unicode;
+    }
+}
+
+// What the code page lacks comes as UTF-8, which DecodeAnsi reads back; the
+// splitter's rules hold for decoded text too.
+TEST(TextFile, UnicodeLinesKeepWhatTheCodePageLacks)
+{
+    const QString text = QStringLiteral(u"Ceres \u8C37\u795E\u661F\r\nJuno \u00E9t\u00E9 \u20AC\rN") + QChar(0)
+        + QStringLiteral(u"L\n") + QString(300, u'x') + QStringLiteral(u"\nlast");
+    const std::vector<QByteArray> expected = {
+        QStringLiteral(u"Ceres \u8C37\u795E\u661F").toUtf8(), "Juno \xE9t\xE9 \x80", "N L",
+        QByteArray(kMaxTextLine, 'x'), "last"};
+    const struct {
+        const char* what;
+        QStringConverter::Encoding encoding;
+    } encodings[] = {
+        {"UTF-8", QStringConverter::Utf8},
+        {"UTF-16LE", QStringConverter::Utf16LE},
+        {"UTF-16BE", QStringConverter::Utf16BE},
+    };
+    for (const auto& e : encodings) {
+        QStringEncoder encoder(e.encoding, QStringConverter::Flag::WriteBom);
+        const QByteArray bytes = encoder.encode(text);
+        EXPECT_EQ(LinesOf(bytes), expected) << e.what;
+    }
+    EXPECT_EQ(DecodeAnsi(expected[0]), QStringLiteral(u"Ceres \u8C37\u795E\u661F"));
+
+    // A file marked as UTF-8 whose line is none keeps the line's bytes.
+    EXPECT_EQ(LinesOf("\xEF\xBB\xBF" "Caf\xE9\r\n\xC3\xA9t\xC3\xA9"),
+              (std::vector<QByteArray>{"Caf\xE9", "\xE9t\xE9"}));
+}
+
+TEST(TextFile, ReadingStopsWhenTheHandlerSaysSo)
+{
+    QTemporaryDir folder;
+    const QString path = WriteTestFile(folder, QStringLiteral("lines.txt"), "one\ntwo\nthree\nfour\n");
+    std::vector<QByteArray> lines;
+    EXPECT_TRUE(ForEachTextLineWhile(path, [&lines](const QByteArray& line) {
+        lines.push_back(line);
+        return lines.size() < 2;
+    }));
+    EXPECT_EQ(lines, (std::vector<QByteArray>{"one", "two"}));
 }
 
 TEST(TextFile, ColumnsOfShortLinesAreBlank)
