@@ -277,7 +277,7 @@ double CAsteroidCatalog::RecordMagnitude(std::size_t i, double r, double delta, 
 }
 
 bool CAsteroidCatalog::ReadFile(const QString& path, std::vector<CAsteroidElems>& records, int& count, int spare,
-                                bool keepLines)
+                                bool keepLines, int* unreadLines)
 {
     records.clear();
     std::vector<bool> keep;
@@ -289,6 +289,8 @@ bool CAsteroidCatalog::ReadFile(const QString& path, std::vector<CAsteroidElems>
     }, keep);
     if (!keep.empty())
         KeepHeldRecords(records, keep);
+    if (unreadLines != nullptr)
+        *unreadLines = UnreadLineCount(keep);
     count = static_cast<int>(records.size());
     if (read)
         records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -308,14 +310,14 @@ QString CAsteroidCatalog::GetPath(bool forWriting)
 }
 
 bool CAsteroidCatalog::Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
-                            int spare)
+                            int spare, int* unreadLines)
 {
-    return ReadFile(path, records, count, spare, true);
+    return ReadFile(path, records, count, spare, true, unreadLines);
 }
 
-bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare)
+bool CAsteroidCatalog::Read(std::vector<CAsteroidElems>& records, int& count, int spare, int* unreadLines)
 {
-    return Read(GetPath(false), records, count, spare);
+    return Read(GetPath(false), records, count, spare, unreadLines);
 }
 
 bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidElems>& records,

@@ -65,13 +65,18 @@ public:
     static QString GetPath(bool forWriting);
 
     // Reads the file into `records`: one record per line (blank lines
-    // skipped), then `spare` new records for an editor to add to; `count` is
-    // the number of records read. A file that cannot be opened shows message
-    // 16387 and gives no records, spare ones included. A file most of whose
-    // lines hold no asteroid shows message 16395 and gives the lines that do.
+    // skipped; a line that holds no asteroid is a record too, which keeps the
+    // line for the writer), then `spare` new records for an editor to add
+    // to; `count` is the number of records read. A file that cannot be opened
+    // shows message 16387 and gives no records, spare ones included. A file
+    // most of whose lines hold no asteroid shows message 16395 (once while it
+    // stays as it is) and gives only the lines that do; `unreadLines`, when
+    // given, receives the number of lines it left out (0 for any other
+    // file), which a write of the records would lose.
     static bool Read(const QString& path, std::vector<CAsteroidElems>& records, int& count,
-                     int spare = 0);
-    static bool Read(std::vector<CAsteroidElems>& records, int& count, int spare = 0);
+                     int spare = 0, int* unreadLines = nullptr);
+    static bool Read(std::vector<CAsteroidElems>& records, int& count, int spare = 0,
+                     int* unreadLines = nullptr);
 
     // Replaces the file by the first `count` records (all of them when count
     // is larger): a record as it was read is written as the line it came
@@ -83,7 +88,7 @@ public:
 private:
     // Read, the file lines kept or dropped.
     static bool ReadFile(const QString& path, std::vector<CAsteroidElems>& records, int& count, int spare,
-                         bool keepLines);
+                         bool keepLines, int* unreadLines = nullptr);
 
     QString DefaultPath() const override;
     bool ReadRecords(const QString& path) override;

@@ -205,7 +205,7 @@ double CCometCatalog::RecordMagnitude(std::size_t i, double r, double delta, dou
 }
 
 bool CCometCatalog::ReadFile(const QString& path, std::vector<CCometElems>& records, int& count, int spare,
-                             bool keepLines)
+                             bool keepLines, int* unreadLines)
 {
     records.clear();
     std::vector<bool> keep;
@@ -217,6 +217,8 @@ bool CCometCatalog::ReadFile(const QString& path, std::vector<CCometElems>& reco
     }, keep);
     if (!keep.empty())
         KeepHeldRecords(records, keep);
+    if (unreadLines != nullptr)
+        *unreadLines = UnreadLineCount(keep);
     count = static_cast<int>(records.size());
     if (read)
         records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
@@ -236,14 +238,14 @@ QString CCometCatalog::GetPath(bool forWriting)
 }
 
 bool CCometCatalog::Read(const QString& path, std::vector<CCometElems>& records, int& count,
-                         int spare)
+                         int spare, int* unreadLines)
 {
-    return ReadFile(path, records, count, spare, true);
+    return ReadFile(path, records, count, spare, true, unreadLines);
 }
 
-bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare)
+bool CCometCatalog::Read(std::vector<CCometElems>& records, int& count, int spare, int* unreadLines)
 {
-    return Read(GetPath(false), records, count, spare);
+    return Read(GetPath(false), records, count, spare, unreadLines);
 }
 
 bool CCometCatalog::Write(const QString& path, const std::vector<CCometElems>& records, int count)

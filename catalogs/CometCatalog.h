@@ -56,17 +56,19 @@ public:
     static QString GetPath(bool forWriting);
 
     // As CAsteroidCatalog::Read and CAsteroidCatalog::Write (a file most of
-    // whose lines hold no comet is reported as damaged).
+    // whose lines hold no comet is reported as damaged, and `unreadLines`
+    // receives the lines left out).
     static bool Read(const QString& path, std::vector<CCometElems>& records, int& count,
-                     int spare = 0);
-    static bool Read(std::vector<CCometElems>& records, int& count, int spare = 0);
+                     int spare = 0, int* unreadLines = nullptr);
+    static bool Read(std::vector<CCometElems>& records, int& count, int spare = 0,
+                     int* unreadLines = nullptr);
     static bool Write(const QString& path, const std::vector<CCometElems>& records, int count);
     static bool Write(const std::vector<CCometElems>& records, int count);
 
 private:
     // Read, the file lines kept or dropped.
     static bool ReadFile(const QString& path, std::vector<CCometElems>& records, int& count, int spare,
-                         bool keepLines);
+                         bool keepLines, int* unreadLines = nullptr);
 
     QString DefaultPath() const override;
     bool ReadRecords(const QString& path) override;

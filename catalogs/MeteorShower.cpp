@@ -126,7 +126,7 @@ QString GetMeteorShowerFilePath(bool forWriting)
 }
 
 bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& records, int& count,
-                          int spare)
+                          int spare, int* unreadLines)
 {
     records.clear();
     std::vector<bool> keep;
@@ -136,15 +136,17 @@ bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& recor
     }, keep);
     if (!keep.empty())
         KeepHeldRecords(records, keep);
+    if (unreadLines != nullptr)
+        *unreadLines = UnreadLineCount(keep);
     count = static_cast<int>(records.size());
     if (read)
         records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
     return read;
 }
 
-bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare)
+bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare, int* unreadLines)
 {
-    return ReadMeteorShowerFile(GetMeteorShowerFilePath(false), records, count, spare);
+    return ReadMeteorShowerFile(GetMeteorShowerFilePath(false), records, count, spare, unreadLines);
 }
 
 bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>& records,

@@ -41,12 +41,16 @@ QString GetMeteorShowerFilePath(bool forWriting);
 // Reads the catalogue: the first line is a header and skipped, every further
 // line is one shower (blank lines are skipped). `records` gets the showers
 // followed by `spare` default records for an editor to add to; `count` is the
-// number of showers. A file that cannot be opened shows message 16387 and
-// gives no showers, spare ones included. A file most of whose lines hold no
-// shower shows message 16395 and gives the lines that do.
+// number of showers. A line that holds no shower is a shower too, which
+// keeps the line for the writer. A file that cannot be opened shows message
+// 16387 and gives no showers, spare ones included. A file most of whose lines
+// hold no shower shows message 16395 (once while it stays as it is) and gives
+// only the lines that do; `unreadLines`, when given, receives the number of
+// lines it left out (0 for any other file).
 bool ReadMeteorShowerFile(const QString& path, std::vector<CMeteorShower>& records, int& count,
-                          int spare = 0);
-bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare = 0);
+                          int spare = 0, int* unreadLines = nullptr);
+bool ReadMeteorShowerFile(std::vector<CMeteorShower>& records, int& count, int spare = 0,
+                          int* unreadLines = nullptr);
 
 // Replaces the catalogue by the header line and the first `count` records
 // (all of them when count is larger); a shower as it was read is written as

@@ -29,14 +29,24 @@ bool WriteUserFile(const QString& path, const QByteArray& bytes);
 // every non-blank line after the first `headerLines` is handed to `take`,
 // which keeps a record made of it and returns whether the line held one.
 // False, after message 16387, when the file cannot be opened. When most lines
-// held no record the file is not what it claims to be: message 16395 is shown
-// and `keep` receives each line's verdict, for KeepHeldRecords; otherwise
-// `keep` is left empty and every record stays.
+// held no record the file is not what it claims to be: `keep` receives each
+// line's verdict, for KeepHeldRecords, and message 16395 is shown, once for
+// as long as the file stays as it is (the file is read again and again: by
+// its editor, after the editor's OK, by the searches); otherwise `keep` is
+// left empty and every record stays, the lines without one too, so that a
+// writer puts them back as they were.
 bool ReadUserCatalogueLines(const QString& path, int headerLines,
                             const std::function<bool(const QByteArray&)>& take, std::vector<bool>& keep);
 
+// The lines a damaged catalogue's reader left out: the false verdicts of
+// `keep` as ReadUserCatalogueLines filled it (0 when it left it empty).
+int UnreadLineCount(const std::vector<bool>& keep);
+
+// A new start: every damaged catalogue is reported again when next read.
+void ForgetSaidDamage();
+
 // Replaces a user's text catalogue by `header` (when not empty) and `count`
 // lines, line i from `line(i)`, each with the catalogues' line end; as
-// WriteUserFile otherwise.
+// WriteUserFile otherwise. Damage found in the file it wrote is new damage.
 bool WriteUserCatalogueLines(const QString& path, const QByteArray& header, std::size_t count,
                              const std::function<QByteArray(std::size_t)>& line);

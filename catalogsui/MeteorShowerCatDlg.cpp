@@ -1,6 +1,7 @@
 #include "MeteorShowerCatDlg.h"
 
 #include "MeteorShowerDataDlg.h"
+#include "UnreadLinesQuestion.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CMeteorShowerCatDlg::CMeteorShowerCatDlg(QWidget* parent)
 {
     std::vector<CMeteorShower> showers;
     int count = 0;
-    ReadMeteorShowerFile(showers, count);
+    ReadMeteorShowerFile(showers, count, 0, &m_unreadLines);
     m_showers.Assign(std::move(showers), count);
     FillList();
 }
@@ -55,5 +56,7 @@ bool CMeteorShowerCatDlg::EditNewRecord(QString& name)
 
 bool CMeteorShowerCatDlg::WriteRecords()
 {
-    return WriteMeteorShowerFile(m_showers.Records(), m_showers.Count());
+    // The lines the reader left out go only when the user says so.
+    return MaySaveOverUnreadLines(this, GetMeteorShowerFilePath(false), m_unreadLines)
+        && WriteMeteorShowerFile(m_showers.Records(), m_showers.Count());
 }

@@ -1,6 +1,7 @@
 #include "OrbitCatDlg.h"
 
 #include "OrbitElemsDlg.h"
+#include "UnreadLinesQuestion.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ CAsteroidCatDlg::CAsteroidCatDlg(QWidget* parent)
 {
     std::vector<CAsteroidElems> records;
     int count = 0;
-    CAsteroidCatalog::Read(records, count);
+    CAsteroidCatalog::Read(records, count, 0, &m_unreadLines);
     m_records.Assign(std::move(records), count);
     FillList();
 }
@@ -58,7 +59,9 @@ bool CAsteroidCatDlg::EditNewRecord(QString& name)
 
 bool CAsteroidCatDlg::WriteRecords()
 {
-    return CAsteroidCatalog::Write(m_records.Records(), m_records.Count());
+    // The lines the reader left out go only when the user says so.
+    return MaySaveOverUnreadLines(this, CAsteroidCatalog::GetPath(false), m_unreadLines)
+        && CAsteroidCatalog::Write(m_records.Records(), m_records.Count());
 }
 
 CCometCatDlg::CCometCatDlg(QWidget* parent)
@@ -67,7 +70,7 @@ CCometCatDlg::CCometCatDlg(QWidget* parent)
 {
     std::vector<CCometElems> records;
     int count = 0;
-    CCometCatalog::Read(records, count);
+    CCometCatalog::Read(records, count, 0, &m_unreadLines);
     m_records.Assign(std::move(records), count);
     FillList();
 }
@@ -103,5 +106,7 @@ bool CCometCatDlg::EditNewRecord(QString& name)
 
 bool CCometCatDlg::WriteRecords()
 {
-    return CCometCatalog::Write(m_records.Records(), m_records.Count());
+    // The lines the reader left out go only when the user says so.
+    return MaySaveOverUnreadLines(this, CCometCatalog::GetPath(false), m_unreadLines)
+        && CCometCatalog::Write(m_records.Records(), m_records.Count());
 }

@@ -11,7 +11,9 @@
 // (a failed write keeps the dialog open with the edits); the caller then
 // reloads the document's catalogue. The writer puts every record the user
 // did not change back as the line it came from, and keeps the columns this
-// program does not read in an edited one.
+// program does not read in an edited one. The lines of a damaged file that
+// the reader left out are dropped by a write only when the user says so
+// (asked at OK); No keeps the dialog open and the file as it is.
 //
 // Asteroids are listed numbered first, by number, then by name; comets with
 // a periodic number first, by number, then by designation without its prefix.
@@ -41,6 +43,8 @@ protected:
 private:
     CEditList<CAsteroidElems> m_records;
     CAsteroidElems m_pending;
+    // Lines of the file the reader left out, which a write drops.
+    int m_unreadLines = 0;
 };
 
 class CCometCatDlg : public CRecordListDlg {
@@ -66,4 +70,5 @@ protected:
 private:
     CEditList<CCometElems> m_records;
     CCometElems m_pending;
+    int m_unreadLines = 0;
 };

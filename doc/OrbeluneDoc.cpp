@@ -2,6 +2,7 @@
 
 #include "InstalledData.h"
 #include "RegistryKey.h"
+#include "UserFolder.h"
 
 #include <QProcess>
 
@@ -157,6 +158,9 @@ void COrbeluneDoc::ReadUserCatalogues()
     // The readers keep whatever a damaged file holds; one message says the
     // installation is broken rather than leaving a sparse sky unexplained.
     CheckInstalledDataFiles(m_dataFolder);
+    // A damaged catalogue is said at the start, then not again while it
+    // stays as it is (its editor and the searches read it too).
+    ForgetSaidDamage();
     // The user's asteroids and comets are read when something first asks for
     // them (a shown layer, a search, a form): a large catalogue of a hidden
     // layer does not hold up the first chart.

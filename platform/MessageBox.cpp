@@ -31,8 +31,10 @@ bool IsRestoreQuestion(int id)
 }
 
 // A list editor asks before a new entry replaces one whose name differs only
-// in capital and small letters.
+// in capital and small letters, and before its OK drops the lines of a
+// damaged catalogue that could not be read.
 constexpr int kReplaceEntryQuestion = 16616;
+constexpr int kDropUnreadLinesQuestion = 16619;
 
 // A download asks before a catalogue far smaller than the user's replaces it.
 bool IsSmallerCatalogQuestion(int id)
@@ -42,7 +44,8 @@ bool IsSmallerCatalogQuestion(int id)
 
 bool IsQuestion(int id)
 {
-    return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || IsSmallerCatalogQuestion(id);
+    return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || id == kDropUnreadLinesQuestion
+        || IsSmallerCatalogQuestion(id);
 }
 
 } // namespace

@@ -144,3 +144,131 @@ TEST(UserFolder, APipeInPlaceOfACatalogueIsReportedAsUnreadable)
         }
     }
 }
+
+namespace {
+
+// One of the user's three text catalogues read as a whole: the lines its
+// records came from, in file order, and the lines its reader left out.
+struct SReadCatalogue {
+    bool read = false;
+    std::vector<QByteArray> lines;
+    int unread = -1;
+};
+
+struct SCatalogueReader {
+    const char* what;
+    SReadCatalogue (*read)(const QString& path);
+};
+
+template <typename Record>
+SReadCatalogue LinesOfRecords(bool read, const std::vector<Record>& records, int count, int unread)
+{
+    SReadCatalogue result{read, {}, unread};
+    for (int i = 0; i < count; ++i)
+        result.lines.push_back(records[static_cast<std::size_t>(i)].m_fileLine);
+    return result;
+}
+
+const SCatalogueReader kAsteroidReader{"asteroids", [](const QString& path) {
+    std::vector<CAsteroidElems> records;
+    int count = 0;
+    int unread = -1;
+    const bool read = CAsteroidCatalog::Read(path, records, count, 0, &unread);
+    return LinesOfRecords(read, records, count, unread);
+}};
+const SCatalogueReader kCometReader{"comets", [](const QString& path) {
+    std::vector<CCometElems> records;
+    int count = 0;
+    int unread = -1;
+    const bool read = CCometCatalog::Read(path, records, count, 0, &unread);
+    return LinesOfRecords(read, records, count, unread);
+}};
+const SCatalogueReader kMeteorShowerReader{"meteor showers", [](const QString& path) {
+    std::vector<CMeteorShower> records;
+    int count = 0;
+    int unread = -1;
+    const bool read = ReadMeteorShowerFile(path, records, count, 0, &unread);
+    return LinesOfRecords(read, records, count, unread);
+}};
+
+} // namespace
+
+// A catalogue an editor saved as Unicode text with a byte-order mark is read
+// whole, without a word: its records are those of the code-page file.
+TEST(UserFolder, CataloguesSavedAsUnicodeReadWhole)
+{
+    const struct {
+        const SCatalogueReader& reader;
+        const char* original;
+        const char* unicode;
+    } cases[] = {
+        {kAsteroidReader, "Asteroids published.txt", "Asteroids UTF-8.txt"},
+        {kAsteroidReader, "Asteroids published.txt", "Asteroids UTF-16LE.txt"},
+        {kAsteroidReader, "Asteroids published.txt", "Asteroids UTF-16BE.txt"},
+        {kCometReader, "Comets published.txt", "Comets UTF-8.txt"},
+        {kCometReader, "Comets published.txt", "Comets UTF-16LE.txt"},
+        {kCometReader, "Comets published.txt", "Comets UTF-16BE.txt"},
+        {kMeteorShowerReader, "Meteor Showers.txt", "Meteor Showers UTF-8.txt"},
+        {kMeteorShowerReader, "Meteor Showers.txt", "Meteor Showers UTF-16LE.txt"},
+        {kMeteorShowerReader, "Meteor Showers.txt", "Meteor Showers UTF-16BE.txt"},
+    };
+    for (const auto& c : cases) {
+        CMessageRecorder messages;
+        const SReadCatalogue expected = c.reader.read(UserFixturePath(c.original));
+        const SReadCatalogue read = c.reader.read(UserFixturePath(c.unicode));
+        EXPECT_TRUE(read.read) << c.unicode;
+        EXPECT_GE(read.lines.size(), 3u) << c.unicode;
+        EXPECT_EQ(read.lines, expected.lines) << c.unicode;
+        EXPECT_EQ(read.unread, 0) << c.unicode;
+        EXPECT_TRUE(messages.Messages().empty()) << c.unicode;
+    }
+}
+
+// A damaged catalogue is read again and again (its editor, the reload after
+// the editor's OK, every rise and set search): it is said once while it stays
+// as it is, and again once it has changed, once the program has written it,
+// or at a new start.
+TEST(UserFolder, ADamagedCatalogueIsSaidOnceWhileItStaysAsItIs)
+{
+    const struct {
+        const SCatalogueReader& reader;
+        const char* fixture;
+        int unread;
+    } cases[] = {
+        {kAsteroidReader, "Asteroids damaged.txt", 3},
+        {kCometReader, "Comets damaged.txt", 4},
+        {kMeteorShowerReader, "Meteor Showers damaged.txt", 6},
+    };
+    for (const auto& c : cases) {
+        ForgetSaidDamage();
+        QTemporaryDir folder;
+        const QByteArray damaged = ReadAll(UserFixturePath(c.fixture));
+        const QString path = WriteTestFile(folder, QStringLiteral("catalogue.txt"), damaged);
+        CMessageRecorder messages;
+        for (int i = 0; i < 3; ++i) {
+            const SReadCatalogue read = c.reader.read(path);
+            EXPECT_TRUE(read.read) << c.fixture;
+            EXPECT_TRUE(read.lines.empty()) << c.fixture;
+            EXPECT_EQ(read.unread, c.unread) << c.fixture;
+        }
+        ASSERT_EQ(messages.Ids(), std::vector<int>{16395}) << c.fixture;
+        EXPECT_TRUE(messages.Messages().front().text.contains(path)) << c.fixture;
+
+        // Changed, and damaged still.
+        WriteTestFile(folder, QStringLiteral("catalogue.txt"), damaged + "more junk\r\n");
+        c.reader.read(path);
+        c.reader.read(path);
+        EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16395})) << c.fixture;
+
+        // Written by the program, then damaged again as it first was.
+        ASSERT_TRUE(WriteUserCatalogueLines(path, "----", 0, [](std::size_t) { return QByteArray(); }));
+        WriteTestFile(folder, QStringLiteral("catalogue.txt"), damaged);
+        c.reader.read(path);
+        EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16395, 16395})) << c.fixture;
+
+        // A new start.
+        ForgetSaidDamage();
+        c.reader.read(path);
+        EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16395, 16395, 16395})) << c.fixture;
+    }
+}

@@ -6,12 +6,17 @@
 #include "OrbitCatDlg.h"
 #include "OrbitElemsDlg.h"
 #include "TestSupport.h"
+#include "UserFolder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -262,4 +267,253 @@ TEST(MeteorShowerCatDlg, MonthsDefaultsAndAFailedWrite)
     EXPECT_EQ(data.Fields().beginMonth->currentIndex(), -1);
     data.accept();
     EXPECT_EQ(data.Shower().m_beginMonth, 0);
+}
+
+namespace {
+
+// One of the three catalogue editors, as the damaged-file tests drive it.
+struct SEditorCase {
+    const char* what;
+    QString (*path)(bool forWriting);
+    const char* damaged;  // every line unreadable
+    int unreadLines;      // in that file
+    const char* unicode;  // saved by an editor as UTF-16 with a byte-order mark
+    const char* original; // the same catalogue in the code page
+    std::function<std::unique_ptr<CRecordListDlg>()> open;
+    // Scripts the record editor of an Add: named `name`, otherwise the
+    // defaults, then OK.
+    std::function<void(CModalScript&, const QString& name)> fillNew;
+    // The names of the records the reader finds in the file.
+    std::function<QStringList(const QString& path)> namesIn;
+    // The catalogue as the document reads it at the start and again after
+    // the editor's OK; returns its records.
+    std::function<int()> documentRead;
+};
+
+template <typename Record, typename Read>
+QStringList NamesOfRecords(Read read, const QString& path)
+{
+    std::vector<Record> records;
+    int count = 0;
+    read(path, records, count);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(records[static_cast<std::size_t>(i)].m_name);
+    return names;
+}
+
+std::vector<SEditorCase> EditorCases()
+{
+    return {
+        {"asteroids", &CAsteroidCatalog::GetPath, "Asteroids damaged.txt", 3, "Asteroids UTF-16LE.txt",
+         "Asteroids published.txt", [] { return std::make_unique<CAsteroidCatDlg>(); },
+         [](CModalScript& script, const QString& name) {
+             script.Then<CAsteroidElemsDlg>([name](CAsteroidElemsDlg& editor) {
+                 editor.NameField()->setText(name);
+                 editor.accept();
+             });
+         },
+         [](const QString& path) {
+             return NamesOfRecords<CAsteroidElems>(
+                 [](const QString& p, auto& r, int& c) { return CAsteroidCatalog::Read(p, r, c); }, path);
+         },
+         [] {
+             // As the document's catalogue: left for later at the start
+             // (read at once when the file looks damaged), read when first
+             // needed.
+             CAsteroidCatalog catalog(QProcess::nullDevice());
+             catalog.ReloadWhenNeeded();
+             return catalog.Count();
+         }},
+        {"comets", &CCometCatalog::GetPath, "Comets damaged.txt", 4, "Comets UTF-16LE.txt", "Comets published.txt",
+         [] { return std::make_unique<CCometCatDlg>(); },
+         [](CModalScript& script, const QString& name) {
+             script.Then<CCometElemsDlg>([name](CCometElemsDlg& editor) {
+                 editor.NameField()->setText(name);
+                 editor.accept();
+             });
+         },
+         [](const QString& path) {
+             return NamesOfRecords<CCometElems>(
+                 [](const QString& p, auto& r, int& c) { return CCometCatalog::Read(p, r, c); }, path);
+         },
+         [] {
+             CCometCatalog catalog(QProcess::nullDevice());
+             catalog.ReloadWhenNeeded();
+             return catalog.Count();
+         }},
+        {"meteor showers", &GetMeteorShowerFilePath, "Meteor Showers damaged.txt", 6, "Meteor Showers UTF-16LE.txt",
+         "Meteor Showers.txt", [] { return std::make_unique<CMeteorShowerCatDlg>(); },
+         [](CModalScript& script, const QString& name) {
+             script.Then<CMeteorShowerDataDlg>([name](CMeteorShowerDataDlg& editor) {
+                 editor.Fields().name->setText(name);
+                 editor.accept();
+             });
+         },
+         [](const QString& path) {
+             return NamesOfRecords<CMeteorShower>(
+                 [](const QString& p, auto& r, int& c) { return ReadMeteorShowerFile(p, r, c); }, path);
+         },
+         [] {
+             std::vector<CMeteorShower> showers;
+             int count = 0;
+             ReadMeteorShowerFile(showers, count);
+             return count;
+         }},
+    };
+}
+
+// Adds a record named `name` through Add and the record editor.
+void AddRecord(const SEditorCase& editor, CRecordListDlg& dlg, const QString& name)
+{
+    CModalScript script;
+    editor.fillNew(script, name);
+    dlg.OnAdd();
+    EXPECT_TRUE(script.Done()) << editor.what;
+}
+
+} // namespace
+
+// A catalogue damaged as a whole (here saved as UTF-16 without a byte-order
+// mark) lists none of its lines. Saving it would drop them: OK asks first,
+// saying how many lines, and No leaves the file as it was, byte for byte,
+// with the dialog open; Yes writes the records of the list, and nothing else.
+TEST(CatalogEditors, SavingOverADamagedFileAsksBeforeDroppingItsLines)
+{
+    for (const SEditorCase& editor : EditorCases()) {
+        ForgetSaidDamage();
+        const QString path = editor.path(true);
+        const QByteArray damaged = Fixture(editor.damaged);
+        WriteBytes(path, damaged);
+
+        CMessageRecorder no(IDNO);
+        const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+        dlg->show();
+        EXPECT_EQ(dlg->ListNames(), QStringList()) << editor.what;
+        AddRecord(editor, *dlg, QStringLiteral("Added"));
+        no.Clear();
+        dlg->accept();
+        EXPECT_TRUE(dlg->isVisible()) << editor.what;
+        EXPECT_EQ(ReadBytes(path), damaged) << editor.what;
+        ASSERT_EQ(no.Ids(), std::vector<int>{16619}) << editor.what;
+        const SMessage& question = no.Messages().front();
+        EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo) << editor.what;
+        EXPECT_TRUE(question.text.contains(path)) << editor.what;
+        EXPECT_TRUE(question.text.contains(QStringLiteral("%1 of its lines").arg(editor.unreadLines)))
+            << qPrintable(question.text);
+
+        CMessageRecorder yes(IDYES);
+        dlg->accept();
+        EXPECT_EQ(yes.Ids(), std::vector<int>{16619}) << editor.what;
+        EXPECT_FALSE(dlg->isVisible()) << editor.what;
+        yes.Clear();
+        EXPECT_EQ(editor.namesIn(path), QStringList{QStringLiteral("Added")}) << editor.what;
+        EXPECT_TRUE(yes.Messages().empty()) << editor.what << ": the file reads whole";
+    }
+}
+
+// A catalogue saved as UTF-16 with a byte-order mark (as `iconv -t utf-16`
+// or a Windows editor writes it) is no damaged file: the editor lists every
+// record, and OK writes them back in the code page, the unchanged ones as
+// the lines of the code-page catalogue they came from.
+TEST(CatalogEditors, ACatalogueSavedAsUnicodeOpensWholeAndSavesInTheCodePage)
+{
+    for (const SEditorCase& editor : EditorCases()) {
+        ForgetSaidDamage();
+        const QString path = editor.path(true);
+        WriteBytes(path, Fixture(editor.unicode));
+        const QStringList originalNames = editor.namesIn(FixturePath(QStringLiteral("user/")
+                                                                     + QString::fromLatin1(editor.original)));
+        CMessageRecorder messages;
+        const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+        dlg->show();
+        QStringList listed = dlg->ListNames();
+        QStringList expected = originalNames;
+        listed.sort();
+        expected.sort();
+        EXPECT_EQ(listed, expected) << editor.what;
+        AddRecord(editor, *dlg, QStringLiteral("Added"));
+        dlg->accept();
+        EXPECT_FALSE(dlg->isVisible()) << editor.what;
+        EXPECT_TRUE(messages.Messages().empty()) << editor.what;
+
+        const QByteArray written = ReadBytes(path);
+        EXPECT_FALSE(written.contains('\0')) << editor.what;
+        const QList<QByteArray> lines = LinesOf(written);
+        QList<QByteArray> originalLines = LinesOf(Fixture(editor.original));
+        if (editor.path == &GetMeteorShowerFilePath)
+            originalLines.removeFirst(); // the header, which the writer writes anew
+        for (const QByteArray& line : originalLines)
+            EXPECT_TRUE(lines.contains(line)) << editor.what << ": " << line.constData();
+        EXPECT_EQ(editor.namesIn(path).size(), originalNames.size() + 1) << editor.what;
+    }
+}
+
+// A catalogue most of whose lines are records keeps the rest as entries of
+// their own: OK writes those lines back as they were.
+TEST(CatalogEditors, AMostlyReadableFileKeepsItsUnreadLines)
+{
+    const SEditorCase asteroids = EditorCases()[0];
+    const QString path = asteroids.path(true);
+    WriteBytes(path, Fixture("Asteroids faults.txt"));
+    const QByteArray shortLine = "        12.34  0.15 K249B  20.00000   30.00000";
+    const QByteArray junk = "        ab.cd  nan  K249B  ab.cdefg   30.00000   40.00000   50.00000  1.5000000";
+    ASSERT_TRUE(LinesOf(ReadBytes(path)).contains(shortLine));
+    ASSERT_TRUE(LinesOf(ReadBytes(path)).contains(junk));
+
+    CMessageRecorder messages;
+    const std::unique_ptr<CRecordListDlg> dlg = asteroids.open();
+    AddRecord(asteroids, *dlg, QStringLiteral("Added"));
+    dlg->accept();
+    EXPECT_TRUE(messages.Messages().empty());
+    const QList<QByteArray> lines = LinesOf(ReadBytes(path));
+    EXPECT_TRUE(lines.contains(shortLine));
+    EXPECT_TRUE(lines.contains(junk));
+    EXPECT_TRUE(asteroids.namesIn(path).contains(QStringLiteral("Added")));
+}
+
+// From the start to the editor's OK and the document's reading after it, a
+// damaged catalogue is said once: at the start. Its editor and the reading
+// after OK do not say it again; what OK asks, and a write that fails, are
+// said.
+TEST(CatalogEditors, ADamagedCatalogueIsSaidOnceFromTheStartToOK)
+{
+    for (const SEditorCase& editor : EditorCases()) {
+        const QString path = editor.path(true);
+        const QByteArray damaged = Fixture(editor.damaged);
+        WriteBytes(path, damaged);
+        ForgetSaidDamage(); // the start
+        CMessageRecorder messages(IDYES);
+        EXPECT_EQ(editor.documentRead(), 0) << editor.what;
+        EXPECT_EQ(messages.Ids(), std::vector<int>{16395}) << editor.what;
+
+        // Opened and closed with OK, nothing changed: nothing written.
+        {
+            const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+            dlg->accept();
+        }
+        editor.documentRead();
+        EXPECT_EQ(messages.Ids(), std::vector<int>{16395}) << editor.what;
+        EXPECT_EQ(ReadBytes(path), damaged) << editor.what;
+
+        // A write that fails is a fault of its own.
+        {
+            const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+            dlg->show();
+            AddRecord(editor, *dlg, QStringLiteral("Added"));
+            {
+                CFullDisk full;
+                dlg->accept();
+            }
+            EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16619, 16390})) << editor.what;
+            EXPECT_TRUE(dlg->isVisible()) << editor.what;
+            EXPECT_EQ(ReadBytes(path), damaged) << editor.what;
+
+            // Saved: the file is whole, and the document reads it so.
+            dlg->accept();
+            EXPECT_FALSE(dlg->isVisible()) << editor.what;
+        }
+        EXPECT_EQ(editor.documentRead(), 1) << editor.what;
+        EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16619, 16390, 16619})) << editor.what;
+    }
 }

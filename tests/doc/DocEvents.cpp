@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,4 +63,36 @@ TEST(DocEvents, AsteroidTransitIsWhenItCrossesTheMeridian)
     EXPECT_FALSE(FindAsteroidRiseTransitSet(doc, none, catalog.Count(), kRiseEvent, &untouched));
     EXPECT_EQ(none.m_hour, -1);
     EXPECT_EQ(untouched, 5.0);
+}
+
+// A damaged user catalogue is said at the start. The rise and set searches
+// read the file again for each search, and the document reads it again after
+// the editor's OK: the same damage is not said again. A new start says it.
+TEST(DocEvents, ADamagedUserCatalogueIsSaidAtTheStartOnly)
+{
+    const QString path = CAsteroidCatalog::GetPath(true);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("user/Asteroids damaged.txt")), path));
+    QTemporaryDir program;
+    CMessageRecorder messages;
+    const auto said = [&messages, &path] {
+        return std::count_if(messages.Messages().begin(), messages.Messages().end(), [&path](const SMessage& m) {
+            return m.id == 16395 && m.text.contains(path);
+        });
+    };
+    {
+        COrbeluneDoc doc(program.path());
+        EXPECT_EQ(said(), 1);
+        for (const int event : {kRiseEvent, kTransitEvent, kSetEvent}) {
+            CDateTime date { CDateTime::kLocal, 2024, 9, 15, 0, 0, 0 };
+            double azimuth = 0.0;
+            EXPECT_FALSE(FindAsteroidRiseTransitSet(doc, date, 0, event, &azimuth));
+        }
+        doc.m_asteroidCatalog.Reload();
+        EXPECT_EQ(doc.m_asteroidCatalog.Count(), 0);
+        EXPECT_EQ(said(), 1);
+    }
+    COrbeluneDoc again(program.path());
+    EXPECT_EQ(said(), 2);
+    QFile::remove(path);
 }
