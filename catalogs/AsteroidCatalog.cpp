@@ -21,6 +21,7 @@ constexpr double kMinSemiMajorAxis = 0.0000001;
 
 // Largest value a packed digit can carry ("Z").
 constexpr int kMaxPackedDigit = 35;
+static_assert(kMaxPackedEpochYear == 100 * kMaxPackedDigit + 99, "the century is one packed digit");
 
 // Name columns: the published layout's readable designation.
 constexpr int kNameFirst = 167;
@@ -95,9 +96,16 @@ void UnpackEpoch(const QByteArray& packed, int& year, int& month, int& day)
     day = DecodePackedDigit(epoch[4]);
 }
 
+bool CanPackEpoch(int year, int month, int day)
+{
+    return year >= 0 && year <= kMaxPackedEpochYear && month >= 0 && month <= kMaxPackedDigit && day >= 0
+        && day <= kMaxPackedDigit;
+}
+
 QByteArray PackEpoch(int year, int month, int day)
 {
-    year = std::clamp(year, 0, 100 * kMaxPackedDigit + 99);
+    if (!CanPackEpoch(year, month, day))
+        return QByteArray();
     return EncodePackedDigit(year / 100) + FormatC("%02d", year % 100) + EncodePackedDigit(month)
         + EncodePackedDigit(day);
 }
@@ -137,6 +145,8 @@ bool IsAsteroidLine(const QByteArray& line)
 QByteArray FormatAsteroidLine(const CAsteroidElems& record)
 {
     const QByteArray epoch = PackEpoch(record.m_epochYear, record.m_epochMonth, record.m_epochDay);
+    if (epoch.isEmpty())
+        return QByteArray();
     return FormatC("        %5.2f %5.2f %c%02d%c%c %9.5f  %9.5f  %9.5f  %9.5f  %9.7f             "
                    "%11.7f                                                               %s",
                    FitFixed(record.m_absoluteMagnitude, 5, 2), FitFixed(record.m_slope, 5, 2),
@@ -151,7 +161,10 @@ QByteArray AsteroidLineToWrite(const CAsteroidElems& record)
 {
     if (!record.m_fileLine.isEmpty() && ParseAsteroidLine(record.m_fileLine) == record)
         return record.m_fileLine;
-    return KeepUnreadColumns(FormatAsteroidLine(record), record.m_fileLine, kReadColumns);
+    const QByteArray formatted = FormatAsteroidLine(record);
+    if (formatted.isEmpty())
+        return QByteArray();
+    return KeepUnreadColumns(formatted, record.m_fileLine, kReadColumns);
 }
 
 double AsteroidMagnitude(double h, double g, double r, double delta, double phaseAngle)
@@ -324,6 +337,17 @@ bool CAsteroidCatalog::Write(const QString& path, const std::vector<CAsteroidEle
                              int count)
 {
     const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(count, 0)));
+    // A record the file cannot hold would come back another record: the
+    // write is refused and the old file stays.
+    const auto unpackable = std::find_if(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(n),
+                                         [](const CAsteroidElems& record) {
+                                             return !CanPackEpoch(record.m_epochYear, record.m_epochMonth,
+                                                                  record.m_epochDay);
+                                         });
+    if (unpackable != records.begin() + static_cast<std::ptrdiff_t>(n)) {
+        ReportUnwritableFile(path);
+        return false;
+    }
     return WriteUserCatalogueLines(path, {}, n,
                                    [&records](std::size_t i) { return AsteroidLineToWrite(records[i]); });
 }

@@ -81,7 +81,9 @@ public:
     // Replaces the file by the first `count` records (all of them when count
     // is larger): a record as it was read is written as the line it came
     // from, byte for byte. An empty catalogue gives an empty file. A failure
-    // shows its message and leaves the old file as it was.
+    // shows its message and leaves the old file as it was; so does a record
+    // whose epoch the packed form cannot hold (message 16388), as it would
+    // read back as another date.
     static bool Write(const QString& path, const std::vector<CAsteroidElems>& records, int count);
     static bool Write(const std::vector<CAsteroidElems>& records, int count);
 
@@ -129,11 +131,12 @@ CAsteroidElems ParseAsteroidLine(const QByteArray& line);
 bool IsAsteroidLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // values too wide for their columns are clamped so the line always reads back.
-// The columns the reader does not use are blank.
+// The columns the reader does not use are blank. An epoch the packed form
+// cannot hold gives no line (an empty one): no clamped date reads back.
 QByteArray FormatAsteroidLine(const CAsteroidElems& record);
 // The line the writer puts in the file for a record: the line it was read
 // from while the record is unchanged, else the formatted line with the
-// unread columns of that line.
+// unread columns of that line (empty as FormatAsteroidLine's).
 QByteArray AsteroidLineToWrite(const CAsteroidElems& record);
 
 // The packed epoch of the orbit layout, "K249B" for 2024 September 11: the
@@ -141,6 +144,12 @@ QByteArray AsteroidLineToWrite(const CAsteroidElems& record);
 // year, the month and the day as a digit or a letter (A = 10 ...). A
 // character that is neither a digit nor a capital letter reads as 0.
 void UnpackEpoch(const QByteArray& packed, int& year, int& month, int& day);
+// The latest year the packed epoch holds: century "Z" (35), year 99.
+inline constexpr int kMaxPackedEpochYear = 3599;
+// Whether the packed epoch holds the date: a year 0 to 3599, a month and a
+// day 0 to 35 (what one character carries).
+bool CanPackEpoch(int year, int month, int day);
+// The packed epoch of the date; empty when it cannot hold the date.
 QByteArray PackEpoch(int year, int month, int day);
 
 // Visual magnitude of an asteroid at heliocentric distance r and geocentric

@@ -16,6 +16,9 @@
 
 namespace {
 
+// "Can't write the file %s."
+constexpr int kMessageCantWrite = 16388;
+
 // The damaged catalogues said so far in this run, each by its path and a
 // digest of its bytes. One file is read many times: at start, by its
 // editor, after the editor's OK, by every rise and set search and path; the
@@ -78,6 +81,11 @@ bool WriteUserFile(const QString& path, const QByteArray& bytes)
         return true;
     ShowMessage(message, {QDir::toNativeSeparators(path)});
     return false;
+}
+
+void ReportUnwritableFile(const QString& path)
+{
+    ShowMessage(kMessageCantWrite, {QDir::toNativeSeparators(path)});
 }
 
 bool ReadUserCatalogueLines(const QString& path, int headerLines,

@@ -25,6 +25,10 @@ QString UserDataPath(const QString& relative, bool forWriting);
 // shows its message with the path and returns false.
 bool WriteUserFile(const QString& path, const QByteArray& bytes);
 
+// Shows message 16388 ("Can't write the file %s.") for a user's file that a
+// writer refuses to write.
+void ReportUnwritableFile(const QString& path);
+
 // The lines of a user's text catalogue (asteroids, comets, meteor showers):
 // every non-blank line after the first `headerLines` is handed to `take`,
 // which keeps a record made of it and returns whether the line held one.

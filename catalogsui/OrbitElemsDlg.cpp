@@ -14,7 +14,9 @@
 namespace {
 
 constexpr int kMinYear = 1;
-constexpr int kMaxYear = 9999;
+// The comet's "%4d" year; the asteroid's packed epoch ends sooner
+// (kMaxPackedEpochYear).
+constexpr int kMaxCometYear = 9999;
 constexpr double kFullCircle = 360.0;
 constexpr double kMaxInclination = 180.0;
 constexpr double kMaxMagnitudeParameter = 99.0;
@@ -24,10 +26,11 @@ constexpr double kMaxSemiMajorAxis = 9999.9999999;
 constexpr double kMinAsteroidMagnitudeParameter = -9.99;
 constexpr double kMaxAsteroidEccentricity = 1.0;
 
-// Comet columns: "%9.6f" q within the editor's 99 AU, "%8.6f" e, "%7.4f" day
-// below 32, "%4.1f" H and G.
+// Comet columns: "%9.6f" q within the editor's 99 AU, "%7.4f" day below 32,
+// "%4.1f" H and G. The "%8.6f" e column would hold up to 9.999999; the
+// editor takes the orbits up to e = 2.
 constexpr double kMaxPerihelionDistance = 99.0;
-constexpr double kMaxCometEccentricity = 9.999999;
+constexpr double kMaxCometEccentricity = 2.0;
 constexpr double kMinPerihelionDay = 1.0;
 constexpr double kMaxPerihelionDay = 31.9999;
 constexpr double kMinCometMagnitudeParameter = -9.9;
@@ -45,9 +48,9 @@ const QStringList& COrbitElemsDlg::MonthNames()
 }
 
 COrbitElemsDlg::COrbitElemsDlg(QWidget* parent, const QString& caption, const QString& name,
-                               int maxNameLength, int year, int month, const QString& day,
+                               int maxNameLength, int year, int maxYear, int month, const QString& day,
                                const QString& dateLabel, const QString& dateSuffix)
-    : QDialog(parent)
+    : QDialog(parent), m_maxYear(maxYear)
 {
     setWindowTitle(caption);
     m_form = new QFormLayout;
@@ -92,7 +95,7 @@ void COrbitElemsDlg::accept()
 {
     int year = 0;
     double day = 0.0;
-    if (!CheckIntField(m_year, kMinYear, kMaxYear, year) || !CheckDay(day))
+    if (!CheckIntField(m_year, kMinYear, m_maxYear, year) || !CheckDay(day))
         return;
     std::vector<double> numbers(m_numbers.size());
     for (std::size_t i = 0; i < m_numbers.size(); ++i) {
@@ -105,7 +108,8 @@ void COrbitElemsDlg::accept()
 
 CAsteroidElemsDlg::CAsteroidElemsDlg(const CAsteroidElems& record, QWidget* parent)
     : COrbitElemsDlg(parent, QStringLiteral("Asteroid Elements"), record.m_name, kMaxNameLength,
-                     record.m_epochYear, record.m_epochMonth, QString::number(record.m_epochDay),
+                     record.m_epochYear, kMaxPackedEpochYear, record.m_epochMonth,
+                     QString::number(record.m_epochDay),
                      QStringLiteral("&Epoch:"), QStringLiteral(".0 TT")),
       m_record(record)
 {
@@ -153,7 +157,7 @@ void CAsteroidElemsDlg::Store(const QString& name, int year, int month, double d
 
 CCometElemsDlg::CCometElemsDlg(const CCometElems& record, QWidget* parent)
     : COrbitElemsDlg(parent, QStringLiteral("Comet Elements"), record.m_name, kMaxNameLength,
-                     record.m_perihelionYear, record.m_perihelionMonth,
+                     record.m_perihelionYear, kMaxCometYear, record.m_perihelionMonth,
                      FormatFieldNumber(record.m_perihelionDay), QStringLiteral("&Time of perihelion passage:"),
                      QStringLiteral("TT")),
       m_record(record)

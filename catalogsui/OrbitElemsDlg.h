@@ -16,10 +16,12 @@ class QLineEdit;
 // month and day, and the orbital elements. OK checks each field against its range
 // in the order of the form and stays open on the first bad one.
 //
-// The ranges are those the catalogue's columns can hold, so that every record
-// of a published catalogue opens and closes with OK unchanged: asteroids far
-// beyond 999 AU, comets on hyperbolic orbits with e above 2, perihelia late
-// on the 31st of a month and negative magnitude parameters all occur.
+// The ranges are within what the catalogue's columns can hold, so that every
+// value OK takes reads back from the file as it was typed: the asteroid's
+// packed epoch ends with the year 3599. Within that they are wide enough for
+// the published catalogues: asteroids far beyond 999 AU, perihelia late on
+// the 31st of a month and negative magnitude parameters all occur. A comet's
+// eccentricity is taken from 0 to 2.
 class COrbitElemsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -37,8 +39,9 @@ public:
     void accept() override;
 
 protected:
+    // `maxYear` is the last year the catalogue's date columns hold.
     COrbitElemsDlg(QWidget* parent, const QString& caption, const QString& name, int maxNameLength,
-                   int year, int month, const QString& day, const QString& dateLabel,
+                   int year, int maxYear, int month, const QString& day, const QString& dateLabel,
                    const QString& dateSuffix);
 
     // One number row: label, value and the range OK allows.
@@ -55,6 +58,7 @@ private:
         double low;
         double high;
     };
+    int m_maxYear;
     QFormLayout* m_form = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_year = nullptr;

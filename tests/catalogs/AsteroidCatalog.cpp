@@ -137,7 +137,52 @@ TEST(AsteroidCatalog, PackedEpochsReadAndWriteBack)
     EXPECT_EQ(year, 2);
     EXPECT_EQ(month, 0);
     EXPECT_EQ(day, 0);
-    EXPECT_EQ(PackEpoch(99999, 99, -4), "Z99Z0") << "clamped to what one character holds";
+
+    // The last date the packed form holds, and none after it: a date it
+    // cannot hold gives no epoch rather than one that reads back as another.
+    EXPECT_EQ(PackEpoch(3599, 12, 31), "Z99CV");
+    const struct {
+        int year, month, day;
+    } unpackable[] = {{3600, 1, 1}, {9999, 12, 31}, {-1, 1, 1}, {2024, 36, 1}, {2024, 1, -1}, {99999, 99, -4}};
+    for (const auto& c : unpackable) {
+        EXPECT_FALSE(CanPackEpoch(c.year, c.month, c.day)) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(PackEpoch(c.year, c.month, c.day), QByteArray()) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+// A record dated past what the file can hold is not written as another date:
+// the write fails with its message and the old file stays.
+TEST(AsteroidCatalog, AnEpochTheFileCannotHoldIsNotWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Asteroids.txt"));
+    const QByteArray old = ReadFileBytes(UserFixturePath("Asteroids written.txt"));
+    WriteTestFile(folder, QStringLiteral("Asteroids.txt"), old);
+    std::vector<CAsteroidElems> records = ReadRecords(path);
+    ASSERT_EQ(records.size(), 3u);
+    CAsteroidElems late = records[0];
+    late.m_fileLine.clear();
+    late.m_epochYear = 9999;
+    late.m_epochMonth = 12;
+    late.m_epochDay = 31;
+    EXPECT_TRUE(FormatAsteroidLine(late).isEmpty());
+    EXPECT_TRUE(AsteroidLineToWrite(late).isEmpty());
+    records.push_back(late);
+
+    CMessageRecorder recorder;
+    EXPECT_FALSE(CAsteroidCatalog::Write(path, records, 4));
+    ASSERT_EQ(recorder.Ids(), std::vector<int>{16388});
+    EXPECT_TRUE(recorder.Messages().front().text.contains(path));
+    EXPECT_EQ(ReadFileBytes(path), old);
+
+    // The last day it holds is written and reads back as that day.
+    records.back().m_epochYear = 3599;
+    ASSERT_TRUE(CAsteroidCatalog::Write(path, records, 4));
+    const std::vector<CAsteroidElems> back = ReadRecords(path);
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back[3].m_epochYear, 3599);
+    EXPECT_EQ(back[3].m_epochMonth, 12);
+    EXPECT_EQ(back[3].m_epochDay, 31);
 }
 
 TEST(AsteroidCatalog, WritesTheColumnsByteForByte)
@@ -209,7 +254,6 @@ TEST(AsteroidCatalog, WildValuesStayInTheirColumns)
     wild.m_name = QStringLiteral("A name far longer than its twenty-eight columns");
     wild.m_absoluteMagnitude = 1234.5;
     wild.m_slope = -77.0;
-    wild.m_epochYear = -40;
     wild.m_meanAnomaly = 1e30;
     wild.m_eccentricity = std::nan("");
     const QByteArray line = FormatAsteroidLine(wild);

@@ -135,10 +135,10 @@ TEST(OrbitElemsDlg, RangesHoldEveryPublishedRecord)
     comet.m_perihelionMonth = 12;
     comet.m_perihelionDay = 8.5;
     comet.m_perihelionDistance = 2.0;
-    comet.m_eccentricity = 3.356;
+    comet.m_eccentricity = 1.2;
     comet.m_absoluteMagnitude = -2.0;
     const Case cometCases[] = {
-        {"unchanged: e above 2, H below 0", [](COrbitElemsDlg&) {}, 0},
+        {"unchanged: hyperbolic, H below 0", [](COrbitElemsDlg&) {}, 0},
         {"day 31.5, late on the 31st", [](COrbitElemsDlg& d) { d.DayField()->setText(QStringLiteral("31.5")); }, 0},
         {"day 32", [](COrbitElemsDlg& d) { d.DayField()->setText(QStringLiteral("32")); }, 61715},
         {"day 0.5", [](COrbitElemsDlg& d) { d.DayField()->setText(QStringLiteral("0.5")); }, 61715},
@@ -184,6 +184,82 @@ TEST(OrbitElemsDlg, RangesHoldEveryPublishedRecord)
     EXPECT_EQ(dlg.Record().m_semiMajorAxis, 1085.7);
     EXPECT_EQ(dlg.Record().m_slope, -0.04);
     EXPECT_EQ(dlg.NameField()->maxLength(), 28);
+}
+
+// OK takes no value the file cannot give back or the editor's range leaves
+// out: the asteroid's packed epoch ends with the year 3599, a comet's
+// eccentricity at 2. The refusal names the range.
+TEST(OrbitElemsDlg, RefusesYearsAndEccentricitiesOutsideTheirRange)
+{
+    struct Case {
+        const char* what;
+        bool comet;
+        int field; // -1: the year
+        const char* text;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"asteroid, year 3599", false, -1, "3599", nullptr},
+        {"asteroid, year 3600", false, -1, "3600", "Enter an integer between 1 and 3599."},
+        {"asteroid, year 9999", false, -1, "9999", "Enter an integer between 1 and 3599."},
+        {"comet, year 9999", true, -1, "9999", nullptr},
+        {"comet, e 2", true, 1, "2", nullptr},
+        {"comet, e 2.0000001", true, 1, "2.0000001", "Enter a number between 0 and 2."},
+        {"comet, e 9.999999", true, 1, "9.999999", "Enter a number between 0 and 2."},
+        {"asteroid, e 1", false, 2, "1", nullptr},
+        {"asteroid, e 1.5", false, 2, "1.5", "Enter a number between 0 and 1."},
+    };
+    for (const Case& c : cases) {
+        CMessageRecorder messages;
+        std::unique_ptr<COrbitElemsDlg> dlg;
+        if (c.comet)
+            dlg = std::make_unique<CCometElemsDlg>(CCometCatDlg::DefaultRecord());
+        else
+            dlg = std::make_unique<CAsteroidElemsDlg>(CAsteroidCatDlg::DefaultRecord());
+        QLineEdit* field = c.field < 0 ? dlg->YearField() : dlg->NumberField(c.field);
+        field->setText(QString::fromLatin1(c.text));
+        dlg->accept();
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.Messages().empty()) << c.what;
+            EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.what;
+        } else {
+            ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
+            EXPECT_EQ(messages.Messages()[0].text, QString::fromLatin1(c.message)) << c.what;
+            EXPECT_EQ(dlg->result(), QDialog::Rejected) << c.what;
+        }
+    }
+}
+
+// The last day the asteroid file holds goes in and comes out as that day.
+TEST(AsteroidCatDlg, TheLastEpochTheFileHoldsReadsBack)
+{
+    CMessageRecorder messages;
+    const QString path = CAsteroidCatalog::GetPath(true);
+    WriteBytes(path, Fixture("Asteroids published.txt"));
+    CAsteroidCatDlg dlg;
+    CModalScript script;
+    script.Then<CAsteroidElemsDlg>([](CAsteroidElemsDlg& editor) {
+        editor.NameField()->setText(QStringLiteral("Far future"));
+        editor.YearField()->setText(QStringLiteral("9999"));
+        editor.MonthField()->setCurrentIndex(11);
+        editor.DayField()->setText(QStringLiteral("31"));
+        editor.accept(); // refused: the year
+        editor.YearField()->setText(QStringLiteral("3599"));
+        editor.accept();
+    });
+    dlg.OnAdd();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(messages.Ids(), std::vector<int>{61714});
+    dlg.accept();
+    std::vector<CAsteroidElems> records;
+    int count = 0;
+    ASSERT_TRUE(CAsteroidCatalog::Read(path, records, count));
+    const auto far = std::find_if(records.begin(), records.begin() + count,
+                                  [](const CAsteroidElems& r) { return r.m_name == QStringLiteral("Far future"); });
+    ASSERT_NE(far, records.begin() + count);
+    EXPECT_EQ(far->m_epochYear, 3599);
+    EXPECT_EQ(far->m_epochMonth, 12);
+    EXPECT_EQ(far->m_epochDay, 31);
 }
 
 TEST(CometCatDlg, ListsPeriodicCometsFirstAndFindsByPartOfAName)
