@@ -138,8 +138,8 @@ void ApplyBayerLetters(std::vector<SStar>& stars, QIODevice& file)
     }
 }
 
-// Gives the stars their name numbers; the names go to `names` when given.
-void ApplyNames(std::vector<SStar>& stars, QIODevice& file, std::array<QString, kStarNameSlots>* names)
+// Gives the stars their name numbers and `names` the names of those stars.
+void ApplyNames(std::vector<SStar>& stars, QIODevice& file, std::array<QString, kStarNameSlots>& names)
 {
     const std::vector<SNameListLine> lines = ReadNameList(file, kStarNameSlots - 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -148,8 +148,7 @@ void ApplyNames(std::vector<SStar>& stars, QIODevice& file, std::array<QString, 
         if (line.index < 0 || static_cast<std::size_t>(line.index) >= stars.size())
             continue;
         stars[static_cast<std::size_t>(line.index)].nameNumber = static_cast<std::uint16_t>(nameNumber);
-        if (names != nullptr)
-            (*names)[static_cast<std::size_t>(nameNumber)] = line.name;
+        names[static_cast<std::size_t>(nameNumber)] = line.name;
     }
 }
 
@@ -182,6 +181,9 @@ struct CStarCatalog::SStarsToCome {
     QByteArray flamsteed;
     QByteArray bayer;
     QByteArray names;
+    // The proper names of the whole catalogue: those of the stars to come
+    // as well as the bright ones'.
+    std::array<QString, kStarNameSlots> allNames;
     std::function<void()> decoded;
     std::thread thread;
 
@@ -247,9 +249,9 @@ struct CStarCatalog::SStarsToCome {
         file.close();
         ApplySideFile(all, flamsteed, ApplyFlamsteedNumbers);
         ApplySideFile(all, bayer, ApplyBayerLetters);
-        ApplySideFile(all, names, [](std::vector<SStar>& stars, QIODevice& device) {
-            ApplyNames(stars, device, nullptr);
-        });
+        QBuffer namesBuffer(&names);
+        namesBuffer.open(QIODevice::ReadOnly);
+        ApplyNames(all, namesBuffer, allNames);
         {
             const std::lock_guard<std::mutex> lock(mutex);
             done = true;
@@ -375,7 +377,7 @@ void CStarCatalog::ReadBayerLetters(QIODevice& file)
 
 void CStarCatalog::ReadNames(QIODevice& file)
 {
-    ApplyNames(m_stars, file, &m_names);
+    ApplyNames(m_stars, file, m_names);
 }
 
 void CStarCatalog::LoadBrightFirst(const QString& dataFolder, int brightV, const std::function<void()>& alongside,
@@ -438,7 +440,7 @@ void CStarCatalog::LoadBrightFirst(const QString& dataFolder, int brightV, const
         toCome->names = names.readAll();
         QBuffer buffer(&toCome->names);
         buffer.open(QIODevice::ReadOnly);
-        ApplyNames(m_stars, buffer, &m_names);
+        ApplyNames(m_stars, buffer, m_names);
     }
     m_toCome = std::move(toCome);
 }
@@ -475,6 +477,9 @@ bool CStarCatalog::TakeRemainingStars()
     // A new array: the position update starts it afresh.
     InvalidatePositions();
     m_stars.swap(toCome->all);
+    // The stars that came have name numbers too: the table must hold their
+    // names, not only the bright stars' it was read with.
+    m_names = std::move(toCome->allNames);
     m_unitsOfDate.resize(3 * m_stars.size());
     ForgetCurrentCells();
     return true;

@@ -112,8 +112,9 @@ public:
     // to come.
     void DecodeRemainingStars();
     // Waits for the remaining stars and puts the whole catalogue in place: a
-    // new array, so places of date are computed afresh. False (and nothing
-    // changes) when no stars were to come.
+    // new array, so places of date are computed afresh, and the names of
+    // every star, the fainter ones' too. False (and nothing changes) when no
+    // stars were to come.
     bool TakeRemainingStars();
 
     // The reading halves of Load, each working on one opened file; a short or

@@ -3,6 +3,7 @@
 // search list run from the command table, each moving the chart.
 
 #include "AppTestSupport.h"
+#include "ChartTooltip.h"
 #include "OrbeluneApp.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -158,6 +159,74 @@ TEST_F(SearchProgram, TheFaintStarsArriveAfterTheFirstChart)
     for (int i = 0; i < hits.count && !fainterDrawn; ++i)
         fainterDrawn = doc.m_starCatalog.m_stars[static_cast<std::size_t>(hits[i].index)].v > 9000;
     EXPECT_TRUE(fainterDrawn);
+}
+
+// The stars fainter than the first chart's that bear a proper name, as the
+// user meets them: typed into the search box by name or by number (whether
+// or not the program has put the faint stars in place by then), named by the
+// tooltip, listed by name on Search > Star's Names page, and named by their
+// properties. Proxima Centauri is HIP 70890 (V 11.1), Barnard's Star HIP
+// 87937 (V 9.5).
+TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* hipparcos;
+    } cases[] = {
+        {"Proxima Centauri", "Proxima Centauri", "HIP 70890"},
+        {"hip 87937", "Barnard's Star", "HIP 87937"},
+    };
+    QComboBox* box = m_frame->SearchBox();
+    for (const auto& c : cases) {
+        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
+        const int star = view.Target().m_target.index;
+        EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(star), QLatin1String(c.hipparcos)) << c.typed;
+        const QStringList tooltip = TooltipLines(doc, view.Target().m_target);
+        ASSERT_FALSE(tooltip.isEmpty()) << c.typed;
+        EXPECT_EQ(tooltip.front(), QString::fromUtf8(c.name)) << c.typed;
+        WaitForChart();
+    }
+
+    // Search > Star, Names page: no blank name; Barnard's Star is there by
+    // its name and its Properties are the star's.
+    QStringList names;
+    QString caption;
+    QString nameRow;
+    CModalScript script;
+    script
+        .Then<CSearchSheet>([&names](CSearchSheet& sheet) {
+            sheet.SetActivePage(0);
+            CSearchListPage& page = *sheet.Page(0);
+            const QAbstractItemModel& model = *page.Table()->model();
+            for (int row = 0; row < model.rowCount(); ++row)
+                names << model.data(model.index(row, 0)).toString();
+            page.Table()->setFocus();
+            QTest::keyClicks(page.Table(), QStringLiteral("barnard"));
+            page.PropertiesButton()->click();
+        })
+        .Then<CPropertiesDlg>([&caption, &nameRow](CPropertiesDlg& properties) {
+            caption = properties.windowTitle();
+            for (const QString& line : properties.Report().split(u'\n')) {
+                if (line.startsWith(QStringLiteral("Name:")))
+                    nameRow = line.mid(5).trimmed();
+            }
+            properties.reject();
+        });
+    ASSERT_TRUE(m_frame->Commands().Execute(32795));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
+    EXPECT_GT(names.size(), 400);
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_TRUE(names.contains(QStringLiteral("Proxima Centauri")));
+    EXPECT_EQ(caption, QStringLiteral("Barnard's Star Properties"));
+    EXPECT_EQ(nameRow, QStringLiteral("Barnard's Star"));
 }
 
 TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)

@@ -104,9 +104,13 @@ TEST(StarCatalog, BrightStarsFirstThenTheWholeCatalogue)
         EXPECT_EQ(got.bayerLetter, want.bayerLetter) << i;
         EXPECT_EQ(got.constellation, want.constellation) << i;
         EXPECT_EQ(got.nameNumber, want.nameNumber) << i;
+        EXPECT_EQ(catalog.GetStarName(got.nameNumber), whole.GetStarName(want.nameNumber)) << i;
         EXPECT_EQ(got.skyCell, static_cast<std::uint16_t>(GetSkyCellNumber(want.ra, want.dec))) << i;
     }
     EXPECT_EQ(catalog.m_stars[2].flamsteed, 9) << "the faint star's designations come with it";
+    EXPECT_EQ(catalog.GetStarName(catalog.m_stars[2].nameNumber), QStringLiteral("Sirius"))
+        << "and its name: the first line of the name list names it";
+    EXPECT_EQ(catalog.m_names, whole.m_names) << "a line naming no star gives no name either way";
     EXPECT_TRUE(messages.Messages().empty());
 }
 

@@ -4,8 +4,10 @@
 #include "ChartTooltip.h"
 
 #include "Constants.h"
+#include "FindByText.h"
 #include "ObjectProperties.h"
 #include "ObjectTestSupport.h"
+#include "SearchTestSupport.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -218,6 +220,47 @@ TEST(ChartTooltip, TheHitTestsAnswerInTheirOrder)
     view.MutableHits().m_starHits[0] = {chart.doc.m_starCatalog.Count() + 5, spot.x(), spot.y(), 3};
     view.MutableHits().m_dsoHits.count = 0;
     EXPECT_TRUE(TooltipText(chart.doc, view, spot.x(), spot.y()).isEmpty());
+}
+
+// A star fainter than the start's first chart that bears a proper name is
+// named by it where the pointer rests on it, once a chart of every star has
+// put the faint stars in place: Barnard's Star (HIP 87937, V 9.5), high in the
+// south-west at the reference instant.
+TEST(ChartTooltip, AFaintNamedStarIsNamedOnTheChart)
+{
+    // A document started as the program starts it, the faint stars to come.
+    InstallDefaultUserCatalogues();
+    COrbeluneDoc doc(ShippedProgramFolder(), [] {});
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.m_starCatalog.HasStarsToCome());
+    COrbeluneView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    doc.m_location.Set("Reference place", -104.99 * kDegToRad, 39.74 * kDegToRad, -7.0, 0.0, 1609.0);
+    doc.m_dst = false;
+    doc.SetLocalTime(CDateTime{CDateTime::kLocal, 2024, 8, 12, 22, 0, 0});
+    doc.m_starsMagLimMode = 0; // every star
+    RenderReferenceChart(view, 230.0, 45.0, 1.0);
+    ASSERT_FALSE(doc.m_starCatalog.HasStarsToCome()) << "the chart of every star needs them";
+
+    SFoundObject found;
+    ASSERT_TRUE(FindObjectByText(doc, QStringLiteral("HIP 87937"), found));
+    ASSERT_EQ(found.object.type, ObjectStar);
+    const SStar& star = doc.m_starCatalog.m_stars[static_cast<std::size_t>(found.object.index)];
+    ASSERT_GT(star.v, COrbeluneDoc::kFirstChartStarsV);
+    view.SetEquatorialCenter(star.raOfDate, star.decOfDate);
+    QImage image(800, 600, QImage::Format_RGB32);
+    view.RenderToImage(image);
+    QPoint drawn(-1, -1);
+    for (int i = 0; i < view.Hits().m_starHits.count; ++i) {
+        if (view.Hits().m_starHits[i].index == found.object.index)
+            drawn = QPoint(view.Hits().m_starHits[i].x, view.Hits().m_starHits[i].y);
+    }
+    ASSERT_NE(drawn, QPoint(-1, -1)) << "the star is on the chart";
+    SObjectRef described;
+    const QString text = TooltipText(doc, view, drawn.x(), drawn.y(), &described);
+    EXPECT_EQ(described.index, found.object.index);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Barnard's Star\nMagnitude: 9."))) << text.toStdString();
 }
 
 TEST(ChartTooltip, AnOverLongTextIsCut)

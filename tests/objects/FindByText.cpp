@@ -1,8 +1,10 @@
 #include "FindByText.h"
 
 #include "CatalogWriters.h"
+#include "ChartTooltip.h"
 #include "ConstellationNames.h"
 #include "FindIndex.h"
+#include "ObjectProperties.h"
 #include "ReferencePoints.h"
 #include "SearchTestSupport.h"
 #include "TestSupport.h"
@@ -399,5 +401,46 @@ TEST(FindByText, AFaintStarIsFoundBeforeTheStartHasPutItInPlace)
     ASSERT_TRUE(finder.Find(doc, QStringLiteral("HIP 70890"), found));
     ASSERT_EQ(found.object.type, ObjectStar);
     EXPECT_GT(doc.m_starCatalog.m_stars[static_cast<std::size_t>(found.object.index)].v, 11000);
+    EXPECT_FALSE(doc.m_starCatalog.HasStarsToCome());
+}
+
+// The stars fainter than the start's first chart that bear a proper name are
+// found by it and shown with it, whether or not the start has put them in
+// place yet: by the name typed (any case, either apostrophe), and by their
+// number, after which the tooltip and the properties name them too.
+TEST(FindByText, FaintNamedStarsAreFoundAndShownByTheirNames)
+{
+    InstallDefaultUserCatalogues();
+    COrbeluneDoc doc(ShippedProgramFolder(), [] {});
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.m_starCatalog.HasStarsToCome());
+    // Published Hipparcos numbers of the two (V 11.1 and V 9.5).
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* hipparcos;
+    } cases[] = {
+        {"Proxima Centauri", "Proxima Centauri", "HIP 70890"},
+        {"barnard\u2019s star", "Barnard's Star", "HIP 87937"},
+        {"HIP 70890", "Proxima Centauri", "HIP 70890"},
+        {"hip 87937", "Barnard's Star", "HIP 87937"},
+    };
+    CObjectFinder finder;
+    for (const auto& c : cases) {
+        SFoundObject found;
+        ASSERT_TRUE(finder.Find(doc, QString::fromUtf8(c.typed), found)) << c.typed;
+        ASSERT_EQ(found.object.type, ObjectStar) << c.typed;
+        const int star = found.object.index;
+        EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(star), QLatin1String(c.hipparcos)) << c.typed;
+        EXPECT_GT(doc.m_starCatalog.m_stars[static_cast<std::size_t>(star)].v, COrbeluneDoc::kFirstChartStarsV);
+        const QString name = QString::fromUtf8(c.name);
+        const QStringList tooltip = TooltipLines(doc, found.object);
+        ASSERT_FALSE(tooltip.isEmpty()) << c.typed;
+        EXPECT_EQ(tooltip.front(), name) << c.typed;
+        SObjectProperties properties;
+        ASSERT_TRUE(FillObjectProperties(doc, found.object, properties)) << c.typed;
+        EXPECT_EQ(properties.caption, name + QStringLiteral(" Properties")) << c.typed;
+        EXPECT_EQ(properties.Value(QStringLiteral("Name:")), name) << c.typed;
+    }
     EXPECT_FALSE(doc.m_starCatalog.HasStarsToCome());
 }
