@@ -116,6 +116,8 @@ public:
         const SSearchRow& rb = At(b);
         if (column == 1)
             return CompareText(collator, ra.constellation, rb.constellation);
+        // The planet list's two points carry a magnitude beyond every body's:
+        // the number order puts them last going up and first going down.
         if (column == 2)
             return CompareNumbers(ra.magnitude, rb.magnitude);
         switch (Kind()) {
@@ -128,10 +130,6 @@ public:
         default:
             return CompareText(collator, ra.name, rb.name);
         }
-    }
-    bool StaysLast(int row, int column) const override
-    {
-        return Kind() == SearchListKind::Planets && column == 2 && At(row).magnitude >= kNoMagnitudeMarker;
     }
     bool HasProperties(int row) const override
     {

@@ -76,8 +76,7 @@ public:
     // The column's order of two rows, ascending, before ties are broken.
     virtual int Compare(int a, int b, int column, const QCollator& collator) const = 0;
     // Rows that the column keeps after all others in either direction (rows
-    // without a name in a names column, the planet list's two points without
-    // a magnitude in its magnitude column).
+    // without a name in a names column).
     virtual bool StaysLast(int row, int column) const;
     // Whether Properties can be asked for the row (not for the antisolar
     // point and the Earth's shadow).

@@ -236,8 +236,12 @@ void CSearchListPage::UpdatePropertiesButton()
 {
     if (m_properties == nullptr)
         return;
+    // A click beside the rows clears the selection; the button then stays
+    // as the last selected row left it.
     const int row = SelectedRow();
-    m_properties->setEnabled(row < 0 || m_model->List().HasProperties(row));
+    if (row < 0)
+        return;
+    m_properties->setEnabled(m_model->List().HasProperties(row));
 }
 
 // --- CSearchListDlg --------------------------------------------------------------------

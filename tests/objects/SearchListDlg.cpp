@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -98,13 +100,12 @@ TEST_F(SearchListDlgTest, PlanetListSortsByItsColumns)
     EXPECT_EQ(names.mid(10), (QStringList{QStringLiteral("Antisolar point"), QStringLiteral("Earth\u2019s shadow")}));
     EXPECT_TRUE(page.Model()->data(page.Model()->index(11, 2)).toString().isEmpty());
     EXPECT_EQ(page.Model()->data(page.Model()->index(0, 2)).toString(), QStringLiteral("-26.7"));
-    // Again: faintest first, and the points still last.
+    // Again: the whole order reversed, the two points first.
     page.OnColumnClick(2);
     names = ShownNames(page);
-    EXPECT_EQ(names.front(), QStringLiteral("Pluto"));
-    EXPECT_EQ(names[9], QStringLiteral("Sun"));
-    EXPECT_EQ(names.mid(10).size(), 2);
-    EXPECT_TRUE(names.mid(10).contains(QStringLiteral("Antisolar point")));
+    EXPECT_EQ(names.mid(0, 2), (QStringList{QStringLiteral("Earth\u2019s shadow"), QStringLiteral("Antisolar point")}));
+    EXPECT_EQ(names[2], QStringLiteral("Pluto"));
+    EXPECT_EQ(names[11], QStringLiteral("Sun"));
     // The selection stays with its row.
     EXPECT_EQ(SelectedName(page), QStringLiteral("Antisolar point"));
 
@@ -133,9 +134,10 @@ TEST_F(SearchListDlgTest, TheSortIsKeptPerListForTheRun)
     CSearchListDlg again(QStringLiteral("Planet Search"), MakeSearchRowList(SearchListKind::Planets, PlanetRows()),
                          QStringLiteral("&Planet:"), ButtonsAll);
     again.show();
-    EXPECT_EQ(ShownNames(*again.Page()).front(), QStringLiteral("Pluto"));
+    EXPECT_EQ(ShownNames(*again.Page()).mid(0, 3), (QStringList{QStringLiteral("Earth\u2019s shadow"),
+                                                              QStringLiteral("Antisolar point"), QStringLiteral("Pluto")}));
     // The top row is selected in the kept sort.
-    EXPECT_EQ(SelectedName(*again.Page()), QStringLiteral("Pluto"));
+    EXPECT_EQ(SelectedName(*again.Page()), QStringLiteral("Earth\u2019s shadow"));
     // Another kind of list keeps its own.
     CSearchListDlg asteroids(QStringLiteral("Asteroid Search"),
                              MakeSearchRowList(SearchListKind::Asteroids, PlanetRows()), QStringLiteral("As&teroid:"),
@@ -333,6 +335,106 @@ TEST_F(SearchListDlgTest, PlanetSearchMapsItsRowsToTheirObjects)
         EXPECT_EQ(choice.object.index, c.index) << c.name;
         EXPECT_EQ(choice.name, name);
     }
+}
+
+// Search > Planet as the user works it: the Magnitude header clicked twice
+// sorts the bodies brightest first with the two points after them, then the
+// whole order reversed, the points first; a click beside the rows clears the
+// selection and leaves Properties as the row last selected left it.
+TEST_F(SearchListDlgTest, ThePlanetSearchByMagnitudeAndAClickBesideTheRows)
+{
+    COrbeluneDoc& doc = ShippedDocument();
+    QStringList ascending;
+    QStringList descending;
+    bool afterPoint = true;
+    bool afterJupiter = false;
+    WithNextDialog([&](QWidget* dialog) {
+        auto* list = qobject_cast<CSearchListDlg*>(dialog);
+        ASSERT_NE(list, nullptr);
+        dialog->resize(dialog->width(), 800);
+        CSearchListPage& page = *list->Page();
+        QTableView* table = page.Table();
+        QHeaderView* header = table->horizontalHeader();
+        const QPoint magnitude(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, magnitude);
+        ascending = ShownNames(page);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, magnitude);
+        descending = ShownNames(page);
+
+        const int rows = page.Model()->rowCount();
+        const QRect last = table->visualRect(page.Model()->index(rows - 1, 0));
+        const QPoint beside(last.center().x(), last.bottom() + last.height());
+        ASSERT_LT(beside.y(), table->viewport()->height()) << "the list has room below its rows";
+        SelectName(page, QStringLiteral("Antisolar point"));
+        ASSERT_FALSE(page.PropertiesButton()->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, beside);
+        EXPECT_TRUE(SelectedName(page).isEmpty());
+        afterPoint = page.PropertiesButton()->isEnabled();
+        SelectName(page, QStringLiteral("Jupiter"));
+        ASSERT_TRUE(page.PropertiesButton()->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, beside);
+        EXPECT_TRUE(SelectedName(page).isEmpty());
+        afterJupiter = page.PropertiesButton()->isEnabled();
+        // Center without a selection does nothing; Cancel ends the search.
+        page.CenterButton()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(RunPlanetSearch(doc).action, SearchAction::None);
+
+    ASSERT_EQ(ascending.size(), 12);
+    EXPECT_EQ(ascending.front(), QStringLiteral("Sun"));
+    EXPECT_EQ(ascending[9], QStringLiteral("Pluto"));
+    EXPECT_EQ(ascending.mid(10), (QStringList{QStringLiteral("Antisolar point"), QStringLiteral("Earth\u2019s shadow")}));
+    QStringList reversed = ascending;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(descending, reversed);
+    EXPECT_FALSE(afterPoint) << "Properties stays off after the antisolar point";
+    EXPECT_TRUE(afterJupiter) << "Properties stays on after Jupiter";
+}
+
+// Search > Star opened before the start has put the faint stars in place:
+// the Names page lists every name of the shipped name list, none blank, the
+// faint stars' among them, and each row's Properties is its star's.
+TEST_F(SearchListDlgTest, TheStarNamesPageListsEveryNamedStarByItsName)
+{
+    InstallDefaultUserCatalogues();
+    COrbeluneDoc doc(ShippedProgramFolder(), [] {});
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.m_starCatalog.HasStarsToCome());
+    // The names as the shipped list spells them: UTF-16, the name from the
+    // tenth column.
+    QFile file(ShippedProgramFolder() + QStringLiteral("Data/Stars/Names.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QStringList listed = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString& line : listed)
+        line = line.mid(9).trimmed();
+    listed.removeAll(QString());
+    ASSERT_GT(listed.size(), 400);
+    ASSERT_TRUE(listed.contains(QStringLiteral("Proxima Centauri")));
+
+    QStringList shown;
+    WithNextDialog([&shown](QWidget* dialog) {
+        auto* sheet = qobject_cast<CSearchSheet*>(dialog);
+        ASSERT_NE(sheet, nullptr);
+        sheet->SetActivePage(0);
+        CSearchListPage& page = *sheet->Page(0);
+        shown = ShownNames(page);
+        SelectName(page, QStringLiteral("Proxima Centauri"));
+        page.PropertiesButton()->click();
+    });
+    const SSearchChoice choice = RunStarSearch(doc);
+    EXPECT_FALSE(shown.contains(QString()));
+    QStringList sortedShown = shown;
+    QStringList sortedListed = listed;
+    sortedShown.sort();
+    sortedListed.sort();
+    EXPECT_EQ(sortedShown, sortedListed);
+    ASSERT_EQ(choice.action, SearchAction::Properties);
+    ASSERT_EQ(choice.object.type, ObjectStar);
+    EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(choice.object.index), QStringLiteral("HIP 70890"));
 }
 
 TEST_F(SearchListDlgTest, SearchesOfEmptyCataloguesShowNothing)
