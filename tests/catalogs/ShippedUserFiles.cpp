@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,41 @@ TEST(ShippedUserFiles, ReadWithoutAMessage)
     EXPECT_NEAR(longitude, 114.15, 0.1);
 
     EXPECT_TRUE(messages.Ids().empty());
+}
+
+// The place list shows names alone: each name of the shipped list is one
+// place. Lusaka, which the place table gives twice, is one entry at its
+// published place (15 deg 25' S, 28 deg 17' E, 1279 m).
+TEST(ShippedUserFiles, EachPlaceIsListedOnce)
+{
+    std::vector<SLocationRecord> locations;
+    int count = 0;
+    ASSERT_TRUE(ReadLocationsFile(Shipped(QStringLiteral("Locations/Locations.dat")), locations, count));
+    QSet<QString> names;
+    QStringList repeated;
+    for (int i = 0; i < count; ++i) {
+        const QString name = locations[static_cast<std::size_t>(i)].Name();
+        if (names.contains(name))
+            repeated << name;
+        names.insert(name);
+    }
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QStringLiteral("; ")).toStdString();
+
+    const auto end = locations.begin() + count;
+    const auto lusaka = std::find_if(locations.begin(), end, [](const SLocationRecord& r) {
+        return r.Name() == QStringLiteral("Lusaka, Zambia");
+    });
+    ASSERT_NE(lusaka, end);
+    const double latitude = lusaka->m_latitudeDegrees + lusaka->m_latitudeMinutes / 60.0
+                            + lusaka->m_latitudeSeconds / 3600.0;
+    const double longitude = lusaka->m_longitudeDegrees + lusaka->m_longitudeMinutes / 60.0
+                             + lusaka->m_longitudeSeconds / 3600.0;
+    EXPECT_EQ(lusaka->m_latitudeSouth, 1);
+    EXPECT_EQ(lusaka->m_longitudeWest, 0);
+    EXPECT_NEAR(latitude, 15.0 + 25.0 / 60.0, 0.05);
+    EXPECT_NEAR(longitude, 28.0 + 17.0 / 60.0, 0.05);
+    EXPECT_EQ(lusaka->m_elevationUnit, 0);
+    EXPECT_NEAR(lusaka->m_elevation, 1279.0, 50.0);
 }
 
 // Each shipped catalogue read and written back unchanged is the same file,

@@ -282,7 +282,7 @@ TEST(LocationDlg, TheShippedPlacesAreSearchableAsTheUserTypes)
     SLocationSet places;
     places.current.m_name = "No such place";
     CLocationDlg dlg(places, 0);
-    EXPECT_EQ(dlg.List()->count(), 3428);
+    EXPECT_EQ(dlg.List()->count(), 3427);
     EXPECT_EQ(dlg.Selected(), 0);
     EXPECT_TRUE(messages.Messages().empty());
 

@@ -179,8 +179,10 @@ hardly any more stars. The faintest star has V
   ({places_geonames} places; farther it is another place and the table's stays). Any other place
   bearing the name of a reference place (tzdata's principal place of a time zone, else a PyEphem
   city) and lying within 300 km of it, but more than 10 km away, takes the reference coordinates
-  ({places_moved}: Hong Kong, Lusaka and Efate among them). Elevations: PyEphem's where the place
-  is one of its cities ({elevations_ephem}), by hand for {elevations_by_hand}, else the table's.
+  ({places_moved}: Hong Kong, Lusaka and Efate among them). A name the table gives to more than
+  one row ({places_repeated}) is one place: the row placed nearest the reference place of the name
+  is kept. Elevations: PyEphem's where the place is one of its cities ({elevations_ephem}), by hand
+  for {elevations_by_hand}, else the table's.
   A sample is checked against a second source: every city of PyEphem's list and the principal
   places of tzdata (`tests/fixtures/reference/places.txt`);
   a few places the table puts in the wrong hemisphere or country are set right by hand
@@ -231,6 +233,11 @@ def text(report, facts):
         text = str(report.get(key, 0))
         return text.split(' ')[0]
 
+    def repeated_places():
+        listed = report.get('locations the place table lists more than once (kept once)', '0')
+        count, _, names = str(listed).partition(' ')
+        return '%s: %s' % (count, names.strip('()')) if names else count
+
     return TEMPLATE.format(counts=counts, faintest='%.2f' % facts.get('faintest V', 0),
                            bin1='{:,}'.format(facts.get('stars V 10.25-10.5', 0)),
                            bin2='{:,}'.format(facts.get('stars V 10.5-10.75', 0)),
@@ -248,6 +255,7 @@ def text(report, facts):
                            asteroid_epoch=report.get('asteroid epochs', '').split(';')[0].replace('JPL ', ''),
                            comet_epoch=report.get('comet epoch', ''),
                            places_moved=number('locations moved to their reference place'),
+                           places_repeated=repeated_places(),
                            offsets_changed=number('location UTC offsets changed to the standard offset of their zone'),
                            tz_year=REFERENCE_YEAR,
                            places_geonames=report.get('locations placed by GeoNames', 0),

@@ -277,6 +277,7 @@ ELEVATION_FIXES = {
     ('Kathmandu', 'Nepal'): 1400.0,     # the valley floor of the city
     ('La Paz', 'Bolivia'): 3640.0,      # the city centre (El Prado)
     ('Hong Kong', 'China'): 32.0,       # the Hong Kong Observatory at Tsim Sha Tsui
+    ('Lusaka', 'Zambia'): 1279.0,       # the city centre (the table's two rows: 1146 m, 1210 m)
 }
 
 
@@ -361,8 +362,9 @@ def location_records(path, reference, elevations, geonames, zone_files, report):
     of its name in its country, if that lies within 100 km (farther, it is another place). Any
     other place whose name a reference place bears, and which lies within 300 km of it (so it is
     that city, not a namesake), but more than 10 km away, takes the reference coordinates: the
-    table has Hong Kong at sea 100 km off. The UTC offset is the standard offset of the tz
-    database's zone that holds the place (the table's own is hours off for many).
+    table has Hong Kong at sea 100 km off. A name the table gives to more than one row is one
+    place, the row placed nearest the name's reference place. The UTC offset is the standard
+    offset of the tz database's zone that holds the place (the table's own is hours off for many).
     """
     lookup_script, geotz, zone_tables, iso3166, tzdir = zone_files
     db = sqlite3.connect('file:%s?mode=ro' % path, uri=True)
@@ -374,27 +376,50 @@ def location_records(path, reference, elevations, geonames, zone_files, report):
                                          if (name, country) in POSITION_FIXES else (lat, lon)) + (tz, elevation)
             for name, province, country, lat, lon, tz, elevation in rows]
     iso = zones.read_iso3166(iso3166)
-    places, moved, from_geonames, geonames_far = [], [], 0, []
+    # Per row: where it goes and how it got there (None: the table's place; 'geonames'; or the move
+    # to its reference place as the report lists it), with the name of a GeoNames namesake found
+    # too far off.
+    places, how, far = [], [], []
     for name, province, country, lat, lon, tz, elevation in rows:
         here = tuple((-1 if p[0] else 1) * (p[1] + p[2] / 60.0 + p[3] / 3600.0) for p in (_dms(lat), _dms(lon)))
         codes = PROVINCE_CODES.get(province) or zones.country_codes(country, iso)
         found = [] if country in GEONAMES_SKIPPED or (name, country) in POSITION_FIXES or \
             (name, country) in GEONAMES_UNUSED else \
             [c for code in sorted(codes) for c in geonames.get((_fold(name), code), ())]
+        far.append(None)
         if found:
             _, city_lat, city_lon = max(found)      # the most populous city of the name in the country
             if _km(here[0], here[1], city_lat, city_lon) <= GEONAMES_KM:
                 places.append((city_lat, city_lon))
-                from_geonames += 1
+                how.append('geonames')
                 continue
-            geonames_far.append(to_ascii(name))
+            far[-1] = to_ascii(name)
         ref = reference.get(_fold(name))
+        moved_to = None
         if ref is not None:
             distance = _km(here[0], here[1], ref[0], ref[1])
             if PLACE_TOLERANCE_KM < distance < NAMESAKE_KM:
                 here = ref
-                moved.append('%s %.0f km' % (to_ascii(location_name(name, province, country)), distance))
+                moved_to = '%s %.0f km' % (to_ascii(location_name(name, province, country)), distance)
         places.append(here)
+        how.append(moved_to)
+    # The table lists a place twice under one name (Lusaka: at its airport and 100 km north of the
+    # city). The place list shows names alone, so a name is one place: of the rows that give it, the
+    # one placed nearest the reference place of the name is kept (the first where there is none).
+    kept, rows_of = {}, {}
+    for k, row in enumerate(rows):
+        text = location_name(*row[:3])
+        rows_of[text] = rows_of.get(text, 0) + 1
+        ref = reference.get(_fold(row[0]))
+        off = _km(places[k][0], places[k][1], ref[0], ref[1]) if ref is not None else 0.0
+        if text not in kept or off < kept[text][0]:
+            kept[text] = (off, k)
+    keep = sorted(k for _, k in kept.values())
+    rows, places, how, far = ([items[k] for k in keep] for items in (rows, places, how, far))
+    from_geonames = how.count('geonames')
+    moved = [h for h in how if h not in (None, 'geonames')]
+    geonames_far = [f for f in far if f is not None]
+    repeated = sorted(to_ascii(text) for text, n in rows_of.items() if n > 1)
     found = zones.lookup(places, lookup_script, geotz)
     zone_table = zones.read_zone_tables(*zone_tables)
     assigned, by_country, changed = [], [], []
@@ -435,6 +460,8 @@ def location_records(path, reference, elevations, geonames, zone_files, report):
     report['locations whose GeoNames namesake is farther than 100 km (kept)'] = '%d (%s)' % (
         len(geonames_far), '; '.join(geonames_far))
     report['locations moved to their reference place'] = '%d (%s)' % (len(moved), '; '.join(moved))
+    report['locations the place table lists more than once (kept once)'] = '%d (%s)' % (
+        len(repeated), '; '.join(repeated))
     report['location elevations from PyEphem'] = from_ephem
     report['location elevations set by hand'] = ', '.join('%s %.0f m' % (to_ascii(k[0]), v)
                                                           for k, v in sorted(ELEVATION_FIXES.items()))

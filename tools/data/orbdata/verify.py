@@ -265,6 +265,7 @@ def check_user_files(c):
     count = struct.unpack_from('<i', locations)[0]
     c.check(4 + 118 * count == len(locations) and count > 3000, 'Locations.dat: %d places' % count)
     found = False
+    seen, repeated = set(), []
     for k in range(count):
         r = LOCATION_RECORD.unpack_from(locations, 4 + 118 * k)
         name = r[0].decode('utf-16-le').split('\0')[0]
@@ -272,7 +273,13 @@ def check_user_files(c):
                 'Locations.dat: place %d out of range' % k)
         if name == 'Greenwich, United Kingdom':
             found = r[5:8] == (51, 28, 6) and r[8] == 0
+        if name in seen:
+            repeated.append(name)
+        seen.add(name)
     c.check(found, 'Locations.dat: Greenwich')
+    # A name stands for one place: the list shows names only, so a second entry of a name could
+    # not be told from the first.
+    c.check(not repeated, 'Locations.dat: place named more than once: %s' % '; '.join(repeated))
     c.facts.update({'asteroids': len(asteroids), 'comets': len(comets), 'meteor showers': len(showers) - 1,
                     'locations': count})
 
