@@ -5,6 +5,7 @@
 #include "MeteorShower.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,16 @@ bool IsCatalogRecordLine(DownloadCatalog catalog, const QByteArray& line)
     return false;
 }
 
+QString CatalogRecordName(DownloadCatalog catalog, const QByteArray& line)
+{
+    switch (catalog) {
+    case DownloadCatalog::Asteroids: return ParseAsteroidLine(line).m_name;
+    case DownloadCatalog::Comets: return ParseCometLine(line).m_name;
+    case DownloadCatalog::MeteorShowers: return ParseMeteorShowerLine(line).m_name;
+    }
+    return {};
+}
+
 int CountCatalogRecords(DownloadCatalog catalog, const QString& path)
 {
     bool headerPending = catalog == DownloadCatalog::MeteorShowers;
@@ -41,9 +52,7 @@ int CountCatalogRecords(DownloadCatalog catalog, const QString& path)
 }
 
 CCatalogTextCheck::CCatalogTextCheck(DownloadCatalog catalog)
-    : m_catalog(catalog),
-      m_splitter([this](const QByteArray& line) { CheckLine(line); }),
-      m_headerPending(catalog == DownloadCatalog::MeteorShowers)
+    : m_catalog(catalog), m_headerPending(catalog == DownloadCatalog::MeteorShowers)
 {
 }
 
@@ -53,27 +62,34 @@ bool CCatalogTextCheck::Feed(const char* data, qsizetype size)
         return false;
     if (size <= 0)
         return true;
-    // The lengths first, so that bytes without line ends are refused before
-    // the splitter has to make a line of them.
+    // Lines end at CR LF, LF or a lone CR, as the readers split them. The
+    // length is looked at before a line is kept whole, so bytes without line
+    // ends are refused before they pile up.
     const char* p = data;
     const char* const end = data + size;
     while (p < end) {
+        if (*p == '\n' && m_afterCr) {
+            m_afterCr = false;
+            ++p;
+            continue;
+        }
+        m_afterCr = false;
         const char* const stop = std::find_if(p, end, IsLineEnd);
-        m_lineBytes += stop - p;
-        if (m_lineBytes > kMaxCatalogLineBytes) {
+        if (m_line.size() + (stop - p) > kMaxCatalogLineBytes) {
             m_refused = true;
             return false;
         }
+        m_line.append(p, stop - p);
         if (stop == end)
             break;
-        m_lineBytes = 0;
+        m_afterCr = *stop == '\r';
         p = stop + 1;
+        EndLine();
+        if (m_refused)
+            return false;
     }
     m_endsWithLineEnd = IsLineEnd(data[size - 1]);
-    // Only whole lines reach CheckLine: the splitter is never finished, so a
-    // last line without its end is never taken for a record.
-    m_splitter.Feed(data, size);
-    return !m_refused;
+    return true;
 }
 
 CCatalogTextCheck::Verdict CCatalogTextCheck::Finish() const
@@ -85,18 +101,42 @@ CCatalogTextCheck::Verdict CCatalogTextCheck::Finish() const
     return Verdict::Catalog;
 }
 
-void CCatalogTextCheck::CheckLine(const QByteArray& line)
+QByteArray CCatalogTextCheck::TakeKeptLines()
 {
-    if (m_refused)
-        return;
+    return std::exchange(m_kept, QByteArray());
+}
+
+void CCatalogTextCheck::EndLine()
+{
+    // The readers look at the first kMaxTextLine bytes, NULs as blanks.
+    QByteArray seen = m_line.left(kMaxTextLine);
+    seen.replace('\0', ' ');
+    if (CheckLine(seen))
+        m_kept += m_line + kTextLineEnd;
+    m_line.clear();
+}
+
+bool CCatalogTextCheck::CheckLine(const QByteArray& line)
+{
     if (m_headerPending) {
         m_headerPending = false;
-        return;
+        return true;
     }
     if (IsBlankLine(line))
-        return;
-    if (IsCatalogRecordLine(m_catalog, line))
-        ++m_records;
-    else
+        return true;
+    if (!IsCatalogRecordLine(m_catalog, line)) {
         m_refused = true;
+        return false;
+    }
+    ++m_records;
+    // A record without a name is nobody's repeat.
+    const QString name = CatalogRecordName(m_catalog, line);
+    if (name.isEmpty())
+        return true;
+    if (m_names.contains(name)) {
+        ++m_duplicates;
+        return false;
+    }
+    m_names.insert(name);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "TextFile.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 // The user's three text catalogues, as the download fetches them.
@@ -15,6 +16,8 @@ inline constexpr qsizetype kMaxCatalogLineBytes = 4096;
 
 // Whether a line holds a record of the catalogue, by its reader's rules.
 bool IsCatalogRecordLine(DownloadCatalog catalog, const QByteArray& line);
+// The name of the record on a line, as its reader takes it (trimmed).
+QString CatalogRecordName(DownloadCatalog catalog, const QByteArray& line);
 
 // The lines of the file at `path` that hold a record, as the reader counts
 // them (the meteor showers' header line left out); 0 when it cannot be read.
@@ -43,15 +46,28 @@ public:
     Verdict Finish() const;
     // Records among the whole lines so far.
     int Records() const { return m_records; }
+    // Of those, the records whose name an earlier one had.
+    int Duplicates() const { return m_duplicates; }
+    // The records the kept lines hold.
+    int KeptRecords() const { return m_records - m_duplicates; }
+    // The whole lines checked since the last call that are kept, each as it
+    // arrived with CR LF for its line end (the program's text files end
+    // their lines so); the header and blank lines are kept too.
+    QByteArray TakeKeptLines();
 
 private:
-    void CheckLine(const QByteArray& line);
+    void EndLine();
+    // Whether the line (as the readers see it) is kept.
+    bool CheckLine(const QByteArray& line);
 
     DownloadCatalog m_catalog;
-    CTextLineSplitter m_splitter;
     bool m_headerPending;
     bool m_refused = false;
     bool m_endsWithLineEnd = false;
-    qsizetype m_lineBytes = 0; // of the line under way, line end not counted
+    bool m_afterCr = false;  // the LF of a CR LF ends no second line
+    QByteArray m_line;       // the line under way as it arrived, line end not counted
+    QByteArray m_kept;       // kept lines not yet taken
+    QSet<QString> m_names;   // of the records kept
     int m_records = 0;
+    int m_duplicates = 0;
 };

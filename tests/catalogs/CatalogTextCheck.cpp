@@ -86,3 +86,61 @@ TEST(CatalogTextCheck, CountsTheRecordsOfTheFileItWouldReplace)
     EXPECT_EQ(CountCatalogRecords(DownloadCatalog::Asteroids, showers), 0);
     EXPECT_EQ(CountCatalogRecords(DownloadCatalog::Comets, folder.filePath(QStringLiteral("missing.txt"))), 0);
 }
+
+TEST(CatalogTextCheck, KeepsTheFirstRecordOfEachNameWithCrLfLineEnds)
+{
+    // Two asteroids of one name with different elements: the first stays.
+    const QByteArray ceres = kAsteroid;
+    QByteArray otherCeres = kAsteroid;
+    otherCeres.replace(9, 4, "9.99");
+    QByteArray pallas = kAsteroid;
+    pallas.replace(166, 9, "(2) Pallas");
+    QByteArray paddedCeres = kAsteroid + "   "; // the same name: the reader trims it
+    QByteArray halley = kComet;
+    halley.replace(102, 21, "1P/Halley            ");
+    QByteArray geminids = kShower;
+    geminids.replace(0, 12, "Geminids    ");
+    struct Case {
+        const char* name;
+        DownloadCatalog catalog;
+        QByteArray text;
+        QByteArray kept;
+        int records;
+        int duplicates;
+    };
+    const Case cases[] = {
+        {"asteroids, LF", DownloadCatalog::Asteroids,
+         ceres + "\n" + pallas + "\n" + otherCeres + "\n" + paddedCeres + "\n" + pallas + "\n",
+         ceres + "\r\n" + pallas + "\r\n", 5, 3},
+        {"comets, lone CR and CR LF, a blank line", DownloadCatalog::Comets,
+         kComet + "\r" + halley + "\r\n\r\n" + kComet + "\r\n", kComet + "\r\n" + halley + "\r\n\r\n", 3, 1},
+        {"meteor showers: the header is no name", DownloadCatalog::MeteorShowers,
+         kShower + "\n" + kShower + "\n" + geminids + "\n" + kShower + "\n",
+         kShower + "\r\n" + kShower + "\r\n" + geminids + "\r\n", 3, 1},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype piece : {1, 2, 7, 512, 1 << 20}) {
+            CCatalogTextCheck check(c.catalog);
+            QByteArray kept;
+            for (qsizetype i = 0; i < c.text.size(); i += piece) {
+                EXPECT_TRUE(check.Feed(c.text.constData() + i, std::min(piece, c.text.size() - i)));
+                kept += check.TakeKeptLines();
+            }
+            EXPECT_EQ(check.Finish(), Verdict::Catalog) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(kept, c.kept) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(check.Records(), c.records) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(check.Duplicates(), c.duplicates) << c.name << ", pieces of " << piece;
+            EXPECT_EQ(check.KeptRecords(), c.records - c.duplicates) << c.name << ", pieces of " << piece;
+            EXPECT_TRUE(check.TakeKeptLines().isEmpty());
+        }
+    }
+    // A line is given only once it is whole, and none after a refusal.
+    CCatalogTextCheck check(DownloadCatalog::Asteroids);
+    EXPECT_TRUE(check.Feed(ceres.constData(), 100));
+    EXPECT_TRUE(check.TakeKeptLines().isEmpty());
+    const QByteArray rest = ceres.mid(100) + "\nnot an asteroid\n" + pallas + "\n";
+    EXPECT_FALSE(check.Feed(rest.constData(), rest.size()));
+    EXPECT_EQ(check.TakeKeptLines(), ceres + "\r\n");
+    EXPECT_FALSE(check.Feed(rest.constData(), rest.size()));
+    EXPECT_TRUE(check.TakeKeptLines().isEmpty());
+}
