@@ -25,6 +25,11 @@ DeviceWriter SetDeviceWriter(DeviceWriter writer)
     return previous;
 }
 
+qint64 WriteThroughDeviceWriter(QIODevice& device, const QByteArray& bytes)
+{
+    return Writer() ? Writer()(device, bytes) : device.write(bytes);
+}
+
 int WriteFailureMessageId(int error)
 {
     switch (error) {

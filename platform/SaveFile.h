@@ -29,3 +29,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* fail
 // plain write; the writer that was in place is returned.
 using DeviceWriter = std::function<qint64(QIODevice& device, const QByteArray& bytes)>;
 DeviceWriter SetDeviceWriter(DeviceWriter writer);
+
+// One write of `bytes` to `device` through the writer WriteFileAtomically
+// uses (the plain write unless a test put one in), for the writers that fill
+// a file of their own piece by piece (a download); errno tells why it stopped
+// short.
+qint64 WriteThroughDeviceWriter(QIODevice& device, const QByteArray& bytes);
