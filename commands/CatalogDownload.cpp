@@ -6,9 +6,12 @@
 #include "MessageBox.h"
 #include "MeteorShower.h"
 #include "RegistryKey.h"
+#include "SaveFile.h"
 #include "SystemClock.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +24,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -35,7 +39,6 @@ constexpr int kMessageForbidden = 16603;
 constexpr int kMessageNotFound = 16604;
 constexpr int kMessageRequestTimeout = 16605;
 constexpr int kMessageCannotDownload = 16606;
-constexpr int kMessageCannotSave = 16607;
 constexpr int kMessageNetworkError = 16608;
 constexpr int kMessageTimedOut = 16609;
 constexpr int kMessageCutShort = 16610;
@@ -47,6 +50,16 @@ constexpr int kMessageBadRedirect = 16614;
 constexpr int kMessageFewerAsteroids = 16620;
 constexpr int kMessageFewerComets = 16621;
 constexpr int kMessageFewerMeteorShowers = 16622;
+// The questions before a much larger catalogue replaces the user's.
+constexpr int kMessageMoreAsteroids = 16623;
+constexpr int kMessageMoreComets = 16624;
+constexpr int kMessageMoreMeteorShowers = 16625;
+constexpr int kMessageTooLarge = 16626;
+constexpr int kMessageTooManyRedirects = 16627;
+// The program's messages of a file it could not write, with the file's path.
+constexpr int kMessageWriteFailed = 16388;
+constexpr int kMessageWriteDenied = 16389;
+constexpr int kMessageDiskFull = 16390;
 
 constexpr int kHttpOk = 200;
 
@@ -81,6 +94,13 @@ int FewerRecordsMessage(DownloadCatalog catalog)
 {
     static const int kMessages[kDownloadCatalogCount] = {kMessageFewerAsteroids, kMessageFewerComets,
                                                          kMessageFewerMeteorShowers};
+    return kMessages[static_cast<int>(catalog)];
+}
+
+int MoreRecordsMessage(DownloadCatalog catalog)
+{
+    static const int kMessages[kDownloadCatalogCount] = {kMessageMoreAsteroids, kMessageMoreComets,
+                                                         kMessageMoreMeteorShowers};
     return kMessages[static_cast<int>(catalog)];
 }
 
@@ -244,7 +264,6 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
     m_catalog = catalog;
     m_path = path;
     m_received = 0;
-    m_lastByte = 0;
     m_cancelled = false;
     m_timedOut = false;
     m_failureMessage = 0;
@@ -253,37 +272,32 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
     m_check = std::make_unique<CCatalogTextCheck>(catalog);
     emit Progress(ConnectingText(), 0, -1);
 
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Orbelune 5"));
-    // The body as the server keeps it, so that its length is the one announced.
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-#if QT_CONFIG(ssl)
-    QSslConfiguration ssl = request.sslConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(ssl);
-#endif
-
     const int timeout = static_cast<int>(std::min(DownloadTimeoutSeconds() * 1000.0, 2.0e9));
     m_timer->setInterval(timeout);
-    QEventLoop loop;
-    m_loop = &loop;
-    m_reply = m_manager->get(request);
-    m_reply->setReadBufferSize(kReadBufferBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, &CCatalogDownload::OnReadyRead);
-    connect(m_reply, &QNetworkReply::redirected, this, &CCatalogDownload::OnRedirected);
-    connect(m_reply, &QNetworkReply::metaDataChanged, m_timer, qOverload<>(&QTimer::start));
-    connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    m_timer->start();
-    if (!m_reply->isFinished())
-        loop.exec();
-    m_timer->stop();
-    m_loop = nullptr;
+    // The redirects are followed here rather than by Qt, which may end a
+    // long chain of them early with no answer at all: each one is checked,
+    // and a chain longer than kMaxRedirects is given up as such.
+    QUrl current = address;
+    int redirects = 0;
+    for (;;) {
+        Fetch(current);
+        const QUrl target = RedirectTarget();
+        if (target.isEmpty())
+            break;
+        if (!IsRedirectAllowed(current, target)) {
+            Fail(kMessageBadRedirect, {target.toDisplayString()});
+            break;
+        }
+        if (++redirects > kMaxRedirects) {
+            Fail(kMessageTooManyRedirects, {QString::number(kMaxRedirects)});
+            break;
+        }
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+        current = target;
+    }
 
-    OnReadyRead(); // whatever arrived with the end
     const Outcome outcome = Finish();
     m_reply->disconnect(this);
     m_reply->deleteLater();
@@ -295,14 +309,44 @@ CCatalogDownload::Outcome CCatalogDownload::Run(DownloadCatalog catalog, const Q
     return outcome;
 }
 
-void CCatalogDownload::OnRedirected(const QUrl& target)
+void CCatalogDownload::Fetch(const QUrl& url)
 {
-    if (!IsRedirectAllowed(m_reply->url(), target)) {
-        Fail(kMessageBadRedirect, {target.toDisplayString()});
-        return;
-    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Orbelune 5"));
+    // The body as the server keeps it, so that its length is the one announced.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+#if QT_CONFIG(ssl)
+    QSslConfiguration ssl = request.sslConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+#endif
+
+    QEventLoop loop;
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::readyRead, this, &CCatalogDownload::OnReadyRead);
+    connect(m_reply, &QNetworkReply::metaDataChanged, m_timer, qOverload<>(&QTimer::start));
+    connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     m_timer->start();
-    emit m_reply->redirectAllowed();
+    if (!m_reply->isFinished())
+        loop.exec();
+    m_timer->stop();
+    OnReadyRead(); // whatever arrived with the end
+}
+
+QUrl CCatalogDownload::RedirectTarget() const
+{
+    if (m_cancelled || m_timedOut || m_failureMessage != 0)
+        return {};
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const QByteArray location = m_reply->rawHeader("Location");
+    if (!redirect || location.isEmpty())
+        return {};
+    return m_reply->url().resolved(QUrl::fromEncoded(location));
 }
 
 void CCatalogDownload::TimeOut()
@@ -325,16 +369,59 @@ void CCatalogDownload::OnReadyRead()
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const qint64 total = length.isValid() ? length.toLongLong() : -1;
+    // No catalogue comes near the limit: a larger body is refused before it
+    // fills the disk, as soon as it is announced or, without a length, as
+    // soon as it passes the limit.
+    if (total > m_maxBytes) {
+        FailTooLarge();
+        return;
+    }
     char piece[kPieceSize];
     while (m_reply != nullptr && m_reply->isOpen()) { // Progress may have cancelled it
         const qint64 count = m_reply->read(piece, kPieceSize);
         if (count <= 0)
             break;
+        if (m_received + count > m_maxBytes) {
+            FailTooLarge();
+            return;
+        }
         if (!WritePiece(piece, count))
             return;
         m_received += count;
         emit Progress(ProgressText(m_received, total), m_received, total);
     }
+}
+
+void CCatalogDownload::FailTooLarge()
+{
+    Fail(kMessageTooLarge, {QString::number(static_cast<double>(m_maxBytes) / (1024.0 * 1024.0), 'g', 6)});
+}
+
+int CCatalogDownload::SaveFailureMessage(int error) const
+{
+    // Qt keeps no errno of its own, and a write that stops part way sets no
+    // error at all, so the errno of the failing call is taken as it was left.
+    // Qt's own verdicts count too: a permission refused, or the resource
+    // error it gives a full disk.
+    if (m_file && m_file->error() == QFileDevice::PermissionsError)
+        return kMessageWriteDenied;
+    const int message = WriteFailureMessageId(error);
+    if (message != kMessageWriteFailed)
+        return message;
+    if (m_file && m_file->error() == QFileDevice::ResourceError)
+        return kMessageDiskFull;
+    // A folder or an old file that may not be written refuses the temporary
+    // file or the rename without always leaving EACCES behind.
+    const QFileInfo file(m_path);
+    const QFileInfo folder(file.path());
+    if ((folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable()))
+        return kMessageWriteDenied;
+    return message;
+}
+
+void CCatalogDownload::FailToSave(int error)
+{
+    Fail(SaveFailureMessage(error), {QDir::toNativeSeparators(m_path)});
 }
 
 bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
@@ -345,27 +432,24 @@ bool CCatalogDownload::WritePiece(const char* data, qsizetype size)
         Fail(NotCatalogMessage(m_catalog));
         return false;
     }
+    // Whole lines only, without the repeats of a name, and ending in CR LF.
+    const QByteArray lines = m_check->TakeKeptLines();
+    if (lines.isEmpty())
+        return true;
     if (!m_file) {
         m_file = std::make_unique<QSaveFile>(m_path);
         // Never written in place: without its temporary file the old
         // catalogue would be lost to a failed transfer.
         m_file->setDirectWriteFallback(false);
+        errno = 0;
         if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            Fail(kMessageCannotSave, {m_file->errorString()});
+            FailToSave(errno);
             return false;
         }
     }
-    // The program's text files end their lines in CR LF.
-    QByteArray text;
-    text.reserve(size + size / 8 + 1);
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] == '\n' && m_lastByte != '\r')
-            text.append('\r');
-        text.append(data[i]);
-        m_lastByte = data[i];
-    }
-    if (m_file->write(text) != text.size()) {
-        Fail(kMessageCannotSave, {m_file->errorString()});
+    errno = 0;
+    if (WriteThroughDeviceWriter(*m_file, lines) != lines.size()) {
+        FailToSave(errno);
         return false;
     }
     return true;
@@ -389,13 +473,6 @@ CCatalogDownload::Outcome CCatalogDownload::Finish()
     const QNetworkReply::NetworkError error = m_reply->error();
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const bool cutShort = length.isValid() && m_received != length.toLongLong();
-    // Qt refuses a redirect to a scheme it cannot fetch before asking us;
-    // the answer's Location still says where it pointed.
-    const QByteArray location = m_reply->rawHeader("Location");
-    if ((error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::InsecureRedirectError)
-        && !location.isEmpty())
-        return fail(kMessageBadRedirect,
-                    {m_reply->url().resolved(QUrl::fromEncoded(location)).toDisplayString()});
     if (IsTransportError(error)) {
         // The connection failed: before an answer, on the way to a redirect's
         // target, or in the middle of the body.
@@ -419,15 +496,20 @@ CCatalogDownload::Outcome CCatalogDownload::Finish()
     }
     if (!m_file) // a catalogue has records, so something was written
         return fail(NotCatalogMessage(m_catalog));
-    // A list much shorter than the user's is more likely a server's mistake
-    // than an update: the user decides.
-    const qint64 records = m_check->Records();
+    // A list much shorter or much longer than the user's is more likely a
+    // server's mistake than an update (a longer one also makes the chart and
+    // the editor slow): the user decides. A first catalogue asks nothing.
+    const qint64 records = m_check->KeptRecords();
     const qint64 oldRecords = CountCatalogRecords(m_catalog, m_path);
-    if (records * 2 < oldRecords
-        && ShowMessage(FewerRecordsMessage(m_catalog), {QString::number(records), QString::number(oldRecords)})
-            != IDYES)
+    const QStringList counts = {QString::number(records), QString::number(oldRecords)};
+    if (records * 2 < oldRecords && ShowMessage(FewerRecordsMessage(m_catalog), counts) != IDYES)
         return Outcome::Cancelled;
-    if (!m_file->commit())
-        return fail(kMessageCannotSave, {m_file->errorString()});
+    if (oldRecords > 0 && records > oldRecords * 2 && ShowMessage(MoreRecordsMessage(m_catalog), counts) != IDYES)
+        return Outcome::Cancelled;
+    errno = 0;
+    if (!m_file->commit()) {
+        const int error = errno;
+        return fail(SaveFailureMessage(error), {QDir::toNativeSeparators(m_path)});
+    }
     return Outcome::Succeeded;
 }

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
@@ -21,11 +20,13 @@ class QUrl;
 // temporary file beside the user's file, and only when it is a whole
 // catalogue of the kind it replaces takes the file's place in one rename.
 // Bytes that are no catalogue end the transfer at the first line that shows
-// it, so a wrong address costs neither time nor disk. Whatever goes wrong (no
-// connection, an HTTP error, a refused redirect, a timeout, a cut-off or
-// unreadable body, a full disk, Cancel) leaves the old catalogue as it was
-// and says why; a catalogue that would replace one more than twice its size
-// does so only when the user says yes.
+// it, so a wrong address costs neither time nor disk; so does a body larger
+// than any catalogue (kMaxDownloadBytes). A record whose name the body
+// already gave is left out. Whatever goes wrong (no connection, an HTTP
+// error, a refused redirect or too many, a timeout, a cut-off, unreadable or
+// oversized body, a full disk, Cancel) leaves the old catalogue as it was and
+// says why; a catalogue with less than half or more than twice the records of
+// the one it would replace does so only when the user says yes.
 
 // The built-in addresses: the Minor Planet Center's lists of the bright
 // asteroids of a year and of the comets. The meteor showers have no public
@@ -51,6 +52,12 @@ void SetDownloadUrl(DownloadCatalog catalog, const QString& url);
 double DownloadTimeoutSeconds();
 inline constexpr double kDefaultDownloadTimeout = 30.0;
 
+// The most bytes a download may bring: 64 MB. The public lists the program
+// takes hold a few hundred kilobytes, and a catalogue of this size already
+// holds some 300,000 records, which the chart and the editors handle only
+// slowly.
+inline constexpr qint64 kMaxDownloadBytes = 64 * 1024 * 1024;
+
 // The user's file of a catalogue; with `forWriting` its folders are made.
 QString DownloadFilePath(DownloadCatalog catalog, bool forWriting);
 
@@ -69,15 +76,21 @@ public:
     ~CCatalogDownload() override;
 
     // Fetches `url` and, when the body is a whole catalogue of `catalog`'s
-    // kind, replaces the file at `path` by it (lines end in CR LF, as the
-    // program's text files do). When the new catalogue holds fewer than half
-    // the records of the file it would replace, a question asks first; No
-    // keeps the old file and gives Cancelled. A failure shows its message; an
-    // empty address or path fails without one, and Cancel ends it without one.
-    // Memory stays bounded whatever the body's size: the body is read through
-    // a small buffer and never held whole.
+    // kind of at most MaxBytes, replaces the file at `path` by it (lines end
+    // in CR LF, as the program's text files do; of the records of one name
+    // the first is kept). When the new catalogue holds fewer than half or,
+    // the old one having records, more than twice the records of the file it
+    // would replace, a question asks first; No keeps the old file and gives
+    // Cancelled. A failure shows its message; an empty address or path fails
+    // without one, and Cancel ends it without one. Memory stays bounded
+    // whatever the body's size: the body is read through a small buffer and
+    // never held whole.
     Outcome Run(DownloadCatalog catalog, const QString& url, const QString& path);
     bool IsRunning() const { return m_reply != nullptr; }
+    // The size limit of a body, kMaxDownloadBytes unless set (the tests set
+    // a small one so as not to send the whole of it).
+    qint64 MaxBytes() const { return m_maxBytes; }
+    void SetMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     // Ends the running download; Run then returns Cancelled.
     void Cancel();
     // Gives the running download up as one whose server went silent: what the
@@ -97,21 +110,30 @@ signals:
 
 private:
     void OnReadyRead();
-    void OnRedirected(const QUrl& target);
+    // Sends one request and runs the event loop until its answer is over.
+    void Fetch(const QUrl& url);
+    // Where the answer just over sends the download on; empty when it is no
+    // redirect, or the download is already given up.
+    QUrl RedirectTarget() const;
     bool WritePiece(const char* data, qsizetype size);
     Outcome Finish();
     void Fail(int messageId, const QStringList& args = {});
+    void FailTooLarge();
+    // The message of a file that could not be written (with its path):
+    // 16390 for a full disk, 16389 for a permission, else 16388; `error` is
+    // the errno the failing call left.
+    int SaveFailureMessage(int error) const;
+    void FailToSave(int error);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QNetworkReply* m_reply = nullptr;
     QTimer* m_timer = nullptr;
-    QEventLoop* m_loop = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<CCatalogTextCheck> m_check;
     DownloadCatalog m_catalog = DownloadCatalog::Asteroids;
     QString m_path;
     qint64 m_received = 0;
-    char m_lastByte = 0;
+    qint64 m_maxBytes = kMaxDownloadBytes;
     bool m_cancelled = false;
     bool m_timedOut = false;
     int m_failureMessage = 0; // set by a failure found during the transfer

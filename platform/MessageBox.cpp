@@ -36,16 +36,17 @@ bool IsRestoreQuestion(int id)
 constexpr int kReplaceEntryQuestion = 16616;
 constexpr int kDropUnreadLinesQuestion = 16619;
 
-// A download asks before a catalogue far smaller than the user's replaces it.
-bool IsSmallerCatalogQuestion(int id)
+// A download asks before a catalogue far smaller (16620-16622) or far larger
+// (16623-16625) than the user's replaces it.
+bool IsCatalogSizeQuestion(int id)
 {
-    return id >= 16620 && id <= 16622;
+    return id >= 16620 && id <= 16625;
 }
 
 bool IsQuestion(int id)
 {
     return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || id == kDropUnreadLinesQuestion
-        || IsSmallerCatalogQuestion(id);
+        || IsCatalogSizeQuestion(id);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "MeteorShower.h"
 #include "ModalDialogs.h"
 #include "RegistryKey.h"
+#include "SaveFile.h"
 #include "StringTable.h"
 #include "TestHttpServer.h"
 #include "TestSupport.h"
@@ -26,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,6 +50,43 @@ QByteArray Lines(const QByteArray& line, int count, const char* end = "\n")
     for (int i = 0; i < count; ++i)
         text += line + end;
     return text;
+}
+
+// Record `number` of each catalogue: the line above under a name of its own.
+QByteArray AsteroidLine(qint64 number)
+{
+    return kAsteroidLine.left(166) + "(" + QByteArray::number(number) + ") Body " + QByteArray::number(number);
+}
+
+QByteArray CometLine(qint64 number)
+{
+    return kCometLine.left(102) + ("C/2000 A" + QByteArray::number(number)).leftJustified(48, ' ')
+        + kCometLine.mid(150);
+}
+
+QByteArray ShowerLine(qint64 number)
+{
+    return ("Shower " + QByteArray::number(number)).leftJustified(32, ' ') + kShowerLine.mid(32);
+}
+
+// Records `first` to `last` of a catalogue, one a line.
+QByteArray NumberedLines(QByteArray (*line)(qint64), qint64 first, qint64 last, const char* end = "\n")
+{
+    QByteArray text;
+    for (qint64 i = first; i <= last; ++i)
+        text += line(i) + end;
+    return text;
+}
+
+// A body made as it is sent: asteroids 1 to `count`, about 64 KB at a time.
+std::function<QByteArray()> NumberedAsteroids(qint64 count)
+{
+    return [count, made = qint64(0)]() mutable {
+        QByteArray piece;
+        while (made < count && piece.size() < 64 * 1024)
+            piece += AsteroidLine(++made) + "\n";
+        return piece;
+    };
 }
 
 // A body made as it is sent: `count` copies of `line`, about 64 KB at a time.
@@ -185,6 +227,13 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
     m_server.Route("/html", {HttpResponse(200, "OK", "<html><body>Moved to our new site</body></html>\n")});
     m_server.Route("/comets", {HttpResponse(200, "OK", Lines(kCometLine, 3))});
     m_server.Route("/empty", {HttpResponse(200, "OK", "")});
+    // A redirect to itself, and two that send the download to each other.
+    const auto redirectTo = [](const QByteArray& target) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    m_server.Route("/loop", {redirectTo("/loop")});
+    m_server.Route("/ping", {redirectTo("/pong")});
+    m_server.Route("/pong", {redirectTo("/ping")});
 
     const QByteArray old = "old catalogue\r\n";
     const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
@@ -210,6 +259,8 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
         {"/html", 16611},   // not an asteroid catalogue
         {"/comets", 16611}, // a catalogue, but of comets
         {"/empty", 16611},
+        {"/loop", 16627},
+        {"/ping", 16627},
     };
     for (const Case& c : cases) {
         CMessageRecorder messages;
@@ -232,11 +283,23 @@ TEST_F(CatalogDownloadTest, FailuresLeaveTheOldCatalogueWholeAndSayWhy)
                   CCatalogDownload::Outcome::Failed);
         EXPECT_EQ(messages.Messages().at(0).text, QStringLiteral("Can’t download the catalog.\n\nCode 404: Not Found."));
     }
+    {
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        const int requestsBefore = m_server.Requests();
+        EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/loop")), path),
+                  CCatalogDownload::Outcome::Failed);
+        EXPECT_EQ(messages.Messages().at(0).text,
+                  QStringLiteral("Can’t download the catalog.\n\nThe server redirected the download too many times "
+                                 "(more than 10 redirections)."));
+        // The first request and the ten redirections followed.
+        EXPECT_EQ(m_server.Requests() - requestsBefore, 11);
+    }
 }
 
 TEST_F(CatalogDownloadTest, AGoodBodyReplacesTheFileWithCrLfLines)
 {
-    const QByteArray body = Lines(kAsteroidLine, 4);
+    const QByteArray body = NumberedLines(AsteroidLine, 1, 4);
     m_server.Route("/Soft00Bright.txt", {HttpResponse(200, "OK", body)});
     const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), "old\r\n");
 
@@ -248,7 +311,7 @@ TEST_F(CatalogDownloadTest, AGoodBodyReplacesTheFileWithCrLfLines)
     EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/Soft00Bright.txt")), path),
               CCatalogDownload::Outcome::Succeeded);
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(Bytes(path), Lines(kAsteroidLine, 4, "\r\n"));
+    EXPECT_EQ(Bytes(path), NumberedLines(AsteroidLine, 1, 4, "\r\n"));
     ASSERT_GE(progress.size(), 2u);
     EXPECT_EQ(progress.back(),
               QStringLiteral("Read %1 of %1 bytes").arg(body.size()));
@@ -258,7 +321,7 @@ TEST_F(CatalogDownloadTest, AGoodBodyReplacesTheFileWithCrLfLines)
     int count = 0;
     EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count));
     EXPECT_EQ(count, 4);
-    EXPECT_EQ(records.at(0).m_name, QStringLiteral("(1) Ceres"));
+    EXPECT_EQ(records.at(0).m_name, QStringLiteral("(1) Body 1"));
 }
 
 TEST_F(CatalogDownloadTest, RedirectsAmongWebAddressesAreFollowed)
@@ -266,7 +329,7 @@ TEST_F(CatalogDownloadTest, RedirectsAmongWebAddressesAreFollowed)
     m_server.Route("/moved", {"HTTP/1.1 302 Found\r\nLocation: /Soft00Cmt.txt\r\nContent-Length: 0\r\n"
                               "Connection: close\r\n\r\n"});
     // CR LF lines already: kept as they are, no doubled CR.
-    m_server.Route("/Soft00Cmt.txt", {HttpResponse(200, "OK", Lines(kCometLine, 2, "\r\n"))});
+    m_server.Route("/Soft00Cmt.txt", {HttpResponse(200, "OK", NumberedLines(CometLine, 1, 2, "\r\n"))});
     const QString path = WriteOldFile(QStringLiteral("Comets.txt"), "old\r\n");
 
     CMessageRecorder messages;
@@ -274,12 +337,12 @@ TEST_F(CatalogDownloadTest, RedirectsAmongWebAddressesAreFollowed)
     EXPECT_EQ(download.Run(DownloadCatalog::Comets, m_server.Url(QStringLiteral("/moved")), path),
               CCatalogDownload::Outcome::Succeeded);
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(Bytes(path), Lines(kCometLine, 2, "\r\n"));
+    EXPECT_EQ(Bytes(path), NumberedLines(CometLine, 1, 2, "\r\n"));
 }
 
 TEST_F(CatalogDownloadTest, MeteorShowersKeepTheirHeaderLine)
 {
-    const QByteArray body = "----\n" + Lines(kShowerLine, 2);
+    const QByteArray body = "----\n" + NumberedLines(ShowerLine, 1, 2);
     m_server.Route("/showers", {HttpResponse(200, "OK", body)});
     m_server.Route("/headerOnly", {HttpResponse(200, "OK", "----\n")});
     const QString path = WriteOldFile(QStringLiteral("Meteor Showers.txt"), "----\r\n");
@@ -443,11 +506,11 @@ TEST_F(CatalogDownloadTest, WhatIsNoCatalogueIsRefusedAtItsFirstLines)
 TEST_F(CatalogDownloadTest, ALargeCatalogueArrivesInPiecesWithItsSize)
 {
     constexpr int kRecords = 20000;
-    const QByteArray line = kAsteroidLine + "\n";
-    const qint64 size = line.size() * qint64(kRecords);
+    const qint64 size = NumberedLines(AsteroidLine, 1, kRecords).size();
     m_server.Route("/all", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
-                            CTestHttpServer::Close, RepeatedLines(line, kRecords)});
-    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), Lines(kAsteroidLine, 2, "\r\n"));
+                            CTestHttpServer::Close, NumberedAsteroids(kRecords)});
+    // A first catalogue: far more records than none asks nothing.
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), "");
 
     CMessageRecorder messages;
     CCatalogDownload download;
@@ -477,6 +540,308 @@ TEST_F(CatalogDownloadTest, ALargeCatalogueArrivesInPiecesWithItsSize)
     EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count));
     EXPECT_EQ(count, kRecords);
     EXPECT_EQ(QFileInfo(path).size(), size + kRecords);
+}
+
+TEST_F(CatalogDownloadTest, AnAnswerLargerThanTheLimitIsRefusedAsItArrives)
+{
+    // A small limit, so that the test need not send 64 MB; the body the
+    // server would send is far larger still, and made only as it is taken.
+    constexpr qint64 kLimit = 1024 * 1024;
+    constexpr qint64 kEndless = 64 * 1024 * 1024;
+    const qint64 endlessRecords = kEndless / AsteroidLine(1).size();
+    // A catalogue of exactly the limit's size, made to measure.
+    const QByteArray fits = NumberedLines(AsteroidLine, 1, 1500);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::function<QByteArray()> more;
+        qint64 limit;
+        CCatalogDownload::Outcome outcome;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"valid lines without a length", HttpHeadWithoutLength(), NumberedAsteroids(endlessRecords), kLimit,
+         CCatalogDownload::Outcome::Failed, {16626}},
+        {"valid lines with a length above the limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kEndless) + "\r\n\r\n",
+         NumberedAsteroids(endlessRecords), kLimit, CCatalogDownload::Outcome::Failed, {16626}},
+        {"one byte more than the limit, without a length", HttpHeadWithoutLength() + fits + "\n", {}, fits.size(),
+         CCatalogDownload::Outcome::Failed, {16626}},
+        {"as large as the limit", HttpResponse(200, "OK", fits), {}, fits.size(), CCatalogDownload::Outcome::Succeeded,
+         {}},
+    };
+    // A thousand records: the catalogue that fits holds 1500, no question.
+    const QByteArray old = NumberedLines(AsteroidLine, 1001, 2000, "\r\n");
+    for (const Case& c : cases) {
+        const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+        const QStringList filesBefore = FolderFiles();
+        CTestHttpServer server;
+        server.Route("/big", {c.bytes, CTestHttpServer::Close, c.more});
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        download.SetMaxBytes(c.limit);
+        SProgressLog log;
+        LogProgress(download, log, m_dir.path());
+        EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, server.Url(QStringLiteral("/big")), path), c.outcome)
+            << c.name;
+        EXPECT_EQ(messages.Ids(), c.messages) << c.name;
+        EXPECT_EQ(FolderFiles(), filesBefore) << c.name;
+        // Never more read than the limit, nor written than its lines with
+        // CR LF ends; a body that is announced too large is not read at all.
+        EXPECT_LE(log.received, c.limit) << c.name;
+        EXPECT_LE(log.written, c.limit + c.limit / 100) << c.name;
+        if (c.bytes.contains("Content-Length: " + QByteArray::number(kEndless))) {
+            EXPECT_EQ(log.received, 0) << c.name;
+        }
+        if (c.more) {
+            EXPECT_LT(server.BytesSent(), kEndless / 2) << c.name;
+        }
+        if (c.outcome == CCatalogDownload::Outcome::Succeeded) {
+            EXPECT_EQ(Bytes(path), NumberedLines(AsteroidLine, 1, 1500, "\r\n")) << c.name;
+        } else {
+            EXPECT_EQ(Bytes(path), old) << c.name;
+            ASSERT_EQ(messages.Messages().size(), 1u) << c.name;
+            EXPECT_EQ(messages.Messages()[0].text,
+                      FormatString(16626, {QString::number(static_cast<double>(c.limit) / (1024 * 1024), 'g', 6)}))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(CatalogDownloadTest, TheShippedLimitIsTheOneTheMessageStates)
+{
+    EXPECT_EQ(kMaxDownloadBytes, 64 * 1024 * 1024);
+    CCatalogDownload download;
+    EXPECT_EQ(download.MaxBytes(), kMaxDownloadBytes);
+
+    // Announced one byte over the limit: refused at the first bytes.
+    m_server.Route("/huge", {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kMaxDownloadBytes + 1)
+                                 + "\r\n\r\n" + NumberedLines(AsteroidLine, 1, 100)});
+    const QByteArray old = NumberedLines(AsteroidLine, 1, 3, "\r\n");
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+    const QStringList filesBefore = FolderFiles();
+    CMessageRecorder messages;
+    EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/huge")), path),
+              CCatalogDownload::Outcome::Failed);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{16626});
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("Can’t download the catalog.\n\nThe download is larger than 64 MB, far larger than any "
+                             "catalog."));
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(FolderFiles(), filesBefore);
+}
+
+TEST_F(CatalogDownloadTest, ARepeatedNameKeepsItsFirstRecord)
+{
+    // The second Ceres has other elements: the first one's stay.
+    QByteArray otherCeres = AsteroidLine(1);
+    otherCeres.replace(9, 4, "9.99");
+    QByteArray otherComet = CometLine(1);
+    otherComet.replace(30, 9, " 1.234567");
+    QByteArray otherShower = ShowerLine(1);
+    otherShower.replace(77, 8, "10      ");
+    struct Case {
+        const char* name;
+        DownloadCatalog catalog;
+        const char* file;
+        QByteArray body;
+        QByteArray expected;
+        int records;
+    };
+    const Case cases[] = {
+        {"asteroids", DownloadCatalog::Asteroids, "Asteroids.txt",
+         AsteroidLine(1) + "\n" + AsteroidLine(2) + "\n" + otherCeres + "\n" + AsteroidLine(3) + "\n" + AsteroidLine(2)
+             + "   \n",
+         NumberedLines(AsteroidLine, 1, 3, "\r\n"), 3},
+        {"comets", DownloadCatalog::Comets, "Comets.txt",
+         CometLine(1) + "\r\n" + otherComet + "\r\n" + CometLine(2) + "\r\n",
+         NumberedLines(CometLine, 1, 2, "\r\n"), 2},
+        {"meteor showers", DownloadCatalog::MeteorShowers, "Meteor Showers.txt",
+         "----\n" + ShowerLine(1) + "\n" + ShowerLine(2) + "\n" + otherShower + "\n",
+         "----\r\n" + NumberedLines(ShowerLine, 1, 2, "\r\n"), 2},
+    };
+    for (const Case& c : cases) {
+        m_server.Route("/repeats", {HttpHeadWithoutLength() + c.body});
+        // A first catalogue, so that no question comes between.
+        const QString path = WriteOldFile(QString::fromLatin1(c.file), "");
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        EXPECT_EQ(download.Run(c.catalog, m_server.Url(QStringLiteral("/repeats")), path),
+                  CCatalogDownload::Outcome::Succeeded)
+            << c.name;
+        EXPECT_TRUE(messages.Messages().empty()) << c.name;
+        EXPECT_EQ(Bytes(path), c.expected) << c.name;
+        EXPECT_EQ(CountCatalogRecords(c.catalog, path), c.records) << c.name;
+    }
+    // And read back through the reader: one Ceres, the first.
+    std::vector<CAsteroidElems> records;
+    int count = 0;
+    ASSERT_TRUE(CAsteroidCatalog::Read(m_dir.filePath(QStringLiteral("Asteroids.txt")), records, count));
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(records[0].m_name, QStringLiteral("(1) Body 1"));
+    EXPECT_DOUBLE_EQ(records[0].m_absoluteMagnitude, 3.33);
+}
+
+namespace {
+
+// Stands in for the plain write of the atomic files while it lives: writes
+// the first `room` bytes and then stops with `error`, as a disk that fills
+// up (ENOSPC) or a refused write (EACCES) does, since no small filesystem
+// is at hand in a test.
+class CFailingDisk {
+public:
+    CFailingDisk(qint64 room, int error)
+    {
+        m_previous = SetDeviceWriter([this, room, error](QIODevice& device, const QByteArray& bytes) -> qint64 {
+            const qint64 count = std::min<qint64>(bytes.size(), room - m_written);
+            if (count <= 0) {
+                errno = error;
+                return -1;
+            }
+            const qint64 written = device.write(bytes.constData(), count);
+            m_written += written;
+            if (written == bytes.size())
+                return written;
+            errno = error;
+            return written;
+        });
+    }
+    ~CFailingDisk() { SetDeviceWriter(std::move(m_previous)); }
+    CFailingDisk(const CFailingDisk&) = delete;
+    CFailingDisk& operator=(const CFailingDisk&) = delete;
+
+private:
+    DeviceWriter m_previous;
+    qint64 m_written = 0;
+};
+
+// A real limit on the size of the files the process writes while it lives:
+// the write that crosses it stops part way with EFBIG, as one on a full disk
+// stops with ENOSPC (it holds for root too).
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_previous), 0);
+        rlimit small = m_previous;
+        small.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(CatalogDownloadTest, AFileThatCannotBeWrittenIsNamedAndTheOldOneKept)
+{
+    // Forty records: more than a piece, so that the disk fills mid-way.
+    const QByteArray body = NumberedLines(AsteroidLine, 1, 40);
+    m_server.Route("/asteroids", {HttpResponse(200, "OK", body)});
+    const QByteArray old = NumberedLines(AsteroidLine, 1, 30, "\r\n");
+    const QString path = WriteOldFile(QStringLiteral("Asteroids.txt"), old);
+    const QStringList filesBefore = FolderFiles();
+    const QString shown = QDir::toNativeSeparators(path);
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> fault;
+        int message;
+    };
+    const Case cases[] = {
+        {"the disk full at once", [] { return std::make_shared<CFailingDisk>(0, ENOSPC); }, 16390},
+        {"the disk filling up mid-way", [] { return std::make_shared<CFailingDisk>(3000, ENOSPC); }, 16390},
+        {"a quota", [] { return std::make_shared<CFailingDisk>(3000, EDQUOT); }, 16390},
+        {"a real size limit", [] { return std::make_shared<CFileSizeLimit>(4096); }, 16390},
+        {"a refused write", [] { return std::make_shared<CFailingDisk>(0, EACCES); }, 16389},
+        {"an input/output error", [] { return std::make_shared<CFailingDisk>(600, EIO); }, 16388},
+    };
+    for (const Case& c : cases) {
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        CCatalogDownload::Outcome outcome;
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            outcome = download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/asteroids")), path);
+        }
+        EXPECT_EQ(outcome, CCatalogDownload::Outcome::Failed) << c.name;
+        ASSERT_EQ(messages.Ids(), std::vector<int>{c.message}) << c.name;
+        EXPECT_EQ(messages.Messages()[0].text, FormatString(c.message, {shown})) << c.name;
+        EXPECT_EQ(Bytes(path), old) << c.name;
+        EXPECT_EQ(FolderFiles(), filesBefore) << c.name;
+    }
+    {
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        CFailingDisk full(3000, ENOSPC);
+        download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/asteroids")), path);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text,
+                  QStringLiteral("Can’t write the file %1.\n\nThere isn’t enough space to write the file.").arg(shown));
+    }
+    // A file that cannot be made (its folder is a file) is named too.
+    {
+        const QString notAFolder = WriteOldFile(QStringLiteral("plain"), "x");
+        const QString inside = notAFolder + QStringLiteral("/Asteroids.txt");
+        CMessageRecorder messages;
+        CCatalogDownload download;
+        EXPECT_EQ(download.Run(DownloadCatalog::Asteroids, m_server.Url(QStringLiteral("/asteroids")), inside),
+                  CCatalogDownload::Outcome::Failed);
+        EXPECT_EQ(messages.Ids(), std::vector<int>{16388});
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text,
+                  QStringLiteral("Can’t write the file %1.").arg(QDir::toNativeSeparators(inside)));
+        EXPECT_EQ(Bytes(notAFolder), "x");
+    }
+}
+
+TEST_F(CatalogDownloadTest, AReadOnlyFolderIsReportedAsAPermission)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Comets.txt");
+    const QByteArray old = NumberedLines(CometLine, 1, 3, "\r\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct SUnlock {
+        QString folder;
+        ~SUnlock()
+        {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    } unlock {folder};
+    // Root writes into a read-only folder all the same.
+    {
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "the folder stays writable for this user (root)";
+        }
+    }
+    m_server.Route("/comets", {HttpResponse(200, "OK", NumberedLines(CometLine, 1, 3))});
+    CMessageRecorder messages;
+    CCatalogDownload download;
+    EXPECT_EQ(download.Run(DownloadCatalog::Comets, m_server.Url(QStringLiteral("/comets")), path),
+              CCatalogDownload::Outcome::Failed);
+    ASSERT_EQ(messages.Ids(), std::vector<int>{16389});
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("Can’t write the file %1.\n\nYou don’t have permission to write the file.")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Comets.txt")});
 }
 
 namespace {
@@ -511,31 +876,44 @@ protected:
         return QDir(QFileInfo(m_userPath).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 
-    const QByteArray m_old = Lines(kAsteroidLine, 10, "\r\n");
+    const QByteArray m_old = NumberedLines(AsteroidLine, 1, 10, "\r\n");
     QString m_userPath;
     QByteArray m_userBytes;
 };
 
 } // namespace
 
-TEST_F(DownloadDialogTest, ACutOrFarSmallerCatalogueNeverReplacesTheUsersUnasked)
+TEST_F(DownloadDialogTest, ACutFarSmallerOrFarLargerCatalogueNeverReplacesTheUsersUnasked)
 {
-    const QByteArray oneAndBlanks = kAsteroidLine + "\n" + QByteArray("\n").repeated(1000);
+    const QByteArray oneAndBlanks = AsteroidLine(1) + "\n" + QByteArray("\n").repeated(1000);
+    // Ten names, each three times: ten records, as many as the user's.
+    const QByteArray tenNamesThrice = NumberedLines(AsteroidLine, 11, 20).repeated(3);
     struct Case {
         const char* name;
         QByteArray answer;
         int reply; // the user's answer to a question
         std::vector<int> messages;
         const char* progress;
-        bool replaced;
+        QByteArray file; // the user's file afterwards
     };
     const Case cases[] = {
-        {"cut inside a line", HttpHeadWithoutLength() + Lines(kAsteroidLine, 6) + kAsteroidLine.left(120), IDYES,
-         {16610}, "Download unsuccessful", false},
-        {"one of ten, kept", HttpResponse(200, "OK", oneAndBlanks), IDNO, {16620}, "Download cancelled", false},
-        {"one of ten, taken", HttpResponse(200, "OK", oneAndBlanks), IDYES, {16620}, "Download complete", true},
-        {"four of ten", HttpResponse(200, "OK", Lines(kAsteroidLine, 4)), IDNO, {16620}, "Download cancelled", false},
-        {"five of ten", HttpResponse(200, "OK", Lines(kAsteroidLine, 5)), IDNO, {}, "Download complete", true},
+        {"cut inside a line", HttpHeadWithoutLength() + NumberedLines(AsteroidLine, 1, 6) + AsteroidLine(7).left(120),
+         IDYES, {16610}, "Download unsuccessful", m_old},
+        {"one of ten, kept", HttpResponse(200, "OK", oneAndBlanks), IDNO, {16620}, "Download cancelled", m_old},
+        {"one of ten, taken", HttpResponse(200, "OK", oneAndBlanks), IDYES, {16620}, "Download complete",
+         AsteroidLine(1) + "\r\n" + QByteArray("\r\n").repeated(1000)},
+        {"four of ten", HttpResponse(200, "OK", NumberedLines(AsteroidLine, 1, 4)), IDNO, {16620},
+         "Download cancelled", m_old},
+        {"five of ten", HttpResponse(200, "OK", NumberedLines(AsteroidLine, 1, 5)), IDNO, {}, "Download complete",
+         NumberedLines(AsteroidLine, 1, 5, "\r\n")},
+        {"twenty of ten", HttpResponse(200, "OK", NumberedLines(AsteroidLine, 1, 20)), IDNO, {},
+         "Download complete", NumberedLines(AsteroidLine, 1, 20, "\r\n")},
+        {"twenty-one of ten, kept", HttpResponse(200, "OK", NumberedLines(AsteroidLine, 1, 21)), IDNO, {16623},
+         "Download cancelled", m_old},
+        {"twenty-one of ten, taken", HttpResponse(200, "OK", NumberedLines(AsteroidLine, 1, 21)), IDYES, {16623},
+         "Download complete", NumberedLines(AsteroidLine, 1, 21, "\r\n")},
+        {"thirty lines of ten names", HttpResponse(200, "OK", tenNamesThrice), IDNO, {}, "Download complete",
+         NumberedLines(AsteroidLine, 11, 20, "\r\n")},
     };
     const QStringList filesBefore = UserFolderFiles();
     for (const Case& c : cases) {
@@ -546,23 +924,36 @@ TEST_F(DownloadDialogTest, ACutOrFarSmallerCatalogueNeverReplacesTheUsersUnasked
         dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
         EXPECT_EQ(messages.Ids(), c.messages) << c.name;
         EXPECT_EQ(dlg.ProgressLine(DownloadCatalog::Asteroids)->text(), QString::fromLatin1(c.progress)) << c.name;
-        EXPECT_EQ(dlg.Replaced(DownloadCatalog::Asteroids), c.replaced) << c.name;
+        EXPECT_EQ(dlg.Replaced(DownloadCatalog::Asteroids), c.file != m_old) << c.name;
         EXPECT_EQ(UserFolderFiles(), filesBefore) << c.name;
-        if (c.replaced)
-            EXPECT_NE(Bytes(m_userPath), m_old) << c.name;
-        else
-            EXPECT_EQ(Bytes(m_userPath), m_old) << c.name;
+        EXPECT_EQ(Bytes(m_userPath), c.file) << c.name;
     }
-    WriteUserFile(m_old);
-    CMessageRecorder messages(IDNO);
-    m_server.Route("/asteroids", {HttpResponse(200, "OK", oneAndBlanks)});
-    CDownloadCatsDlg dlg;
-    dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text.toStdString(),
-              "The downloaded asteroid catalog holds far fewer asteroids than yours: 1 instead of 10.\n\n"
-              "Do you want to replace your asteroid catalog with it? Choose No to keep yours.");
-    EXPECT_EQ(messages.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+
+    // The questions, each with No for its default.
+    struct Question {
+        QByteArray answer;
+        const char* text;
+    };
+    const Question questions[] = {
+        {oneAndBlanks,
+         "The downloaded asteroid catalog holds far fewer asteroids than yours: 1 instead of 10.\n\n"
+         "Do you want to replace your asteroid catalog with it? Choose No to keep yours."},
+        {NumberedLines(AsteroidLine, 1, 21),
+         "The downloaded asteroid catalog holds far more asteroids than yours: 21 instead of 10.\n\n"
+         "Do you want to replace your asteroid catalog with it? Choose No to keep yours."},
+    };
+    for (const Question& q : questions) {
+        WriteUserFile(m_old);
+        CMessageRecorder messages(IDNO);
+        m_server.Route("/asteroids", {HttpResponse(200, "OK", q.answer)});
+        CDownloadCatsDlg dlg;
+        dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text.toStdString(), q.text);
+        EXPECT_EQ(messages.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(messages.Messages()[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(Bytes(m_userPath), m_old);
+    }
 }
 
 TEST_F(DownloadDialogTest, CancelMidwayKeepsTheUsersCatalogue)
@@ -611,4 +1002,51 @@ TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheComputersClock)
     });
     dlg.UrlButton(DownloadCatalog::Asteroids)->click();
     EXPECT_TRUE(script.Done());
+}
+
+TEST_F(DownloadDialogTest, EveryFaultKeepsTheUsersCatalogueWhole)
+{
+    const QByteArray good = NumberedLines(AsteroidLine, 1, 12);
+    const QByteArray loop = "HTTP/1.1 302 Found\r\nLocation: /asteroids\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool fullDisk;
+        std::vector<int> messages;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"404", HttpResponse(404, "Not Found", "gone"), false, {16604}, false},
+        {"500", HttpResponse(500, "Internal Server Error", "oops"), false, {16606}, false},
+        {"junk", HttpHeadWithoutLength() + QByteArray(100000, '\x01'), false, {16611}, false},
+        {"an HTML page", HttpResponse(200, "OK", "<html><body>Moved</body></html>\n"), false, {16611}, false},
+        {"cut, with a length", "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size())
+                                   + "\r\nConnection: close\r\n\r\n" + good.left(good.size() / 2),
+         false, {16610}, false},
+        {"cut, without a length", HttpHeadWithoutLength() + good.left(good.size() / 2), false, {16610}, false},
+        {"a redirect loop", loop, false, {16627}, false},
+        {"far too large", "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kMaxDownloadBytes + 1)
+                              + "\r\nConnection: close\r\n\r\n" + good,
+         false, {16626}, false},
+        {"a full disk", HttpResponse(200, "OK", good), true, {16390}, false},
+        {"a good answer", HttpResponse(200, "OK", good), false, {}, true},
+    };
+    const QStringList filesBefore = UserFolderFiles();
+    for (const Case& c : cases) {
+        WriteUserFile(m_old);
+        m_server.Route("/asteroids", {c.answer});
+        CMessageRecorder messages;
+        CDownloadCatsDlg dlg;
+        {
+            std::unique_ptr<CFailingDisk> disk = c.fullDisk ? std::make_unique<CFailingDisk>(1000, ENOSPC) : nullptr;
+            dlg.DownloadButton(DownloadCatalog::Asteroids)->click();
+        }
+        EXPECT_EQ(messages.Ids(), c.messages) << c.name;
+        EXPECT_EQ(dlg.Replaced(DownloadCatalog::Asteroids), c.replaced) << c.name;
+        EXPECT_EQ(dlg.ProgressLine(DownloadCatalog::Asteroids)->text(),
+                  c.replaced ? QStringLiteral("Download complete") : QStringLiteral("Download unsuccessful"))
+            << c.name;
+        EXPECT_EQ(Bytes(m_userPath), c.replaced ? NumberedLines(AsteroidLine, 1, 12, "\r\n") : m_old) << c.name;
+        EXPECT_EQ(UserFolderFiles(), filesBefore) << c.name;
+    }
 }
