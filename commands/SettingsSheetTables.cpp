@@ -174,11 +174,13 @@ constexpr SFontRow kDsosFonts[] = {
 
 constexpr SPageField kMilkyWayDisplay[] = {
     Check(4585, "Show the Milky &Way", &D::m_showMilkyWay),
-    Check(4510, "Level &1 outlines (brightest regions of the Milky Way)", &D::m_milkyWayLevel1).Gap().Indented(),
+    // The shipped levels are nested: level 1 is the band's faint outer
+    // boundary, level 5 its brightest parts near the galactic centre.
+    Check(4510, "Level &1 outlines (faintest regions of the Milky Way)", &D::m_milkyWayLevel1).Gap().Indented(),
     Check(4512, "Level &2 outlines", &D::m_milkyWayLevel2).Indented(),
     Check(4514, "Level &3 outlines", &D::m_milkyWayLevel3).Indented(),
     Check(4516, "Level &4 outlines", &D::m_milkyWayLevel4).Indented(),
-    Check(4518, "Level &5 outlines (faintest regions of the Milky Way)", &D::m_milkyWayLevel5).Indented(),
+    Check(4518, "Level &5 outlines (brightest regions of the Milky Way)", &D::m_milkyWayLevel5).Indented(),
 };
 
 constexpr SColorRow kMilkyWayColors[] = {

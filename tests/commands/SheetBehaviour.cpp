@@ -257,6 +257,26 @@ TEST_F(CSheetTest, NoControlOfAPageEnablesOrDisablesAnother)
     EXPECT_EQ(m_doc->m_starsLabelMagLim, 7.25);
 }
 
+TEST_F(CSheetTest, TheMilkyWaysLevelsAreNamedAsTheChartDrawsThem)
+{
+    // Level 1 is drawn as the band's faint outer envelope, level 5 as its
+    // brightest parts (MilkyWayLayer's chart test); the boxes say so, and the
+    // one that says "faintest" turns level 1 off.
+    m_doc->m_milkyWayLevel1 = 1;
+    m_doc->m_milkyWayLevel5 = 1;
+    WhenSheetOpens([&](CFixedPropertySheet& sheet) {
+        auto* level1 = static_cast<QAbstractButton*>(ControlOn(sheet, 0, 4510));
+        auto* level5 = static_cast<QAbstractButton*>(ControlOn(sheet, 0, 4518));
+        EXPECT_EQ(level1->text(), QStringLiteral("Level &1 outlines (faintest regions of the Milky Way)"));
+        EXPECT_EQ(level5->text(), QStringLiteral("Level &5 outlines (brightest regions of the Milky Way)"));
+        level1->click();
+        PressOk(sheet);
+    });
+    ASSERT_TRUE(RunSettingsSheet(S::kMilkyWay, *m_doc, m_view.get(), nullptr));
+    EXPECT_EQ(m_doc->m_milkyWayLevel1, 0);
+    EXPECT_EQ(m_doc->m_milkyWayLevel5, 1);
+}
+
 // --- Colours ----------------------------------------------------------------------
 
 TEST_F(CSheetTest, TheColorsPageOpensOnTheSchemeInUse)
