@@ -58,10 +58,13 @@ void ProjectOntoSkyPlane(const double position[3], double offset[3], double& eas
     const double r = VectorLength(position);
     const double alpha = std::atan2(position[1], position[0]);
     const double delta = std::asin(position[2] / r);
+    // A turn about the pole by the right ascension, then about the east axis
+    // by the declination, which brings the first axis onto the line of sight.
     const double x = std::cos(alpha) * offset[0] + std::sin(alpha) * offset[1];
     const double y = std::cos(alpha) * offset[1] - std::sin(alpha) * offset[0];
+    const double depth = std::cos(delta) * x + std::sin(delta) * offset[2];
     const double z = std::cos(delta) * offset[2] - std::sin(delta) * x;
-    offset[0] = x;
+    offset[0] = depth;
     offset[1] = y;
     offset[2] = z;
     east = std::atan(y / r);

@@ -49,10 +49,12 @@ void LonLatDifference(const double a[3], const double b[3], double& dLon, double
 void RotateAboutX(double v[3], double a);
 void RotateAboutZ(double v[3], double a);
 
-// The offset S of a moon from its planet at P (any common unit), seen along the
-// line of sight to the planet: S is overwritten with (along the line of sight,
-// towards the east, towards the north), and the two angles it subtends at the
-// distance |P| are returned in radians.
+// The offset S of a moon from its planet at P (any common unit, equatorial
+// rectangular), seen along the line of sight to the planet: S is overwritten
+// with its components along the line of sight (away from the observer),
+// towards the east and towards the north. The three axes are orthonormal, so
+// |S| is kept. The two angles the offset subtends at the distance |P| are
+// returned in radians.
 void ProjectOntoSkyPlane(const double position[3], double offset[3], double& east, double& north);
 
 // The turn from the equator of date to the horizon of a place at geographic

@@ -149,6 +149,45 @@ TEST(Rotation, MoonOffsetOnTheSkyPlane)
     }
 }
 
+// Off the equator the line of sight, the east and the north of the planet are
+// built by hand from its right ascension a and declination d: the line of
+// sight (cos d cos a, cos d sin a, sin d), the east (-sin a, cos a, 0) and the
+// north (-sin d cos a, -sin d sin a, cos d). An offset along each comes out
+// as that axis alone, and any offset keeps its length.
+TEST(Rotation, MoonOffsetOffTheEquatorKeepsItsLength)
+{
+    struct Planet { double ra; double dec; double distance; };
+    const Planet planets[] = {
+        {0.0, 30.0, 5.0}, {163.0, 11.6, 1.04}, {251.0, -26.4, 0.46}, {95.0, 89.0, 9.1}, {320.0, -70.0, 2.0},
+    };
+    for (const Planet& p : planets) {
+        const double a = p.ra * kDegToRad;
+        const double d = p.dec * kDegToRad;
+        const double sight[3] = {std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+        const double eastAxis[3] = {-std::sin(a), std::cos(a), 0.0};
+        const double northAxis[3] = {-std::sin(d) * std::cos(a), -std::sin(d) * std::sin(a), std::cos(d)};
+        const double position[3] = {p.distance * sight[0], p.distance * sight[1], p.distance * sight[2]};
+        const double* axes[3] = {sight, eastAxis, northAxis};
+        for (int k = 0; k < 3; ++k) {
+            double s[3] = {2.0 * axes[k][0], 2.0 * axes[k][1], 2.0 * axes[k][2]};
+            double east = 0.0;
+            double north = 0.0;
+            ProjectOntoSkyPlane(position, s, east, north);
+            ExpectVector(s, k == 0 ? 2.0 : 0.0, k == 1 ? 2.0 : 0.0, k == 2 ? 2.0 : 0.0);
+            EXPECT_NEAR(east, k == 1 ? std::atan(2.0 / p.distance) : 0.0, kTight) << p.dec;
+            EXPECT_NEAR(north, k == 2 ? std::atan(2.0 / p.distance) : 0.0, kTight) << p.dec;
+        }
+        // A mixed offset: its three parts are its dot products with the axes.
+        const double offset[3] = {0.3, -1.7, 2.2};
+        double s[3] = {offset[0], offset[1], offset[2]};
+        double east = 0.0;
+        double north = 0.0;
+        ProjectOntoSkyPlane(position, s, east, north);
+        ExpectVector(s, Dot(offset, sight), Dot(offset, eastAxis), Dot(offset, northAxis));
+        EXPECT_NEAR(VectorLength(s), VectorLength(offset), kTight) << p.dec;
+    }
+}
+
 TEST(Rotation, LonLatDifference)
 {
     const double a[3] = {0.6, 0.3, 0.2};

@@ -1,6 +1,7 @@
 #include "Satellite.h"
 
 #include "Constants.h"
+#include "DeltaT.h"
 #include "GalileanMoons.h"
 #include "Location.h"
 #include "MarsMoons.h"
@@ -10,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -243,6 +249,136 @@ TEST(Satellite, EveryTheoryFillsWholeRecordsInItsFixedOrder)
                 EXPECT_GT(moon.m_angularRadius, 0.0);
             }
         }
+    }
+}
+
+// The unit of each theory's offsets in planet radii, km.
+double TheoryRadiusKm(int planet)
+{
+    switch (planet) {
+    case kPlanetMars: return 3396.2;
+    case kPlanetJupiter: return 71492.0;
+    case kPlanetSaturn: return 60436.83;
+    case kPlanetUranus: return 25559.0;
+    default: return 24764.0;
+    }
+}
+
+// Denver, 39 44' N 104 59' W, 1609 m, seven hours west of Greenwich.
+CLocation Denver()
+{
+    CLocation place;
+    place.Set("Denver", -(104.0 + 59.0 / 60.0) * kDegToRad, (39.0 + 44.0 / 60.0) * kDegToRad, -7.0, 1609.0,
+              kElevationMetres);
+    return place;
+}
+
+// One line of planet_moons.txt: where PyEphem puts a moon relative to its planet.
+struct SPyEphemMoon {
+    double jd = 0.0;
+    std::string planet;
+    std::string moon;
+    double east = 0.0;      // arcseconds
+    double north = 0.0;     // arcseconds
+    double distance = 0.0;  // km from the planet's centre
+    double depth = 0.0;     // km along the line of sight, beyond the planet positive
+};
+
+std::vector<SPyEphemMoon> ReadPyEphemMoons()
+{
+    std::vector<SPyEphemMoon> rows;
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/planet_moons.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        SPyEphemMoon row;
+        if (fields >> row.jd >> row.planet >> row.moon >> row.east >> row.north >> row.distance >> row.depth)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+int PlanetNumberOf(const std::string& name)
+{
+    const std::map<std::string, int> numbers = {
+        { "Mars", kPlanetMars }, { "Jupiter", kPlanetJupiter }, { "Saturn", kPlanetSaturn }, { "Uranus", kPlanetUranus } };
+    return numbers.at(name);
+}
+
+// Every moon of Mars, Jupiter, Saturn and Uranus at ten instants from 2001 to
+// 2039 seen from Denver, against PyEphem (the Bureau des Longitudes
+// ephemerides; tests/fixtures/ephemeris/README.md): the distance from the
+// planet's centre in km, the depth along the line of sight, which side of the
+// planet the moon is on, and the offsets on the sky. Distance and depth test
+// the whole turn of each offset onto the line of sight: a turn that is not a
+// rotation stretches or shrinks them, by up to a third of the orbit when the
+// planet stands far from the equator, while the offsets on the sky may still
+// be right. The tolerances are each theory's own differences from PyEphem
+// with some room: the mean-element theories of Mars's moons and of Saturn's
+// outer moons are simpler than the ephemerides PyEphem carries, and a moon's
+// depth follows its place along the orbit, which the theories know less well
+// than its distance.
+TEST(Satellite, DistancesFromThePlanetAgreeWithPyEphem)
+{
+    struct STolerance {
+        double km;      // distance and depth
+        double arcsec;  // east and north
+    };
+    const std::map<std::string, STolerance> tolerances = {
+        { "Phobos", { 200.0, 0.35 } },    { "Deimos", { 250.0, 0.35 } },
+        { "Io", { 2000.0, 0.5 } },        { "Europa", { 2000.0, 0.5 } },      { "Ganymede", { 3000.0, 0.8 } },
+        { "Callisto", { 4000.0, 1.2 } },
+        { "Mimas", { 2000.0, 0.3 } },     { "Enceladus", { 2000.0, 0.35 } },  { "Tethys", { 1500.0, 0.2 } },
+        { "Dione", { 2000.0, 0.3 } },     { "Rhea", { 2000.0, 0.3 } },        { "Titan", { 3000.0, 0.6 } },
+        { "Hyperion", { 22000.0, 4.5 } }, { "Iapetus", { 10000.0, 1.8 } },
+        { "Ariel", { 2000.0, 0.3 } },     { "Umbriel", { 4500.0, 0.25 } },    { "Titania", { 2500.0, 0.35 } },
+        { "Oberon", { 4500.0, 0.5 } },    { "Miranda", { 3500.0, 0.35 } },
+    };
+    const std::vector<SPyEphemMoon> rows = ReadPyEphemMoons();
+    ASSERT_EQ(rows.size(), 190u);
+    const CLocation place = Denver();
+    for (const SPyEphemMoon& row : rows) {
+        const int planet = PlanetNumberOf(row.planet);
+        const double jde = row.jd + DeltaT(row.jd);
+        const std::vector<SSatellite> moons = ComputeMoons(planet, row.jd, jde, place);
+        const auto it = std::find_if(moons.begin(), moons.end(), [&](const SSatellite& m) { return m.m_name == row.moon; });
+        ASSERT_NE(it, moons.end()) << row.moon;
+        SSatelliteParent parent;
+        ComputeSatelliteParent(parent, planet, row.jd, jde, place);
+        const SSatellite& moon = *it;
+        const double radius = TheoryRadiusKm(planet);
+        const double distance = moon.m_distance * radius;
+        const double depth = moon.m_z * radius;
+        const double east = std::remainder(moon.m_ra - parent.m_ra, kTwoPi) * std::cos(parent.m_dec) * kRadToArcsec;
+        const double north = (moon.m_dec - parent.m_dec) * kRadToArcsec;
+        const STolerance& tolerance = tolerances.at(row.moon);
+        EXPECT_NEAR(distance, row.distance, tolerance.km) << row.moon << " " << row.jd;
+        EXPECT_NEAR(depth, row.depth, tolerance.km) << row.moon << " " << row.jd;
+        EXPECT_NEAR(east, row.east, tolerance.arcsec) << row.moon << " " << row.jd;
+        EXPECT_NEAR(north, row.north, tolerance.arcsec) << row.moon << " " << row.jd;
+        // Nearer than the planet exactly when PyEphem has it nearer.
+        if (std::fabs(row.depth) > tolerance.km) {
+            EXPECT_EQ(moon.m_inFront, row.depth < 0.0 ? 1 : 0) << row.moon << " " << row.jd;
+        }
+    }
+}
+
+// Triton against its published orbit: JPL's mean orbital elements of the
+// planetary satellites give a = 354,759 km and an eccentricity below 0.0001,
+// so its distance from Neptune's centre hardly changes. At ten instants from
+// 1985 to 2039, with Neptune between declinations -22 and +11 degrees, the
+// distance must stay within 0.1% of a.
+TEST(Satellite, TritonKeepsItsPublishedDistanceFromNeptune)
+{
+    constexpr double kSemiMajorAxisKm = 354759.0;
+    const CLocation place = Denver();
+    for (int k = 0; k < 10; ++k) {
+        const double jd = 2446066.5 + k * 2222.7;
+        const std::vector<SSatellite> moons = ComputeMoons(kPlanetNeptune, jd, jd + DeltaT(jd), place);
+        const double distance = moons[0].m_distance * TheoryRadiusKm(kPlanetNeptune);
+        EXPECT_NEAR(distance, kSemiMajorAxisKm, 0.001 * kSemiMajorAxisKm) << jd;
     }
 }
 
