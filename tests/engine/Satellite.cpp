@@ -282,6 +282,7 @@ struct SPyEphemMoon {
     double north = 0.0;     // arcseconds
     double distance = 0.0;  // km from the planet's centre
     double depth = 0.0;     // km along the line of sight, beyond the planet positive
+    double earth = 0.0;     // AU from the observer along the line of sight
 };
 
 std::vector<SPyEphemMoon> ReadPyEphemMoons()
@@ -294,7 +295,7 @@ std::vector<SPyEphemMoon> ReadPyEphemMoons()
             continue;
         std::istringstream fields(line);
         SPyEphemMoon row;
-        if (fields >> row.jd >> row.planet >> row.moon >> row.east >> row.north >> row.distance >> row.depth)
+        if (fields >> row.jd >> row.planet >> row.moon >> row.east >> row.north >> row.distance >> row.depth >> row.earth)
             rows.push_back(row);
     }
     return rows;

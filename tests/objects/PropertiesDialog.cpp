@@ -14,11 +14,15 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -52,6 +56,71 @@ void WhenTheDialogRuns(std::function<void(CPropertiesDlg&)> act)
         if (dialog->isVisible())
             dialog->reject();
     });
+}
+
+// The text the running dialog shows beside a label.
+QString ValueOf(const CPropertiesDlg& dialog, const QString& label)
+{
+    const auto* value = dialog.findChild<QLabel*>(QStringLiteral("value:") + label);
+    EXPECT_NE(value, nullptr) << label.toStdString();
+    return value == nullptr ? QString() : value->text();
+}
+
+// Opens the properties of `object` through the chart's own entry and returns
+// the texts beside `labels` as the dialog shows them.
+std::vector<QString> ShownValues(COrbeluneDoc& doc, SObjectRef object, const std::vector<QString>& labels)
+{
+    std::vector<QString> values;
+    WhenTheDialogRuns([&](CPropertiesDlg& dialog) {
+        for (const QString& label : labels)
+            values.push_back(ValueOf(dialog, label));
+    });
+    SChartActions none;
+    ShowObjectProperties(doc, StartedChart().view, object, nullptr, none);
+    values.resize(labels.size());
+    return values;
+}
+
+// Midnight starting 2026-12-16 at Denver (39 44' N, 104 59' W, 1609 m, zone
+// -7 h, no daylight saving), with refraction and the 12-hour clock, and the
+// Sun, the Moon, the planets and their moons brought to that instant.
+COrbeluneDoc& DenverMidnight()
+{
+    COrbeluneDoc& doc = ReferenceDocument();
+    doc.m_location.Set("Denver", -(104.0 + 59.0 / 60.0) * kDegToRad, (39.0 + 44.0 / 60.0) * kDegToRad, -7.0, 1609.0,
+                       kElevationMetres);
+    doc.m_viewAtmRef = true;
+    doc.m_prefsTimeFormat = 0;
+    doc.SetLocalTime(CDateTime{CDateTime::kLocal, 2026, 12, 16, 0, 0, 0});
+    doc.UpdateSun();
+    doc.UpdateMoon();
+    doc.UpdatePlanets();
+    return doc;
+}
+
+// A moon where PyEphem puts it at the Denver midnight (JD 2461390.79167 UT):
+// tests/fixtures/ephemeris/planet_moons.txt.
+struct SMoonReference {
+    double distanceKm = 0.0;
+    double depthKm = 0.0;
+    double earthAu = 0.0;
+};
+
+SMoonReference DenverMidnightReference(const std::string& moon)
+{
+    std::ifstream in(ORBELUNE_FIXTURES "/ephemeris/planet_moons.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string jd, planet, name;
+        double east = 0.0, north = 0.0;
+        SMoonReference ref;
+        if (fields >> jd >> planet >> name >> east >> north >> ref.distanceKm >> ref.depthKm >> ref.earthAu
+            && jd == "2461390.79167" && name == moon)
+            return ref;
+    }
+    ADD_FAILURE() << moon << " is not in the fixture";
+    return {};
 }
 
 } // namespace
@@ -186,5 +255,53 @@ TEST(PropertiesDialog, AGoToButtonOfADialogOpenedFromAHitMovesTheDocumentsTime)
     EXPECT_FALSE(doc.m_timeUseClock) << "the computer's clock no longer drives the chart";
     EXPECT_EQ(centred, (std::vector<int>{503})) << "centred once on the Moon";
     EXPECT_TRUE(view.NeedsRender()) << "a render was requested";
+    ReferenceDocument();
+}
+
+// The moons' distance from their planet, their depth (Z) and their distance
+// from the Earth as the dialog shows them, against PyEphem, at the Denver
+// midnight: Mars stands at declination +12 degrees and Uranus at +21, where
+// the offset's turn onto the line of sight shows whether it is a rotation.
+// There Titania stands in front of Uranus and Oberon behind it.
+TEST(PropertiesDialog, PlanetMoonsShowTheirDistancesFromThePlanetAndTheEarth)
+{
+    COrbeluneDoc& doc = DenverMidnight();
+    struct Case {
+        int index;
+        const char* name;
+        const char* planet;
+        double radiusKm;   // the radius the dialog's Z is written in
+        double toleranceKm;
+    };
+    const Case cases[] = {
+        {12, "Phobos", "Mars", 3396.2, 200.0},
+        {13, "Deimos", "Mars", 3396.2, 250.0},
+        {28, "Titania", "Uranus", 25559.0, 2500.0},
+        {29, "Oberon", "Uranus", 25559.0, 4500.0},
+    };
+    for (const Case& c : cases) {
+        const SMoonReference ref = DenverMidnightReference(c.name);
+        const QString lightTimeLabel = QString::fromLatin1(c.name) + QStringLiteral("-Earth light time:");
+        const std::vector<QString> shown = ShownValues(doc, {ObjectPlanetMoon, c.index},
+            {QStringLiteral("Distance from the planet:"), QStringLiteral("X, Y, Z:"),
+             QStringLiteral("Distance from the Earth:"), lightTimeLabel});
+        EXPECT_TRUE(shown[0].endsWith(QStringLiteral(" km"))) << shown[0].toStdString();
+        EXPECT_NEAR(FirstNumber(shown[0]), ref.distanceKm, c.toleranceKm) << c.name;
+
+        const QRegularExpressionMatch xyz = QRegularExpression(
+            QStringLiteral(R"(^(-?\d+\.\d{4}), (-?\d+\.\d{4}), (-?\d+\.\d{4}) (\w+) radii$)")).match(shown[1]);
+        ASSERT_TRUE(xyz.hasMatch()) << shown[1].toStdString();
+        EXPECT_EQ(xyz.captured(4), QLatin1String(c.planet));
+        EXPECT_NEAR(xyz.captured(3).toDouble() * c.radiusKm, ref.depthKm, c.toleranceKm) << c.name;
+
+        // "%.4f AU": within half the last digit, the tolerance, and 0.00005 AU
+        // for the planet's own distance, which the program takes at the
+        // light's departure (Mars's changes by some 7,000 km in the light
+        // time). A moon on the wrong side of Uranus is 0.001 AU off.
+        EXPECT_TRUE(shown[2].endsWith(QStringLiteral(" AU"))) << shown[2].toStdString();
+        EXPECT_NEAR(FirstNumber(shown[2]), ref.earthAu, 0.0001 + c.toleranceKm * 1000.0 / kMetresPerAu) << c.name;
+        const double lightSeconds = ref.earthAu * kMetresPerAu / 299792458.0;
+        EXPECT_NEAR(ParseLightTime(shown[3]), lightSeconds, 1.0) << c.name << " " << shown[3].toStdString();
+    }
     ReferenceDocument();
 }
