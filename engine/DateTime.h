@@ -78,13 +78,15 @@ public:
     // normalised copy; universal times always show the 24-hour clock.
     // weekday + date + " " + time with seconds
     std::string FormatDateTime(const SDateTimePrefs& prefs) const;
-    // weekday + date + " " + time to the nearest minute
+    // weekday + date + " " + time to the nearest minute (23:59:30 and later
+    // carry into the next day's date)
     std::string FormatDateTimeShort(const SDateTimePrefs& prefs) const;
     // weekday + date
     std::string FormatDate(const SDateTimePrefs& prefs) const;
     // time with seconds
     std::string FormatTime(const SDateTimePrefs& prefs) const;
-    // time to the nearest minute
+    // time to the nearest minute, but never past 23:59: without a date, a time
+    // in the last half minute of a day must not read as 00:00 of that day
     std::string FormatTimeShort(const SDateTimePrefs& prefs) const;
 
     // The weekday name and a blank, or nothing when the preferences show none.

@@ -56,8 +56,17 @@ std::string FormatParts(const CDateTime& value, const SDateTimePrefs& prefs, Tex
 {
     CDateTime copy = value;
     if (!withSeconds && copy.m_second > 29) {
-        copy.m_second = 0;
-        ++copy.m_minute;
+        CDateTime rounded = copy;
+        rounded.m_second = 0;
+        ++rounded.m_minute;
+        rounded.Normalize();
+        // A time shown without its date stays in its own day: the last half
+        // minute shows 23:59, since 00:00 would read as the start of that day.
+        // With the date the carry is shown whole, the next day's date included.
+        if (parts == TextParts::TimeOnly && rounded.m_hour == 0 && rounded.m_minute == 0)
+            copy.m_second = 0;
+        else
+            copy = rounded;
     }
     copy.Normalize();
     std::string text;

@@ -66,6 +66,16 @@ void MarkNoEvent(CDateTime& date)
     date.SetTimeOfDay(kNoEvent);
 }
 
+// An event found within the day as the clock time of the caller's date. The
+// time is rounded to the second, and in the day's last half second that would
+// give 24:00:00 and move the date on; such an event is written as 23:59:59,
+// so that the date stays the day searched.
+void SetEventTime(CDateTime& date, double hours)
+{
+    constexpr double kLastSecondHours = kHoursPerDay - 1.0 / 3600.0;
+    date.SetTimeOfDay(std::min(hours, kLastSecondHours));
+}
+
 // Where the moving-body iteration ended.
 struct SMovingEstimate {
     // The last pass found the event at the body's place at the previous
@@ -370,7 +380,7 @@ bool FindFixedRiseTransitSet(const SEventContext& context, CDateTime& date, doub
         MarkNoEvent(date);
         return false;
     }
-    date.SetTimeOfDay(t);
+    SetEventTime(date, t);
     if (azimuth)
         *azimuth = results[3 + event];
     return true;
@@ -391,7 +401,7 @@ bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int
     }
     const SMovingEstimate estimate = IterateEvent(context, date, event, position);
     if (estimate.converged && IsWithinDay(estimate.hours)) {
-        date.SetTimeOfDay(estimate.hours);
+        SetEventTime(date, estimate.hours);
         if (azimuth)
             *azimuth = estimate.azimuth;
         return true;
@@ -408,7 +418,7 @@ bool FindMovingRiseTransitSet(const SEventContext& context, CDateTime& date, int
     const SSeenAt& best = *std::min_element(found.begin(), found.end(), [](const SSeenAt& a, const SSeenAt& b) {
         return std::fabs(a.hours - kFirstEstimateHours) < std::fabs(b.hours - kFirstEstimateHours);
     });
-    date.SetTimeOfDay(best.hours);
+    SetEventTime(date, best.hours);
     if (azimuth)
         *azimuth = event == kTransitEvent ? best.altitude : HorizonAzimuth(best.hourAngle, sky.Latitude(), best.dec);
     return true;

@@ -13,8 +13,9 @@
 // needs for itself and changes nothing but the caller's date.
 //
 // Results: on success the caller's date keeps its year, month, day and kind
-// and gets the event's local clock time; without an event its time of day
-// becomes -1:00:00 and the search returns false.
+// and gets the event's local clock time, to the second (an event in the day's
+// last half second reads 23:59:59, not 00:00:00 of the next day); without an
+// event its time of day becomes -1:00:00 and the search returns false.
 
 // Events of a rise/transit/set search.
 enum RiseSetEvent { kRiseEvent = 0, kTransitEvent = 1, kSetEvent = 2 };

@@ -45,6 +45,21 @@ TEST(PlanetEventsTable, TimesAgreeWithAnIndependentEphemeris)
     }
 }
 
+// At Denver (1609 m) the Moon sets at 23:59:42 local time on 2026-12-16 (with
+// refraction): its cell shows 23:59 or 11:59 PM, not the 00:00 that would put
+// the moonset at the start of the day in a table without dates.
+TEST(PlanetEventsTable, AnEventInTheDaysLastHalfMinuteStaysInTheDay)
+{
+    auto doc = MakeReferenceDocument();
+    doc->m_location.Set("Denver", -(104.0 + 59.0 / 60.0) * kDegToRad, (39.0 + 44.0 / 60.0) * kDegToRad, -7.0,
+                        1609.0, kElevationMetres);
+    doc->m_viewAtmRef = true;
+    const CDateTime day{CDateTime::kLocal, 2026, 12, 16, 0, 0, 0};
+    EXPECT_EQ(ComputePlanetEvents(*doc, day).cells[3][2], QStringLiteral("23:59"));
+    doc->m_prefsTimeFormat = 0;
+    EXPECT_EQ(ComputePlanetEvents(*doc, day).cells[3][2], QStringLiteral("11:59 PM"));
+}
+
 TEST(PlanetEventsTable, ADayWithoutMoonriseLeavesItsCellEmpty)
 {
     // The Moon's risings of 2024 at the reference place (swetest, with

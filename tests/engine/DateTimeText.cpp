@@ -83,6 +83,49 @@ TEST(DateTimeText, ShortFormsRoundSecondsIntoTheMinute)
         EXPECT_EQ(Format(c.value, kClock24, c.form), c.expected);
 }
 
+// A time shown without its date stays in its own day: from 23:59:30 on it
+// shows 23:59 (11:59 PM), where the nearest minute would be 00:00 of that same
+// day. With the date the carry is whole: the next day's date and 00:00.
+TEST(DateTimeText, ShortTimeWithoutTheDateStaysInItsDay)
+{
+    const SDateTimePrefs weekday{};
+    const SDateTimePrefs clock24{.m_prefsTimeFormat = 1};
+    struct Case {
+        int hour, minute, second;
+        const char* time12;
+        const char* time24;
+        const char* dateTime12;
+    };
+    const Case cases[] = {
+        {23, 59, 29, "11:59 PM", "23:59", "Wed 12/16/2026 11:59 PM"},
+        {23, 59, 30, "11:59 PM", "23:59", "Thu 12/17/2026 12:00 AM"},
+        {23, 59, 42, "11:59 PM", "23:59", "Thu 12/17/2026 12:00 AM"},
+        {23, 59, 59, "11:59 PM", "23:59", "Thu 12/17/2026 12:00 AM"},
+        {0, 0, 0, "12:00 AM", "00:00", "Wed 12/16/2026 12:00 AM"},
+        {12, 59, 45, "01:00 PM", "13:00", "Wed 12/16/2026 01:00 PM"},
+        {23, 58, 30, "11:59 PM", "23:59", "Wed 12/16/2026 11:59 PM"},
+    };
+    for (const Case& c : cases) {
+        const CDateTime value{L, 2026, 12, 16, c.hour, c.minute, c.second};
+        EXPECT_EQ(value.FormatTimeShort(weekday), c.time12) << c.hour << ":" << c.minute << ":" << c.second;
+        EXPECT_EQ(value.FormatTimeShort(clock24), c.time24) << c.hour << ":" << c.minute << ":" << c.second;
+        EXPECT_EQ(value.FormatDateTimeShort(weekday), c.dateTime12) << c.hour << ":" << c.minute << ":" << c.second;
+    }
+
+    // A clock time is held to the second: 23:59:59.9 is already the next
+    // day's 00:00:00, and shows so, date included. (The event searches keep
+    // an event of a day's last half second at 23:59:59 of that day.)
+    CDateTime late{L, 2026, 12, 16, 0, 0, 0};
+    late.SetTimeOfDay(23.0 + 59.0 / 60.0 + 59.9 / 3600.0);
+    EXPECT_EQ(late.FormatDateTimeShort(weekday), "Thu 12/17/2026 12:00 AM");
+    EXPECT_EQ(late.FormatTimeShort(clock24), "00:00");
+
+    // Out-of-range fields are brought into the calendar first: 24:59:45 of
+    // the 15th is 00:59:45 of the 16th, which rounds to 01:00 as usual.
+    EXPECT_EQ((CDateTime{L, 2026, 12, 15, 24, 59, 45}.FormatTimeShort(clock24)), "01:00");
+    EXPECT_EQ((CDateTime{L, 2026, 12, 17, -1, 59, 45}.FormatTimeShort(clock24)), "23:59");
+}
+
 TEST(DateTimeText, YearsBeforeOneShowTheEra)
 {
     const SDateTimePrefs isoBce{.m_prefsDateFormat = 2, .m_prefsDayOfWeek = 0, .m_prefsEraAbbrevs = 1,

@@ -1,4 +1,5 @@
 #include "Constants.h"
+#include "DateTimeText.h"
 #include "EventSearch.h"
 #include "Planet.h"
 
@@ -372,6 +373,34 @@ TEST(EventSearch, MovingIterationKeepsOrRejectsEstimates)
             return SEventPosition { transitingAt(event + drift), 0.0, h0 };
         })) << event;
         EXPECT_NEAR(Hours(date), event, 1.0 / 3600.0) << event;
+    }
+}
+
+// A transit in the last seconds of the day stays on that day: one in the
+// last half second would round to 24:00:00 and carry the date on, and a
+// report that shows the time without its date would then read 00:00 of the
+// day searched. Bodies drifting like the Moon transit at 23:59:58 to 24:00:00
+// in steps of a twentieth of a second.
+TEST(EventSearch, AnEventInTheLastHalfSecondStaysOnItsDay)
+{
+    const SEventContext context = Place(0.0, 50.0, 0.0);
+    const CDateTime day = Day(2026, 12, 16);
+    const double lst0 = ReferenceSiderealTime(context, day);
+    const double midnight = day.GetJulianDate();
+    const SDateTimePrefs clock24 { .m_prefsTimeFormat = 1 };
+    for (int k = 0; k <= 40; ++k) {
+        const double event = 23.0 + 59.0 / 60.0 + (58.0 + 0.05 * k) / 3600.0;
+        CDateTime date = day;
+        ASSERT_TRUE(FindMovingRiseTransitSet(context, date, kTransitEvent, [&](double jd, double) {
+            const double hours = (jd - midnight) * 24.0;
+            const double drift = 0.035 * (hours - event);
+            return SEventPosition { lst0 + (event + drift - 12.0) / kSiderealDayHours * kTwoPi, 0.0, 0.0 };
+        })) << k;
+        EXPECT_EQ(date.m_day, 16) << k;
+        EXPECT_EQ(date.m_hour, 23) << k;
+        EXPECT_EQ(date.m_minute, 59) << k;
+        EXPECT_GE(date.m_second, 57) << k;
+        EXPECT_EQ(date.FormatTimeShort(clock24), "23:59") << k;
     }
 }
 

@@ -1,11 +1,12 @@
 // The properties dialog on the offscreen screen: its caption, its buttons,
-// Copy, and a go-to button pressed in a dialog opened from a hit on a
-// rendered chart.
+// Copy, a go-to button pressed in a dialog opened from a hit on a rendered
+// chart, and the texts of moons of planets and of an event at a day's end.
 
 #include "PropertiesDlg.h"
 
 #include "ChartTooltip.h"
 #include "Constants.h"
+#include "ObjectEvents.h"
 #include "ObjectTestSupport.h"
 #include "ShowProperties.h"
 #include "ViewTestSupport.h"
@@ -303,5 +304,22 @@ TEST(PropertiesDialog, PlanetMoonsShowTheirDistancesFromThePlanetAndTheEarth)
         const double lightSeconds = ref.earthAu * kMetresPerAu / 299792458.0;
         EXPECT_NEAR(ParseLightTime(shown[3]), lightSeconds, 1.0) << c.name << " " << shown[3].toStdString();
     }
+    ReferenceDocument();
+}
+
+// The Moon sets at 23:59:42 local time that day: the dialog shows 11:59 PM,
+// not 12:00 AM, which would read as the start of the day, nearly 24 hours
+// before the moonset.
+TEST(PropertiesDialog, AMoonsetInTheDaysLastHalfMinuteShowsAsElevenFiftyNine)
+{
+    COrbeluneDoc& doc = DenverMidnight();
+    const std::vector<QString> shown = ShownValues(doc, {ObjectSolarSystem, kSolarSystemMoon}, {QStringLiteral("Set:")});
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("11:59 PM, at azimuth "))) << shown[0].toStdString();
+    // The search itself puts the moonset in the day's last half minute.
+    CDateTime set = doc.m_localTime;
+    ASSERT_TRUE(FindObjectEvent(doc, set, {ObjectSolarSystem, kSolarSystemMoon}, EventSet));
+    EXPECT_EQ(set.m_day, 16);
+    EXPECT_GE(set.m_hour * 3600 + set.m_minute * 60 + set.m_second, 23 * 3600 + 59 * 60 + 30)
+        << set.m_hour << ":" << set.m_minute << ":" << set.m_second;
     ReferenceDocument();
 }
