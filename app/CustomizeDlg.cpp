@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "MessageBox.h"
+#include "ShortcutKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,7 +197,7 @@ void CCustomizeDlg::FillKeyList()
     const SCommandInfo* info = m_commands.Info(id);
     m_description->setText(info ? info->prompt : QString());
     for (const QKeySequence& key : m_commands.Shortcuts(id)) {
-        auto* item = new QListWidgetItem(key.toString(QKeySequence::NativeText), m_keyList);
+        auto* item = new QListWidgetItem(ShortcutText(key), m_keyList);
         item->setData(Qt::UserRole, key.toString(QKeySequence::PortableText));
     }
     if (m_keyList->count() > 0)
@@ -237,7 +238,7 @@ bool CCustomizeDlg::AssignKey()
     int owner = 0;
     if (!m_commands.AddShortcut(id, key, &owner)) {
         ShowMessage(kShortcutInUseMessage,
-                    {key.toString(QKeySequence::NativeText), CommandName(m_commands, owner)}, this);
+                    {ShortcutText(key), CommandName(m_commands, owner)}, this);
         return false;
     }
     m_commands.SaveShortcuts();

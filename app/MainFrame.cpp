@@ -404,17 +404,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             m_readouts->ShowPointerCoordinates(0, 0);
         }
     } else if (m_searchBox != nullptr && (watched == m_searchBox || watched == m_searchBox->lineEdit())
-               && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-        // Keys that confirm the search text or walk its list stay with the box
-        // instead of running the chart's single-key commands (Enter plays the
-        // animation, the arrows scroll the chart).
+               && event->type() == QEvent::KeyPress) {
+        // Enter confirms the search text. The keys the box uses (Enter, the
+        // arrows, text) reach it instead of the chart's single-key commands
+        // as in every field and list of the window (CCommandTable).
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (event->type() == QEvent::ShortcutOverride && (confirm || key == Qt::Key_Up || key == Qt::Key_Down)) {
-            event->accept();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && confirm) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OnSearchExecute();
             return true;
         }

@@ -2,13 +2,16 @@
 
 #include "ImageTint.h"
 #include "RegistryKey.h"
+#include "ShortcutKeys.h"
 #include "SvgIcon.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +41,7 @@ QString ToolTip(const SCommandInfo& info, const QList<QKeySequence>& keys)
 {
     if (keys.isEmpty())
         return info.tip;
-    return QStringLiteral("%1 (%2)").arg(info.tip, keys.first().toString(QKeySequence::NativeText));
+    return QStringLiteral("%1 (%2)").arg(info.tip, ShortcutText(keys.first()));
 }
 
 // A menu item's text with its first key after a tab, where menus show keys.
@@ -46,7 +49,7 @@ QString MenuItemText(const QString& text, const QList<QKeySequence>& keys)
 {
     if (keys.isEmpty())
         return text;
-    return text + u'\t' + keys.first().toString(QKeySequence::NativeText);
+    return text + u'\t' + ShortcutText(keys.first());
 }
 
 } // namespace
@@ -423,6 +426,76 @@ void CCommandTable::AddShortcutHost(QWidget* host)
 {
     for (auto& [id, entry] : m_entries)
         host->addAction(entry.keyAction);
+    m_hosts.emplace_back(host);
+    if (!m_watchingKeys && qApp != nullptr) {
+        // Every key of the program passes here first, before any widget or
+        // shortcut sees it (RouteKey).
+        qApp->installEventFilter(this);
+        m_watchingKeys = true;
+    }
+}
+
+bool CCommandTable::IsOnHost(const QObject* receiver) const
+{
+    if (receiver == nullptr || !receiver->isWidgetType())
+        return false;
+    // A drop-down list's window belongs to its box; a dialog is a window of
+    // its own, where the hosts' keys do not work.
+    for (auto* widget = static_cast<const QWidget*>(receiver); widget != nullptr; widget = widget->parentWidget()) {
+        for (const QPointer<QWidget>& host : m_hosts) {
+            if (host == widget)
+                return true;
+        }
+        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+            return false;
+    }
+    return false;
+}
+
+bool CCommandTable::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && IsOnHost(watched))
+        return RouteKey(watched, static_cast<QKeyEvent&>(*event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool CCommandTable::RouteKey(QObject* receiver, QKeyEvent& event)
+{
+    // A key that the focused field or list uses is its own, whatever
+    // command holds it: Enter in a drop-down list takes the choice and does
+    // not start the animation, an arrow moves in the list and does not
+    // scroll the chart. An accepted override hands the key to the widget
+    // instead of the shortcuts; the widget still sees the override (an open
+    // list takes its choice there).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        focus = static_cast<QWidget*>(receiver);
+    if (FocusUsesKey(focus, event)) {
+        if (event.type() == QEvent::ShortcutOverride)
+            event.accept();
+        return false;
+    }
+    // The keys of the numeric keypad are served here: the toolkit's own
+    // shortcut matching drops the keypad from the key on X11, so a key such
+    // as Num + would never find its command there. The override keeps the
+    // toolkit from matching it on the platforms where it can; the key then
+    // comes as a key press.
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        return false;
+    const int owner = ShortcutOwner(QKeySequence(event.keyCombination()));
+    if (owner == 0)
+        return false;
+    if (event.type() == QEvent::ShortcutOverride) {
+        event.accept();
+        return false;
+    }
+    // As a window's shortcut: only while the window is the active one.
+    if (focus->window() != QApplication::activeWindow())
+        return false;
+    Execute(owner);
+    event.accept();
+    return true;
 }
 
 namespace {

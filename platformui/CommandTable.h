@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QColor;
+class QKeyEvent;
 class QIcon;
 class QActionGroup;
 class QMenu;
@@ -135,7 +137,10 @@ public:
     // Makes every command's keys work while `host`'s window is active, also
     // with the menu bar and toolbars hidden (full screen). The keys sit on
     // actions of their own, enabled while their command has a handler; the
-    // shown actions carry the first key in their menu text only.
+    // shown actions carry the first key in their menu text only. A key that
+    // the focused widget of the host uses itself (Enter or an arrow in a
+    // drop-down list, text in a field, every key while a list is open; see
+    // FocusUsesKey) stays with that widget and runs no command.
     void AddShortcutHost(QWidget* host);
 
     // Draws every command's icon in shades of one colour (night vision's dim
@@ -167,6 +172,9 @@ signals:
     // A command's keys changed (menus show them; the Customize dialog lists them).
     void ShortcutsChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct SEntry {
         SCommandInfo info;
@@ -190,10 +198,18 @@ private:
     bool IsShown(const QAction* action) const;
     bool CheckMenus(QString* error) const;
     bool CheckItems(const std::vector<SMenuItem>& items, QString* error) const;
+    // Whether `receiver` lies in a shortcut host, or in a window of one of
+    // its widgets (a drop-down list).
+    bool IsOnHost(const QObject* receiver) const;
+    // Keeps a key with the focused widget that uses it, or runs the command
+    // that holds a key of the numeric keypad. True when the key was taken.
+    bool RouteKey(QObject* receiver, QKeyEvent& event);
 
     std::map<int, SEntry> m_entries;
     std::vector<SMenuResource> m_menus;
     std::map<QString, QActionGroup*> m_groups;
     QTimer* m_passTimer = nullptr;
     bool m_updateScheduled = false;
+    std::vector<QPointer<QWidget>> m_hosts;
+    bool m_watchingKeys = false;
 };

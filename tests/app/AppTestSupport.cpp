@@ -80,5 +80,8 @@ QAction* FindItem(const QMenu* menu, const QString& text)
 
 QKeySequence MenuKey(const QAction* action)
 {
-    return QKeySequence::fromString(action->text().section(u'\t', 1), QKeySequence::NativeText);
+    // The keypad's signs are shown apart ("Num +"); the toolkit reads "Num++".
+    QString shown = action->text().section(u'\t', 1);
+    shown.replace(QStringLiteral("Num "), QStringLiteral("Num+"));
+    return QKeySequence::fromString(shown, QKeySequence::NativeText);
 }

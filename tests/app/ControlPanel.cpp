@@ -7,7 +7,9 @@
 #include "Readouts.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
@@ -195,4 +197,51 @@ TEST_F(ControlPanelTest, TheDaylightSavingButtonShowsTheDocumentsFlag)
     EXPECT_TRUE(dst->isChecked());
     f->frame->SetDaylightSavingButton(false);
     EXPECT_FALSE(dst->isChecked());
+}
+
+// Enter in the Time list of the control panel or the Coordinates list of the
+// pointer bar, open or closed, takes the list's choice and leaves the
+// animation as it was; so do the list's other keys.
+TEST_F(ControlPanelTest, EnterInThePanelsListsTakesTheChoiceAndNoAnimationStarts)
+{
+    CMainFrame& frame = *f->frame;
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    struct SList {
+        const char* name;
+        QComboBox* box;
+        int* stored;
+    };
+    const SList lists[] = {
+        {"Time", panel->TimeModeList(), &f->doc.m_prefsTimeMode},
+        {"Coordinates", frame.PointerReadout()->CoordsList(), &f->doc.m_prefsCoordsMode},
+    };
+    for (const SList& list : lists) {
+        *list.stored = 0;
+        list.box->setCurrentIndex(0);
+        list.box->setFocus(Qt::MouseFocusReason);
+        list.box->showPopup();
+        QAbstractItemView* shown = list.box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window())) << list.name;
+        shown->setCurrentIndex(shown->model()->index(1, 0));
+        QTest::keyClick(shown, Qt::Key_Return);
+        EXPECT_FALSE(shown->isVisible()) << list.name;
+        EXPECT_EQ(*list.stored, 1) << list.name;
+        EXPECT_FALSE(f->doc.Animation().IsRunning()) << list.name;
+
+        // Closed, with the keys: Enter, the keypad's Enter and the arrows stay
+        // with the list.
+        ASSERT_EQ(QApplication::focusWidget(), list.box) << list.name;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(list.box, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_FALSE(f->doc.Animation().IsRunning()) << list.name;
+        QTest::keyClick(list.box, Qt::Key_Up);
+        EXPECT_EQ(*list.stored, 0) << list.name << ": Up chose the first entry";
+    }
+    // With the keys back on the chart, Enter plays.
+    frame.GetActiveView()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frame.GetActiveView(), Qt::Key_Return);
+    EXPECT_TRUE(f->doc.Animation().IsRunning());
+    frame.Commands().Execute(kPlayForward);
+    EXPECT_FALSE(f->doc.Animation().IsRunning());
 }

@@ -78,6 +78,35 @@ TEST(Customize, ShowsAndHidesBarsAndGivesKeysRefusingOnesInUse)
     EXPECT_EQ(f.frame->Commands().ShortcutOwner(QKeySequence(Qt::CTRL | Qt::Key_M)), 32773);
 }
 
+// The keypad's plus and minus are listed as the menus show them, a stored
+// keypad key reads back, and the list's entry still removes its key.
+TEST(Customize, ListsTheKeypadsKeysAsTheMenusShowThem)
+{
+    ResetStore();
+    SFrameFixture f;
+    CCommandTable& commands = f.frame->Commands();
+    ASSERT_TRUE(commands.AddShortcut(32771, QKeySequence(Qt::KeypadModifier | Qt::Key_Asterisk)));
+    commands.SaveShortcuts();
+    f.Restart();
+    CCustomizeDlg dialog(f.frame->Commands(), {}, f.frame.get());
+    struct SCase {
+        int command;
+        QStringList shown;
+    };
+    for (const SCase& c : {SCase {32771, {"Num +", "Num *"}}, SCase {32772, {"Num -"}},
+                           SCase {32842, {"Return", "Num+Enter"}}}) {
+        dialog.SelectCommand(c.command);
+        QStringList shown;
+        for (int row = 0; row < dialog.KeyList()->count(); ++row)
+            shown << dialog.KeyList()->item(row)->text();
+        EXPECT_EQ(shown, c.shown) << c.command;
+    }
+    dialog.SelectCommand(32772);
+    dialog.KeyList()->setCurrentRow(0);
+    dialog.RemoveSelectedKey();
+    EXPECT_TRUE(f.frame->Commands().Shortcuts(32772).isEmpty());
+}
+
 TEST(AboutBox, DrawsItsBannerForTheScreenAndForNightVision)
 {
     const auto countPixels = [](const QImage& image, auto predicate) {

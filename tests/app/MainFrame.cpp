@@ -123,6 +123,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
          "Use a red color scheme to preserve the dark adaptation of your eyes."},
         {{"View"}, "Zoom in", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
          "Decrease the field of view to show a smaller area of the sky."},
+        {{"View"}, "Zoom out", QKeySequence(Qt::KeypadModifier | Qt::Key_Minus),
+         "Increase the field of view to show a larger area of the sky."},
         {{"Map"}, "North horizon", QKeySequence(Qt::Key_N), "Display a map that shows the sky above the north horizon."},
         {{"Map"}, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy the map to the clipboard."},
         {{"Search", "Point"}, "Galactic center", QKeySequence(), "Center the galactic center."},
@@ -150,6 +152,9 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
     emit view->aboutToShow();
     EXPECT_TRUE(FindItem(view, QStringLiteral("Full screen"))->isEnabled());
     EXPECT_FALSE(FindItem(view, QStringLiteral("Full screen"))->isChecked());
+    // The keypad's plus and minus as the keys' caps name them.
+    EXPECT_EQ(FindItem(view, QStringLiteral("Zoom in"))->text(), QStringLiteral("Zoom &in\tNum +"));
+    EXPECT_EQ(FindItem(view, QStringLiteral("Zoom out"))->text(), QStringLiteral("Zoom &out\tNum -"));
 }
 
 TEST_F(MainFrameTest, KeysRunTheirCommandsThroughTheWindow)
