@@ -298,15 +298,6 @@ bool DragStep(const CChartProjector& base, SChartCenter& center, double& anchorL
     return true;
 }
 
-bool ZoomCenter(const CChartProjector& base, SChartCenter& center, QPoint point, double newScale)
-{
-    double lon = 0.0;
-    double lat = 0.0;
-    if (!SkyUnderPoint(MovedProjector(base, center, base.Setup().scale), point, lon, lat))
-        return false;
-    return DragCenter(MovedProjector(base, center, newScale), center, lon, lat, point);
-}
-
 bool StepFieldOfView(double& fov, double minimum, double maximum, double factor, bool zoomIn)
 {
     if (zoomIn) {

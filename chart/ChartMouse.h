@@ -59,11 +59,6 @@ bool DragCenter(const CChartProjector& base, SChartCenter& center, double anchor
 bool DragStep(const CChartProjector& base, SChartCenter& center, double& anchorLon, double& anchorLat, QPoint from,
               QPoint to);
 
-// The centre after the scale changes to `newScale` such that the sky point
-// under `point` stays under it. A point off the sky leaves the centre as it
-// is (the zoom is then about the centre). True when the centre moved.
-bool ZoomCenter(const CChartProjector& base, SChartCenter& center, QPoint point, double newScale);
-
 // One zoom step of the field of view by `factor`, in (zoomIn) or out, held
 // to the limits. False, with `fov` unchanged, when the field already stands
 // at the limit the step goes toward.

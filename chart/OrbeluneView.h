@@ -51,7 +51,7 @@ struct SMeasureEnd {
 // fixed order, each through one context of what it reads.
 //
 // The view also answers the mouse (ChartMouse.h): a left drag turns the chart
-// under the grabbed sky point, the wheel zooms about the pointer, a double
+// under the grabbed sky point, the wheel zooms about the centre, a double
 // click centres, locks or opens the properties as the preferences say, a
 // right click opens the context menu of what lies there, and a measurement
 // draws its line over the chart until the left button is released.
@@ -328,7 +328,7 @@ private:
     void DrawMeasureLine(QPainter& painter) const;
     bool MeasureEndAt(const SObjectRef& object, QPoint point, SMeasureEnd& end) const;
     void OnDoubleClick(QPoint point);
-    void OnWheel(QPoint point, int delta);
+    void OnWheel(int delta);
     void ShowContextMenu(QPoint point);
     QTransform ChartMapping(int originX, int originY, const QRect& viewport) const;
 

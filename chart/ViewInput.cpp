@@ -338,28 +338,21 @@ void COrbeluneView::OnDoubleClick(QPoint point)
 
 void COrbeluneView::wheelEvent(QWheelEvent* event)
 {
-    OnWheel(event->position().toPoint(), event->angleDelta().y());
+    OnWheel(event->angleDelta().y());
     event->accept();
 }
 
-void COrbeluneView::OnWheel(QPoint point, int delta)
+void COrbeluneView::OnWheel(int delta)
 {
     if (m_doc == nullptr)
         return;
+    // One step per turn of the wheel, whatever its size, as Zoom in and Zoom
+    // out make it: the chart keeps its centre, wherever the pointer is.
     const int zoom = WheelZoomDirection(m_doc->m_prefsMouseWheelMode, delta);
     if (zoom == 0)
         return;
     COrbeluneDoc& doc = *m_doc;
-    const double before = doc.m_viewFov;
     if (!StepFieldOfView(doc.m_viewFov, doc.m_viewFovMin, doc.m_viewFovMax, doc.m_viewFovFactor, zoom > 0))
         return;
-    // The sky under the pointer stays there: the centre moves with the zoom.
-    // Until the first render there is no projection to keep it by.
-    SChartCenter center = ChartCenter();
-    if (m_projector.Setup().scale > 0.0) {
-        const CChartProjector shown = MovedProjector(m_projector, center, ProjectionScale(before));
-        if (ZoomCenter(shown, center, point, ProjectionScale(doc.m_viewFov)))
-            SetChartCenter(center);
-    }
     RequestViewRender();
 }

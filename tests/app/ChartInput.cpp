@@ -1,8 +1,8 @@
 // The chart answering the mouse and the keys through the real main window:
 // a drag with QTest's mouse turns the chart under the pointer, the wheel
-// zooms about it, a right click opens the menu of what lies there, a double
-// click centres, and the View, Map and Search commands act through the
-// window's command table.
+// zooms about the chart's centre, a right click opens the menu of what lies
+// there, a double click centres, and the View, Map and Search commands act
+// through the window's command table.
 
 #include "Animation.h"
 #include "AppTestSupport.h"
@@ -19,9 +19,11 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -101,31 +103,59 @@ TEST_F(ChartInputTest, ADragWithTheMouseTurnsTheChartUnderThePointer)
     EXPECT_GT(View().Geometry().m_equSpan.centerLat, decBefore + 5.0 * kDeg);
 }
 
-TEST_F(ChartInputTest, TheWheelZoomsAboutThePointer)
+// The wheel makes one zoom step per turn, of any size, in the direction its
+// preference says, and the chart keeps its centre wherever the pointer is;
+// the keypad's Num + and Num - make the same steps.
+TEST_F(ChartInputTest, TheWheelAndTheKeypadZoomAboutTheCentre)
 {
     Doc().m_viewOrientation = 1;
-    Doc().m_viewFov = 90.0 * kDeg;
-    Doc().m_prefsMouseWheelMode = 0;
-    View().SetHorizontalCenter(180.0 * kDeg, 40.0 * kDeg);
-    View().RequestRender();
-    ASSERT_TRUE(Rendered());
+    Doc().m_viewFovFactor = 1.5;
+    struct SCase {
+        const char* what;
+        int mode;
+        QPoint pointer;
+        int delta;
+        double fovAfter;
+    };
+    const SCase cases[] = {
+        {"up, off the middle", 0, QPoint(90, -60), 120, 60.0},
+        {"down, near a corner, a long turn", 0, QPoint(-300, 200), -360, 135.0},
+        {"a small turn up", 0, QPoint(0, 0), 15, 60.0},
+        {"up, the other mode", 1, QPoint(90, -60), 120, 135.0},
+        {"down, the other mode", 1, QPoint(-90, 60), -120, 60.0},
+        {"a mode of neither", 2, QPoint(90, -60), 120, 90.0},
+    };
+    for (const SCase& c : cases) {
+        Doc().m_viewFov = 90.0 * kDeg;
+        Doc().m_prefsMouseWheelMode = c.mode;
+        View().SetHorizontalCenter(180.0 * kDeg, 40.0 * kDeg);
+        View().RequestRender();
+        ASSERT_TRUE(Rendered());
+        const QPoint pointer = Middle() + c.pointer;
+        QWheelEvent wheel(pointer, View().mapToGlobal(pointer), QPoint(), QPoint(0, c.delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&View(), &wheel);
+        EXPECT_NEAR(Doc().m_viewFov, c.fovAfter * kDeg, 1e-12) << c.what;
+        ASSERT_TRUE(Rendered());
+        EXPECT_NEAR(View().Geometry().m_horSpan.centerLon, 180.0 * kDeg, 1e-9) << c.what;
+        EXPECT_NEAR(View().Geometry().m_horSpan.centerLat, 40.0 * kDeg, 1e-9) << c.what;
+    }
 
-    const QPoint pointer = Middle() + QPoint(90, -60);
-    double az = 0.0, alt = 0.0;
-    ASSERT_TRUE(View().PointToHorizontal(az, alt, pointer.x(), pointer.y()));
-    QWheelEvent wheel(pointer, View().mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&View(), &wheel);
+    // The keypad's keys, as they reach the chart on X11 (a key press from the
+    // window system, which the toolkit's shortcut matching did not take, as
+    // it drops the keypad from the key there) and as a shortcut.
+    Doc().m_viewFov = 90.0 * kDeg;
+    View().setFocus(Qt::OtherFocusReason);
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QSpontaneKeyEvent::setSpontaneous(&plus);
+    QApplication::instance()->notify(&View(), &plus);
+    EXPECT_NEAR(Doc().m_viewFov, 60.0 * kDeg, 1e-12);
+    QTest::keyClick(&View(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_NEAR(Doc().m_viewFov, 90.0 * kDeg, 1e-12);
+    QTest::keyClick(&View(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_NEAR(Doc().m_viewFov, 60.0 * kDeg, 1e-12);
     ASSERT_TRUE(Rendered());
-    double azAfter = 0.0, altAfter = 0.0;
-    ASSERT_TRUE(View().PointToHorizontal(azAfter, altAfter, pointer.x(), pointer.y()));
-    EXPECT_LT(Separation(az, alt, azAfter, altAfter), 0.05 * kDeg);
-
-    // The other mode turns the wheel round.
-    Doc().m_prefsMouseWheelMode = 1;
-    QApplication::sendEvent(&View(), &wheel);
-    EXPECT_NEAR(Doc().m_viewFov, 90.0 * kDeg, 1e-12);
+    EXPECT_NEAR(View().Geometry().m_horSpan.centerLon, 180.0 * kDeg, 1e-9);
 }
 
 TEST_F(ChartInputTest, ARightClickOnTheSkyOffersCenterAndMeasure)

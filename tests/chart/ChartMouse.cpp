@@ -1,6 +1,6 @@
 // The mouse on the projection: a drag keeps the grabbed sky point under the
-// pointer, the wheel keeps the point under the pointer while zooming, the
-// limits of both, the scrolling steps and the context menu's contents.
+// pointer, the wheel's direction and the zoom's limits, the scrolling steps
+// and the context menu's contents.
 
 #include "ChartMouse.h"
 
@@ -65,28 +65,6 @@ TEST_P(ChartMouseTest, ADragKeepsTheGrabbedPointUnderThePointer)
     // at the centre on an unflipped chart, east being left) and a horizontal
     // one toward lower azimuth; here the last move went up and left.
     EXPECT_NE(center.lon, start.lon);
-}
-
-TEST_P(ChartMouseTest, TheWheelKeepsThePointUnderThePointer)
-{
-    for (const bool zoomIn : {true, false}) {
-        const QPoint pointer(650, 120);
-        double lon = 0.0, lat = 0.0;
-        ASSERT_TRUE(SkyUnderPoint(Projector(), pointer, lon, lat));
-        SChartCenter center = ProjectorCenter(Projector());
-        const double fov = zoomIn ? Deg(40.0) : Deg(90.0);
-        ASSERT_TRUE(ZoomCenter(Projector(), center, pointer, ProjectionScale(fov)));
-        double underLon = 0.0, underLat = 0.0;
-        ASSERT_TRUE(SkyUnderPoint(MovedProjector(Projector(), center, ProjectionScale(fov)), pointer, underLon,
-                                  underLat));
-        EXPECT_LT(Separation(underLon, underLat, lon, lat), Deg(0.01)) << zoomIn;
-    }
-    // At the centre the centre stays.
-    SChartCenter center = ProjectorCenter(Projector());
-    const SChartCenter before = center;
-    ZoomCenter(Projector(), center, QPoint(kWidth / 2, kHeight / 2), ProjectionScale(Deg(30.0)));
-    EXPECT_NEAR(center.lon, before.lon, 1e-9);
-    EXPECT_NEAR(center.lat, before.lat, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ChartMouseTest, ::testing::Values(0, 1));
