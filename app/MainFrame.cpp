@@ -23,6 +23,7 @@
 #include "Themes.h"
 #include "TimeCommands.h"
 #include "ViewCommands.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -451,6 +452,18 @@ void CMainFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         m_readouts->ShowPointerCoordinates(0, 0);
     QMainWindow::changeEvent(event);
+    // The window manager has framed the window by the time it moves it into
+    // its frame or makes it the active window.
+    if (event->type() == QEvent::ActivationChange)
+        FillWorkArea();
+    else if (event->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState)
+        m_workAreaToFill.reset();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FillWorkArea();
 }
 
 void CMainFrame::EnableAnimationButtons(int state)
@@ -699,11 +712,42 @@ bool CMainFrame::PlaceWindow()
     // would leave the window where nobody can see or reach it.
     if (RestorePlacement(stored) && IsPlacementUsable())
         return true;
-    // A normal window as large as the primary screen's work area.
+    // A normal window whose frame fills the primary screen's work area.
     setWindowState(Qt::WindowNoState);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+        PlaceInWorkArea(screen->availableGeometry());
     return false;
+}
+
+void CMainFrame::PlaceInWorkArea(const QRect& workArea)
+{
+    const QMargins frame = WindowFrameMargins(*this);
+    if (!frame.isNull()) {
+        setGeometry(FramedRectInWorkArea(workArea, frame));
+        m_workAreaToFill.reset();
+        return;
+    }
+    // The window manager frames a window only once it is shown. Until then
+    // the frame's corner goes to the work area's corner (a top-level
+    // window's position counts its frame), so the title bar is on the screen
+    // from the first moment; the size follows as soon as the frame is known
+    // (FillWorkArea).
+    resize(workArea.size());
+    move(workArea.topLeft());
+    m_workAreaToFill = workArea;
+}
+
+void CMainFrame::FillWorkArea()
+{
+    if (!m_workAreaToFill || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QMargins frame = WindowFrameMargins(*this);
+    if (frame.isNull())
+        return;
+    const QRect wanted = FramedRectInWorkArea(*m_workAreaToFill, frame);
+    m_workAreaToFill.reset();
+    if (geometry() != wanted)
+        setGeometry(wanted);
 }
 
 void CMainFrame::PrepareToShow()
@@ -721,6 +765,7 @@ void CMainFrame::RestoreWindowPosition()
         show();
     else
         showNormal();
+    FillWorkArea();
     ReturnKeysToChart();
 }
 

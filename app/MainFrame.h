@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -74,7 +75,8 @@ public:
 
     // Shows the window at its saved placement when that placement has a
     // positive size and lies on a screen; otherwise (first start, damaged
-    // value, a screen that is gone) as a normal window as large as the
+    // value, a screen that is gone) as a normal window whose whole frame,
+    // the window manager's title bar and borders included, fills the
     // primary screen's work area. The window's own rectangle (without the
     // window manager's frame) comes back exactly, with or without a window
     // manager. The window is then activated with the keys on the chart.
@@ -155,6 +157,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateBars();
@@ -172,6 +175,11 @@ private:
     // The saved placement when it is usable, else the default one; true for
     // the saved one.
     bool PlaceWindow();
+    // The default placement in `workArea`: the frame filling it when the
+    // frame is known, else the frame's corner at its corner, the size to
+    // follow once the shown window is framed (FillWorkArea).
+    void PlaceInWorkArea(const QRect& workArea);
+    void FillWorkArea();
     // Activates the window and gives the chart the keys: at the start and
     // whenever a modal dialog of the window's closes.
     void ReturnKeysToChart();
@@ -202,6 +210,9 @@ private:
 
     // Set by PrepareToShow: the window is placed, as saved or not.
     std::optional<bool> m_placedAsSaved;
+    // The work area that the default placement fills once the window
+    // manager's frame is known; empty when there is nothing left to do.
+    std::optional<QRect> m_workAreaToFill;
     CWindowImageWarmUp m_imageWarmUp;
 
     int m_theme;

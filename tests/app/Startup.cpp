@@ -15,6 +15,7 @@
 #include "RegistryKey.h"
 #include "StatusPanes.h"
 #include "TestSupport.h"
+#include "WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QBackingStore>
 #include <QFile>
+#include <QMoveEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +196,49 @@ TEST(Startup, TheFirstChartIsDrawnIntoTheImageMadeBeforeTheWindowWasShown)
     view->removeEventFilter(&counter);
     EXPECT_EQ(counter.paints, 0);
     app->MainFrame()->close();
+}
+
+// On the first start the window's whole frame, the window manager's title
+// bar and borders included, fills the work area, whether the frame is known
+// before the window shows or only once the window manager has framed the
+// shown window (it then moves the window into its frame). The margins are the
+// window system's report, which the tests give themselves: without a window
+// manager there is no frame.
+TEST(Startup, OnTheFirstStartTheWindowsFrameFillsTheWorkArea)
+{
+    const QMargins margins(1, 20, 1, 5);
+    struct SMarginsReport {
+        bool framed = false;
+        SMarginsReport(const QMargins& reported)
+        {
+            SetWindowFrameMarginsSource([this, reported](const QWidget&) { return framed ? reported : QMargins(); });
+        }
+        ~SMarginsReport() { SetWindowFrameMarginsSource({}); }
+    };
+    for (const bool knownBeforeShown : {true, false}) {
+        ResetStore();
+        SMarginsReport report(margins);
+        report.framed = knownBeforeShown;
+        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
+        CMainFrame* frame = App()->MainFrame();
+        const QRect workArea = frame->screen()->availableGeometry();
+        if (!knownBeforeShown) {
+            // Until the frame is known its corner is at the work area's.
+            EXPECT_EQ(frame->pos(), workArea.topLeft());
+            report.framed = true;
+            const QPoint placed = frame->geometry().topLeft();
+            QMoveEvent moved(placed + QPoint(margins.left(), margins.top()), placed);
+            QCoreApplication::sendEvent(frame, &moved);
+        }
+        EXPECT_EQ(frame->geometry(), workArea.marginsRemoved(margins)) << knownBeforeShown;
+        EXPECT_FALSE(frame->isMaximized());
+        // That placement is kept: the next start comes back to it.
+        const QRect placed = frame->geometry();
+        frame->close();
+        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
+        EXPECT_EQ(App()->MainFrame()->geometry(), placed) << knownBeforeShown;
+        App()->MainFrame()->close();
+    }
 }
 
 TEST(Startup, AMapNamedOnTheCommandLineIsOpened)
