@@ -168,6 +168,68 @@ private:
     std::function<void()> m_closed;
 };
 
+// While the print preview shows, the main window answers nothing but its
+// window manager's Close, which ends the preview: the preview does not block
+// the window as a modal dialog would (the Close would not reach it then), so
+// the window's input is held back here instead. Installed after the command
+// table's key routing, it sees every event before that does.
+class CPreviewInputGuard : public QObject {
+public:
+    explicit CPreviewInputGuard(QWidget* window)
+        : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!IsInput(event->type()) || !watched->isWidgetType() || !InWindow(static_cast<QWidget*>(watched)))
+            return false;
+        // No command's key either: the key comes as a key press, held back too.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return true;
+    }
+
+private:
+    static bool IsInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::ToolTip:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The window itself and its floating bars; not the preview, a window of
+    // its own.
+    bool InWindow(const QWidget* widget) const
+    {
+        const QWidget* top = widget->window();
+        return top == m_window || (qobject_cast<const QDockWidget*>(top) != nullptr && top->parentWidget() == m_window);
+    }
+
+    QWidget* m_window;
+};
+
 } // namespace
 
 CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
@@ -655,6 +717,10 @@ void CMainFrame::SetPreviewMode(bool on, std::function<void()> closePreview)
         return;
     m_previewMode = on;
     m_closePreview = on ? std::move(closePreview) : std::function<void()>();
+    if (on)
+        m_previewInputGuard = new CPreviewInputGuard(this);
+    else
+        delete std::exchange(m_previewInputGuard, nullptr);
     // The bars stand aside while the preview is shown.
     if (on) {
         m_barsBeforePreview.clear();
@@ -670,6 +736,7 @@ void CMainFrame::SetPreviewMode(bool on, std::function<void()> closePreview)
         for (QWidget* bar : m_barsBeforePreview)
             bar->show();
         m_barsBeforePreview.clear();
+        ReturnKeysToChart();
     }
 }
 

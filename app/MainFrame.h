@@ -220,6 +220,8 @@ private:
     bool m_nightVision = false;
     bool m_previewMode = false;
     std::function<void()> m_closePreview;
+    // Holds back the window's input while the preview shows.
+    QObject* m_previewInputGuard = nullptr;
 
     // What full screen put aside: the placement, the bar layout and whether
     // the status bar was shown.

@@ -16,6 +16,7 @@
 #include "SettingsSheets.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -222,8 +223,14 @@ void OnFilePrintPreview(CFrameServices& frame, CPrintState& state)
                              QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
                      });
     // Closing the main window while the preview shows only ends the preview.
+    // The preview therefore does not block the main window, as a modal
+    // dialog would (the window manager's Close would not reach it); the
+    // main window takes no other input meanwhile (SetPreviewMode).
     frame.SetPreviewMode(true, [&dialog] { dialog.reject(); });
-    dialog.exec();
+    QEventLoop shown;
+    QObject::connect(&dialog, &QDialog::finished, &shown, &QEventLoop::quit);
+    dialog.show();
+    shown.exec(QEventLoop::DialogExec);
     frame.SetPreviewMode(false);
     view.RequestRender();
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 SFrameFixture::SFrameFixture()
@@ -43,8 +44,17 @@ void ResetStore()
 void AnswerNextDialog(std::function<void(QDialog*)> answer)
 {
     QTimer::singleShot(0, [answer = std::move(answer)] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             answer(dialog);
+            return;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(widget);
+            if (preview != nullptr && preview->isVisible()) {
+                answer(preview);
+                return;
+            }
+        }
     });
 }
 

@@ -34,7 +34,8 @@ struct SFrameFixture {
 // Empties the settings store, so that a test starts as the first start does.
 void ResetStore();
 
-// Runs `answer` on the next modal dialog to open, once the event loop turns.
+// Runs `answer` on the next modal dialog to open, once the event loop turns,
+// or on the print preview, which shows without blocking the window.
 void AnswerNextDialog(std::function<void(QDialog*)> answer);
 
 // A menu of the window's menu bar by its path of titles without "&", such as

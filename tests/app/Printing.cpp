@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -397,18 +400,44 @@ TEST_F(PrintingTest, PreviewStandsAsideInFullScreenAndNightVision)
     EXPECT_TRUE(frame->Commands().State(kFilePrintPreview).enabled);
 }
 
+// The window manager's Close of the main window reaches it while the preview
+// shows (no modal window blocks it, which would drop the Close), ends the
+// preview and leaves the program open. Meanwhile the main window takes no
+// other input: its keys, wheel and clicks do nothing.
 TEST_F(PrintingTest, PreviewShowsThePageAndClosingTheWindowOnlyEndsIt)
 {
     bool wasPreviewing = false;
-    AnswerNextDialog([this, &wasPreviewing](QDialog*) {
+    bool blocked = true;
+    int norths = 0;
+    frame->Commands().SetHandler(32780, [&norths] { ++norths; });
+    const double fov = f->doc.m_viewFov;
+    AnswerNextDialog([&](QDialog*) {
         wasPreviewing = frame->IsPreviewMode();
-        frame->close();
+        blocked = QGuiApplication::modalWindow() != nullptr;
+        COrbeluneView* view = frame->GetActiveView();
+        frame->activateWindow();
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, Qt::Key_N);
+        QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
+        const QPoint middle(view->width() / 2, view->height() / 2);
+        QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        // The Close as the window system hands it to the window.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(frame->windowHandle(), &close);
     });
     frame->Commands().Execute(kFilePrintPreview);
     EXPECT_TRUE(wasPreviewing);
+    EXPECT_FALSE(blocked);
+    EXPECT_EQ(norths, 0);
+    EXPECT_EQ(f->doc.m_viewFov, fov);
     EXPECT_FALSE(frame->IsPreviewMode());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->GetActiveView()->NeedsRender());
+    // After the preview the window answers again.
+    QTest::keyClick(frame->GetActiveView(), Qt::Key_N);
+    EXPECT_EQ(norths, 1);
 }
 
 // What the preview shows is the page that prints: the star key beside the
