@@ -155,6 +155,13 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
 // without the keys.
 TEST(Startup, TheFirstChartIsDrawnIntoTheImageMadeBeforeTheWindowWasShown)
 {
+    // No window manager, as on the timed start: the offscreen platform's
+    // made-up frame would have the first start fit the window to it once
+    // shown, in an image made anew.
+    SetWindowFrameMarginsSource([](const QWidget&) { return QMargins(); });
+    struct SRealFrames {
+        ~SRealFrames() { SetWindowFrameMarginsSource({}); }
+    } realFramesAfter;
     COrbeluneApp* app = App();
     ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
     CMainFrame* frame = app->MainFrame();
