@@ -277,7 +277,7 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     {
         CRegistryKey key;
         int theme = m_theme;
-        if (CreateRegistryKey(key, kPreferencesSection) && key.Read(kThemeValue, theme))
+        if (CreateRegistryKey(key, kPreferencesSection) && key.ReadOrDefault(kThemeValue, theme))
             m_theme = theme;
     }
     SetTheme(m_theme);

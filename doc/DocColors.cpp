@@ -298,8 +298,8 @@ void COrbeluneDoc::LoadColors()
     ForEachStoredValue(*this, kPageColors, kColorSections, kColorSchemeCount,
                        [](CRegistryKey& key, const QString& name, COLORREF& color) {
                            // A colour is taken only with its unused high byte clear.
-                           COLORREF stored = 0;
-                           if (key.Read(name, stored) && stored <= kMaxColor)
+                           COLORREF stored = color;
+                           if (key.ReadOrDefault(name, stored) && stored <= kMaxColor)
                                color = stored;
                        });
 }
@@ -316,7 +316,7 @@ void COrbeluneDoc::LoadFonts()
 {
     ForEachStoredValue(*this, kPageFonts, kFontSections, kFontSchemeCount,
                        [](CRegistryKey& key, const QString& name, SLogFont& font) {
-                           key.Read(name, font);
+                           key.ReadOrDefault(name, font);
                        });
 }
 

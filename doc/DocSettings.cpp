@@ -126,8 +126,8 @@ QString PlaceValue(const char* value, const char* suffix)
 // have given it.
 void ReadPlaceNumber(const CRegistryKey& key, const QString& name, double& value, bool (*usable)(double))
 {
-    double stored = 0.0;
-    if (key.Read(name, stored) && usable(stored))
+    double stored = value;
+    if (key.ReadOrDefault(name, stored) && usable(stored))
         value = stored;
 }
 
@@ -142,13 +142,13 @@ void LoadLocations(COrbeluneDoc& doc, const CRegistryKey& key)
         double timeZone = place.m_timeZone;
         double elevation = place.m_elevation;
         int unit = place.m_elevationUnit;
-        key.Read(PlaceValue("Name", suffix), name);
+        key.ReadOrDefault(PlaceValue("Name", suffix), name);
         ReadPlaceNumber(key, PlaceValue("Lon", suffix), longitude, IsUsableLongitude);
         ReadPlaceNumber(key, PlaceValue("Lat", suffix), latitude, IsUsableLatitude);
         ReadPlaceNumber(key, PlaceValue("TimeZone", suffix), timeZone, IsUsableTimeZone);
         ReadPlaceNumber(key, PlaceValue("Elev", suffix), elevation, IsUsableElevation);
-        int storedUnit = 0;
-        if (key.Read(PlaceValue("ElevUnits", suffix), storedUnit) && IsUsableUnit(storedUnit))
+        int storedUnit = unit;
+        if (key.ReadOrDefault(PlaceValue("ElevUnits", suffix), storedUnit) && IsUsableUnit(storedUnit))
             unit = storedUnit;
         place.Set(name.toStdString(), longitude, latitude, timeZone, elevation, unit);
     }
@@ -187,8 +187,8 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
 {
     double temp = doc.m_weatherTemp;
     int tempUnits = doc.m_weatherTempUnits;
-    key.Read(QStringLiteral("Temp"), temp);
-    key.Read(QStringLiteral("TempUnits"), tempUnits);
+    key.ReadOrDefault(QStringLiteral("Temp"), temp);
+    key.ReadOrDefault(QStringLiteral("TempUnits"), tempUnits);
     if (IsUsableTemperature(temp, tempUnits)) {
         doc.m_weatherTemp = temp;
         doc.m_weatherTempUnits = tempUnits;
@@ -196,8 +196,8 @@ void LoadWeather(COrbeluneDoc& doc, const CRegistryKey& key)
 
     double pressure = doc.m_weatherPressure;
     int pressureUnits = doc.m_weatherPressureUnits;
-    key.Read(QStringLiteral("Pressure"), pressure);
-    key.Read(QStringLiteral("PressureUnits"), pressureUnits);
+    key.ReadOrDefault(QStringLiteral("Pressure"), pressure);
+    key.ReadOrDefault(QStringLiteral("PressureUnits"), pressureUnits);
     if (IsUsablePressure(pressure, pressureUnits)) {
         doc.m_weatherPressure = pressure;
         doc.m_weatherPressureUnits = pressureUnits;

@@ -112,33 +112,36 @@ void ApplyDefaults(COrbeluneDoc& doc, std::span<const SSetting> values)
 
 void LoadValues(COrbeluneDoc& doc, const CRegistryKey& key, std::span<const SSetting> values)
 {
+    // Each read starts from what the member holds, its built-in value, so
+    // that the store knows it for a value that is missing (see
+    // CRegistryKey::ReadOrDefault).
     for (const SSetting& row : values) {
         const QString name = QString::fromLatin1(row.name);
         switch (row.kind) {
         case ESettingKind::Flag:
-            key.Read(name, doc.*row.flag);
+            key.ReadOrDefault(name, doc.*row.flag);
             break;
         case ESettingKind::Int: {
-            int value = 0;
-            if (key.Read(name, value) && InRange(row, value))
+            int value = doc.*row.integer;
+            if (key.ReadOrDefault(name, value) && InRange(row, value))
                 doc.*row.integer = value;
             break;
         }
         case ESettingKind::Double: {
-            double value = 0.0;
-            if (key.Read(name, value) && InRange(row, value))
+            double value = doc.*row.number;
+            if (key.ReadOrDefault(name, value) && InRange(row, value))
                 doc.*row.number = value;
             break;
         }
         case ESettingKind::Text:
-            key.Read(name, doc.*row.text);
+            key.ReadOrDefault(name, doc.*row.text);
             break;
         case ESettingKind::Margin: {
             // A margin always comes out as whole thousandths, read or not, so
             // that what is on the screen is what the next save keeps.
             int stored = MarginToStored(doc.*row.number);
-            int value = 0;
-            if (key.Read(name, value) && InRange(row, value / kMarginUnitsPerInch))
+            int value = stored;
+            if (key.ReadOrDefault(name, value) && InRange(row, value / kMarginUnitsPerInch))
                 stored = value;
             doc.*row.number = stored / kMarginUnitsPerInch;
             break;

@@ -83,6 +83,42 @@ int& ReadCount()
     return count;
 }
 
+// The texts the values are stored as.
+QString TextOf(int value)
+{
+    return QString::number(value);
+}
+
+QString TextOf(unsigned value)
+{
+    return QString::number(value);
+}
+
+QString TextOf(bool value)
+{
+    return TextOf(value ? 1 : 0);
+}
+
+QString TextOf(double value)
+{
+    // 17 significant digits give the same double back.
+    return QString::number(value, 'g', 17);
+}
+
+QString TextOf(const QString& value)
+{
+    return value;
+}
+
+QString TextOf(const SLogFont& value)
+{
+    QString text;
+    for (int number : { value.lfHeight, value.lfWeight, value.lfItalic ? 1 : 0, value.lfUnderline ? 1 : 0,
+                        value.lfStrikeOut ? 1 : 0 })
+        text += QString::number(number) + u',';
+    return text + value.lfFaceName;
+}
+
 } // namespace
 
 // The settings file as this process knows it: read once, kept in memory for
@@ -98,7 +134,9 @@ int& ReadCount()
 // process sets something other than what it last read or set there, so that
 // writing back a whole section of values read at the start does not undo
 // what the other instance saved in between; where both changed one value,
-// the later save wins.
+// the later save wins. A value this process found missing and took its
+// built-in value for (CRegistryKey::ReadOrDefault) counts as read with that
+// value: writing the built-in value back is no change either.
 class CSettingsStore {
 public:
     explicit CSettingsStore(QString path)
@@ -123,6 +161,9 @@ public:
     bool Contains(const QString& section, const QString& name);
     void SetText(const QString& section, const QString& name, const QString& text);
     void Remove(const QString& section, const QString& name);
+    // This process read the value and took `builtIn` for it, when it is
+    // missing.
+    void NoteDefault(const QString& section, const QString& name, const QString& builtIn);
 
 private:
     using SKey = CSettingsFile::SKey;
@@ -145,6 +186,10 @@ private:
     // Values that someone else changed since this process last read or set
     // them, with what this process knew of each (nothing: no value).
     QHash<SKey, std::optional<QByteArray>> m_stale;
+    // Values that were missing when this process read them, with the text of
+    // the built-in value it took, until it reads them present or sets them
+    // to something else.
+    QHash<SKey, QString> m_defaults;
     std::optional<SFileStamp> m_reportedUnreadable;
 };
 
@@ -369,6 +414,15 @@ void CSettingsStore::Known(const QString& section, const QString& name)
 {
     if (!m_stale.isEmpty())
         m_stale.remove(SKey { section, name });
+    // Read as it stands now: no longer taken for its built-in value.
+    if (!m_defaults.isEmpty() && m_file.Contains(section, name))
+        m_defaults.remove(SKey { section, name });
+}
+
+void CSettingsStore::NoteDefault(const QString& section, const QString& name, const QString& builtIn)
+{
+    if (!m_file.Contains(section, name))
+        m_defaults.insert(SKey { section, name }, builtIn);
 }
 
 bool CSettingsStore::Text(const QString& section, const QString& name, QString& text)
@@ -385,6 +439,14 @@ bool CSettingsStore::Contains(const QString& section, const QString& name)
 
 void CSettingsStore::SetText(const QString& section, const QString& name, const QString& text)
 {
+    if (!m_defaults.isEmpty()) {
+        const auto builtIn = m_defaults.constFind(SKey { section, name });
+        if (builtIn != m_defaults.cend()) {
+            if (builtIn.value() == text)
+                return; // what this process took when it found none: whatever is stored stays
+            m_defaults.erase(builtIn);
+        }
+    }
     if (!m_stale.isEmpty()) {
         const auto stale = m_stale.constFind(SKey { section, name });
         if (stale != m_stale.cend()) {
@@ -399,6 +461,8 @@ void CSettingsStore::SetText(const QString& section, const QString& name, const 
 
 void CSettingsStore::Remove(const QString& section, const QString& name)
 {
+    if (!m_defaults.isEmpty() && m_defaults.contains(SKey { section, name }))
+        return; // this process found none: none is no change
     if (!m_stale.isEmpty()) {
         const auto stale = m_stale.constFind(SKey { section, name });
         if (stale != m_stale.cend()) {
@@ -545,25 +609,68 @@ bool CRegistryKey::Read(const QString& name, SLogFont& value) const
     return true;
 }
 
+void CRegistryKey::NoteDefault(const QString& name, const QString& text) const
+{
+    if (m_store)
+        m_store->Store().NoteDefault(m_section, name, text);
+}
+
+// Each notes the built-in value before the read can replace it; the store
+// keeps it only when nothing is stored.
+bool CRegistryKey::ReadOrDefault(const QString& name, int& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
+bool CRegistryKey::ReadOrDefault(const QString& name, unsigned& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
+bool CRegistryKey::ReadOrDefault(const QString& name, bool& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
+bool CRegistryKey::ReadOrDefault(const QString& name, double& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
+bool CRegistryKey::ReadOrDefault(const QString& name, QString& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
+bool CRegistryKey::ReadOrDefault(const QString& name, SLogFont& value) const
+{
+    NoteDefault(name, TextOf(value));
+    return Read(name, value);
+}
+
 void CRegistryKey::Write(const QString& name, int value)
 {
-    Write(name, QString::number(value));
+    Write(name, TextOf(value));
 }
 
 void CRegistryKey::Write(const QString& name, unsigned value)
 {
-    Write(name, QString::number(value));
+    Write(name, TextOf(value));
 }
 
 void CRegistryKey::Write(const QString& name, bool value)
 {
-    Write(name, value ? 1 : 0);
+    Write(name, TextOf(value));
 }
 
 void CRegistryKey::Write(const QString& name, double value)
 {
-    // 17 significant digits give the same double back.
-    Write(name, QString::number(value, 'g', 17));
+    Write(name, TextOf(value));
 }
 
 void CRegistryKey::Write(const QString& name, const QString& value)
@@ -574,11 +681,7 @@ void CRegistryKey::Write(const QString& name, const QString& value)
 
 void CRegistryKey::Write(const QString& name, const SLogFont& value)
 {
-    QString text;
-    for (int number : { value.lfHeight, value.lfWeight, value.lfItalic ? 1 : 0,
-                        value.lfUnderline ? 1 : 0, value.lfStrikeOut ? 1 : 0 })
-        text += QString::number(number) + u',';
-    Write(name, text + value.lfFaceName);
+    Write(name, TextOf(value));
 }
 
 bool CRegistryKey::Contains(const QString& name) const

@@ -58,6 +58,19 @@ public:
     // taken.
     bool Read(const QString& name, SLogFont& value) const;
 
+    // The same for a variable that holds the program's built-in value, the
+    // one it takes when nothing is stored. When nothing is, the store keeps
+    // that value as what this process read, so that writing it back later
+    // is no change of its own: a value another instance saved meanwhile
+    // stays, and a file without the value stays without it. (After a plain
+    // Read of a missing value, whatever is written counts as a change.)
+    bool ReadOrDefault(const QString& name, int& value) const;
+    bool ReadOrDefault(const QString& name, unsigned& value) const;
+    bool ReadOrDefault(const QString& name, bool& value) const;
+    bool ReadOrDefault(const QString& name, double& value) const;
+    bool ReadOrDefault(const QString& name, QString& value) const;
+    bool ReadOrDefault(const QString& name, SLogFont& value) const;
+
     void Write(const QString& name, int value);
     void Write(const QString& name, unsigned value);
     void Write(const QString& name, bool value);
@@ -74,6 +87,9 @@ public:
 private:
     friend bool CreateRegistryKey(CRegistryKey& key, const QString& section);
     QString Raw(const QString& name, bool& found) const;
+    // Tells the store the text of the built-in value of `name`, after a read
+    // that found nothing there.
+    void NoteDefault(const QString& name, const QString& text) const;
 
     std::shared_ptr<CSettingsSession> m_store;
     QString m_section;

@@ -523,13 +523,14 @@ TEST_F(DocLifecycleTest, ACloseOnAFullDiskKeepsTheOldSettingsFile)
 {
     COrbeluneDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
+    ChangeEverything(doc); // so that every value is in the file
     doc.m_prefsSaveOnExit = 1;
     doc.OnCloseDocument();
     const std::map<QString, QString> saved = Snapshot(doc);
     const QByteArray before = ReadFileBytes(SettingsFile());
     ASSERT_GT(before.size(), 4096) << "the write stops part way through the file";
 
-    ChangeEverything(doc);
+    SetAllDefaults(doc);
     doc.m_prefsSaveOnExit = 1;
     CMessageRecorder recorder;
     {

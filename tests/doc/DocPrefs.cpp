@@ -41,5 +41,12 @@ TEST_F(DocPrefsTest, RestoringDefaultsRewritesTheLocaleOrder)
     EXPECT_EQ(doc.m_prefsDateFormat, 0); // U.S. English: month/day/year
     EXPECT_EQ(Stored(QStringLiteral("Preferences"), QStringLiteral("DateFormat")).toString(),
               QStringLiteral("0"));
-    EXPECT_EQ(CountValues(QStringLiteral("Preferences")), 20);
+    // The others were missing when read, and stay so: they read back as
+    // their built-in values all the same.
+    COrbeluneDoc next;
+    SetAllDefaults(next);
+    LoadAll(next);
+    COrbeluneDoc builtIn;
+    SetAllDefaults(builtIn);
+    EXPECT_EQ(Snapshot(next), Snapshot(builtIn)) << DescribeDifferences(Snapshot(builtIn), Snapshot(next)).toStdString();
 }

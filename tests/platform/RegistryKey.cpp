@@ -1,5 +1,6 @@
 #include "RegistryKey.h"
 
+#include "LogFont.h"
 #include "SaveFile.h"
 #include "TestSupport.h"
 
@@ -17,6 +18,13 @@
 
 #include <cerrno>
 #include <map>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -450,4 +458,174 @@ TEST_F(RegistryKeyTest, TwoInstancesKeepEachOthersChanges)
     }
     QSettings raw(SettingsFile(), QSettings::IniFormat);
     EXPECT_EQ(raw.value(QStringLiteral("View/FlipX")).toString(), QStringLiteral("0"));
+}
+
+namespace {
+
+// One value of each kind the store keeps, with its built-in value and
+// another one, as text ("View/Theme") for the second instance to write.
+struct SKindCase {
+    const char* path;
+    const char* theirs;
+    const char* ours; // this instance's own value, as the file holds it
+    // Reads the value over its built-in one, the way the program does.
+    void (*read)(const CRegistryKey& key, const QString& name);
+    // Writes the built-in value, or another one of this instance's own.
+    void (*write)(CRegistryKey& key, const QString& name, bool builtIn);
+};
+
+const SKindCase kKindCases[] = {
+    { "Preferences/Theme", "0", "2",
+      [](const CRegistryKey& key, const QString& name) { int v = 4; key.ReadOrDefault(name, v); },
+      [](CRegistryKey& key, const QString& name, bool builtIn) { key.Write(name, builtIn ? 4 : 2); } },
+    { "Colors/Color0", "255", "7",
+      [](const CRegistryKey& key, const QString& name) { unsigned v = 0xFFFFFFu; key.ReadOrDefault(name, v); },
+      [](CRegistryKey& key, const QString& name, bool builtIn) { key.Write(name, builtIn ? 0xFFFFFFu : 7u); } },
+    { "Milky Way/MilkyWay", "1", "1",
+      [](const CRegistryKey& key, const QString& name) { bool v = false; key.ReadOrDefault(name, v); },
+      [](CRegistryKey& key, const QString& name, bool builtIn) { key.Write(name, !builtIn); } },
+    { "View/Fov", "0.5", "0.25",
+      [](const CRegistryKey& key, const QString& name) { double v = 1.7453292519943295; key.ReadOrDefault(name, v); },
+      [](CRegistryKey& key, const QString& name, bool builtIn) { key.Write(name, builtIn ? 1.7453292519943295 : 0.25); } },
+    { "Pages/Title", "Orion", "Mine",
+      [](const CRegistryKey& key, const QString& name) { QString v; key.ReadOrDefault(name, v); },
+      [](CRegistryKey& key, const QString& name, bool builtIn) { key.Write(name, builtIn ? QString() : QStringLiteral("Mine")); } },
+    { "Stars/LabelFont0", "9,700,0,0,0,Serif", "12,400,0,0,0,Tahoma",
+      [](const CRegistryKey& key, const QString& name) {
+          SLogFont v { 8, 400, false, false, false, QStringLiteral("Tahoma") };
+          key.ReadOrDefault(name, v);
+      },
+      [](CRegistryKey& key, const QString& name, bool builtIn) {
+          key.Write(name, SLogFont { builtIn ? 8 : 12, 400, false, false, false, QStringLiteral("Tahoma") });
+      } },
+};
+
+QString Section(const char* path)
+{
+    return QString::fromLatin1(path).section(u'/', 0, 0);
+}
+
+QString Name(const char* path)
+{
+    return QString::fromLatin1(path).section(u'/', 1);
+}
+
+// Every case's value as the file holds it now, the missing ones left out.
+std::map<QString, QString> StoredValues()
+{
+    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    std::map<QString, QString> values;
+    for (const SKindCase& c : kKindCases) {
+        const QString path = QString::fromLatin1(c.path);
+        if (raw.contains(path))
+            values[path] = raw.value(path).toStringList().join(u',');
+    }
+    return values;
+}
+
+} // namespace
+
+// A value that was missing when this instance read it, its built-in value
+// taken in its place, and that it writes back unchanged at its close: that
+// is no change of its own. What the other instance saved meanwhile stays,
+// whether it saved before this one opened the file to write or while this
+// one held it open; and with nobody else the file stays without the value.
+// A value this instance did change is written, and wins as the later save.
+TEST_F(RegistryKeyTest, ABuiltInValueWrittenBackIsNoChange)
+{
+    std::map<QString, QString> theirs;
+    std::map<QString, QString> ours;
+    QStringList assignments;
+    for (const SKindCase& c : kKindCases) {
+        theirs[QString::fromLatin1(c.path)] = QString::fromLatin1(c.theirs);
+        ours[QString::fromLatin1(c.path)] = QString::fromLatin1(c.ours);
+        assignments << QString::fromLatin1(c.path) + u'=' + QString::fromLatin1(c.theirs);
+    }
+    const auto readAll = [] {
+        for (const SKindCase& c : kKindCases) {
+            CRegistryKey key;
+            ASSERT_TRUE(CreateRegistryKey(key, Section(c.path)));
+            c.read(key, Name(c.path));
+        }
+    };
+    const auto writeAll = [](bool builtIn) {
+        for (const SKindCase& c : kKindCases) {
+            CRegistryKey key;
+            ASSERT_TRUE(CreateRegistryKey(key, Section(c.path)));
+            c.write(key, Name(c.path), builtIn);
+        }
+    };
+
+    // Nobody else: the built-in values are not written at all.
+    readAll();
+    {
+        CSettingsBatch batch;
+        writeAll(true);
+    }
+    EXPECT_TRUE(StoredValues().empty());
+
+    // The other instance saves before this one writes.
+    ASSERT_EQ(RunSecondInstance(SettingsFile(), assignments.join(u';')), 0);
+    {
+        CSettingsBatch batch;
+        writeAll(true);
+    }
+    EXPECT_EQ(StoredValues(), theirs) << "saved before this instance's close";
+
+    // The other instance saves while this one holds the file open to write.
+    QFile::remove(SettingsFile());
+    readAll();
+    {
+        CSettingsBatch batch;
+        writeAll(true);
+        ASSERT_EQ(RunSecondInstance(SettingsFile(), assignments.join(u';')), 0);
+    }
+    EXPECT_EQ(StoredValues(), theirs) << "saved during this instance's close";
+
+    // This instance's own changes are written over theirs.
+    QFile::remove(SettingsFile());
+    readAll();
+    ASSERT_EQ(RunSecondInstance(SettingsFile(), assignments.join(u';')), 0);
+    {
+        CSettingsBatch batch;
+        writeAll(false);
+    }
+    EXPECT_EQ(StoredValues(), ours);
+}
+
+// Once this instance has changed a value, setting it back to its built-in
+// value is a change too; a value read with a plain Read knows no built-in
+// value, so whatever is written over it counts; and removing a value found
+// missing is no change.
+TEST_F(RegistryKeyTest, WhatCountsAsAChangeAfterAMissingValueWasRead)
+{
+    const QString section = QStringLiteral("Preferences");
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, section));
+        int theme = 4;
+        EXPECT_FALSE(key.ReadOrDefault(QStringLiteral("Theme"), theme));
+        EXPECT_EQ(theme, 4);
+        int plain = 4;
+        EXPECT_FALSE(key.Read(QStringLiteral("Plain"), plain));
+        bool gone = true;
+        EXPECT_FALSE(key.ReadOrDefault(QStringLiteral("Gone"), gone));
+    }
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, section));
+        key.Write(QStringLiteral("Theme"), 0); // the user picks another look
+    }
+    ASSERT_EQ(RunSecondInstance(SettingsFile(), QStringLiteral("Preferences/Plain=1;Preferences/Gone=1")), 0);
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, section));
+        key.Write(QStringLiteral("Theme"), 4); // and back to the built-in look
+        key.Write(QStringLiteral("Plain"), 4);
+        key.Remove(QStringLiteral("Gone"));
+    }
+    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("Preferences/Theme")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(raw.value(QStringLiteral("Preferences/Plain")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(raw.value(QStringLiteral("Preferences/Gone")).toString(), QStringLiteral("1"));
 }
