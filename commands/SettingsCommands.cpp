@@ -46,7 +46,9 @@ bool IsSaveSettingsOnExit(const COrbeluneDoc& doc)
 
 void OnPreferencesSaveSettingsNow(COrbeluneDoc& doc)
 {
-    CSettingsBatch batch; // one write of the settings file for all of it
+    // One write of the settings file for all of it; the user asked for it,
+    // so a failure is said every time, not once per run.
+    CSettingsBatch batch(ESettingsWrite::AskedByUser);
     doc.CopyViewState();
     doc.SaveSettings();
     doc.SavePreferences();

@@ -32,6 +32,7 @@ bool IsSaveSettingsOnExit(const COrbeluneDoc& doc);
 
 // Save settings now: the display settings (with the chart's centre as the
 // view shows it), then the preferences, colours and fonts, in one write.
+// Each failing write is reported, however many came before.
 void OnPreferencesSaveSettingsNow(COrbeluneDoc& doc);
 
 // Restore default settings: after a Yes, every display setting, preference,

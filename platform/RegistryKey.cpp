@@ -150,12 +150,13 @@ public:
 
     // Brings the copy up to date with the file when it is new or changed
     // (a missing file is an empty one). False when the file exists but
-    // cannot be read; that is reported once, until the file changes.
-    bool Refresh();
+    // cannot be read; that is reported once, until the file changes, or
+    // every time when the user asked for the write to come.
+    bool Refresh(ESettingsWrite write);
     // Writes the whole file when this process changed anything. A failure
     // leaves the old file whole and is reported (see CRegistryKey); the
     // changes are then given up and the copy is read again at the next use.
-    bool Save();
+    bool Save(ESettingsWrite write);
 
     bool Text(const QString& section, const QString& name, QString& text);
     bool Contains(const QString& section, const QString& name);
@@ -176,7 +177,7 @@ private:
     void Rebase(CSettingsFile theirs, bool theirsExists);
     // The value was read by this process: it now knows it.
     void Known(const QString& section, const QString& name);
-    void ReportUnreadable(const SFileStamp& stamp);
+    void ReportUnreadable(const SFileStamp& stamp, ESettingsWrite write);
 
     QString m_path;
     bool m_loaded = false;
@@ -201,15 +202,17 @@ public:
         : m_store(std::move(store))
     {
     }
-    ~CSettingsSession() { m_store->Save(); }
+    ~CSettingsSession() { m_store->Save(m_write); }
     CSettingsSession(const CSettingsSession&) = delete;
     CSettingsSession& operator=(const CSettingsSession&) = delete;
 
     CSettingsStore& Store() { return *m_store; }
     const QString& Path() const { return m_store->Path(); }
+    void AskedByUser() { m_write = ESettingsWrite::AskedByUser; }
 
 private:
     std::shared_ptr<CSettingsStore> m_store;
+    ESettingsWrite m_write = ESettingsWrite::Automatic;
 };
 
 namespace {
@@ -251,18 +254,21 @@ bool& FailureReported()
     return reported;
 }
 
-std::shared_ptr<CSettingsSession> AcquireSession()
+std::shared_ptr<CSettingsSession> AcquireSession(ESettingsWrite write = ESettingsWrite::Automatic)
 {
     const QString path = SettingsFile();
-    if (std::shared_ptr<CSettingsSession> session = SharedSession().lock(); session && session->Path() == path)
-        return session;
-    std::shared_ptr<CSettingsStore>& store = CurrentStore();
-    if (!store || store->Path() != path)
-        store = std::make_shared<CSettingsStore>(path);
-    if (!store->Refresh())
-        return nullptr;
-    auto session = std::make_shared<CSettingsSession>(store);
-    SharedSession() = session;
+    std::shared_ptr<CSettingsSession> session = SharedSession().lock();
+    if (!session || session->Path() != path) {
+        std::shared_ptr<CSettingsStore>& store = CurrentStore();
+        if (!store || store->Path() != path)
+            store = std::make_shared<CSettingsStore>(path);
+        if (!store->Refresh(write))
+            return nullptr;
+        session = std::make_shared<CSettingsSession>(store);
+        SharedSession() = session;
+    }
+    if (write == ESettingsWrite::AskedByUser)
+        session->AskedByUser();
     return session;
 }
 
@@ -285,15 +291,15 @@ bool CSettingsStore::ReadFile(CSettingsFile& file, SFileStamp& stamp)
     return true;
 }
 
-void CSettingsStore::ReportUnreadable(const SFileStamp& stamp)
+void CSettingsStore::ReportUnreadable(const SFileStamp& stamp, ESettingsWrite write)
 {
-    if (m_reportedUnreadable == stamp)
+    if (m_reportedUnreadable == stamp && write != ESettingsWrite::AskedByUser)
         return;
     m_reportedUnreadable = stamp;
     ShowMessage(kMessageUnreadableSettings, { QDir::toNativeSeparators(m_path) });
 }
 
-bool CSettingsStore::Refresh()
+bool CSettingsStore::Refresh(ESettingsWrite write)
 {
     const SFileStamp now = StampOfPath(m_path);
     if (m_loaded && now == m_stamp)
@@ -314,7 +320,7 @@ bool CSettingsStore::Refresh()
         m_held.close();
         m_file = CSettingsFile();
         m_stale.clear();
-        ReportUnreadable(now);
+        ReportUnreadable(now, write);
         return false;
     }
     m_reportedUnreadable.reset();
@@ -356,7 +362,7 @@ void CSettingsStore::Rebase(CSettingsFile theirs, bool theirsExists)
     m_file = std::move(theirs);
 }
 
-bool CSettingsStore::Save()
+bool CSettingsStore::Save(ESettingsWrite write)
 {
     if (!m_file.IsModified())
         return true;
@@ -380,7 +386,7 @@ bool CSettingsStore::Save()
         } else {
             // Not a file this process may replace (it became a pipe, or
             // unreadable): it is left alone.
-            ReportUnreadable(now);
+            ReportUnreadable(now, write);
             m_file.MarkSaved();
             m_loaded = false;
             return false;
@@ -403,7 +409,7 @@ bool CSettingsStore::Save()
     m_file.MarkSaved();
     m_loaded = false;
     m_stale.clear();
-    if (!FailureReported()) {
+    if (!FailureReported() || write == ESettingsWrite::AskedByUser) {
         FailureReported() = true;
         ShowMessage(message, { QDir::toNativeSeparators(m_path) });
     }
@@ -489,8 +495,8 @@ bool CreateRegistryKey(CRegistryKey& key, const QString& section)
     return true;
 }
 
-CSettingsBatch::CSettingsBatch()
-    : m_store(AcquireSession())
+CSettingsBatch::CSettingsBatch(ESettingsWrite write)
+    : m_store(AcquireSession(write))
 {
 }
 
@@ -697,5 +703,5 @@ void CRegistryKey::Remove(const QString& name)
 
 bool CRegistryKey::Flush()
 {
-    return !m_store || m_store->Store().Save();
+    return !m_store || m_store->Store().Save(ESettingsWrite::Automatic);
 }

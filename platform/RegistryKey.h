@@ -22,17 +22,19 @@ struct SLogFont;
 // that two instances running at once keep each other's changes (see
 // CSettingsStore in RegistryKey.cpp). A write that fails (a full disk, no
 // permission) leaves the old file as it was and says so (16390, 16389 or
-// 16388 with the file's path); the changes are then given up. Such a failure
-// is reported once; later ones stay quiet until a write succeeds again, so
-// that closing the program, which writes more than once, shows one message.
+// 16388 with the file's path); the changes are then given up. A failure of
+// the program's own writes is reported once; later ones stay quiet until a
+// write succeeds again, so that closing the program, which writes more than
+// once, shows one message. A write the user asked for (a CSettingsBatch made
+// with ESettingsWrite::AskedByUser) reports its failure every time.
 // A CSettingsBatch keeps one session open across many keys, so that a save
 // of many sections writes the file once.
 //
 // A settings file that exists but cannot be read (no permission, or not a
 // regular file: a named pipe in its place would hang the start) is reported
-// once (16397) and left alone: no key opens, the program runs on its
-// built-in settings and writes none, so that whatever is there is never
-// replaced behind the user's back.
+// once (16397), and again whenever the user asks for a write, and left
+// alone: no key opens, the program runs on its built-in settings and writes
+// none, so that whatever is there is never replaced behind the user's back.
 class CRegistryKey {
 public:
     CRegistryKey();
@@ -95,12 +97,18 @@ private:
     QString m_section;
 };
 
+// Who wants the settings written: the program itself (at close, after a
+// dialog), or the user (Preferences > Save settings now), who is told of
+// every failure.
+enum class ESettingsWrite { Automatic, AskedByUser };
+
 // Keeps one session open while it lives: every key opened meanwhile joins
 // it, and the file is written once, when the batch and the last key are
-// gone. Batches may nest.
+// gone. Batches may nest; a batch asked for by the user makes the whole
+// session's write one the user asked for.
 class CSettingsBatch {
 public:
-    CSettingsBatch();
+    explicit CSettingsBatch(ESettingsWrite write = ESettingsWrite::Automatic);
     ~CSettingsBatch();
     CSettingsBatch(const CSettingsBatch&) = delete;
     CSettingsBatch& operator=(const CSettingsBatch&) = delete;

@@ -8,12 +8,16 @@
 #include "HelpWindow.h"
 #include "OrbeluneView.h"
 #include "Readouts.h"
+#include "RegistryKey.h"
+#include "SaveFile.h"
 #include "SettingsSheets.h"
 #include "ViewTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +25,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -125,4 +132,49 @@ TEST_F(SettingsMenusTest, TheGlossaryOpensInTheHelpWindow)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->Browser()->source(), HelpTopicUrl(HelpTopic::kGlossary));
     help->close();
+}
+
+// Preferences > Save settings now, when the settings cannot be written (no
+// permission, or a folder standing where the file goes): each time the user
+// asks, the failure is said again, with the file's path, and nothing is
+// written. (The program's own writes, at close, say a failure once.)
+TEST_F(SettingsMenusTest, EveryFailedSaveSettingsNowIsSaid)
+{
+    QAction* saveNow = FindItem(FindMenu(*frame, {"Preferences"}), QStringLiteral("Save settings now"));
+    ASSERT_NE(saveNow, nullptr);
+    const struct {
+        const char* what;
+        int message;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    } cases[] = {
+        {"no permission to write", 16389,
+         [] {
+             SetDeviceWriter([](QIODevice&, const QByteArray&) {
+                 errno = EACCES;
+                 return qint64(-1);
+             });
+         },
+         [] { SetDeviceWriter({}); }},
+        {"a folder in place of the file", 16397, [] { QDir().mkpath(SettingsFile()); },
+         [] { QDir().rmdir(SettingsFile()); }},
+    };
+    for (const auto& c : cases) {
+        ResetStore();
+        c.block();
+        struct SUndo {
+            const std::function<void()>& undo;
+            ~SUndo() { undo(); }
+        } const unblock {c.unblock};
+        // A change to save: the Milky Way shown.
+        ASSERT_TRUE(frame->Commands().Execute(32909));
+        CMessageRecorder messages;
+        for (int click = 1; click <= 3; ++click) {
+            saveNow->trigger();
+            ASSERT_EQ(messages.Ids(), std::vector<int>(click, c.message)) << c.what << ", click " << click;
+            EXPECT_TRUE(messages.Messages().back().text.contains(QDir::toNativeSeparators(SettingsFile()))) << c.what;
+        }
+        EXPECT_FALSE(QFileInfo(SettingsFile()).isFile()) << c.what;
+        ASSERT_TRUE(frame->Commands().Execute(32909));
+    }
 }
