@@ -24,7 +24,6 @@
 #include <QImageReader>
 #include <QTimer>
 
-#include <cerrno>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -45,6 +44,8 @@ constexpr int kAppAbout = 57664;
 constexpr int kDocumentString = 1024;
 constexpr int kOpenTitle = 61440;
 constexpr int kCannotReadFile = 16387;
+// "Can't create the folder %s. Orbelune keeps your own ... there".
+constexpr int kCannotCreateFolder = 16438;
 
 // The user's folders that get the program folder's default files.
 const char* const kDataFolders[] = {"Data/Asteroids", "Data/Comets", "Data/Locations", "Data/Meteor Showers"};
@@ -67,12 +68,14 @@ private:
     bool m_reported = false;
 };
 
+// A folder that cannot be made is said as a folder, whatever the cause (no
+// permission, a file in the way): the readers of the user's catalogues then
+// keep quiet about the files it would hold.
 bool MakeFolder(const QString& path, CFailureReport& report)
 {
-    errno = 0;
     if (QDir().mkpath(path) && QFileInfo(path).isDir())
         return true;
-    report.Report(WriteFailureMessageId(errno), path);
+    report.Report(kCannotCreateFolder, path);
     return false;
 }
 
@@ -144,7 +147,7 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     // wanting, which takes longer still).
     m_readAhead.start([] { QDBusConnection::sessionBus(); });
     m_recentFiles.Load();
-    SetUpUserDataFolders();
+    const bool userFoldersMade = SetUpUserDataFolders();
     // Each mail's copy of a chart stays a day for the mail program to read;
     // older ones of earlier runs go now.
     RemoveOldMailCopies();
@@ -165,6 +168,8 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
     m_doc = std::make_unique<COrbeluneDoc>(GetProgramFolder(), [this] {
         QMetaObject::invokeMethod(this, [this] { TakeFaintStars(); }, Qt::QueuedConnection);
     });
+    if (!userFoldersMade)
+        m_doc->NoteUserFoldersSaid();
     // The system's font list, which the window's first text needs, is read on
     // a thread of its own meanwhile.
     std::thread fonts;
@@ -317,21 +322,29 @@ void COrbeluneApp::OnAppAbout()
     about.exec();
 }
 
-void COrbeluneApp::SetUpUserDataFolders()
+bool COrbeluneApp::SetUpUserDataFolders()
 {
     CFailureReport report;
     const QString userFolder = GetUserFolder();
     if (!MakeFolder(userFolder, report))
-        return;
+        return false;
     const QString programFolder = GetProgramFolder();
     const QDir user(userFolder);
+    bool made = true;
     for (const char* sub : kDataFolders) {
         const QString relative = QString::fromLatin1(sub);
         if (MakeFolder(user.filePath(relative), report))
             CopyMissingFiles(programFolder + relative, user.filePath(relative), report);
+        else
+            made = false;
     }
     // The sample maps are the user's to delete: they come only with a new folder.
     const QString samples = user.filePath(kSampleMaps);
-    if (!QFileInfo::exists(samples) && MakeFolder(samples, report))
-        CopyMissingFiles(programFolder + kSampleMaps, samples, report);
+    if (!QFileInfo::exists(samples)) {
+        if (MakeFolder(samples, report))
+            CopyMissingFiles(programFolder + kSampleMaps, samples, report);
+        else
+            made = false;
+    }
+    return made;
 }

@@ -37,8 +37,10 @@ public:
     // default file of the program folder that they lack, at every start; a file
     // the user has is never replaced. "Sample Maps/" is made and filled when it
     // is missing. Each copy is written whole or not at all; the first failure
-    // of a start is reported with the file's name (the next start tries again).
-    static void SetUpUserDataFolders();
+    // of a start is reported with the file's name, or the folder's that cannot
+    // be made (the next start tries again). False when a folder could not be
+    // made.
+    static bool SetUpUserDataFolders();
 
     // File > New: the document and the view start a new map.
     void OnFileNew();

@@ -1,6 +1,8 @@
 #include "OrbeluneDoc.h"
 
 #include "InstalledData.h"
+#include "LoadingMessages.h"
+#include "ProgramFolder.h"
 #include "RegistryKey.h"
 #include "UserFolder.h"
 
@@ -58,6 +60,8 @@ int PlanetSlot(int planetNumber)
     return -1;
 }
 
+constexpr int kCannotReadFile = 16387;
+
 // "<programFolder>/Data/".
 QString DataFolderOf(QString programFolder)
 {
@@ -111,9 +115,19 @@ void COrbeluneDoc::FinishLoading()
     m_loadingPending = false;
     if (m_loading.joinable())
         m_loading.join();
-    for (const SHeldMessage& message : std::exchange(m_loadingMessages, {}))
-        ShowMessage(message.id, message.args);
+    // The user's catalogues say theirs after the fixed ones', and all are
+    // said together, so that a folder missing as a whole is said once.
+    std::vector<SHeldMessage> said = std::exchange(m_loadingMessages, {});
+    std::vector<SHeldMessage>* outer = HoldMessagesOnThisThread(&said);
     ReadUserCatalogues();
+    HoldMessagesOnThisThread(outer);
+    if (said.empty())
+        return;
+    SLoadingReport report = GatherLoadingMessages(said, m_dataFolder, GetUserFolder() + QStringLiteral("Data/"),
+                                                  m_userFoldersSaid);
+    m_milkyWaySaid = report.milkyWaySaid;
+    for (const SHeldMessage& message : report.messages)
+        ShowMessage(message.id, message.args);
 }
 
 void COrbeluneDoc::ReadFixedCatalogues(std::function<void()> faintStarsDecoded)
@@ -208,10 +222,20 @@ void COrbeluneDoc::PrepareCatalogues()
 
     // The Milky Way is read here rather than at construction; a document
     // without catalogues has no folder to read it from.
+    // The start may have said already that its files cannot be read.
+    std::vector<SHeldMessage> said;
+    std::vector<SHeldMessage>* outer = m_milkyWaySaid ? HoldMessagesOnThisThread(&said) : nullptr;
     for (int i = 0; i < static_cast<int>(std::size(m_milkyWayLevels)); ++i) {
         m_milkyWayLevels[i].m_level = i + 1;
         if (!m_dataFolder.isEmpty())
             m_milkyWayLevels[i].Load(m_dataFolder);
+    }
+    if (m_milkyWaySaid) {
+        HoldMessagesOnThisThread(outer);
+        for (const SHeldMessage& message : said) {
+            if (message.id != kCannotReadFile)
+                ShowMessage(message.id, message.args);
+        }
     }
     for (CMilkyWayLevel& level : m_milkyWayLevels)
         level.AssignSkyCells();

@@ -108,7 +108,14 @@ public:
     //   chart whose limit reaches them, a map opened, an update of every star)
     //   waits for them.
     COrbeluneDoc(const QString& programFolder, std::function<void()> faintStarsDecoded);
+    // What FinishLoading says of files that could not be read is gathered:
+    // a data folder missing or broken as a whole is said once, naming the
+    // folder and what the chart lacks (see LoadingMessages.h).
     void FinishLoading();
+    // The start could not make a folder of the user's and has said so:
+    // FinishLoading then leaves unsaid that the user's catalogues in it are
+    // missing.
+    void NoteUserFoldersSaid() { m_userFoldersSaid = true; }
     // V (thousandths) down to which the start reads the stars before the
     // first chart.
     static constexpr int kFirstChartStarsV = 7000;
@@ -751,6 +758,9 @@ private:
     std::thread m_loading;
     std::vector<SHeldMessage> m_loadingMessages;
     bool m_loadingPending = false;
+    // Set when the start has said that the Milky Way's files cannot be read.
+    bool m_milkyWaySaid = false;
+    bool m_userFoldersSaid = false;
 
     // The folder the fixed catalogues were read from ("<program>/Data/");
     // empty for a document without catalogues, which reads no Milky Way.

@@ -2,17 +2,23 @@
 // default file that went missing at every later start, never over a file the
 // user has, and a failure reported.
 
+#include "MainFrame.h"
 #include "OrbeluneApp.h"
+#include "OrbeluneDoc.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -111,7 +117,7 @@ TEST_F(FirstRun, AFailureIsReportedAndTheNextStartTriesAgain)
         CMessageRecorder messages;
         COrbeluneApp::SetUpUserDataFolders();
         ASSERT_EQ(messages.Ids().size(), 1u) << "the first failure of a start, once";
-        EXPECT_EQ(messages.Ids()[0], 16388);
+        EXPECT_EQ(messages.Ids()[0], 16438) << "said as a folder";
         EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Locations")));
     }
     // The other folders are filled all the same.
@@ -133,4 +139,79 @@ TEST_F(FirstRun, FindsTheShippedDefaultUserFiles)
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/Comets.txt")));
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/Meteor Showers.txt")));
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Locations/Locations.dat")));
+}
+
+namespace {
+
+// Whether this process can make a folder in `folder` (root can, whatever
+// the folder's permissions say).
+bool CanWriteIn(const QString& folder)
+{
+    const QString probe = folder + QStringLiteral("/probe");
+    const bool made = QDir().mkdir(probe);
+    QDir().rmdir(probe);
+    return made;
+}
+
+} // namespace
+
+// The first start in a home where the user's folder cannot be made (the
+// Documents folder read-only, or a file standing where a folder must go):
+// the start says once that it cannot create the folder, naming it, and not
+// "reinstall to restore" for each of the user's catalogues it could not put
+// there; the window comes up on the shipped sky.
+TEST(FirstStart, AUsersFolderThatCannotBeMadeIsSaidOnce)
+{
+    auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    const CProgramFolderOverride shipped(QStringLiteral(ORBELUNE_SOURCE_DIR));
+    const QString user = QDir::cleanPath(GetUserFolder());
+    const QString documents = QFileInfo(user).absolutePath();
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    } cases[] = {
+        {"a read-only Documents folder",
+         [&] {
+             QDir().mkpath(documents);
+             QFile::setPermissions(documents, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         },
+         [&] {
+             QFile::setPermissions(documents,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+         }},
+        {"a file where the Documents folder goes",
+         [&] {
+             QDir(documents).removeRecursively();
+             QFile file(documents);
+             file.open(QIODevice::WriteOnly);
+         },
+         [&] {
+             QFile::remove(documents);
+             QDir().mkpath(documents);
+         }},
+    };
+    for (const auto& c : cases) {
+        QDir(user).removeRecursively();
+        c.block();
+        // Undone however the round ends, so that later tests find a home.
+        struct SUndo {
+            const std::function<void()>& undo;
+            ~SUndo() { undo(); }
+        } const unblock {c.unblock};
+        if (QFileInfo(documents).isDir() && CanWriteIn(documents)) {
+            std::printf("skipped %s: this user may write there all the same\n", c.what);
+            continue;
+        }
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")})) << c.what;
+        EXPECT_TRUE(app->MainFrame()->isVisible()) << c.what;
+        EXPECT_GT(app->Document()->m_starCatalog.Count(), 0) << c.what;
+        ASSERT_EQ(messages.Ids(), std::vector<int>({16438})) << c.what;
+        EXPECT_TRUE(messages.Messages().front().text.contains(QDir::toNativeSeparators(GetUserFolder())))
+            << c.what << ": " << qPrintable(messages.Messages().front().text);
+        app->MainFrame()->close();
+    }
+    QDir(user).removeRecursively();
 }

@@ -77,9 +77,8 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
     {
         CMessageRecorder messages;
         ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
-        // The missing catalogues are reported by their readers; nothing else.
-        for (const int id : messages.Ids())
-            EXPECT_EQ(id, 16387);
+        // The missing catalogues are reported, in one message; nothing else.
+        EXPECT_EQ(messages.Ids(), std::vector<int>({16437}));
     }
     const QDir user(GetUserFolder());
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
@@ -265,8 +264,9 @@ TEST(Startup, AMapNamedOnTheCommandLineIsOpened)
     EXPECT_EQ(app->CommandLine().m_fileName, path);
     // The map is not readable: the failure names it, and the program starts
     // on a new map instead of ending.
+    // (The small program folder's missing catalogues are said in one message.)
     std::vector<int> ids = messages.Ids();
-    ids.erase(std::remove(ids.begin(), ids.end(), 16387), ids.end());
+    ids.erase(std::remove(ids.begin(), ids.end(), 16437), ids.end());
     ASSERT_EQ(ids, std::vector<int>({61721}));
     const auto damaged = std::find_if(messages.Messages().begin(), messages.Messages().end(),
                                       [](const SMessage& m) { return m.id == 61721; });
@@ -283,7 +283,7 @@ TEST(Startup, AMapNamedOnTheCommandLineIsOpened)
     messages.Clear();
     ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune"), orion}));
     ids = messages.Ids();
-    ids.erase(std::remove(ids.begin(), ids.end(), 16387), ids.end());
+    ids.erase(std::remove(ids.begin(), ids.end(), 16437), ids.end());
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Orion in Winter - Orbelune 5"));
     EXPECT_EQ(app->RecentFiles().Paths().value(0), orion);
@@ -544,4 +544,33 @@ TEST(Startup, EveryKindOfDamagedCatalogueIsReported)
     }
     for (const auto& catalogue : catalogues)
         QFile::remove(data + QString::fromLatin1(catalogue.file));
+}
+
+// An empty program folder, or one that is not there at all: every catalogue
+// file of it is missing, and the user's catalogues have nothing to be copied
+// from. The start says so once, naming the data folder and what the chart
+// lacks, instead of a box for each of the eighteen files; the window comes up
+// all the same, and the first New, which reads the Milky Way, says nothing
+// more about it.
+TEST(Startup, AMissingOrEmptyProgramFolderIsSaidOnce)
+{
+    COrbeluneApp* app = App();
+    for (const bool empty : {true, false}) {
+        QTemporaryDir dir;
+        const QString folder = empty ? dir.path() : dir.filePath(QStringLiteral("not there"));
+        const CProgramFolderOverride program(folder);
+        QDir(GetUserFolder()).removeRecursively();
+        CMessageRecorder messages;
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        EXPECT_TRUE(app->MainFrame()->isVisible());
+        ASSERT_TRUE(app->MainFrame()->Commands().Execute(57600)); // File > New
+        ASSERT_EQ(messages.Ids(), std::vector<int>({16436})) << (empty ? "empty" : "missing");
+        const QString text = messages.Messages().front().text;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir(folder).absolutePath() + QStringLiteral("/Data/"))))
+            << qPrintable(text);
+        for (const char* part : {"stars", "constellations", "deep-sky objects", "Milky Way", "comets"})
+            EXPECT_TRUE(text.contains(QLatin1String(part))) << part << ": " << qPrintable(text);
+        app->MainFrame()->close();
+    }
+    QDir(GetUserFolder()).removeRecursively();
 }

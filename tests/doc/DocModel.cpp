@@ -137,7 +137,9 @@ TEST(DocModel, MissingFilesAreReportedAndLeaveEmptyCatalogues)
 // The program's start reads the fixed catalogues on a thread of its own
 // while the window is built: what their readers find is said only when the
 // start finishes the reading, on the start's thread, as the one-step reading
-// says it; the catalogues are then the same.
+// says it, except that a data folder missing as a whole is said once (and
+// its Milky Way not again by the first New); the catalogues are then the
+// same.
 TEST(DocModel, TheStartsReadingSaysWhatItFoundWhenItIsFinished)
 {
     RemoveUserCatalogues();
@@ -164,15 +166,26 @@ TEST(DocModel, TheStartsReadingSaysWhatItFoundWhenItIsFinished)
             EXPECT_TRUE(said.empty()) << missing;
             doc.FinishLoading();
             doc.FinishLoading();
+            if (missing) {
+                ASSERT_EQ(said.size(), 1u);
+                EXPECT_EQ(said[0].first.id, 16436);
+                EXPECT_TRUE(said[0].first.text.contains(QDir::toNativeSeparators(folder + QStringLiteral("/Data/"))))
+                    << qPrintable(said[0].first.text);
+                EXPECT_EQ(said[0].second, std::this_thread::get_id());
+                said.clear();
+                expected.clear();
+            }
             ASSERT_EQ(said.size(), expected.size()) << missing;
             for (std::size_t i = 0; i < said.size(); ++i) {
                 EXPECT_EQ(said[i].first.id, expected[i].id) << i;
                 EXPECT_EQ(said[i].first.text, expected[i].text) << i;
                 EXPECT_EQ(said[i].second, std::this_thread::get_id()) << i;
             }
+            said.clear();
             doc.LetFaintStarsCome();
             doc.TakeFaintStars();
             doc.OnNewDocument();
+            EXPECT_TRUE(said.empty()) << missing << ": the Milky Way was said with the rest";
             EXPECT_EQ(doc.m_starCatalog.Count(), stars) << missing;
             EXPECT_EQ(doc.m_dsoCatalog.Count(), dsos) << missing;
         }
