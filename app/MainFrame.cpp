@@ -273,11 +273,13 @@ CMainFrame::CMainFrame(COrbeluneDoc& doc, QWidget* parent)
     LoadBarLayout();
     LoadSearchHistory();
 
-    // The look saved at the last close, when there is one.
+    // The look saved at the last close, when there is one and it is one of
+    // the looks of the Themes menu.
     {
         CRegistryKey key;
         int theme = m_theme;
-        if (CreateRegistryKey(key, kPreferencesSection) && key.ReadOrDefault(kThemeValue, theme))
+        if (CreateRegistryKey(key, kPreferencesSection) && key.ReadOrDefault(kThemeValue, theme)
+            && IsValidTheme(theme))
             m_theme = theme;
     }
     SetTheme(m_theme);

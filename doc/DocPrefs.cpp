@@ -15,29 +15,31 @@ using D = COrbeluneDoc;
 constexpr int kMinClockUpdate = 1;
 constexpr int kMaxClockUpdate = 999;
 
-// The flags take any number, as plain switches do; every choice must be one
-// of its options, since the pages, lists and name tables index by it.
-// DateFormat, TimeFormat and MeasureFormat default to the locale's, which
-// SetDefaultPreferences puts over the zeros here.
+// The switches are check boxes, which give 0 or 1 (some readers test for 1,
+// others for non-zero, so anything else would mean on to some and off to
+// others); every choice must be one of its options, since the pages, lists
+// and name tables index by it. DateFormat, TimeFormat and MeasureFormat
+// default to the locale's, which SetDefaultPreferences puts over the zeros
+// here.
 constexpr SSetting kPreferences[] = {
-    Int("ShowImageSetup", &D::m_prefsShowImageSetup, 1),
-    Int("ShowPageSetup", &D::m_prefsShowPageSetup, 1),
-    Int("ShowNightVision", &D::m_prefsShowNightVision, 1),
-    Int("ShowMapDesc", &D::m_prefsShowMapDesc, 1),
+    Switch("ShowImageSetup", &D::m_prefsShowImageSetup, 1),
+    Switch("ShowPageSetup", &D::m_prefsShowPageSetup, 1),
+    Switch("ShowNightVision", &D::m_prefsShowNightVision, 1),
+    Switch("ShowMapDesc", &D::m_prefsShowMapDesc, 1),
     Choice("BayerType", &D::m_prefsBayerType, 0, 1),
-    Int("Mark", &D::m_prefsMark, 0),
+    Switch("Mark", &D::m_prefsMark, 0),
     Choice("ClockMode", &D::m_prefsClockMode, 0, 1),
     Int("UseClockUpdate", &D::m_prefsUseClockUpdate, 1, kMinClockUpdate, kMaxClockUpdate),
-    Int("DayOfWeek", &D::m_prefsDayOfWeek, 1),
+    Switch("DayOfWeek", &D::m_prefsDayOfWeek, 1),
     Choice("DayOfWeekFormat", &D::m_prefsDayOfWeekFormat, 0, 1),
     Choice("DateFormat", &D::m_prefsDateFormat, 0, 2),
     Choice("EraAbbrevs", &D::m_prefsEraAbbrevs, 0, 1),
     Choice("TimeFormat", &D::m_prefsTimeFormat, 0, 1),
     Choice("MeasureFormat", &D::m_prefsMeasureFormat, 0, 1),
-    Int("Tips", &D::m_prefsTips, 1),
+    Switch("Tips", &D::m_prefsTips, 1),
     Choice("DoubleClickMode", &D::m_prefsDoubleClickMode, 0, 2),
     Choice("MouseWheelMode", &D::m_prefsMouseWheelMode, 0, 1),
-    Int("SaveOnExit", &D::m_prefsSaveOnExit, 0),
+    Switch("SaveOnExit", &D::m_prefsSaveOnExit, 0),
     Choice("TimeMode", &D::m_prefsTimeMode, 0, 1),
     Choice("CoordsMode", &D::m_prefsCoordsMode, 0, 3),
 };

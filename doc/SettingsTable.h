@@ -70,6 +70,12 @@ constexpr SSetting Choice(const char* name, int COrbeluneDoc::*member, int defau
     return Int(name, member, defaultValue, 0, lastOption);
 }
 
+// A check box kept as a number, as the preferences are: 0 or 1.
+constexpr SSetting Switch(const char* name, int COrbeluneDoc::*member, int defaultValue)
+{
+    return Int(name, member, defaultValue, 0, 1);
+}
+
 constexpr SSetting Number(const char* name, double COrbeluneDoc::*member, double defaultValue,
                           double minimum = -std::numeric_limits<double>::infinity(),
                           double maximum = std::numeric_limits<double>::infinity())

@@ -574,3 +574,39 @@ TEST(Startup, AMissingOrEmptyProgramFolderIsSaidOnce)
     }
     QDir(GetUserFolder()).removeRecursively();
 }
+
+// Values outside what their menus and dialogs can set are not taken: a look
+// of 99 leaves the built-in look (Office 2007 Blue) ticked in the Theme
+// menu, and "SaveOnExit" of 2 leaves saving at exit off, so that the close
+// saves no display settings; what the close writes back is the built-in
+// values, not the stored ones.
+TEST(Startup, OutOfRangeLookAndSaveOnExitAreNotTaken)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    CSettingsFileOfItsOwn settings("[Preferences]\nTheme=99\nSaveOnExit=2\nTips=-1\n");
+    CMessageRecorder messages;
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    CMainFrame* frame = app->MainFrame();
+    EXPECT_EQ(frame->Theme(), 4);
+    QMenu* themes = FindMenu(*frame, {"Preferences", "Theme"});
+    ASSERT_NE(themes, nullptr);
+    emit themes->aboutToShow();
+    QAction* blue = FindItem(themes, QStringLiteral("Office 2007 Blue"));
+    ASSERT_NE(blue, nullptr);
+    EXPECT_TRUE(blue->isChecked());
+    EXPECT_EQ(app->Document()->m_prefsSaveOnExit, 0);
+    EXPECT_EQ(app->Document()->m_prefsTips, 1);
+    QMenu* preferences = FindMenu(*frame, {"Preferences"});
+    ASSERT_NE(preferences, nullptr);
+    emit preferences->aboutToShow();
+    QAction* saveOnExit = FindItem(preferences, QStringLiteral("Save settings on exit"));
+    ASSERT_NE(saveOnExit, nullptr);
+    EXPECT_FALSE(saveOnExit->isChecked());
+
+    ASSERT_TRUE(frame->Commands().Execute(57665)); // File > Exit
+    const QByteArray after = ReadFileBytes(settings.Path());
+    EXPECT_TRUE(after.contains("\nTheme=4\n")) << after.constData();
+    EXPECT_TRUE(after.contains("\nSaveOnExit=0\n")) << after.constData();
+    EXPECT_FALSE(after.contains("[View]")) << "no display settings saved at exit";
+}

@@ -593,7 +593,7 @@ TEST_F(DocLifecycleTest, TheSettingsFileIsWrittenOncePerSave)
 TEST_F(DocLifecycleTest, OpenResetsOnlyForAChartThatReads)
 {
     Plant(QStringLiteral("View"), QStringLiteral("FovFactor"), 2.5);
-    Plant(QStringLiteral("Preferences"), QStringLiteral("Tips"), 3);
+    Plant(QStringLiteral("Preferences"), QStringLiteral("UseClockUpdate"), 3);
 
     COrbeluneDoc doc;
     STestClocks clocks;
@@ -607,17 +607,17 @@ TEST_F(DocLifecycleTest, OpenResetsOnlyForAChartThatReads)
     }
     EXPECT_EQ(doc.m_mapDesc, QStringLiteral("Old"));
     EXPECT_EQ(doc.m_viewFovFactor, 0.0);
-    EXPECT_EQ(doc.m_prefsTips, 0);
+    EXPECT_EQ(doc.m_prefsUseClockUpdate, 0);
 
     ASSERT_TRUE(doc.OnOpenDocument(FixturePath(QStringLiteral("charts/all_fields_v3.orbelunemap"))));
     EXPECT_EQ(doc.m_viewFovFactor, 2.5) << "not kept by the chart: the stored value";
-    EXPECT_EQ(doc.m_prefsTips, 3);
+    EXPECT_EQ(doc.m_prefsUseClockUpdate, 3);
     EXPECT_TRUE(doc.m_mapDesc.startsWith(QStringLiteral("Orion")));
     EXPECT_TRUE(doc.m_mapDescPending);
     EXPECT_EQ(doc.m_universalTime.m_year, 2024) << "the chart's time, not the clock's";
 
-    doc.m_prefsTips = 7;
+    doc.m_prefsUseClockUpdate = 7;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_prefsTips, 7) << "loaded by the first Open, not again by New";
+    EXPECT_EQ(doc.m_prefsUseClockUpdate, 7) << "loaded by the first Open, not again by New";
     EXPECT_EQ(doc.m_universalTime.m_year, 2030);
 }

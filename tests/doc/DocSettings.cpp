@@ -372,12 +372,10 @@ TEST_F(DocSettingsTest, NumbersAreTakenOnlyWithinTheirDialogsRanges)
         }
     }
     for (const SSetting& row : PreferenceValues()) {
-        const auto named = [&row](const auto& r) { return QLatin1String(r) == QLatin1String(row.name); };
-        const bool ranged = std::any_of(DialogRanges().begin(), DialogRanges().end(), [&](const SDialogRange& r) {
-            return QLatin1String(r.section) == QLatin1String(kPreferencesSection) && named(r.name);
-        });
-        EXPECT_TRUE(ranged || std::any_of(PreferenceSwitches().begin(), PreferenceSwitches().end(), named))
-            << row.name << " has no dialog range";
+        EXPECT_TRUE(std::any_of(DialogRanges().begin(), DialogRanges().end(), [&](const SDialogRange& r) {
+            return QLatin1String(r.section) == QLatin1String(kPreferencesSection)
+                && QLatin1String(r.name) == QLatin1String(row.name);
+        })) << row.name << " has no dialog range";
     }
 
     // Six rounds, each putting every value at one of its tries: both ends,
@@ -546,4 +544,45 @@ TEST_F(DocSettingsTest, TwoInstancesKeepEachOthersSettings)
     ASSERT_TRUE(next.OnNewDocument());
     EXPECT_EQ(next.m_viewFovFactor, 3.0);
     EXPECT_FALSE(next.m_showStars);
+}
+
+// Every switch of the display sections is a check box: 0 or 1 is taken, and
+// nothing else (2, -1, 0.5, a word, nothing), which keeps the built-in value.
+TEST_F(DocSettingsTest, SwitchesAreTakenOnlyAsZeroOrOne)
+{
+    const struct {
+        const char* text; // null: the opposite of the built-in value
+        bool taken;
+    } tries[] = {
+        { nullptr, true }, { "2", false }, { "-1", false }, { "0.5", false }, { "yes", false }, { "", false },
+    };
+    COrbeluneDoc defaults;
+    SetAllDefaults(defaults);
+    COrbeluneDoc doc;
+    for (const auto& t : tries) {
+        std::vector<std::pair<const char*, const SSetting*>> flags;
+        {
+            QSettings raw(SettingsFile(), QSettings::IniFormat);
+            for (const auto& sections : { GeneralSections(), ObjectClassSections() }) {
+                for (const SSettingsSection& section : sections) {
+                    for (const SSetting& row : section.values) {
+                        if (row.kind != ESettingKind::Flag)
+                            continue;
+                        flags.emplace_back(section.name, &row);
+                        const QString text = t.text ? QString::fromLatin1(t.text)
+                                                    : QString::number(row.defaultValue != 0.0 ? 0 : 1);
+                        raw.setValue(QString::fromLatin1(section.name) + u'/' + QString::fromLatin1(row.name), text);
+                    }
+                }
+            }
+        }
+        ASSERT_GT(flags.size(), 90u);
+        SetAllDefaults(doc);
+        LoadAll(doc);
+        for (const auto& [section, row] : flags) {
+            const bool builtIn = defaults.*row->flag;
+            EXPECT_EQ(doc.*row->flag, t.taken ? !builtIn : builtIn)
+                << section << "/" << row->name << " = " << (t.text ? t.text : "the other value");
+        }
+    }
 }

@@ -384,7 +384,15 @@ constexpr SDialogRange kDialogRanges[] = {
     { "Finder Circles", "Circle3Deg", 0, 90, true },
     { "Finder Circles", "Circle3Min", 0, 59, true },
     { "Compass Rose", "Position", 0, 4, true },
-    // Preferences
+    // Preferences: the check boxes, then the choices.
+    { "Preferences", "ShowImageSetup", 0, 1, true },
+    { "Preferences", "ShowPageSetup", 0, 1, true },
+    { "Preferences", "ShowNightVision", 0, 1, true },
+    { "Preferences", "ShowMapDesc", 0, 1, true },
+    { "Preferences", "Mark", 0, 1, true },
+    { "Preferences", "DayOfWeek", 0, 1, true },
+    { "Preferences", "Tips", 0, 1, true },
+    { "Preferences", "SaveOnExit", 0, 1, true },
     { "Preferences", "BayerType", 0, 1, true },
     { "Preferences", "ClockMode", 0, 1, true },
     { "Preferences", "UseClockUpdate", 1, 999, true },
@@ -399,18 +407,9 @@ constexpr SDialogRange kDialogRanges[] = {
     { "Preferences", "CoordsMode", 0, 3, true },
 };
 
-constexpr const char* kPreferenceSwitches[] = {
-    "ShowImageSetup", "ShowPageSetup", "ShowNightVision", "ShowMapDesc", "Mark", "DayOfWeek", "Tips", "SaveOnExit",
-};
-
 } // namespace
 
 std::span<const SDialogRange> DialogRanges()
 {
     return kDialogRanges;
-}
-
-std::span<const char* const> PreferenceSwitches()
-{
-    return kPreferenceSwitches;
 }

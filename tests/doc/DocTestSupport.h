@@ -95,7 +95,3 @@ struct SDialogRange {
     bool whole;
 };
 std::span<const SDialogRange> DialogRanges();
-
-// The preferences that are check boxes kept as numbers: any number counts,
-// non-zero meaning on, as every earlier run stored them.
-std::span<const char* const> PreferenceSwitches();
