@@ -52,8 +52,8 @@ const QString kTwoCommands = QStringLiteral("100\t-\tCtrl+F\t-\t&First\tThe firs
                                             "101\tcheck\t-\t-\t&Second...\t-\n");
 
 // The source folders of the program's libraries.
-const char* const kLibraryFolders[] = {"almanac", "app",     "catalogs", "catalogsui", "chart",     "commands",
-                                       "doc",     "engine",  "objects",  "platform",   "platformui"};
+const char* const kLibraryFolders[] = {"almanac",  "app",    "catalogs", "catalogsui", "chart",     "commands",
+                                       "document", "engine", "objects",  "platform",   "platformui"};
 
 QString ReadSource(const QString& path)
 {

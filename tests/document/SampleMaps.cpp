@@ -4,7 +4,7 @@
 // with the real reader on the shipped catalogues.
 //
 // To make them again (after a change of the layout or of a built-in value):
-//   ORBELUNE_WRITE_SAMPLE_MAPS=1 build/tests/test_doc --gtest_filter='SampleMaps.*'
+//   ORBELUNE_WRITE_SAMPLE_MAPS=1 build/tests/test_document --gtest_filter='SampleMaps.*'
 
 #include "ChartArchive.h"
 #include "ChartFile.h"
