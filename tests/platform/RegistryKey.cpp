@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <ostream>
 
 // Readable QStrings in test failures.
@@ -27,6 +29,29 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace {
+
+// The settings file as it is on the disk now. QSettings keeps the files it has
+// read and takes a file of the same size and modification time for the same
+// file, which a rewrite within the same millisecond can be ("3" planted, "4"
+// written); a copy under a name of its own is always read afresh.
+class CStoredFile {
+public:
+    CStoredFile()
+    {
+        QFile file(SettingsFile());
+        if (m_copy.open() && file.open(QIODevice::ReadOnly)) {
+            m_copy.write(file.readAll());
+            m_copy.flush();
+        }
+        m_settings = std::make_unique<QSettings>(m_copy.fileName(), QSettings::IniFormat);
+    }
+    QVariant value(const QString& key) const { return m_settings->value(key); }
+    bool contains(const QString& key) const { return m_settings->contains(key); }
+
+private:
+    QTemporaryFile m_copy;
+    std::unique_ptr<QSettings> m_settings;
+};
 
 // Stands in for the atomic writer's plain write while it lives: counts the
 // writes and, when given a limit, stops after that many bytes with `error`,
@@ -185,7 +210,7 @@ TEST_F(RegistryKeyTest, ABatchWritesTheFileOnce)
         planets.Write(QStringLiteral("Show"), 2);
     }
     EXPECT_EQ(probe.Writes(), 2);
-    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    const CStoredFile raw;
     EXPECT_EQ(raw.value(QStringLiteral("Stars/Show")).toString(), QStringLiteral("1"));
     EXPECT_EQ(raw.value(QStringLiteral("Planets/Show")).toString(), QStringLiteral("2"));
     EXPECT_EQ(raw.value(QStringLiteral("Section 20/Value19")).toString(), QStringLiteral("2019"));
@@ -355,7 +380,7 @@ TEST_F(RegistryKeyTest, APipeInPlaceOfTheFileIsReportedAndLeftAlone)
         key.Write(QStringLiteral("Fov"), 4.0);
     }
     EXPECT_EQ(recorder.Ids().size(), 1u);
-    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    const CStoredFile raw;
     EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("4"));
 }
 
@@ -438,7 +463,7 @@ TEST_F(RegistryKeyTest, TwoInstancesKeepEachOthersChanges)
         }
     }
     {
-        QSettings raw(SettingsFile(), QSettings::IniFormat);
+        const CStoredFile raw;
         EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("1"));
         EXPECT_EQ(raw.value(QStringLiteral("View/FlipX")).toString(), QStringLiteral("1")) << "the other's change";
         EXPECT_EQ(raw.value(QStringLiteral("Stars/Show")).toString(), QStringLiteral("0")) << "this one's change";
@@ -456,7 +481,7 @@ TEST_F(RegistryKeyTest, TwoInstancesKeepEachOthersChanges)
         EXPECT_EQ(flip, QStringLiteral("1"));
         key.Write(QStringLiteral("FlipX"), QStringLiteral("0"));
     }
-    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    const CStoredFile raw;
     EXPECT_EQ(raw.value(QStringLiteral("View/FlipX")).toString(), QStringLiteral("0"));
 }
 
@@ -513,7 +538,7 @@ QString Name(const char* path)
 // Every case's value as the file holds it now, the missing ones left out.
 std::map<QString, QString> StoredValues()
 {
-    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    const CStoredFile raw;
     std::map<QString, QString> values;
     for (const SKindCase& c : kKindCases) {
         const QString path = QString::fromLatin1(c.path);
@@ -624,7 +649,7 @@ TEST_F(RegistryKeyTest, WhatCountsAsAChangeAfterAMissingValueWasRead)
         key.Write(QStringLiteral("Plain"), 4);
         key.Remove(QStringLiteral("Gone"));
     }
-    QSettings raw(SettingsFile(), QSettings::IniFormat);
+    const CStoredFile raw;
     EXPECT_EQ(raw.value(QStringLiteral("Preferences/Theme")).toString(), QStringLiteral("4"));
     EXPECT_EQ(raw.value(QStringLiteral("Preferences/Plain")).toString(), QStringLiteral("4"));
     EXPECT_EQ(raw.value(QStringLiteral("Preferences/Gone")).toString(), QStringLiteral("1"));
