@@ -79,10 +79,14 @@ void CRecentFileList::Save() const
     if (!CreateRegistryKey(key, kSection))
         return;
     for (int n = 1; n <= kSize; ++n) {
+        const QString name = kFileValue.arg(n);
         if (n <= Count())
-            key.Write(kFileValue.arg(n), m_paths[n - 1]);
-        else
-            key.Remove(kFileValue.arg(n));
+            key.Write(name, m_paths[n - 1]);
+        else if (key.Contains(name))
+            // Contains looks at the value as it stands now: an entry another
+            // instance added after this one read the list goes too, so that
+            // the list is this one, not a mix of both.
+            key.Remove(name);
     }
 }
 

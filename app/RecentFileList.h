@@ -5,7 +5,9 @@
 
 // The File menu's recent maps: at most nine paths, the most recent first, kept
 // in the settings section "Recent File List" as "File1" to "File9". Every change
-// is written at once.
+// is written at once, and only a change: an instance of the program that does
+// not change its list leaves what another instance wrote meanwhile; where
+// both change theirs, the list written last is the next start's.
 class CRecentFileList {
 public:
     static constexpr int kSize = 9;
@@ -24,6 +26,8 @@ public:
     void Remove(int index);
 
     void Load();
+    // Writes the whole list: the stored one becomes this one, entries
+    // beyond it removed.
     void Save() const;
 
     // The menu text of entry `index`: "&1 " and the path, its "&" doubled. A

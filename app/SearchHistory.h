@@ -7,6 +7,11 @@
 // name of every object found through the Search menu, most recent first, each
 // once. Kept in the settings section "Search": "String" for the box's text,
 // "String0", "String1" ... for the history.
+//
+// Two instances of the program may run at once. An instance whose history
+// did not change does not write it back, so that what the other one saved
+// meanwhile stays; where both changed theirs, the later one written is the
+// history of the next start.
 class CSearchHistory {
 public:
     // Entries read at start: String0 to String99.
@@ -26,13 +31,15 @@ public:
     // Replaces the text and entries by the stored ones; a value that is
     // missing, empty or too long is skipped, and the entries after it move up.
     void Load();
-    // Writes the text (when not empty) and every entry (when not empty). Values
-    // are only written, never removed: the history only grows while the
-    // program runs, so a value beyond the current count is one that later
-    // starts do not read anyway.
-    void Save() const;
+    // Writes the text (when not empty) and, when the history changed since
+    // Load or the last Save, every entry (when not empty): the stored history
+    // then becomes this one, the stored entries after it removed, so that
+    // none of an older or another instance's history is read after it.
+    void Save();
 
 private:
     QString m_text;
     QStringList m_entries;
+    // The entries differ from what was read or last written.
+    bool m_changed = false;
 };
