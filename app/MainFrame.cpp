@@ -35,6 +35,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +46,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -81,6 +85,37 @@ constexpr SToolBarInfo kToolBars[] = {
     {CMainFrame::BarObjects, "Objects"}, {CMainFrame::BarLines, "Lines"},
 };
 
+// The window's values kept as bytes, its placement and its bar layout, are
+// written whole at every close (the placement also on the way into full
+// screen) from what the window holds then. Other bytes often say the same
+// thing (a frame the window manager drew a little elsewhere, the bars laid
+// out for another window size), and a value that was missing at the start
+// has no bytes to compare with at all. So each reader notes what its window
+// took, the stored bytes or its built-in value, with the rule that tells
+// whether the bytes to be written still say that; those are not written,
+// and what another instance of the program saved meanwhile stays. The notes
+// are the process's: it has one main window at a time.
+using SameAsTaken = std::function<bool(const std::optional<QByteArray>& taken, const QByteArray& bytes)>;
+
+struct STakenBytes {
+    QString file; // the settings file it was read from
+    // The stored bytes the window took, or last wrote; nothing when it took
+    // its built-in value.
+    std::optional<QByteArray> taken;
+    SameAsTaken same;
+};
+
+QHash<QString, STakenBytes>& TakenBytes()
+{
+    static QHash<QString, STakenBytes> taken;
+    return taken;
+}
+
+QString TakenKey(const QString& section, const QString& name)
+{
+    return section + u'/' + name;
+}
+
 QByteArray ReadBytes(const QString& section, const QString& name)
 {
     CRegistryKey key;
@@ -90,8 +125,21 @@ QByteArray ReadBytes(const QString& section, const QString& name)
     return QByteArray::fromBase64(stored.toLatin1());
 }
 
+// What the window took for a value read with ReadBytes, and when bytes say
+// the same.
+void NoteTaken(const QString& section, const QString& name, std::optional<QByteArray> taken, SameAsTaken same)
+{
+    TakenBytes().insert(TakenKey(section, name), STakenBytes {SettingsFile(), std::move(taken), std::move(same)});
+}
+
 void WriteBytes(const QString& section, const QString& name, const QByteArray& bytes)
 {
+    const auto found = TakenBytes().find(TakenKey(section, name));
+    if (found != TakenBytes().end() && found->file == SettingsFile()) {
+        if (found->same(found->taken, bytes))
+            return;
+        found->taken = bytes;
+    }
     CRegistryKey key;
     if (CreateRegistryKey(key, section))
         key.Write(name, QString::fromLatin1(bytes.toBase64()));
@@ -99,10 +147,13 @@ void WriteBytes(const QString& section, const QString& name, const QByteArray& b
 
 // What the start takes from a placement that QWidget::saveGeometry wrote: the
 // window's own (client) rectangle when not maximised, and whether it was
-// maximised.
+// maximised; and, to tell the built-in placement, the rectangle of the
+// window's frame and whether it filled the screen.
 struct SSavedPlacement {
     QRect normal;
     bool maximized = false;
+    QRect frame;
+    bool fullScreen = false;
 };
 
 // Reads the placement's fields in the order saveGeometry writes them (format
@@ -129,7 +180,192 @@ bool ReadSavedPlacement(const QByteArray& bytes, SSavedPlacement& placement)
         return false;
     placement.normal = normal;
     placement.maximized = maximized != 0;
+    placement.frame = frame;
+    placement.fullScreen = fullScreen != 0;
     return true;
+}
+
+// Whether `bytes`, a placement about to be written, says what the start
+// took: the rectangle and state of the stored placement it used, or, when it
+// used none, the built-in placement (a normal window whose frame fills the
+// primary screen's work area).
+bool SamePlacement(const std::optional<QByteArray>& taken, const QByteArray& bytes)
+{
+    if (taken && *taken == bytes)
+        return true;
+    SSavedPlacement now;
+    if (!ReadSavedPlacement(bytes, now))
+        return false;
+    if (!taken) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr && !now.maximized && !now.fullScreen && now.frame == screen->availableGeometry();
+    }
+    SSavedPlacement then;
+    return ReadSavedPlacement(*taken, then) && now.normal == then.normal && now.maximized == then.maximized;
+}
+
+// The marks of the layout QMainWindow::saveState writes: the whole, its
+// docking areas, a floating group of tabbed panels and its toolbars; within
+// a docking area a row or column of items, a group of tabs and one panel.
+constexpr qint32 kLayoutMark = 0xff;
+constexpr quint8 kDockAreasMark = 0xfd;
+constexpr quint8 kFloatingTabsMark = 0xf9;
+constexpr quint8 kToolBarsMark = 0xfc;
+constexpr quint8 kSequenceMark = 0xfc;
+constexpr quint8 kTabsMark = 0xfa;
+constexpr quint8 kPanelMark = 0xfb;
+constexpr quint8 kPanelFloats = 2;
+// Far more than this window has: bytes that claim more are no layout of it.
+constexpr qint32 kMaxLayoutItems = 64;
+constexpr int kMaxLayoutDepth = 8;
+
+// Copies one docking area's items (see BarArrangement) from `in` to `out`.
+bool CopyDockItems(QDataStream& in, QDataStream& out, int depth)
+{
+    quint8 mark = 0;
+    in >> mark;
+    out << mark;
+    if (mark == kTabsMark) {
+        qint32 current = 0;
+        in >> current;
+        out << current;
+    } else if (mark != kSequenceMark) {
+        return false;
+    }
+    quint8 orientation = 0;
+    qint32 count = 0;
+    in >> orientation >> count;
+    out << orientation << count;
+    if (count < 0 || count > kMaxLayoutItems || depth > kMaxLayoutDepth || in.status() != QDataStream::Ok)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        quint8 kind = 0;
+        in >> kind;
+        out << kind;
+        std::array<qint32, 4> place {};
+        if (kind == kPanelMark) {
+            QString name;
+            quint8 flags = 0;
+            in >> name >> flags;
+            for (qint32& number : place)
+                in >> number;
+            out << name << flags;
+            // A floating panel's rectangle; a docked one's place and size
+            // follow the window's size.
+            if ((flags & kPanelFloats) != 0) {
+                for (const qint32 number : place)
+                    out << number;
+            }
+        } else if (kind == kSequenceMark) {
+            for (qint32& number : place)
+                in >> number;
+            if (!CopyDockItems(in, out, depth + 1))
+                return false;
+        } else {
+            return false;
+        }
+        if (in.status() != QDataStream::Ok)
+            return false;
+    }
+    return true;
+}
+
+// What the user arranged in a bar layout that QMainWindow::saveState wrote:
+// which bars, in which area, row and order, shown or hidden, docked or
+// floating, where a floating bar is and the length a toolbar was given by
+// hand. What follows from the window's size is left out: the sizes of the
+// docking areas and of the panels in them (which keep their own sizes
+// whatever a layout says) and where each toolbar happens to stand in its
+// row (which a window laid out again works out afresh). Nothing for bytes
+// of another kind.
+std::optional<QByteArray> BarArrangement(const QByteArray& layout)
+{
+    QDataStream in(layout);
+    in.setVersion(QDataStream::Qt_5_0);
+    QByteArray arrangement;
+    QDataStream out(&arrangement, QIODevice::WriteOnly);
+    qint32 mark = 0;
+    qint32 version = 0;
+    in >> mark >> version;
+    if (mark != kLayoutMark)
+        return std::nullopt;
+    out << version;
+    while (!in.atEnd()) {
+        quint8 part = 0;
+        in >> part;
+        out << part;
+        if (part == kDockAreasMark) {
+            qint32 areas = 0;
+            in >> areas;
+            out << areas;
+            if (areas < 0 || areas > kMaxLayoutItems)
+                return std::nullopt;
+            for (qint32 i = 0; i < areas; ++i) {
+                qint32 area = 0;
+                qint32 width = 0;
+                qint32 height = 0;
+                in >> area >> width >> height;
+                out << area;
+                if (!CopyDockItems(in, out, 0))
+                    return std::nullopt;
+            }
+            qint32 chartWidth = 0;
+            qint32 chartHeight = 0;
+            in >> chartWidth >> chartHeight;
+            for (int corner = 0; corner < 4; ++corner) {
+                qint32 owner = 0;
+                in >> owner;
+                out << owner;
+            }
+        } else if (part == kFloatingTabsMark) {
+            QRect rect;
+            in >> rect;
+            out << rect;
+            if (!CopyDockItems(in, out, 0))
+                return std::nullopt;
+        } else if (part == kToolBarsMark) {
+            qint32 lines = 0;
+            in >> lines;
+            out << lines;
+            if (lines < 0 || lines > kMaxLayoutItems)
+                return std::nullopt;
+            for (qint32 line = 0; line < lines; ++line) {
+                qint32 area = 0;
+                qint32 count = 0;
+                in >> area >> count;
+                out << area << count;
+                if (count < 0 || count > kMaxLayoutItems)
+                    return std::nullopt;
+                for (qint32 i = 0; i < count; ++i) {
+                    QString name;
+                    quint8 shown = 0;
+                    qint32 position = 0;
+                    qint32 length = 0; // -1 until the user drags it longer or shorter
+                    quint32 floating0 = 0; // a floating toolbar's rectangle, 0 for a docked one
+                    quint32 floating1 = 0;
+                    in >> name >> shown >> position >> length >> floating0 >> floating1;
+                    out << name << shown << length << floating0 << floating1;
+                }
+            }
+        } else {
+            return std::nullopt;
+        }
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+    }
+    return arrangement;
+}
+
+// Whether `bytes`, a bar layout about to be written, arranges the bars as
+// `reference` does: the stored layout the start took, or the layout as
+// built, which the start kept when none was stored.
+bool SameBarLayout(const QByteArray& reference, const QByteArray& bytes)
+{
+    if (reference == bytes)
+        return true;
+    const std::optional<QByteArray> then = BarArrangement(reference);
+    const std::optional<QByteArray> now = BarArrangement(bytes);
+    return then && now && *then == *now;
 }
 
 // Gives the keys back to the main window when a modal dialog of its closes:
@@ -411,9 +647,14 @@ void CMainFrame::RegisterCommands()
 
 void CMainFrame::LoadBarLayout()
 {
+    // The layout as built, which the window keeps when none is stored.
+    const QByteArray builtIn = saveState(kLayoutVersion);
     const QByteArray layout = ReadBytes(kCommandBarsSection, kLayoutValue);
-    if (!layout.isEmpty())
-        restoreState(layout, kLayoutVersion);
+    const bool restored = !layout.isEmpty() && restoreState(layout, kLayoutVersion);
+    NoteTaken(kCommandBarsSection, kLayoutValue, restored ? std::optional<QByteArray>(layout) : std::nullopt,
+              [builtIn](const std::optional<QByteArray>& taken, const QByteArray& bytes) {
+                  return SameBarLayout(taken ? *taken : builtIn, bytes);
+              });
     // The two panels keep their own sizes whatever the layout says: their
     // contents are fixed in size, and the bars take that size.
 }
@@ -779,8 +1020,11 @@ bool CMainFrame::PlaceWindow()
     const QByteArray stored = ReadBytes(kSettingsSection, kWindowPositionValue);
     // A placement of no size, or one on a screen that is no longer there,
     // would leave the window where nobody can see or reach it.
-    if (RestorePlacement(stored) && IsPlacementUsable())
+    if (RestorePlacement(stored) && IsPlacementUsable()) {
+        NoteTaken(kSettingsSection, kWindowPositionValue, stored, SamePlacement);
         return true;
+    }
+    NoteTaken(kSettingsSection, kWindowPositionValue, std::nullopt, SamePlacement);
     // A normal window whose frame fills the primary screen's work area.
     setWindowState(Qt::WindowNoState);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
