@@ -9,17 +9,22 @@ const char* const kIncludeNames[10] = {
     "Sun", "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
 };
 
+// Each value is read over its built-in one, the one the window writes back
+// at its close when the user left it: written back, it is then no change of
+// this instance's own (see CRegistryKey::ReadOrDefault), and what another
+// instance of the program saved meanwhile stays. A stored value out of range
+// is not taken; the built-in one stays.
 void ReadSwitch(const CRegistryKey& key, const char* name, bool& value)
 {
-    int stored = 0;
-    if (key.Read(QString::fromLatin1(name), stored) && (stored == 0 || stored == 1))
+    int stored = value ? 1 : 0;
+    if (key.ReadOrDefault(QString::fromLatin1(name), stored) && (stored == 0 || stored == 1))
         value = stored == 1;
 }
 
 void ReadIndex(const CRegistryKey& key, const char* name, int& value)
 {
-    int stored = 0;
-    if (key.Read(QString::fromLatin1(name), stored) && stored >= -1)
+    int stored = value;
+    if (key.ReadOrDefault(QString::fromLatin1(name), stored) && stored >= -1)
         value = stored;
 }
 

@@ -160,12 +160,17 @@ QString DefaultDownloadUrl(DownloadCatalog catalog)
 
 QString DownloadUrl(DownloadCatalog catalog)
 {
-    QString url;
+    // Read over the built-in address, so that the URL dialog's OK on the
+    // address it showed writes nothing when none was stored: an address
+    // another instance of the program saved meanwhile stays, and the
+    // asteroids' built-in one keeps following the year.
+    const QString builtIn = DefaultDownloadUrl(catalog);
+    QString url = builtIn;
     CRegistryKey key;
     if (CreateRegistryKey(key, kSection))
-        key.Read(ValueName(catalog), url);
+        key.ReadOrDefault(ValueName(catalog), url);
     url = url.trimmed();
-    return url.isEmpty() ? DefaultDownloadUrl(catalog) : url;
+    return url.isEmpty() ? builtIn : url;
 }
 
 void SetDownloadUrl(DownloadCatalog catalog, const QString& url)

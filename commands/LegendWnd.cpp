@@ -132,12 +132,15 @@ void CLegendDlg::PlaceWindow()
     m_canvas->setGeometry(metrics.mx, metrics.my, std::max(1, m_layout.client.width() - 2 * metrics.mx),
                           std::max(1, m_layout.client.height() - 2 * metrics.my));
     // The saved place, as it was saved: a place off every screen is kept.
+    // Without one the window stays where it is made, and closing it there
+    // writes nothing of its own (see CRegistryKey::ReadOrDefault): a place
+    // another instance of the program saved meanwhile stays.
     CRegistryKey key;
     int left = pos().x();
     int top = pos().y();
     if (CreateRegistryKey(key, kLegendSection)) {
-        key.Read(kLeftValue, left);
-        key.Read(kTopValue, top);
+        key.ReadOrDefault(kLeftValue, left);
+        key.ReadOrDefault(kTopValue, top);
         move(left, top);
     }
 }

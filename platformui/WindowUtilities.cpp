@@ -57,8 +57,12 @@ void LoadCustomColors()
     CRegistryKey key;
     const bool open = CreateRegistryKey(key, kColorSection);
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        // Read over the built-in white: the colour picker writes every custom
+        // colour back when it closes, and a white written back over a missing
+        // value is then no change of this instance's own (a colour another
+        // instance saved meanwhile stays).
         unsigned color = kWhite;
-        if (open && (!key.Read(kCustomColorValue.arg(i), color) || color > kMaxColor))
+        if (open && (!key.ReadOrDefault(kCustomColorValue.arg(i), color) || color > kMaxColor))
             color = kWhite;
         QColorDialog::setCustomColor(i, ToQColor(color));
     }

@@ -17,10 +17,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -60,6 +64,24 @@ std::unique_ptr<COrbeluneDoc> DocumentWithCatalogues()
     doc->m_cometCatalog.Reload(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Comets/Comets.txt"));
     return doc;
 }
+
+// A settings file of the test's own while it lives, the test program's
+// again afterwards.
+class CScratchSettingsFile {
+public:
+    CScratchSettingsFile()
+        : m_previous(SettingsFile())
+    {
+        SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+    }
+    ~CScratchSettingsFile() { SetSettingsFile(m_previous); }
+    CScratchSettingsFile(const CScratchSettingsFile&) = delete;
+    CScratchSettingsFile& operator=(const CScratchSettingsFile&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
 
 QRect PrimaryArea()
 {
@@ -133,6 +155,9 @@ TEST(OrrerySettings, ValuesOutOfRangeKeepTheirDefaults)
         key.Write(QStringLiteral("Top"), QStringLiteral("not a number"));
     }
     EXPECT_FALSE(LoadOrrerySettings().rect.isValid());
+    // An index as far below -1 as a number goes is not taken either.
+    Store("CometIndex", std::numeric_limits<int>::min());
+    EXPECT_EQ(LoadOrrerySettings().cometIndex, -1);
 }
 
 TEST(OrrerySettings, RectangleMustFitAScreen)
@@ -201,26 +226,83 @@ TEST(OrreryWindow, ARectangleOffTheScreensIsNotRestored)
 
 TEST(OrreryWindow, ASavedIndexBeyondTheCatalogueIsDropped)
 {
-    ClearOrrerySettings();
     auto doc = DocumentWithCatalogues();
-    Store("Asteroid", 1);
-    Store("AsteroidIndex", doc->m_asteroidCatalog.Count() + 5);
-    Store("Comet", 1);
-    Store("CometIndex", 1);
+    // Just beyond, well beyond and as far as a number goes, for the asteroid
+    // and for the comet (the other one's index within its catalogue).
+    for (const int beyond : {0, 5, std::numeric_limits<int>::max() - doc->m_asteroidCatalog.Count()}) {
+        ClearOrrerySettings();
+        Store("Asteroid", 1);
+        Store("AsteroidIndex", doc->m_asteroidCatalog.Count() + beyond);
+        Store("Comet", 1);
+        Store("CometIndex", 1);
+        {
+            COrreryDlg orrery(*doc, [] { return false; });
+            EXPECT_FALSE(orrery.IncludeBox(kOrreryAsteroidRow)->isChecked()) << beyond;
+            EXPECT_FALSE(orrery.IncludeBox(kOrreryAsteroidRow)->isEnabled()) << beyond;
+            EXPECT_TRUE(orrery.SelectAsteroidButton()->isEnabled()) << beyond;
+            EXPECT_EQ(orrery.Model().m_asteroidIndex, -1) << beyond;
+            EXPECT_FALSE(orrery.Model().IsRowShown(kOrreryAsteroidRow)) << beyond;
+            // The comet's index is within its catalogue: shown, under its name.
+            EXPECT_TRUE(orrery.IncludeBox(kOrreryCometRow)->isChecked()) << beyond;
+            EXPECT_TRUE(orrery.Model().IsRowShown(kOrreryCometRow)) << beyond;
+            EXPECT_EQ(orrery.Model().m_names[kOrreryCometRow], doc->m_cometCatalog.Name(1)) << beyond;
+        }
+        EXPECT_EQ(Stored("Asteroid"), 0) << beyond;
+        EXPECT_EQ(Stored("AsteroidIndex"), -1) << beyond;
+        EXPECT_EQ(Stored("CometIndex"), 1) << beyond;
+    }
+    for (const int beyond : {0, std::numeric_limits<int>::max() - doc->m_cometCatalog.Count()}) {
+        ClearOrrerySettings();
+        Store("Asteroid", 1);
+        Store("AsteroidIndex", 2);
+        Store("Comet", 1);
+        Store("CometIndex", doc->m_cometCatalog.Count() + beyond);
+        {
+            COrreryDlg orrery(*doc, [] { return false; });
+            EXPECT_EQ(orrery.Model().m_cometIndex, -1) << beyond;
+            EXPECT_FALSE(orrery.IncludeBox(kOrreryCometRow)->isChecked()) << beyond;
+            EXPECT_FALSE(orrery.Model().IsRowShown(kOrreryCometRow)) << beyond;
+            EXPECT_TRUE(orrery.Model().IsRowShown(kOrreryAsteroidRow)) << beyond;
+            EXPECT_EQ(orrery.Model().m_names[kOrreryAsteroidRow], doc->m_asteroidCatalog.Name(2)) << beyond;
+        }
+        EXPECT_EQ(Stored("Comet"), 0) << beyond;
+        EXPECT_EQ(Stored("CometIndex"), -1) << beyond;
+        EXPECT_EQ(Stored("AsteroidIndex"), 2) << beyond;
+    }
+}
+
+// The window writes its switches and choices back when it closes. Those it
+// found missing and showed at their built-in values are no change of its
+// own: what another instance of the program saved while it was open stays.
+// One the user changed here goes over the other's, as the later save.
+TEST(OrreryWindow, ChoicesLeftAsTheyWereLeaveAnotherInstancesChoices)
+{
+    CScratchSettingsFile settings;
+    auto doc = DocumentWithCatalogues();
     {
         COrreryDlg orrery(*doc, [] { return false; });
-        EXPECT_FALSE(orrery.IncludeBox(kOrreryAsteroidRow)->isChecked());
-        EXPECT_FALSE(orrery.IncludeBox(kOrreryAsteroidRow)->isEnabled());
-        EXPECT_TRUE(orrery.SelectAsteroidButton()->isEnabled());
-        EXPECT_EQ(orrery.Model().m_asteroidIndex, -1);
-        // The comet's index is within its catalogue: shown, under its name.
-        EXPECT_TRUE(orrery.IncludeBox(kOrreryCometRow)->isChecked());
-        EXPECT_TRUE(orrery.Model().IsRowShown(kOrreryCometRow));
-        EXPECT_EQ(orrery.Model().m_names[kOrreryCometRow], doc->m_cometCatalog.Name(1));
+        {
+            // The other instance's save replaces the file behind this one's back.
+            QSettings other(SettingsFile(), QSettings::IniFormat);
+            other.setValue(QStringLiteral("Orrery/Axes"), 1);
+            other.setValue(QStringLiteral("Orrery/Mars"), 0);
+            other.setValue(QStringLiteral("Orrery/Orbits"), 1);
+            other.setValue(QStringLiteral("Orrery/AsteroidIndex"), 3);
+        }
+        orrery.OrbitsBox()->click(); // off: this one's own change
     }
-    EXPECT_EQ(Stored("Asteroid"), 0);
-    EXPECT_EQ(Stored("AsteroidIndex"), -1);
-    EXPECT_EQ(Stored("CometIndex"), 1);
+    EXPECT_EQ(Stored("Axes"), 1);
+    EXPECT_EQ(Stored("Mars"), 0);
+    EXPECT_EQ(Stored("AsteroidIndex"), 3);
+    EXPECT_EQ(Stored("Orbits"), 0);
+    EXPECT_EQ(Stored("Jupiter"), -100) << "left as it was and never stored";
+
+    {
+        COrreryDlg again(*doc, [] { return false; });
+        EXPECT_TRUE(again.AxesBox()->isChecked());
+        EXPECT_FALSE(again.IncludeBox(4)->isChecked());
+        EXPECT_EQ(again.Model().m_asteroidIndex, 3);
+    }
 }
 
 TEST(OrreryWindow, DraggingTurnsTheView)

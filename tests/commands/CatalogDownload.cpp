@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -1002,6 +1003,45 @@ TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheComputersClock)
     });
     dlg.UrlButton(DownloadCatalog::Asteroids)->click();
     EXPECT_TRUE(script.Done());
+}
+
+// The URL dialog's OK on the address it showed, the built-in one because
+// none was stored, writes nothing: an address another instance of the
+// program saved while the dialog was open stays, and with nobody else the
+// settings stay without one (so that the asteroids' built-in address keeps
+// following the year). A new address typed there is written.
+TEST_F(CatalogDownloadTest, OkOnTheShownBuiltInAddressKeepsAnotherInstancesAddress)
+{
+    const QString theirs = QStringLiteral("https://comets.example.net/theirs.txt");
+    CDownloadCatsDlg dlg;
+    for (const bool otherSaves : {false, true}) {
+        CModalScript script;
+        script.Then<CUrlDlg>([&](CUrlDlg& url) {
+            EXPECT_EQ(url.UrlField()->text(), QString::fromLatin1(kCometsUrl));
+            if (otherSaves) {
+                // The other instance's save replaces the file behind this one's back.
+                QSettings(SettingsFile(), QSettings::IniFormat).setValue(QStringLiteral("Download/CometsUrl"), theirs);
+            }
+            url.accept();
+        });
+        dlg.UrlButton(DownloadCatalog::Comets)->click();
+        EXPECT_TRUE(script.Done());
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Download")));
+        EXPECT_EQ(key.Contains(QStringLiteral("CometsUrl")), otherSaves);
+        EXPECT_EQ(DownloadUrl(DownloadCatalog::Comets), otherSaves ? theirs : QString::fromLatin1(kCometsUrl));
+    }
+
+    const QString mine = QStringLiteral("https://comets.example.org/mine.txt");
+    CModalScript script;
+    script.Then<CUrlDlg>([&](CUrlDlg& url) {
+        EXPECT_EQ(url.UrlField()->text(), theirs);
+        url.UrlField()->setText(mine);
+        url.accept();
+    });
+    dlg.UrlButton(DownloadCatalog::Comets)->click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(DownloadUrl(DownloadCatalog::Comets), mine);
 }
 
 TEST_F(DownloadDialogTest, EveryFaultKeepsTheUsersCatalogueWhole)

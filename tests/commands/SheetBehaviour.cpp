@@ -28,6 +28,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -379,6 +380,35 @@ TEST_F(CSheetTest, CustomColorsAreKeptInTheSettingsAlsoAfterCancel)
     QColorDialog::setCustomColor(5, Qt::black);
     CColorDlg later;
     EXPECT_EQ(QColorDialog::customColor(5), QColor(0x11, 0x22, 0x33));
+}
+
+// The chooser writes every custom colour back when it closes. One it showed
+// white because none was stored is no change of this instance's own: a
+// colour another instance of the program saved while the chooser was open
+// stays. One this chooser changed goes over the other's, as the later save.
+TEST_F(CSheetTest, ACustomColourAnotherInstanceSavedWhileTheChooserWasOpenStays)
+{
+    WhenDialogOpens([](QDialog& dialog) {
+        {
+            // The other instance's save replaces the file behind this one's back.
+            QSettings other(SettingsFile(), QSettings::IniFormat);
+            other.setValue(QStringLiteral("Color/Custom6"), QString::number(RGB(0x44, 0x55, 0x66)));
+            other.setValue(QStringLiteral("Color/Custom7"), QString::number(RGB(1, 2, 3)));
+        }
+        QColorDialog::setCustomColor(7, QColor(0x77, 0x88, 0x99));
+        dialog.reject();
+    });
+    COLORREF color = RGB(9, 9, 9);
+    EXPECT_FALSE(CColorDlg::Pick(color));
+
+    CRegistryKey key;
+    ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Color")));
+    COLORREF stored = 0;
+    EXPECT_TRUE(key.Read(QStringLiteral("Custom6"), stored));
+    EXPECT_EQ(stored, RGB(0x44, 0x55, 0x66));
+    EXPECT_TRUE(key.Read(QStringLiteral("Custom7"), stored));
+    EXPECT_EQ(stored, RGB(0x77, 0x88, 0x99));
+    EXPECT_FALSE(key.Contains(QStringLiteral("Custom8")));
 }
 
 // --- Fonts ------------------------------------------------------------------------

@@ -94,9 +94,10 @@ TEST(WindowUtilities, CustomColoursAreKeptEvenWhenTheChooserIsCancelled)
     unsigned stored = 0;
     ASSERT_TRUE(key.Read(QStringLiteral("Custom3"), stored));
     EXPECT_EQ(stored, RGB(1, 2, 3));
-    // The others are white until chosen.
-    ASSERT_TRUE(key.Read(QStringLiteral("Custom4"), stored));
-    EXPECT_EQ(stored, RGB(255, 255, 255));
+    // The others are white until chosen: a built-in white is not written.
+    EXPECT_FALSE(key.Contains(QStringLiteral("Custom4")));
+    LoadCustomColors();
+    EXPECT_EQ(QColorDialog::customColor(4), QColor(255, 255, 255));
 
     // OK takes the chosen colour.
     QTimer::singleShot(0, [] {
