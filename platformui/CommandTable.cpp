@@ -114,6 +114,7 @@ bool CCommandTable::Load(const QString& commandsPath, const QString& menusPath, 
         connect(keyAction, &QAction::triggered, this, [this, id] { Execute(id); });
         entry.keyAction = keyAction;
         entry.keys = entry.info.keys;
+        entry.keptKeys = entry.keys;
         ApplyKeys(entry);
         m_entries.emplace(id, std::move(entry));
     }
@@ -645,21 +646,26 @@ void CCommandTable::LoadShortcuts()
                 entry.keys.append(sequence);
         }
     }
-    for (auto& [id, entry] : m_entries)
+    for (auto& [id, entry] : m_entries) {
+        entry.keptKeys = entry.keys;
         ApplyKeys(entry);
+    }
     emit ShortcutsChanged();
 }
 
-void CCommandTable::SaveShortcuts() const
+void CCommandTable::SaveShortcuts()
 {
     CRegistryKey key;
     if (!CreateRegistryKey(key, kCommandBarsSection))
         return;
-    for (const auto& [id, entry] : m_entries) {
+    for (auto& [id, entry] : m_entries) {
+        if (entry.keys == entry.keptKeys)
+            continue;
         const QString name = kKeysValue.arg(id);
         if (entry.keys == entry.info.keys)
             key.Remove(name);
         else
             key.Write(name, QKeySequence::listToString(entry.keys, QKeySequence::PortableText));
+        entry.keptKeys = entry.keys;
     }
 }

@@ -164,9 +164,13 @@ public:
     // The keys that differ from the built-in ones, in the settings section
     // "Command Bars" (one value "Keys<id>" per changed command, the keys in
     // portable text separated by "; ", empty for none). Load skips a stored
-    // key that another command holds by then.
+    // key that another command holds by then. Save writes only the commands
+    // whose keys changed since they were loaded or last saved: another
+    // instance of the program may have saved keys of its own meanwhile, and
+    // keys this table took as they were (even where Load skipped one) must
+    // not go over them.
     void LoadShortcuts();
-    void SaveShortcuts() const;
+    void SaveShortcuts();
 
 signals:
     // A command's keys changed (menus show them; the Customize dialog lists them).
@@ -184,6 +188,9 @@ private:
         Handler handler;
         UpdateRule update;
         QList<QKeySequence> keys;
+        // The keys as the settings hold them, as far as this table knows:
+        // as loaded or last saved; the built-in ones before.
+        QList<QKeySequence> keptKeys;
     };
 
     SEntry* Find(int id);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -31,6 +32,24 @@ protected:
     }
 
     CCommandTable table;
+};
+
+// A settings file of the test's own while it lives, the test program's
+// again afterwards.
+class CScratchSettingsFile {
+public:
+    CScratchSettingsFile()
+        : m_previous(SettingsFile())
+    {
+        SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+    }
+    ~CScratchSettingsFile() { SetSettingsFile(m_previous); }
+    CScratchSettingsFile(const CScratchSettingsFile&) = delete;
+    CScratchSettingsFile& operator=(const CScratchSettingsFile&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
 };
 
 // Writes two texts into files and loads a table from them.
@@ -317,6 +336,44 @@ TEST_F(CommandTableTest, KeysCanBeMovedRefusedResetAndKeptInTheSettings)
     EXPECT_EQ(conflicting.ShortcutOwner(ctrlF), 32770);
     EXPECT_EQ(conflicting.ShortcutOwner(f9), 32773);
     key.Remove(QStringLiteral("Keys32773"));
+}
+
+// Only the keys changed in this table are written: keys it took as they
+// were stay as another instance of the program saved them meanwhile. Here
+// the stored keys of the magnitude limit lost Ctrl+F, which the field of
+// view holds, when they were read: this table holds them otherwise than the
+// file, but as the user left them.
+TEST_F(CommandTableTest, KeysTakenAsTheyWereLeaveKeysAnotherInstanceSaved)
+{
+    CScratchSettingsFile settings;
+    const auto stored = [](int id) {
+        return QSettings(SettingsFile(), QSettings::IniFormat).value(QStringLiteral("Command Bars/Keys%1").arg(id));
+    };
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CreateRegistryKey(key, QStringLiteral("Command Bars")));
+        key.Write(QStringLiteral("Keys32773"), QStringLiteral("Ctrl+F; F9"));
+    }
+    CCommandTable loaded;
+    ASSERT_TRUE(loaded.Load());
+    loaded.LoadShortcuts();
+    ASSERT_EQ(loaded.Shortcuts(32773), QList<QKeySequence>({QKeySequence(Qt::Key_F9)}));
+
+    // The other instance's save replaces the file behind this one's back.
+    QSettings(SettingsFile(), QSettings::IniFormat).setValue(QStringLiteral("Command Bars/Keys32773"),
+                                                             QStringLiteral("F8"));
+    // This one's user gives the legend one more key.
+    const QKeySequence extra(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F12);
+    ASSERT_TRUE(loaded.AddShortcut(32774, extra));
+    loaded.SaveShortcuts();
+    EXPECT_EQ(stored(32773).toString(), QStringLiteral("F8"));
+    EXPECT_EQ(stored(32774).toString(), QKeySequence::listToString(loaded.Shortcuts(32774), QKeySequence::PortableText));
+
+    // A change of this table's own goes over the other's.
+    loaded.RemoveShortcut(32773, QKeySequence(Qt::Key_F9));
+    loaded.SaveShortcuts();
+    EXPECT_EQ(stored(32773).toString(), QString());
+    EXPECT_TRUE(stored(32773).isValid());
 }
 
 TEST_F(CommandTableTest, NightVisionTintsEveryIcon)
