@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -598,6 +599,9 @@ void CMainFrame::CreateBars()
         if (kToolBars[i].id == BarObjects)
             addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, m_toolBars[i]);
+        // A press on a toolbar itself, not on one of its buttons, is on its
+        // handle or beside its buttons: the start of a drag (SaveBarLayout).
+        m_toolBars[i]->installEventFilter(this);
     }
 
     m_controlDlg = new CControlDlg(*this, this);
@@ -652,8 +656,12 @@ void CMainFrame::LoadBarLayout()
     const QByteArray layout = ReadBytes(kCommandBarsSection, kLayoutValue);
     const bool restored = !layout.isEmpty() && restoreState(layout, kLayoutVersion);
     NoteTaken(kCommandBarsSection, kLayoutValue, restored ? std::optional<QByteArray>(layout) : std::nullopt,
-              [builtIn](const std::optional<QByteArray>& taken, const QByteArray& bytes) {
-                  return SameBarLayout(taken ? *taken : builtIn, bytes);
+              [this, builtIn](const std::optional<QByteArray>& taken, const QByteArray& bytes) {
+                  // The comparison leaves out where a toolbar stands in its
+                  // row, which the window works out afresh; a toolbar the
+                  // user took hold of may have been slid along it, so its
+                  // layout is written.
+                  return !m_barsHandled && SameBarLayout(taken ? *taken : builtIn, bytes);
               });
     // The two panels keep their own sizes whatever the layout says: their
     // contents are fixed in size, and the bars take that size.
@@ -709,6 +717,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::Leave) {
             m_readouts->ShowPointerCoordinates(0, 0);
         }
+    } else if (event->type() == QEvent::MouseButtonPress
+               && std::find(m_toolBars.begin(), m_toolBars.end(), watched) != m_toolBars.end()) {
+        m_barsHandled = true;
     } else if (m_searchBox != nullptr && (watched == m_searchBox || watched == m_searchBox->lineEdit())
                && event->type() == QEvent::KeyPress) {
         // Enter confirms the search text. The keys the box uses (Enter, the

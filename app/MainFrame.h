@@ -214,6 +214,9 @@ private:
     // manager's frame is known; empty when there is nothing left to do.
     std::optional<QRect> m_workAreaToFill;
     CWindowImageWarmUp m_imageWarmUp;
+    // Whether the user pressed on a toolbar's handle (or beside its buttons)
+    // this run: the bar layout is then written at the close.
+    bool m_barsHandled = false;
 
     int m_theme;
     bool m_fullScreen = false;
