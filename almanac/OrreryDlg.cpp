@@ -166,7 +166,10 @@ void COrreryDlg::SaveSettings() const
     settings.labels = m_model.m_labels;
     settings.asteroidIndex = m_model.m_asteroidIndex;
     settings.cometIndex = m_model.m_cometIndex;
-    settings.rect = geometry();
+    // A window left where it was shown keeps the rectangle out of the file,
+    // so that one another instance of the program saved meanwhile stays.
+    if (!m_shownAt || geometry() != *m_shownAt)
+        settings.rect = geometry();
     SaveOrrerySettings(settings);
 }
 
@@ -419,6 +422,13 @@ QCheckBox* COrreryDlg::IncludeBox(int row) const
 QPushButton* COrreryDlg::PresetButton(int preset) const
 {
     return preset >= 0 && preset < 3 ? m_presets[static_cast<std::size_t>(preset)] : nullptr;
+}
+
+void COrreryDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownAt)
+        m_shownAt = geometry();
 }
 
 void COrreryDlg::mousePressEvent(QMouseEvent* event)

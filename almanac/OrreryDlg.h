@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class COrbeluneDoc;
 class QCheckBox;
@@ -88,6 +90,7 @@ public:
     QPushButton* CopyButton() const { return m_copyButton; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,6 +118,9 @@ private:
     COrreryCanvas* m_canvas = nullptr;
 
     bool m_dragging = false;
+    // Where the window stood when first shown: the rectangle it is saved
+    // with only once the user has moved or sized it.
+    std::optional<QRect> m_shownAt;
     QPoint m_dragStart;
     double m_dragStartInclination = 0.0;
     double m_dragStartAzimuth = 0.0;

@@ -27,7 +27,7 @@ struct SOrrerySettings {
 // default: a switch must be 0 or 1, an index -1 or more (whether it is
 // within its catalogue is for the window to check).
 SOrrerySettings LoadOrrerySettings();
-// Writes all seventeen values and the rectangle.
+// Writes all seventeen values, and the rectangle when it is valid.
 void SaveOrrerySettings(const SOrrerySettings& settings);
 
 // Whether a saved window rectangle can be used: at least `minimum` in size

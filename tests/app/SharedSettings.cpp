@@ -74,6 +74,12 @@ QRect MovedWindowPlace()
     return screen.adjusted(30, 20, -30, -20);
 }
 
+// Where the instance that moves its orrery puts it.
+QPoint MovedOrreryPlace()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 50);
+}
+
 COrreryDlg* OpenOrrery()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -118,6 +124,7 @@ void MakeChange(const QString& changes)
             ASSERT_TRUE(commands.Execute(kViewOrrery));
             ASSERT_NE(OpenOrrery(), nullptr);
             OpenOrrery()->AxesBox()->click();
+            OpenOrrery()->setGeometry(QRect(MovedOrreryPlace(), OpenOrrery()->size()));
             CloseOrrery();
         } else if (change == QLatin1String("window")) {
             // The main window moved and made larger; View > Toolbars > Lines off.
@@ -403,6 +410,8 @@ TEST(SharedSettings, WindowsLeftAsTheyWereDoNotUndoTheOtherInstancesChanges)
             [&](CNewSettingsFile& settings, const std::string& order) {
                 const std::string run = order + (firstRun ? ", on a first run" : ", after an earlier run");
                 EXPECT_EQ(settings.Value("Orrery/Axes"), QStringLiteral("1")) << run;
+                EXPECT_EQ(settings.Value("Orrery/Left"), QString::number(MovedOrreryPlace().x())) << run;
+                EXPECT_EQ(settings.Value("Orrery/Top"), QString::number(MovedOrreryPlace().y())) << run;
                 CMessageRecorder messages;
                 ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
                 CMainFrame& frame = *App()->MainFrame();
