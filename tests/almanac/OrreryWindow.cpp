@@ -8,6 +8,7 @@
 #include "OrrerySettings.h"
 #include "RegistryKey.h"
 #include "SearchListDlg.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,24 +65,6 @@ std::unique_ptr<COrbeluneDoc> DocumentWithCatalogues()
     doc->m_cometCatalog.Reload(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Comets/Comets.txt"));
     return doc;
 }
-
-// A settings file of the test's own while it lives, the test program's
-// again afterwards.
-class CScratchSettingsFile {
-public:
-    CScratchSettingsFile()
-        : m_previous(SettingsFile())
-    {
-        SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-    }
-    ~CScratchSettingsFile() { SetSettingsFile(m_previous); }
-    CScratchSettingsFile(const CScratchSettingsFile&) = delete;
-    CScratchSettingsFile& operator=(const CScratchSettingsFile&) = delete;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 QRect PrimaryArea()
 {

@@ -34,24 +34,6 @@ protected:
     CCommandTable table;
 };
 
-// A settings file of the test's own while it lives, the test program's
-// again afterwards.
-class CScratchSettingsFile {
-public:
-    CScratchSettingsFile()
-        : m_previous(SettingsFile())
-    {
-        SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-    }
-    ~CScratchSettingsFile() { SetSettingsFile(m_previous); }
-    CScratchSettingsFile(const CScratchSettingsFile&) = delete;
-    CScratchSettingsFile& operator=(const CScratchSettingsFile&) = delete;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
 // Writes two texts into files and loads a table from them.
 bool LoadFrom(CCommandTable& table, const QString& commands, const QString& menus, QString* error)
 {

@@ -71,6 +71,17 @@ CProgramFolderOverride::CProgramFolderOverride(const QString& folder)
     setenv("ORBELUNE_DATA", folder.toLocal8Bit().constData(), 1);
 }
 
+CScratchSettingsFile::CScratchSettingsFile()
+    : m_previous(SettingsFile())
+{
+    SetSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+}
+
+CScratchSettingsFile::~CScratchSettingsFile()
+{
+    SetSettingsFile(m_previous);
+}
+
 QString FixturePath(const QString& relative)
 {
     return QStringLiteral(ORBELUNE_FIXTURES "/") + relative;

@@ -5,8 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
-
-class QTemporaryDir;
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -31,6 +30,20 @@ public:
     ~CProgramFolderOverride() { RestoreTestProgramFolder(); }
     CProgramFolderOverride(const CProgramFolderOverride&) = delete;
     CProgramFolderOverride& operator=(const CProgramFolderOverride&) = delete;
+};
+
+// A settings file of the test's own while it lives, the test program's
+// again afterwards.
+class CScratchSettingsFile {
+public:
+    CScratchSettingsFile();
+    ~CScratchSettingsFile();
+    CScratchSettingsFile(const CScratchSettingsFile&) = delete;
+    CScratchSettingsFile& operator=(const CScratchSettingsFile&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
 };
 
 // The instant the test programs' clocks stand at: 2025-06-15 12:00:00 UTC.
