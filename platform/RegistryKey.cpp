@@ -621,43 +621,21 @@ void CRegistryKey::NoteDefault(const QString& name, const QString& text) const
         m_store->Store().NoteDefault(m_section, name, text);
 }
 
-// Each notes the built-in value before the read can replace it; the store
-// keeps it only when nothing is stored.
-bool CRegistryKey::ReadOrDefault(const QString& name, int& value) const
+// Notes the built-in value before the read can replace it; the store keeps
+// it only when nothing is stored.
+template <typename T>
+bool CRegistryKey::ReadOrDefault(const QString& name, T& value) const
 {
     NoteDefault(name, TextOf(value));
     return Read(name, value);
 }
 
-bool CRegistryKey::ReadOrDefault(const QString& name, unsigned& value) const
-{
-    NoteDefault(name, TextOf(value));
-    return Read(name, value);
-}
-
-bool CRegistryKey::ReadOrDefault(const QString& name, bool& value) const
-{
-    NoteDefault(name, TextOf(value));
-    return Read(name, value);
-}
-
-bool CRegistryKey::ReadOrDefault(const QString& name, double& value) const
-{
-    NoteDefault(name, TextOf(value));
-    return Read(name, value);
-}
-
-bool CRegistryKey::ReadOrDefault(const QString& name, QString& value) const
-{
-    NoteDefault(name, TextOf(value));
-    return Read(name, value);
-}
-
-bool CRegistryKey::ReadOrDefault(const QString& name, SLogFont& value) const
-{
-    NoteDefault(name, TextOf(value));
-    return Read(name, value);
-}
+template bool CRegistryKey::ReadOrDefault(const QString&, int&) const;
+template bool CRegistryKey::ReadOrDefault(const QString&, unsigned&) const;
+template bool CRegistryKey::ReadOrDefault(const QString&, bool&) const;
+template bool CRegistryKey::ReadOrDefault(const QString&, double&) const;
+template bool CRegistryKey::ReadOrDefault(const QString&, QString&) const;
+template bool CRegistryKey::ReadOrDefault(const QString&, SLogFont&) const;
 
 void CRegistryKey::Write(const QString& name, int value)
 {

@@ -66,12 +66,10 @@ public:
     // is no change of its own: a value another instance saved meanwhile
     // stays, and a file without the value stays without it. (After a plain
     // Read of a missing value, whatever is written counts as a change.)
-    bool ReadOrDefault(const QString& name, int& value) const;
-    bool ReadOrDefault(const QString& name, unsigned& value) const;
-    bool ReadOrDefault(const QString& name, bool& value) const;
-    bool ReadOrDefault(const QString& name, double& value) const;
-    bool ReadOrDefault(const QString& name, QString& value) const;
-    bool ReadOrDefault(const QString& name, SLogFont& value) const;
+    // For the kinds Read takes: int, unsigned, bool, double, QString and
+    // SLogFont.
+    template <typename T>
+    bool ReadOrDefault(const QString& name, T& value) const;
 
     void Write(const QString& name, int value);
     void Write(const QString& name, unsigned value);

@@ -56,7 +56,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, int* fail
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     int error = errno;
     if (written) {
-        const qint64 count = Writer() ? Writer()(file, bytes) : file.write(bytes);
+        const qint64 count = WriteThroughDeviceWriter(file, bytes);
         written = count == bytes.size() && file.flush()
             && file.error() == QFileDevice::NoError;
         error = errno;
