@@ -1,5 +1,6 @@
 #include "CatalogFile.h"
 
+#include "ByteOrderMark.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RegularFile.h"
@@ -10,6 +11,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -262,15 +264,10 @@ CWideTextReader::CWideTextReader(QIODevice& device)
 {
     // Look at the first bytes for a byte-order mark; without one the file is
     // little-endian UTF-16.
-    const QByteArray head = device.peek(3);
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        m_unitSize = 1;
-        m_reader.Take(3);
-    } else if (head.startsWith("\xFF\xFE")) {
-        m_reader.Take(2);
-    } else if (head.startsWith("\xFE\xFF")) {
-        m_bigEndian = true;
-        m_reader.Take(2);
+    if (const std::optional<SByteOrderMark> mark = ByteOrderMarkOf(device.peek(3))) {
+        m_unitSize = mark->encoding == QStringConverter::Utf8 ? 1 : 2;
+        m_bigEndian = mark->encoding == QStringConverter::Utf16BE;
+        m_reader.Take(static_cast<int>(mark->size));
     }
     m_decoder = QStringDecoder(m_unitSize == 1 ? QStringConverter::Utf8
             : m_bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "ByteOrderMark.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -199,10 +200,10 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
         return false;
 
     // The byte-order mark, if any, and no byte of it read as text.
-    const QByteArray head = file.peek(3);
-    const bool utf8 = head.startsWith("\xEF\xBB\xBF");
-    if (utf8)
-        file.read(3);
+    const std::optional<SByteOrderMark> mark = ByteOrderMarkOf(file.peek(3));
+    if (mark)
+        file.read(mark->size);
+    const bool utf8 = mark && mark->encoding == QStringConverter::Utf8;
 
     bool more = true;
     CTextLineSplitter splitter([&handle, &more, utf8](const QByteArray& line) {
@@ -210,13 +211,8 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
             more = handle(utf8 ? LineFromUtf8(line) : line);
     });
     std::optional<CUtf16TextLines> utf16;
-    if (head.startsWith("\xFF\xFE")) {
-        file.read(2);
-        utf16.emplace(QStringConverter::Utf16LE, splitter);
-    } else if (head.startsWith("\xFE\xFF")) {
-        file.read(2);
-        utf16.emplace(QStringConverter::Utf16BE, splitter);
-    }
+    if (mark && !utf8)
+        utf16.emplace(mark->encoding, splitter);
 
     constexpr qint64 kReadBlock = 64 * 1024;
     while (more) {
