@@ -170,7 +170,7 @@ private:
     using SKey = CSettingsFile::SKey;
 
     // Reads the file into `file`, keeping it open as m_held; false when it
-    // cannot be read.
+    // cannot be read or holds no settings text (CSettingsFile::ParseText).
     bool ReadFile(CSettingsFile& file, SFileStamp& stamp);
     // Takes `theirs`, the file as someone else left it, with this process's
     // changes over it.
@@ -285,9 +285,16 @@ bool CSettingsStore::ReadFile(CSettingsFile& file, SFileStamp& stamp)
         m_held.close();
         return false;
     }
+    // Bytes that are no settings text are left alone as an unreadable file
+    // is: the keys made of them would take the place of the user's values.
+    std::optional<CSettingsFile> text = CSettingsFile::ParseText(bytes);
+    if (!text) {
+        m_held.close();
+        return false;
+    }
     // The stamp of the file that was read, whatever the path names by now.
     stamp = StampOfOpenFile(m_held);
-    file = CSettingsFile::Parse(bytes);
+    file = std::move(*text);
     return true;
 }
 

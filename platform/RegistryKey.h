@@ -30,11 +30,15 @@ struct SLogFont;
 // A CSettingsBatch keeps one session open across many keys, so that a save
 // of many sections writes the file once.
 //
-// A settings file that exists but cannot be read (no permission, or not a
-// regular file: a named pipe in its place would hang the start) is reported
-// once (16397), and again whenever the user asks for a write, and left
-// alone: no key opens, the program runs on its built-in settings and writes
-// none, so that whatever is there is never replaced behind the user's back.
+// The file is text in UTF-8, or in UTF-16 when a byte-order mark says so (as
+// Windows editors save it); it is always written back in UTF-8, the layout's
+// own encoding. A settings file that exists but cannot be read (no
+// permission, or not a regular file: a named pipe in its place would hang
+// the start) or holds no settings text (NUL bytes: UTF-16 without a mark, a
+// binary file) is reported once (16397), and again whenever the user asks
+// for a write, and left alone: no key opens, the program runs on its
+// built-in settings and writes none, so that whatever is there is never
+// replaced behind the user's back.
 class CRegistryKey {
 public:
     CRegistryKey();

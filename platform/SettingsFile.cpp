@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "ByteOrderMark.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -406,6 +408,23 @@ CSettingsFile CSettingsFile::Parse(const QByteArray& bytes)
         file.Append(section, slot, hash, entry);
     }
     return file;
+}
+
+std::optional<CSettingsFile> CSettingsFile::ParseText(const QByteArray& bytes)
+{
+    const std::optional<SByteOrderMark> mark = ByteOrderMarkOf(bytes);
+    if (!mark || mark->encoding == QStringConverter::Utf8) {
+        if (bytes.contains('\0'))
+            return std::nullopt;
+        return Parse(bytes);
+    }
+    // The mark goes, and no other: a second one would be a character.
+    QStringDecoder decoder(mark->encoding,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+    if (text.contains(QChar(0)))
+        return std::nullopt;
+    return Parse(text.toUtf8());
 }
 
 QByteArray CSettingsFile::Serialize() const

@@ -35,6 +35,13 @@ public:
     // neither a section header nor a name=value pair are dropped, as
     // comments are.
     static CSettingsFile Parse(const QByteArray& bytes);
+    // Reads a settings file's bytes as the store takes them: UTF-8 text, or
+    // text of any encoding a byte-order mark names (UTF-16 as Windows
+    // editors save it), parsed as Parse does. Nothing when they are no
+    // settings text: a NUL byte, once decoded, which no text of the file
+    // holds (UTF-16 without a mark, a binary file). The bytes Serialize
+    // gives are UTF-8 whatever the file was.
+    static std::optional<CSettingsFile> ParseText(const QByteArray& bytes);
 
     // The file's bytes: each section that holds values, in the order they
     // first appeared (new ones at the end), its values in the same manner.

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QMoveEvent>
 #include <QMenu>
+#include <QSettings>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -354,6 +356,7 @@ private:
 };
 
 constexpr int kSaveSettingsNow = 32878;
+constexpr int kShowMilkyWay = 32909;
 
 } // namespace
 
@@ -387,6 +390,53 @@ TEST(Startup, ReadsTheSettingsFileOncePerRunAndKeepsWhatItDoesNotKnow)
     const qsizetype elsewhere = after.indexOf("[Elsewhere]\n");
     ASSERT_GE(elsewhere, 0);
     EXPECT_EQ(after.mid(elsewhere, foreign.size()), foreign);
+}
+
+// A settings file saved as UTF-16 (by a Windows editor, or `iconv -t
+// utf-16`). With its byte-order mark it is text: the start reads it (the
+// Milky Way shown), and Preferences > Save settings now writes its values
+// back. Without the mark it is no settings text: said at the start, the
+// program runs on its built-in settings, and the save says so again and
+// leaves the file as it was, rather than writing keys made of its bytes.
+TEST(Startup, ASettingsFileInUtf16IsReadOrLeftAlone)
+{
+    const QString text = QStringLiteral("[Milky%20Way]\nMilkyWay=1\n");
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    for (const bool mark : {true, false}) {
+        QStringEncoder utf16(QStringConverter::Utf16LE,
+                             mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QByteArray bytes = utf16.encode(text);
+        CSettingsFileOfItsOwn settings(bytes);
+        CMessageRecorder messages;
+        const auto said = [&messages, &settings] {
+            std::vector<int> ids;
+            for (const SMessage& message : messages.Messages()) {
+                if (message.text.contains(QDir::toNativeSeparators(settings.Path())))
+                    ids.push_back(message.id);
+            }
+            return ids;
+        };
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+        EXPECT_EQ(app->Document()->m_showMilkyWay, mark) << mark;
+        CCommandTable& commands = app->MainFrame()->Commands();
+        EXPECT_EQ(commands.State(kShowMilkyWay).checked, mark) << mark;
+        // Without the mark: said at the start, and again at the save.
+        const std::vector<int> atStart = mark ? std::vector<int>() : std::vector<int>{16397};
+        const std::vector<int> afterSave = mark ? std::vector<int>() : std::vector<int>{16397, 16397};
+        EXPECT_EQ(said(), atStart);
+        ASSERT_TRUE(commands.Execute(kSaveSettingsNow));
+        EXPECT_EQ(said(), afterSave);
+        app->MainFrame()->close();
+
+        if (!mark) {
+            EXPECT_EQ(ReadFileBytes(settings.Path()), bytes);
+            continue;
+        }
+        EXPECT_FALSE(ReadFileBytes(settings.Path()).contains('\0')) << "written back, in UTF-8";
+        const QSettings written(settings.Path(), QSettings::IniFormat);
+        EXPECT_EQ(written.value(QStringLiteral("Milky Way/MilkyWay")).toString(), QStringLiteral("1"));
+    }
 }
 
 // A home elevation of -1e308 or 2147483647 feet in the settings, or one

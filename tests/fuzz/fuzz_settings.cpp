@@ -2,7 +2,9 @@
 // stable. Written and parsed again, a file gives the same bytes, and every
 // text it held reads the same. The index finds every value the file holds,
 // also after values are set, removed and set again, and those changes put
-// over a fresh parse of the same bytes give the same values.
+// over a fresh parse of the same bytes give the same values. Bytes the store
+// takes as text (a byte-order mark's encoding decoded) are written back
+// without a NUL byte.
 
 #include "FuzzSupport.h"
 
@@ -73,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.CopyChangesTo(base);
     Require(ValuesOf(base) == ours);
     Require(ValuesOf(CSettingsFile::Parse(file.Serialize())) == ours);
+    if (const std::optional<CSettingsFile> text = CSettingsFile::ParseText(input.Bytes()))
+        Require(!text->Serialize().contains('\0'));
     KeepResult(static_cast<std::size_t>(once.size()));
     return 0;
 }

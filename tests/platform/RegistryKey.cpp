@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -96,6 +97,16 @@ protected:
     {
         QSettings raw(SettingsFile(), QSettings::IniFormat);
         raw.setValue(section + u'/' + name, value);
+    }
+
+    // Puts `bytes` where the settings file is, as another program that
+    // replaces the file does.
+    void Replace(const QByteArray& bytes)
+    {
+        QFile::remove(SettingsFile());
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     QTemporaryDir m_dir;
@@ -382,6 +393,85 @@ TEST_F(RegistryKeyTest, APipeInPlaceOfTheFileIsReportedAndLeftAlone)
     EXPECT_EQ(recorder.Ids().size(), 1u);
     const CStoredFile raw;
     EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("4"));
+}
+
+// Settings files as editors save them. After a byte-order mark the text is
+// UTF-8 or UTF-16, little- or big-endian (what a Windows editor writes): its
+// values read, and a write keeps every one of them besides its own, in
+// UTF-8. Bytes that are no settings text (UTF-16 without a mark, a NUL byte
+// in a name) would read as keys made of their bytes, written back in place
+// of the user's values: they are said once, with the file's path, and left
+// byte for byte, whether they are there at the start or replace the file
+// between the program's read and its write (which reads the file again to
+// put its change over it); a write the user asked for says so again.
+TEST_F(RegistryKeyTest, UnicodeTextIsReadAndOtherBytesAreLeftAlone)
+{
+    const QString title = QStringLiteral(u"Orion \u00E9t\u00E9 \u8C37");
+    const QString text = QStringLiteral("[Milky%20Way]\r\nMilkyWay=1\r\n[Pages]\r\nTitle=") + title + u'\n';
+    const auto encoded = [&text](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder.encode(text));
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool text;
+    } cases[] = {
+        {"UTF-8 with a mark", encoded(QStringConverter::Utf8, true), true},
+        {"UTF-16LE with a mark", encoded(QStringConverter::Utf16LE, true), true},
+        {"UTF-16BE with a mark", encoded(QStringConverter::Utf16BE, true), true},
+        {"UTF-16LE without a mark", encoded(QStringConverter::Utf16LE, false), false},
+        {"UTF-16BE without a mark", encoded(QStringConverter::Utf16BE, false), false},
+        {"a NUL byte in a name", QByteArray("[View]\nFo\0v=2\n", 14) + text.toUtf8(), false},
+    };
+    ASSERT_TRUE(cases[1].bytes.startsWith(QByteArray("\xFF\xFE[\0M\0", 6)));
+    ASSERT_TRUE(cases[2].bytes.startsWith(QByteArray("\xFE\xFF\0[\0M", 6)));
+    int round = 0;
+    for (const auto& c : cases) {
+        for (const bool meanwhile : { false, true }) {
+            SCOPED_TRACE(std::string(c.what) + (meanwhile ? ", replacing the file read" : ", at the start"));
+            SetSettingsFile(m_dir.filePath(QStringLiteral("settings %1.ini").arg(++round)));
+            if (meanwhile)
+                Plant(QStringLiteral("View"), QStringLiteral("Fov"), QStringLiteral("2"));
+            else
+                Replace(c.bytes);
+            CMessageRecorder recorder;
+            {
+                CRegistryKey key;
+                ASSERT_EQ(CreateRegistryKey(key, QStringLiteral("View")), c.text || meanwhile);
+                if (meanwhile)
+                    Replace(c.bytes);
+                key.Write(QStringLiteral("Fov"), 3);
+            }
+            // Later writes, the last one asked for by the user.
+            for (const ESettingsWrite write :
+                 { ESettingsWrite::Automatic, ESettingsWrite::Automatic, ESettingsWrite::AskedByUser }) {
+                CSettingsBatch batch(write);
+                CRegistryKey key;
+                EXPECT_EQ(CreateRegistryKey(key, QStringLiteral("Milky Way")), c.text);
+                bool shown = false;
+                EXPECT_EQ(key.Read(QStringLiteral("MilkyWay"), shown), c.text);
+                EXPECT_EQ(shown, c.text);
+                key.Write(QStringLiteral("Level1"), true);
+            }
+            const QByteArray after = ReadFileBytes(SettingsFile());
+            if (!c.text) {
+                EXPECT_EQ(recorder.Ids(), (std::vector<int> { 16397, 16397 }));
+                for (const SMessage& message : recorder.Messages())
+                    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(SettingsFile())));
+                EXPECT_EQ(after, c.bytes);
+                continue;
+            }
+            EXPECT_TRUE(recorder.Ids().empty());
+            EXPECT_TRUE(after.contains(title.toUtf8())) << "written as UTF-8";
+            EXPECT_FALSE(after.contains('\0'));
+            const CStoredFile raw;
+            EXPECT_EQ(raw.value(QStringLiteral("Milky Way/MilkyWay")).toString(), QStringLiteral("1"));
+            EXPECT_EQ(raw.value(QStringLiteral("Milky Way/Level1")).toString(), QStringLiteral("1"));
+            EXPECT_EQ(raw.value(QStringLiteral("Pages/Title")).toString(), title);
+            EXPECT_EQ(raw.value(QStringLiteral("View/Fov")).toString(), QStringLiteral("3"));
+        }
+    }
 }
 
 namespace {
