@@ -7,7 +7,8 @@ known positions, the user catalogues), compares them with published values the c
 use (tests/fixtures/reference: bright stars and their spectral types, Messier and NGC objects,
 observing places and their elevations, the IMO meteor rates, and each place's UTC offset against
 the standard offset of its zone in the machine's tz database), then checks
-the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong.
+the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong,
+and that the check of the dark nebulae refuses what it must.
 """
 import math
 import os
@@ -16,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import constellations, formats, reference, usercatalogs, verify  # noqa: E402
+from orbdata import constellations, deepsky, formats, reference, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -47,11 +48,38 @@ def encoder_checks(c):
     c.check(usercatalogs.date_of_solar_longitude(140.0) == (8, 12), 'Perseid maximum date')
 
 
+def dark_nebula_checks(c):
+    """The dark-nebula check refuses an object that only the dark-nebula catalogues name but that
+    is typed otherwise or carries its opacity class as a magnitude, and leaves alone one that
+    another catalogue names too."""
+    def record(kind, magnitude, classification, first, second=''):
+        return deepsky.RECORD.unpack(deepsky.RECORD.pack(
+            b'\0' * 8, magnitude, -1, 690, b'm', -1, b'm', -1, kind, formats.fixed_text(classification, 12), -1, -1,
+            b'', b'', formats.fixed_text(first, 19), formats.fixed_text(second, 19)))
+    cases = (
+        (record(3, 1000, 'Opacity 3', 'LDN 1550'), True),
+        (record(3, 1000, 'Opacity 4', 'B 33', 'LDN 1630'), True),
+        (record(16, 30, '', 'LDN 1550'), False),                 # a planetary nebula of magnitude 3.0
+        (record(15, 20, '', 'B 1', 'LDN 962'), False),           # an open cluster
+        (record(16, 1000, '', 'LDN 1550'), False),               # the type alone wrong
+        (record(3, 30, 'Opacity 3', 'LDN 1550'), False),         # the opacity class as magnitude
+        (record(3, 1000, 'Sb', 'LDN 1550'), False),
+        (record(1, 50, '', 'LDN 1121', 'LBN 468'), True),        # named by a bright-nebula catalogue too
+        (record(16, 30, '', 'NGC 1514'), True),
+    )
+    for rec, accepted in cases:
+        probe = verify.Checker('')
+        verify.check_dark_nebulae(probe, [rec])
+        c.check(bool(probe.failures) != accepted, 'dark-nebula check on %s typed %d: %s' % (
+            rec[14].rstrip(b'\0').decode(), rec[8], probe.failures or 'accepted'))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
     reference.check_all(checker, os.path.normpath(FIXTURES))
     encoder_checks(checker)
+    dark_nebula_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

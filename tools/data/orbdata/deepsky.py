@@ -38,6 +38,8 @@ CATALOGUES = (
     ('VdBHa', 'vdB-Ha %s'), ('ESO', 'ESO %s'), ('UGC', 'UGC %s'), ('PGC', 'PGC %s'),
 )
 WEAK_CATALOGUES = frozenset(('ESO', 'UGC', 'PGC'))
+# Catalogues of dark nebulae and nothing else (Barnard's dark objects, Lynds' dark nebulae).
+DARK_CATALOGUES = frozenset(('B', 'LDN'))
 NUMBER_FIELDS = ('NGC', 'IC', 'M', 'C', 'B', 'Sh2', 'VdB', 'RCW', 'LDN', 'LBN', 'Cr', 'Mel', 'PGC', 'UGC')
 TEXT_FIELDS_1 = ('Ced',)
 NUMBER_FIELDS_2 = ('Arp', 'VV')
@@ -429,15 +431,25 @@ def apply_corrections(objects, report):
         '%s %s' % key for key in sorted(CORRECTIONS))
 
 
+def dark_catalogues_only(o):
+    """Whether every designation of the object comes from a catalogue of dark nebulae."""
+    return bool(o.numbers) and all(field in DARK_CATALOGUES for field in o.numbers)
+
+
 def _inside(o, cloud):
     ra, dec, radius = cloud
     return astro.angular_distance(o.ra, o.dec, ra, dec) < radius
 
 
 def program_type(o):
+    """The program's type. An object that only the dark-nebula catalogues name is a dark nebula,
+    whatever type the source gives it: the source has a few of them as planetary nebulae, clusters,
+    young stars or bright nebulae (LDN 1550, LDN 962...), with their opacity class as magnitude."""
     kind = TYPE_FROM_SOURCE.get(o.kind, NONEXISTENT)
     if o.kind == 102:
         return NONEXISTENT
+    if dark_catalogues_only(o):
+        return DARK_NEBULA
     if o.numbers.get('M') and int(o.numbers['M']) in DOUBLE_STARS:
         return TWO_STARS
     magellanic = o.distance == 0 or MAGELLANIC_KPC[0] < o.distance < MAGELLANIC_KPC[1]
@@ -641,6 +653,9 @@ def build(stellarium, kstars, report):
         header2 = FLAGGED_POINT.pack(0, 0, 0, len(pts), 0, 0, 0)
         outline_blocks.append(header1 + header2 + b''.join(pts))
 
+    retyped = [designations(o)[0] for o in kept
+               if dark_catalogues_only(o) and TYPE_FROM_SOURCE.get(o.kind) != DARK_NEBULA]
+    report['deep-sky objects typed dark nebulae by their catalogues'] = '%d (%s)' % (len(retyped), ', '.join(retyped))
     report['deep-sky objects'] = len(kept)
     report['deep-sky objects with NGC, IC, M or C'] = sum(1 for o in kept if any(f in o.numbers for f in ('NGC', 'IC', 'M', 'C')))
     report['deep-sky common names'] = len(chosen)

@@ -116,7 +116,10 @@ hardly any more stars. The faintest star has V
   object that the source calls only a "star cluster", a sky region or unknown takes OpenNGC's type
   ({types_from_ngc}: the Rosette and Lagoon nebulae, globular clusters); a sky region without such
   a number is a dark cloud (the Great Rift, the Dark Horse) unless its name calls it a star cloud
-  or a window.
+  or a window. An object that only the dark-nebula catalogues (Barnard's B, LDN) name is a dark
+  nebula whatever type the source gives it; the source has a planetary nebula, open clusters,
+  stars and a bright nebula among them, with their opacity class as magnitude
+  ({dark_retyped}).
 - Magnitude: V, else B; a galaxy's V fainter than its B is a fault of the source (galaxies have
   B-V 0.5 to 1.2), and its B serves. Dark nebulae have no magnitude: the source's number for them
   is an opacity class, written as the classification ("Opacity 4"). Where no source has a value
@@ -250,6 +253,8 @@ def text(report, facts):
                            ngc_added='{:,}'.format(int(number('deep-sky objects added from OpenNGC'))),
                            ngc_absent=facts.get('NGC/IC numbers absent', 0),
                            types_from_ngc=report.get('deep-sky types taken from OpenNGC', 0),
+                           dark_retyped=str(report.get('deep-sky objects typed dark nebulae by their catalogues', 0))
+                           .replace(' (', ': ', 1).rstrip(')'),
                            corrections=report.get('deep-sky values corrected by hand (no source has them right)', ''),
                            labels_moved=report.get('constellation labels moved inside their constellation', ''),
                            asteroid_epoch=report.get('asteroid epochs', '').split(';')[0].replace('JPL ', ''),

@@ -5,6 +5,7 @@ the committed data folder alike. Each failed check is collected; the caller deci
 """
 import math
 import os
+import re
 import struct
 
 from . import astro, constellations, deepsky, stars
@@ -148,6 +149,7 @@ def check_deep_sky(c):
     c.check(0 < len(outlines) <= deepsky.OUTLINE_SLOTS, 'Outlines.dat: %d blocks' % len(outlines))
     c.check(all(0 <= i < count for i, _ in outlines), 'Outlines.dat: object index out of range')
     outlined = {i: pts for i, pts in outlines}
+    check_dark_nebulae(c, records)
     c.facts.update({'deep-sky objects': count, 'deep-sky names': len(names), 'outlines': len(outlines),
                     'outline points': sum(len(p) for _, p in outlines),
                     'with NGC, IC, M or C': sum(1 for d in designation if d.split(' ')[0] in ('M', 'NGC', 'IC', 'C'))})
@@ -168,6 +170,34 @@ def check_deep_sky(c):
             if c.check(bool(pts), '%s: no outline' % label):
                 c.check(all(math.degrees(astro.angular_distance(p[1], p[2], *unpack_radec(r[0]))) < 3 for p in pts),
                         '%s: outline far from the object' % label)
+
+
+DARK_CATALOGUE_LABELS = frozenset(fmt.split(' ')[0] for field, fmt in deepsky.CATALOGUES
+                                  if field in deepsky.DARK_CATALOGUES)      # "B", "LDN"
+OPACITY = re.compile(r'Opacity [1-6]')
+
+
+def named_only_by_dark_catalogues(first, second):
+    """Whether a record's written designations all come from the dark-nebula catalogues. A record
+    shows two; no object of the source that these catalogues name has a third from another."""
+    return bool(first) and all(d.split(' ')[0] in DARK_CATALOGUE_LABELS for d in (first, second) if d)
+
+
+def check_dark_nebulae(c, records):
+    """Every object that only the dark-nebula catalogues name is a dark nebula, without a magnitude
+    or surface brightness, its opacity class (if any) its classification. `records` are unpacked
+    deepsky.RECORD tuples."""
+    wrong = []
+    for r in records:
+        first, second = (r[k].split(b'\0', 1)[0].decode('ascii') for k in (14, 15))
+        if not named_only_by_dark_catalogues(first, second):
+            continue
+        classification = r[9].split(b'\0', 1)[0].decode('ascii')
+        if (r[8] != deepsky.DARK_NEBULA or r[1] < deepsky.NO_MAGNITUDE or r[2] != -1
+                or (classification and not OPACITY.fullmatch(classification))):
+            wrong.append('%s (type %d, magnitude %s, %r)' % (
+                first, r[8], 'none' if r[1] >= deepsky.NO_MAGNITUDE else '%.1f' % (r[1] / 10), classification))
+    c.check(not wrong, 'objects named only by dark-nebula catalogues that are no dark nebula: %s' % '; '.join(wrong))
 
 
 def read_outlines(data):
