@@ -10,6 +10,9 @@
 #include "StarCatalog.h"
 #include "TestSupport.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +184,40 @@ TEST(ShippedCatalogs, DeepSkyDesignationsTypesAndNamesAreUnambiguous)
         }
     }
     EXPECT_EQ(static_cast<int>(names.size()), named);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// Barnard's and Lynds' catalogues list dark nebulae only: every object they alone name is a dark
+// nebula, drawn with the dark-nebula symbol, without a magnitude (the catalogues give an
+// opacity class, 1 to 6). LDN 1550 in Auriga has opacity 3.
+TEST(ShippedCatalogs, ObjectsNamedOnlyByTheDarkNebulaCataloguesAreDarkNebulae)
+{
+    CMessageRecorder messages;
+    CDsoCatalog dsos;
+    dsos.Load(kData);
+    const QRegularExpression darkCatalogue(QStringLiteral("^(B|LDN) \\d+$"));
+    const QRegularExpression opacity(QStringLiteral("^Opacity [1-6]$"));
+    int darkOnly = 0;
+    QStringList wrong;
+    for (const CDsoEntry& entry : dsos.m_dsos) {
+        if (!darkCatalogue.match(entry.m_catalogNumber).hasMatch()
+            || !(entry.m_otherCatalogNumber.isEmpty() || darkCatalogue.match(entry.m_otherCatalogNumber).hasMatch()))
+            continue;
+        ++darkOnly;
+        if (entry.m_type != kDsoTypeDarkNebula || entry.m_symbolClass != kSymbolDarkNebula
+            || entry.m_magnitude < kNoDsoMagnitude || !opacity.match(entry.m_classification).hasMatch())
+            wrong << entry.m_catalogNumber + QStringLiteral(" (") + GetDsoTypeName(entry.m_type) + u')';
+    }
+    EXPECT_EQ(darkOnly, 1955);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
+
+    const int index = FindDso(dsos, QStringLiteral("LDN 1550"));
+    ASSERT_GE(index, 0);
+    const CDsoEntry& ldn1550 = dsos.m_dsos[static_cast<size_t>(index)];
+    EXPECT_EQ(GetDsoTypeName(ldn1550.m_type), QStringLiteral("Dark nebula"));
+    EXPECT_EQ(ldn1550.m_symbolClass, kSymbolDarkNebula);
+    EXPECT_GE(ldn1550.m_magnitude, kNoDsoMagnitude);
+    EXPECT_EQ(ldn1550.m_classification, QStringLiteral("Opacity 3"));
     EXPECT_TRUE(messages.Ids().empty());
 }
 

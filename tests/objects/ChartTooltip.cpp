@@ -263,6 +263,69 @@ TEST(ChartTooltip, AFaintNamedStarIsNamedOnTheChart)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Barnard's Star\nMagnitude: 9."))) << text.toStdString();
 }
 
+// A dark nebula of the shipped catalogue is drawn as the dark nebulae are: the
+// start's chart of 100 degrees (magnitude limit 5.5) leaves LDN 1550 out, as
+// it leaves out every dark nebula until the chart reaches magnitude 10; a
+// field of 5 degrees (limit 10.7) draws it, with the dark-nebula symbol, and
+// its tooltip gives its type and no magnitude.
+TEST(ChartTooltip, ADarkNebulaIsDrawnAsTheDarkNebulaeAre)
+{
+    SStartedChart& chart = StartedChart();
+    COrbeluneDoc& doc = ReferenceDocument();
+    COrbeluneView& view = chart.view;
+    // The start's settings: the limit follows the field, dark nebulae shown from magnitude 10.
+    ASSERT_EQ(doc.m_viewMagLimMode, 0);
+    ASSERT_EQ(doc.m_dsosMagLimMode, 1);
+    ASSERT_TRUE(doc.m_dsosDarkNebulae);
+    ASSERT_EQ(doc.m_dsosDarkNebulaMagLim, 10.0);
+    const int ldn1550 = DeepSkyIndex(doc, QStringLiteral("LDN 1550"));
+    ASSERT_GE(ldn1550, 0);
+    const CDsoEntry& nebula = doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(ldn1550)];
+    const auto drawnAt = [&view, ldn1550] {
+        for (int i = 0; i < view.Hits().m_dsoHits.count; ++i) {
+            const SDsoHitEntry& e = view.Hits().m_dsoHits[static_cast<std::size_t>(i)];
+            if (e.index == ldn1550)
+                return QPoint(e.x, e.y);
+        }
+        return QPoint(-1, -1);
+    };
+
+    const int orientation = doc.m_viewOrientation;
+    const double fov = doc.m_viewFov;
+    const bool belowHorizon = doc.m_viewBelowHorizon;
+    doc.m_viewOrientation = 0;
+    doc.m_viewBelowHorizon = true; // it is below the horizon at the reference instant
+    view.Target().m_centerPending = false;
+    view.Target().m_locked = false;
+    view.resize(800, 600);
+    QImage image(800, 600, QImage::Format_RGB32);
+    const struct {
+        double fovDeg;
+        bool drawn;
+    } cases[] = {{100.0, false}, {5.0, true}};
+    for (const auto& c : cases) {
+        doc.m_viewFov = c.fovDeg * kDegToRad;
+        view.SetEquatorialCenter(nebula.m_raOfDate, nebula.m_decOfDate);
+        view.RenderToImage(image);
+        EXPECT_EQ(doc.m_viewMagLim >= 10.0, c.drawn) << doc.m_viewMagLim;
+        EXPECT_EQ(drawnAt() != QPoint(-1, -1), c.drawn) << c.fovDeg << " degrees";
+    }
+    EXPECT_EQ(nebula.m_symbolClass, kSymbolDarkNebula);
+    const QPoint drawn = drawnAt();
+    const SObjectRef hit = view.HitTestDeepSky(drawn.x(), drawn.y());
+    EXPECT_EQ(hit.type, ObjectDeepSky);
+    EXPECT_EQ(hit.index, ldn1550);
+    const QStringList lines = TooltipLines(doc, hit);
+    EXPECT_EQ(lines.value(0), QStringLiteral("LDN 1550"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("Type: Dark nebula"));
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Magnitude"))) << line.toStdString();
+
+    doc.m_viewOrientation = orientation;
+    doc.m_viewFov = fov;
+    doc.m_viewBelowHorizon = belowHorizon;
+}
+
 TEST(ChartTooltip, AnOverLongTextIsCut)
 {
     COrbeluneDoc& doc = ReferenceDocument();

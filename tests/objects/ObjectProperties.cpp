@@ -241,6 +241,26 @@ TEST(ObjectProperties, M31)
     EXPECT_EQ(p.rows[13].style, ReportRowStyle::Wrapped);
 }
 
+// LDN 1550 in Auriga, one of Lynds' dark nebulae: the form gives its type and
+// its opacity class (3 of Lynds' 1 to 6), and no magnitude, surface
+// brightness or central star, which a dark nebula does not have.
+TEST(ObjectProperties, DarkNebulaLdn1550)
+{
+    const COrbeluneDoc& doc = ReferenceDocument();
+    const int index = DeepSkyIndex(doc, QStringLiteral("LDN 1550"));
+    ASSERT_GE(index, 0);
+    const SObjectProperties p = Properties(doc, ObjectDeepSky, index);
+    EXPECT_EQ(p.Value(QStringLiteral("Catalog number:")), QStringLiteral("LDN 1550"));
+    EXPECT_EQ(p.Value(QStringLiteral("Type:")), QStringLiteral("Dark nebula"));
+    EXPECT_EQ(p.Value(QStringLiteral("Classification:")), QStringLiteral("Opacity 3"));
+    EXPECT_EQ(p.Value(QStringLiteral("Constellation:")), QStringLiteral("Auriga"));
+    EXPECT_TRUE(p.Value(QStringLiteral("Magnitude:")).isEmpty());
+    for (const SPropertyRow& row : p.rows) {
+        EXPECT_NE(row.label, QStringLiteral("Surface brightness:"));
+        EXPECT_NE(row.label, QStringLiteral("Magnitude of central star:"));
+    }
+}
+
 TEST(ObjectProperties, Sun)
 {
     const COrbeluneDoc& doc = ReferenceDocument();
