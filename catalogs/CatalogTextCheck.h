@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ByteOrderMark.h"
 #include "TextFile.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringDecoder>
+
+#include <optional>
 
 // The user's three text catalogues, as the download fetches them.
 enum class DownloadCatalog { Asteroids = 0, Comets = 1, MeteorShowers = 2 };
@@ -28,8 +32,14 @@ int CountCatalogRecords(DownloadCatalog catalog, const QString& path);
 // every non-blank line is a record (the meteor showers' first line is their
 // header), no line is longer than kMaxCatalogLineBytes, there is at least one
 // record, and the last line ends with its line end (a body that stops inside
-// a line was cut off). The first line that breaks the rules refuses the
-// bytes at once, so that a transfer of something else can stop there.
+// a line, or inside a character of UTF-16 text, was cut off). The first line
+// that breaks the rules refuses the bytes at once, so that a transfer of
+// something else can stop there.
+//
+// A byte-order mark at the start says that the text is UTF-8 or UTF-16, as it
+// does to the readers (ForEachTextLine): each line is then judged as the
+// readers decode it. The kept lines stay in the body's own encoding, behind
+// its mark, so that the file they make decodes line for line as the body did.
 class CCatalogTextCheck {
 public:
     enum class Verdict { Catalog, NotCatalog, CutShort };
@@ -52,22 +62,34 @@ public:
     int KeptRecords() const { return m_records - m_duplicates; }
     // The whole lines checked since the last call that are kept, each as it
     // arrived with CR LF for its line end (the program's text files end
-    // their lines so); the header and blank lines are kept too.
+    // their lines so), in the body's encoding; the header and blank lines
+    // are kept too. The byte-order mark, if any, comes before the first line.
     QByteArray TakeKeptLines();
 
 private:
-    void EndLine();
+    // The bytes after the byte-order mark, in the encoding it gave.
+    bool FeedBytes(const char* data, qsizetype size);
+    bool FeedUtf16(const char* data, qsizetype size);
+    bool IsUtf16() const { return m_mark && m_mark->encoding != QStringConverter::Utf8; }
+    // Ends the line under way; `end` is its line end as it arrived (needed
+    // to decode UTF-16 as the readers do).
+    void EndLine(const QByteArray& end);
     // Whether the line (as the readers see it) is kept.
     bool CheckLine(const QByteArray& line);
 
     DownloadCatalog m_catalog;
     bool m_headerPending;
     bool m_refused = false;
-    bool m_endsWithLineEnd = false;
-    bool m_afterCr = false;  // the LF of a CR LF ends no second line
-    QByteArray m_line;       // the line under way as it arrived, line end not counted
-    QByteArray m_kept;       // kept lines not yet taken
-    QSet<QString> m_names;   // of the records kept
+    bool m_encodingKnown = false;
+    // The mark the body starts with: none for 8-bit text.
+    std::optional<SByteOrderMark> m_mark;
+    QByteArray m_head;         // the first bytes, while they may still be a mark
+    QByteArray m_halfUnit;     // a UTF-16 code unit's first byte, its second to come
+    QStringDecoder m_decoder;  // of UTF-16 text
+    bool m_afterCr = false;    // the LF of a CR LF ends no second line
+    QByteArray m_line;         // the line under way as it arrived, line end not counted
+    QByteArray m_kept;         // kept lines not yet taken
+    QSet<QString> m_names;     // of the records kept
     int m_records = 0;
     int m_duplicates = 0;
 };

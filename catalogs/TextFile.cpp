@@ -124,9 +124,10 @@ QByteArray LineFromText(const QString& line)
     return IsAnsiText(line) ? EncodeAnsi(line) : line.toUtf8();
 }
 
-// A line of a UTF-8 file (its byte-order mark said so) as LineFromText gives
-// it; bytes that are no UTF-8 stay as they are.
-QByteArray LineFromUtf8(const QByteArray& line)
+} // namespace
+
+// As LineFromText gives the line; bytes that are no UTF-8 stay as they are.
+QByteArray TextLineFromUtf8(const QByteArray& line)
 {
     if (IsAscii(line))
         return line;
@@ -135,7 +136,14 @@ QByteArray LineFromUtf8(const QByteArray& line)
     return utf8.hasError() ? line : LineFromText(text);
 }
 
-// UTF-16 text turned into the 8-bit lines the readers take (LineFromText),
+QByteArray TextLineFromUtf16(const QString& line)
+{
+    return LineFromText(line.left(kMaxTextLine));
+}
+
+namespace {
+
+// UTF-16 text turned into the 8-bit lines the readers take (TextLineFromUtf16),
 // handed to a splitter with their line-end characters, so that the line
 // rules stay the splitter's.
 class CUtf16TextLines {
@@ -161,7 +169,7 @@ public:
 
     void Finish()
     {
-        const QByteArray last = LineFromText(m_line);
+        const QByteArray last = TextLineFromUtf16(m_line);
         m_splitter.Feed(last.constData(), last.size());
         m_splitter.Finish();
     }
@@ -169,7 +177,7 @@ public:
 private:
     void EndLine(char end)
     {
-        const QByteArray line = LineFromText(m_line) + end;
+        const QByteArray line = TextLineFromUtf16(m_line) + end;
         m_splitter.Feed(line.constData(), line.size());
         m_line.clear();
     }
@@ -208,7 +216,7 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
     bool more = true;
     CTextLineSplitter splitter([&handle, &more, utf8](const QByteArray& line) {
         if (more)
-            more = handle(utf8 ? LineFromUtf8(line) : line);
+            more = handle(utf8 ? TextLineFromUtf8(line) : line);
     });
     std::optional<CUtf16TextLines> utf16;
     if (mark && !utf8)

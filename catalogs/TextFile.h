@@ -41,6 +41,15 @@ bool ForEachTextLine(const QString& path, const std::function<void(const QByteAr
 // The same, stopping after the first line for which `handle` returns false.
 bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle);
 
+// A line of a UTF-8 file, as CTextLineSplitter gives it, turned into the
+// line ForEachTextLine hands on.
+QByteArray TextLineFromUtf8(const QByteArray& line);
+// A line of a UTF-16 file, decoded, turned into the line ForEachTextLine
+// hands on before the splitter's rules (a cut at kMaxTextLine bytes, NULs
+// as blanks) are applied: its first kMaxTextLine characters in code page
+// 1252 or else in UTF-8.
+QByteArray TextLineFromUtf16(const QString& line);
+
 // The same splitting for bytes that arrive in pieces (a download): Feed the
 // pieces in order, then Finish, and `handle` sees the lines ForEachTextLine
 // would give for the whole.

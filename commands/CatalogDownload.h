@@ -78,7 +78,10 @@ public:
     // Fetches `url` and, when the body is a whole catalogue of `catalog`'s
     // kind of at most MaxBytes, replaces the file at `path` by it (lines end
     // in CR LF, as the program's text files do; of the records of one name
-    // the first is kept). When the new catalogue holds fewer than half or,
+    // the first is kept). A body with a byte-order mark is read as the
+    // catalogue readers read the user's own files (UTF-8 or UTF-16) and
+    // keeps its encoding and mark in the file, so that it reads back line
+    // for line as it was checked. When the new catalogue holds fewer than half or,
     // the old one having records, more than twice the records of the file it
     // would replace, a question asks first; No keeps the old file and gives
     // Cancelled. A failure shows its message; an empty address or path fails

@@ -1,7 +1,11 @@
 #include "CatalogTextCheck.h"
 
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "MeteorShower.h"
 #include "TestSupport.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +22,60 @@ const QByteArray kComet = "    CJ95O010  1997  3 29.6466  0.890662  0.994972  13
 const QByteArray kShower = "April Lyrids                     LYR 04/13-04/30 04/22 032.32 271 +34 49 2.1 variable";
 
 using Verdict = CCatalogTextCheck::Verdict;
+
+// Text as an editor saves it with a byte-order mark.
+enum class Unicode { Utf8, Utf16LE, Utf16BE };
+
+const char* UnicodeName(Unicode encoding)
+{
+    switch (encoding) {
+    case Unicode::Utf8: return "UTF-8";
+    case Unicode::Utf16LE: return "UTF-16LE";
+    case Unicode::Utf16BE: return "UTF-16BE";
+    }
+    return "";
+}
+
+QByteArray WithMark(Unicode encoding, const QString& text)
+{
+    switch (encoding) {
+    case Unicode::Utf8: return "\xEF\xBB\xBF" + text.toUtf8();
+    case Unicode::Utf16LE: return "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+    case Unicode::Utf16BE: return "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+    }
+    return {};
+}
+
+// The names of the records the catalogue's reader takes from a file.
+QStringList ReadNames(DownloadCatalog catalog, const QString& path)
+{
+    QStringList names;
+    int count = 0;
+    switch (catalog) {
+    case DownloadCatalog::Asteroids: {
+        std::vector<CAsteroidElems> records;
+        EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count));
+        for (const CAsteroidElems& record : records)
+            names << record.m_name;
+        break;
+    }
+    case DownloadCatalog::Comets: {
+        std::vector<CCometElems> records;
+        EXPECT_TRUE(CCometCatalog::Read(path, records, count));
+        for (const CCometElems& record : records)
+            names << record.m_name;
+        break;
+    }
+    case DownloadCatalog::MeteorShowers: {
+        std::vector<CMeteorShower> records;
+        EXPECT_TRUE(ReadMeteorShowerFile(path, records, count));
+        for (const CMeteorShower& record : records)
+            names << record.m_name;
+        break;
+    }
+    }
+    return names;
+}
 
 } // namespace
 
@@ -55,6 +113,16 @@ TEST(CatalogTextCheck, WholeCataloguesOnlyWhateverThePieces)
          Verdict::Catalog, 1, -1},
         {"a header alone", DownloadCatalog::MeteorShowers, "----\n", Verdict::NotCatalog, 0, -1},
         {"a header cut short", DownloadCatalog::MeteorShowers, "----\nApril", Verdict::NotCatalog, 0, -1},
+        {"UTF-16 stopping inside a character", DownloadCatalog::Comets,
+         WithMark(Unicode::Utf16LE, QString::fromLatin1(kComet + "\n")) + "C", Verdict::CutShort, 1, -1},
+        {"UTF-16 with a line that is no record", DownloadCatalog::Comets,
+         WithMark(Unicode::Utf16BE, QString::fromLatin1(kComet + "\ngarbage\n")), Verdict::NotCatalog, 1,
+         2 + 2 * (kComet.size() + 9)},
+        {"a UTF-8 mark before a record that is no comet", DownloadCatalog::Comets,
+         WithMark(Unicode::Utf8, QString::fromLatin1(kAsteroid + "\n")), Verdict::NotCatalog, 0,
+         3 + kAsteroid.size() + 1},
+        {"two bytes of a UTF-8 mark and nothing more", DownloadCatalog::Comets, "\xEF\xBB", Verdict::NotCatalog, 0,
+         -1},
     };
     for (const Case& c : cases) {
         for (qsizetype piece : {1, 2, 7, 512, 1 << 20}) {
@@ -143,4 +211,65 @@ TEST(CatalogTextCheck, KeepsTheFirstRecordOfEachNameWithCrLfLineEnds)
     EXPECT_EQ(check.TakeKeptLines(), ceres + "\r\n");
     EXPECT_FALSE(check.Feed(rest.constData(), rest.size()));
     EXPECT_TRUE(check.TakeKeptLines().isEmpty());
+}
+
+// A catalogue saved with a byte-order mark (UTF-8, UTF-16 of either byte
+// order) is judged line by line as the readers decode it, whatever the
+// pieces it comes in (a mark or a UTF-16 character split between them), and
+// what the check keeps (in the body's encoding, behind its mark) reads back
+// through the catalogue's reader as the same records as the body itself.
+TEST(CatalogTextCheck, TextWithAByteOrderMarkIsReadAsTheReadersReadIt)
+{
+    // Names with a letter of code page 1252 and, where the name ends the
+    // line, one that the page lacks (the reader then takes the line in UTF-8).
+    QString asteroids = QString::fromLatin1(kAsteroid) + u'\n';
+    asteroids += QString::fromLatin1(kAsteroid.left(166)) + QStringLiteral("(2) Cérès\r\n\r\n");
+    asteroids += QString::fromLatin1(kAsteroid.left(166)) + QStringLiteral("(3) Čapek\r");
+    asteroids += QString::fromLatin1(kAsteroid) + u'\n'; // a repeat, left out
+    const QString comets = QString::fromLatin1(kComet) + QStringLiteral("\r\n")
+        + QString::fromLatin1(kComet.left(102)) + QStringLiteral("C/2024 É1 (Señora)").leftJustified(48, u' ')
+        + QString::fromLatin1(kComet.mid(150)) + u'\n';
+    const QString showers = QStringLiteral("Nom            Abr.\r\n") + QString::fromLatin1(kShower) + QStringLiteral("\r\n")
+        + QStringLiteral("Géminides").leftJustified(32, u' ') + QString::fromLatin1(kShower.mid(32)) + QStringLiteral("\r\n");
+    struct Case {
+        DownloadCatalog catalog;
+        QString text;
+        QStringList names; // as the reader gives them, in file order
+        int records;       // the repeat counted
+    };
+    const Case cases[] = {
+        {DownloadCatalog::Asteroids, asteroids,
+         {QStringLiteral("(1) Ceres"), QStringLiteral("(2) Cérès"), QStringLiteral("(3) Čapek")}, 4},
+        {DownloadCatalog::Comets, comets,
+         {QStringLiteral("C/1995 O1 (Hale-Bopp)"), QStringLiteral("C/2024 É1 (Señora)")}, 2},
+        {DownloadCatalog::MeteorShowers, showers, {QStringLiteral("April Lyrids"), QStringLiteral("Géminides")}, 2},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        for (const Unicode encoding : {Unicode::Utf8, Unicode::Utf16LE, Unicode::Utf16BE}) {
+            const QByteArray body = WithMark(encoding, c.text);
+            // The body as the user's own file: the reader's records.
+            const QString own = WriteTestFile(folder, QStringLiteral("own.txt"), body);
+            for (qsizetype piece : {1, 2, 3, 7, 512}) {
+                SCOPED_TRACE(std::string(UnicodeName(encoding)) + ", catalogue " + std::to_string(int(c.catalog))
+                             + ", pieces of " + std::to_string(piece));
+                CCatalogTextCheck check(c.catalog);
+                QByteArray kept;
+                for (qsizetype i = 0; i < body.size(); i += piece) {
+                    EXPECT_TRUE(check.Feed(body.constData() + i, std::min(piece, body.size() - i)));
+                    kept += check.TakeKeptLines();
+                }
+                ASSERT_EQ(check.Finish(), Verdict::Catalog);
+                EXPECT_EQ(check.Records(), c.records);
+                EXPECT_EQ(check.KeptRecords(), c.names.size());
+                // The mark first, then the lines in the body's encoding.
+                EXPECT_EQ(kept.left(encoding == Unicode::Utf8 ? 3 : 2), body.left(encoding == Unicode::Utf8 ? 3 : 2));
+                const QString written = WriteTestFile(folder, QStringLiteral("kept.txt"), kept);
+                EXPECT_EQ(ReadNames(c.catalog, written), c.names);
+            }
+            QStringList ownNames = ReadNames(c.catalog, own);
+            ownNames.removeDuplicates();
+            EXPECT_EQ(ownNames, c.names) << UnicodeName(encoding);
+        }
+    }
 }

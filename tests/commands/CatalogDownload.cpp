@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -359,6 +360,83 @@ TEST_F(CatalogDownloadTest, MeteorShowersKeepTheirHeaderLine)
     int count = 0;
     EXPECT_TRUE(ReadMeteorShowerFile(path, showers, count));
     EXPECT_EQ(count, 2);
+}
+
+// A catalogue served as an editor saves it, with a byte-order mark (UTF-8,
+// UTF-16 of either byte order), is taken as the readers take the same bytes
+// as the user's own file: the download replaces the file, and the file
+// reads back through the catalogue's reader as every record of the body.
+TEST_F(CatalogDownloadTest, ACatalogueWithAByteOrderMarkIsTakenAsItsReaderTakesIt)
+{
+    const auto withMark = [](const char* encoding, const QString& text) -> QByteArray {
+        if (qstrcmp(encoding, "UTF-8") == 0)
+            return "\xEF\xBB\xBF" + text.toUtf8();
+        const bool little = qstrcmp(encoding, "UTF-16LE") == 0;
+        return (little ? "\xFF\xFE" : "\xFE\xFF")
+            + QByteArray(QStringEncoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE).encode(text));
+    };
+    struct Case {
+        DownloadCatalog catalog;
+        const char* file;
+        QString text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {DownloadCatalog::Asteroids, "Asteroids.txt",
+         QString::fromLatin1(AsteroidLine(1)) + QStringLiteral("\r\n") + QString::fromLatin1(kAsteroidLine.left(166))
+             + QStringLiteral("(2) Čapek\r\n"),
+         {QStringLiteral("(1) Body 1"), QStringLiteral("(2) Čapek")}},
+        {DownloadCatalog::Comets, "Comets.txt",
+         QString::fromLatin1(CometLine(1)) + u'\n' + QString::fromLatin1(kCometLine.left(102))
+             + QStringLiteral("C/2024 É1 (Señora)").leftJustified(48, u' ') + QString::fromLatin1(kCometLine.mid(150))
+             + u'\n',
+         {QStringLiteral("C/2000 A1"), QStringLiteral("C/2024 É1 (Señora)")}},
+        {DownloadCatalog::MeteorShowers, "Meteor Showers.txt",
+         QStringLiteral("----\r\n") + QString::fromLatin1(ShowerLine(1)) + QStringLiteral("\r\n")
+             + QStringLiteral("Géminides").leftJustified(32, u' ') + QString::fromLatin1(kShowerLine.mid(32))
+             + QStringLiteral("\r\n"),
+         {QStringLiteral("Shower 1"), QStringLiteral("Géminides")}},
+    };
+    // The names of the records the catalogue's reader takes from a file.
+    const auto readNames = [](DownloadCatalog catalog, const QString& path) {
+        QStringList names;
+        int count = 0;
+        if (catalog == DownloadCatalog::Asteroids) {
+            std::vector<CAsteroidElems> records;
+            EXPECT_TRUE(CAsteroidCatalog::Read(path, records, count));
+            for (const CAsteroidElems& record : records)
+                names << record.m_name;
+        } else if (catalog == DownloadCatalog::Comets) {
+            std::vector<CCometElems> records;
+            EXPECT_TRUE(CCometCatalog::Read(path, records, count));
+            for (const CCometElems& record : records)
+                names << record.m_name;
+        } else {
+            std::vector<CMeteorShower> records;
+            EXPECT_TRUE(ReadMeteorShowerFile(path, records, count));
+            for (const CMeteorShower& record : records)
+                names << record.m_name;
+        }
+        return names;
+    };
+    for (const Case& c : cases) {
+        for (const char* encoding : {"UTF-8", "UTF-16LE", "UTF-16BE"}) {
+            SCOPED_TRACE(std::string(encoding) + ", " + c.file);
+            const QByteArray body = withMark(encoding, c.text);
+            m_server.Route("/marked", {HttpResponse(200, "OK", body)});
+            // The same bytes as the user's own file.
+            EXPECT_EQ(readNames(c.catalog, WriteOldFile(QStringLiteral("own.txt"), body)), c.names);
+
+            const QString path = WriteOldFile(QString::fromLatin1(c.file), "old\r\n");
+            CMessageRecorder messages;
+            CCatalogDownload download;
+            EXPECT_EQ(download.Run(c.catalog, m_server.Url(QStringLiteral("/marked")), path),
+                      CCatalogDownload::Outcome::Succeeded);
+            EXPECT_TRUE(messages.Messages().empty());
+            EXPECT_EQ(readNames(c.catalog, path), c.names);
+            EXPECT_EQ(CountCatalogRecords(c.catalog, path), c.names.size());
+        }
+    }
 }
 
 TEST_F(CatalogDownloadTest, CancelEndsTheTransferQuietly)

@@ -84,6 +84,12 @@ def seeds():
         yield "catalog_check", f"{stem}", bytes([selector]) + data
         yield "catalog_check", f"{stem}_cut", bytes([219 + selector]) + data[: len(data) * 2 // 3]
         yield "catalog_check", f"{stem}_junk", bytes([219 + selector]) + data + b"<html>\r\n" + data
+    # The same text with a byte-order mark, as editors save it: UTF-8 and
+    # UTF-16 of either byte order.
+    comets = (user / "Comets published.txt").read_bytes().decode("cp1252")
+    yield "catalog_check", "comets_utf8", b"\1" + b"\xEF\xBB\xBF" + comets.encode("utf-8")
+    yield "catalog_check", "comets_utf16le", bytes([220]) + b"\xFF\xFE" + comets.encode("utf-16-le")
+    yield "catalog_check", "comets_utf16be", b"\1" + b"\xFE\xFF" + comets.encode("utf-16-be")
     locations = (user / "Locations.dat").read_bytes()
     yield "locations", "file", b"\0" + locations
     yield "locations", "memory", b"\1" + locations
