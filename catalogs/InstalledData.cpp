@@ -51,6 +51,34 @@ constexpr SRecordFile kRecordFiles[] = {
 constexpr char kOutlinesFile[] = "Deep-Sky Objects/Outlines.dat";
 constexpr char kStarsFile[] = "Stars/Stars.dat";
 
+// Every file of the program's catalogues, by the parts of the chart.
+constexpr const char* kInstalledFiles[] = {
+    "Stars/Stars.dat",
+    "Stars/Flamsteed Numbers.dat",
+    "Stars/Bayer Letters.dat",
+    "Stars/Names.txt",
+    "Stars/Tycho-2 Numbers.dat",
+    "Stars/Hipparcos Numbers.dat",
+    "Stars/Henry Draper Numbers.dat",
+    "Stars/ASCC-2.5 Numbers.dat",
+    "Stars/Spectral Types.dat",
+    "Constellations/Boundaries.dat",
+    "Constellations/Figures.dat",
+    "Constellations/Names.txt",
+    "Constellations/Coordinates.txt",
+    "Asterisms/Figures.dat",
+    "Asterisms/Names.txt",
+    "Asterisms/Coordinates.txt",
+    "Deep-Sky Objects/Deep-Sky Objects.dat",
+    "Deep-Sky Objects/Names.txt",
+    "Deep-Sky Objects/Outlines.dat",
+    "Milky Way/Level 1.dat",
+    "Milky Way/Level 2.dat",
+    "Milky Way/Level 3.dat",
+    "Milky Way/Level 4.dat",
+    "Milky Way/Level 5.dat",
+};
+
 // The count a counted file gives, when its size fits it exactly; nullopt for
 // a file that does not fit, and -1 for a missing file.
 std::optional<qint64> FittingCount(const QString& path, int recordSize)
@@ -90,18 +118,19 @@ bool OutlinesFit(const QString& path)
     return position == size;
 }
 
-} // namespace
-
-QString FindDamagedDataFile(const QString& dataFolder)
+// The full paths of every binary file whose size does not fit its records,
+// in the order FindDamagedDataFile looks at them.
+QStringList FindDamagedDataFiles(const QString& dataFolder)
 {
     const QString folder = DataFolderOr(dataFolder);
+    QStringList damaged;
     qint64 stars = -1;
     for (const SCountedFile& counted : kCountedFiles) {
         const QString path = folder + QLatin1String(counted.path);
         const std::optional<qint64> count = FittingCount(path, counted.recordSize);
         if (!count)
-            return path;
-        if (QLatin1String(counted.path) == QLatin1String(kStarsFile))
+            damaged << path;
+        else if (QLatin1String(counted.path) == QLatin1String(kStarsFile))
             stars = *count;
     }
     for (const SRecordFile& records : kRecordFiles) {
@@ -112,12 +141,42 @@ QString FindDamagedDataFile(const QString& dataFolder)
         const qint64 size = file.size();
         const bool tooMany = records.perStar && stars >= 0 && size / records.recordSize > stars;
         if (size % records.recordSize != 0 || tooMany)
-            return path;
+            damaged << path;
     }
     const QString outlines = folder + QLatin1String(kOutlinesFile);
     if (QFile::exists(outlines) && !OutlinesFit(outlines))
-        return outlines;
-    return QString();
+        damaged << outlines;
+    return damaged;
+}
+
+} // namespace
+
+QString FindDamagedDataFile(const QString& dataFolder)
+{
+    const QStringList damaged = FindDamagedDataFiles(dataFolder);
+    return damaged.isEmpty() ? QString() : damaged.front();
+}
+
+QStringList InstalledDataFiles()
+{
+    QStringList files;
+    for (const char* file : kInstalledFiles)
+        files << QLatin1String(file);
+    return files;
+}
+
+QStringList FindUnreadableDataFiles(const QString& dataFolder)
+{
+    const QString folder = DataFolderOr(dataFolder);
+    const QStringList damaged = FindDamagedDataFiles(folder);
+    QStringList unreadable;
+    for (const char* relative : kInstalledFiles) {
+        const QString path = folder + QLatin1String(relative);
+        QFile file;
+        if (!OpenRegularFile(file, path) || damaged.contains(path))
+            unreadable << QLatin1String(relative);
+    }
+    return unreadable;
 }
 
 bool CheckInstalledDataFiles(const QString& dataFolder)

@@ -1,5 +1,6 @@
 #include "LoadingMessages.h"
 
+#include "InstalledData.h"
 #include "StringTable.h"
 
 #include <QDir>
@@ -30,7 +31,6 @@ constexpr std::array kParts = {
     SPart {"Comets", 16445},    SPart {"Meteor Showers", 16446},
 };
 constexpr std::size_t kMilkyWayPart = 4;
-constexpr int kMilkyWayLevels = 5;
 
 // The part whose folder holds `relative` (a path below "Data/"), or -1.
 int PartOf(const QString& relative)
@@ -67,12 +67,6 @@ QString ListText(const std::vector<QString>& items)
     return items.size() == 1 ? head : FormatString(kListEnd, {head, items.back()});
 }
 
-bool IsReadableFile(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.isFile() && file.isReadable();
-}
-
 } // namespace
 
 SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, const QString& dataFolder,
@@ -81,8 +75,8 @@ SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, cons
     SLoadingReport report;
     // The messages that go into the data folder's one message, by index.
     std::vector<bool> gathered(said.size(), false);
-    std::array<bool, kParts.size()> lost {};
-    int failedFiles = 0;
+    // The folder's files the readers could not read, below the folder.
+    QStringList failed;
     std::vector<std::size_t> userCopiesMissing;
     for (std::size_t i = 0; i < said.size(); ++i) {
         const SHeldMessage& message = said[i];
@@ -91,9 +85,8 @@ SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, cons
         const QString fixed = Below(message.args.front(), dataFolder);
         if (!fixed.isEmpty()) {
             gathered[i] = true;
-            ++failedFiles;
-            if (const int part = PartOf(fixed); part >= 0)
-                lost[static_cast<std::size_t>(part)] = true;
+            if (!failed.contains(fixed))
+                failed << fixed;
             continue;
         }
         const QString user = Below(message.args.front(), userDataFolder);
@@ -107,25 +100,36 @@ SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, cons
             userCopiesMissing.push_back(i); // nothing to copy it from
     }
 
-    const bool folderMissing = failedFiles > 0 && !QFileInfo(dataFolder).isDir();
-    if (failedFiles > 0) {
-        // The Milky Way is read by the first New, later: its files are
-        // looked at now, so that the one message tells of them too.
-        int milkyWayFailed = 0;
-        for (int level = 1; level <= kMilkyWayLevels; ++level) {
-            if (!IsReadableFile(dataFolder + QStringLiteral("Milky Way/Level %1.dat").arg(level)))
-                ++milkyWayFailed;
+    const bool folderMissing = !failed.isEmpty() && !QFileInfo(dataFolder).isDir();
+    // The files the folder's one message names, below the folder.
+    QStringList named;
+    if (!failed.isEmpty()) {
+        // Every file of the folder is looked at now, so that the message
+        // names them all: those no reader has opened yet (the Milky Way, read
+        // by the first New; the star numbers and spectral types, looked up
+        // when asked for; the stars' other files, not read without the
+        // stars) and the damaged ones past the first that the check of sizes
+        // reports.
+        named = FindUnreadableDataFiles(dataFolder);
+        for (const QString& file : failed) {
+            if (!named.contains(file))
+                named << file;
         }
-        if (failedFiles + milkyWayFailed >= 2 || folderMissing) {
-            failedFiles += milkyWayFailed;
-            if (milkyWayFailed > 0) {
-                lost[kMilkyWayPart] = true;
-                report.milkyWaySaid = true;
-            }
+        // In the order of the folder's files, any other after them.
+        const QStringList order = InstalledDataFiles();
+        std::stable_sort(named.begin(), named.end(), [&order](const QString& a, const QString& b) {
+            const auto rank = [&order](const QString& file) {
+                const qsizetype i = order.indexOf(file);
+                return i < 0 ? order.size() : i;
+            };
+            return rank(a) < rank(b);
+        });
+        if (named.size() >= 2 || folderMissing) {
             for (const std::size_t i : userCopiesMissing) {
                 gathered[i] = true;
-                if (const int part = PartOf(Below(said[i].args.front(), userDataFolder)); part >= 0)
-                    lost[static_cast<std::size_t>(part)] = true;
+                const QString user = Below(said[i].args.front(), userDataFolder);
+                if (!named.contains(user))
+                    named << user;
             }
         } else {
             // One file: its own message says which.
@@ -133,16 +137,27 @@ SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, cons
                 if (gathered[i] && !Below(said[i].args.front(), dataFolder).isEmpty())
                     gathered[i] = false;
             }
-            failedFiles = 0;
+            named.clear();
         }
     }
 
+    std::array<bool, kParts.size()> lost {};
+    for (const QString& file : named) {
+        if (const int part = PartOf(file); part >= 0)
+            lost[static_cast<std::size_t>(part)] = true;
+    }
+    // The first New, which reads the Milky Way, keeps quiet about what was
+    // said of it here.
+    report.milkyWaySaid = lost[kMilkyWayPart];
     std::vector<QString> parts;
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         if (lost[i])
             parts.push_back(LoadString(kParts[i].name));
     }
-    bool folderSaid = failedFiles == 0;
+    QStringList files;
+    for (const QString& file : named)
+        files << QDir::toNativeSeparators(file);
+    bool folderSaid = named.isEmpty();
     for (std::size_t i = 0; i < said.size(); ++i) {
         if (!gathered[i]) {
             report.messages.push_back(said[i]);
@@ -156,8 +171,8 @@ SLoadingReport GatherLoadingMessages(const std::vector<SHeldMessage>& said, cons
         if (folderMissing)
             report.messages.push_back({kDataFolderMissing, {folder, ListText(parts)}});
         else
-            report.messages.push_back(
-                {kDataFolderDamaged, {folder, QString::number(failedFiles), ListText(parts)}});
+            report.messages.push_back({kDataFolderDamaged, {folder, QString::number(named.size()),
+                                                            files.join(u'\n'), ListText(parts)}});
     }
     return report;
 }

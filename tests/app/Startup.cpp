@@ -625,6 +625,65 @@ TEST(Startup, AMissingOrEmptyProgramFolderIsSaidOnce)
     QDir(GetUserFolder()).removeRecursively();
 }
 
+// A program folder damaged in several ways at once: the stars' catalogue and
+// seven of its side files gone, the constellation boundaries emptied, junk
+// written over a Milky Way level. The start says so once, counting and
+// naming every one of those files (the side files that are not read without
+// the stars, and the level that only the first New reads, among them) and
+// what the chart lacks; the first New says nothing more.
+TEST(Startup, ADamagedProgramFolderNamesEveryFileItLacks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(CopyFolder(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data"), dir.filePath(QStringLiteral("Data"))));
+    const QString data = dir.filePath(QStringLiteral("Data/"));
+    const QStringList removed = {
+        QStringLiteral("Stars/Stars.dat"),
+        QStringLiteral("Stars/Flamsteed Numbers.dat"),
+        QStringLiteral("Stars/Bayer Letters.dat"),
+        QStringLiteral("Stars/Tycho-2 Numbers.dat"),
+        QStringLiteral("Stars/Hipparcos Numbers.dat"),
+        QStringLiteral("Stars/Henry Draper Numbers.dat"),
+        QStringLiteral("Stars/ASCC-2.5 Numbers.dat"),
+        QStringLiteral("Stars/Spectral Types.dat"),
+    };
+    for (const QString& file : removed)
+        ASSERT_TRUE(QFile::remove(data + file)) << qPrintable(file);
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } overwritten[] = {
+        {"Constellations/Boundaries.dat", ""},
+        {"Milky Way/Level 3.dat", "Not a Milky Way level: a note someone saved over it.\n"},
+    };
+    for (const auto& damaged : overwritten) {
+        QFile file(data + QLatin1String(damaged.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged.bytes);
+    }
+
+    const CProgramFolderOverride program(dir.path());
+    QDir(GetUserFolder()).removeRecursively();
+    COrbeluneApp* app = App();
+    CMessageRecorder messages;
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    ASSERT_TRUE(app->MainFrame()->Commands().Execute(57600)); // File > New reads the Milky Way
+    ASSERT_EQ(messages.Ids(), std::vector<int>({16437}));
+    const QString text = messages.Messages().front().text;
+    EXPECT_EQ(text,
+              QStringLiteral("Orbelune’s data folder ") + QDir::toNativeSeparators(data)
+                  + QStringLiteral(" is damaged: 10 of its files are missing or can’t be read:\n\n"
+                                   "Stars/Stars.dat\nStars/Flamsteed Numbers.dat\nStars/Bayer Letters.dat\n"
+                                   "Stars/Tycho-2 Numbers.dat\nStars/Hipparcos Numbers.dat\n"
+                                   "Stars/Henry Draper Numbers.dat\nStars/ASCC-2.5 Numbers.dat\n"
+                                   "Stars/Spectral Types.dat\nConstellations/Boundaries.dat\n"
+                                   "Milky Way/Level 3.dat\n\n"
+                                   "The chart lacks some or all of its stars, constellations and Milky Way. "
+                                   "Reinstall Orbelune to restore the folder."))
+        << qPrintable(text);
+    app->MainFrame()->close();
+    QDir(GetUserFolder()).removeRecursively();
+}
+
 // Values outside what their menus and dialogs can set are not taken: a look
 // of 99 leaves the built-in look (Office 2007 Blue) ticked in the Theme
 // menu, and "SaveOnExit" of 2 leaves saving at exit off, so that the close

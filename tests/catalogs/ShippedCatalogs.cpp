@@ -6,10 +6,13 @@
 #include "Constants.h"
 #include "DsoCatalog.h"
 #include "DsoOutlines.h"
+#include "InstalledData.h"
 #include "MilkyWayLevel.h"
 #include "StarCatalog.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -285,4 +288,24 @@ TEST(ShippedCatalogs, MilkyWayConstellationsAndAsterisms)
     for (const QString& name : asterisms.m_names)
         EXPECT_FALSE(name.isEmpty());
     EXPECT_TRUE(messages.Ids().empty());
+}
+
+// The start names every file of the program's catalogues that is missing or
+// damaged: its list is the shipped folder's files, less the user's
+// catalogues that the first start copies, and the shipped files all pass.
+TEST(ShippedCatalogs, TheInstalledFilesAreTheShippedOnesAndAllRead)
+{
+    QStringList shipped;
+    QDirIterator files(kData, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = QDir(kData).relativeFilePath(files.next());
+        const QString folder = file.section(u'/', 0, 0);
+        if (file.contains(u'/') && !QStringList({"Asteroids", "Comets", "Locations", "Meteor Showers"}).contains(folder))
+            shipped << file;
+    }
+    QStringList listed = InstalledDataFiles();
+    shipped.sort();
+    listed.sort();
+    EXPECT_EQ(listed, shipped);
+    EXPECT_EQ(FindUnreadableDataFiles(kData), QStringList());
 }

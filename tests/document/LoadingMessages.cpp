@@ -31,17 +31,13 @@ std::vector<int> Ids(const SLoadingReport& report)
     return ids;
 }
 
-// A program's data folder with the Milky Way's five files and nothing else,
-// and a user's data folder with its catalogue folders, empty.
+// A program's data folder, a copy of the shipped one, and a user's data
+// folder with its catalogue folders, empty.
 class LoadingMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(m_program.path()).mkpath(QStringLiteral("Data/Milky Way"));
-        for (int level = 1; level <= 5; ++level) {
-            QFile file(m_data + QStringLiteral("Milky Way/Level %1.dat").arg(level));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        }
+        ASSERT_TRUE(CopyFolder(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data"), m_data));
         for (const char* folder : {"Asteroids", "Comets", "Meteor Showers"})
             QDir(m_user.path()).mkpath(QStringLiteral("Data/") + QLatin1String(folder));
     }
@@ -71,7 +67,8 @@ TEST_F(LoadingMessagesTest, AMissingDataFolderIsOneMessage)
     const QStringList& args = report.messages[1].args;
     ASSERT_EQ(args.size(), 2);
     EXPECT_EQ(args[0], QDir::toNativeSeparators(gone));
-    EXPECT_EQ(args[1], QStringLiteral("stars, deep-sky objects, Milky Way and comets"));
+    EXPECT_EQ(args[1],
+              QStringLiteral("stars, constellations, asterisms, deep-sky objects, Milky Way and comets"));
     EXPECT_TRUE(report.milkyWaySaid);
 }
 
@@ -90,6 +87,7 @@ TEST_F(LoadingMessagesTest, OneFileIsSaidAloneAndMoreTogether)
     ASSERT_EQ(Ids(report), std::vector<int>({16437}));
     EXPECT_EQ(report.messages[0].args,
               QStringList({QDir::toNativeSeparators(m_data), QStringLiteral("2"),
+                           QStringLiteral("Constellations/Names.txt\nAsterisms/Figures.dat"),
                            QStringLiteral("constellations and asterisms")}));
     EXPECT_FALSE(report.milkyWaySaid);
 
@@ -98,7 +96,33 @@ TEST_F(LoadingMessagesTest, OneFileIsSaidAloneAndMoreTogether)
     report = GatherLoadingMessages({names}, m_data, m_userData, false);
     ASSERT_EQ(Ids(report), std::vector<int>({16437}));
     EXPECT_EQ(report.messages[0].args[1], QStringLiteral("2"));
-    EXPECT_EQ(report.messages[0].args[2], QStringLiteral("constellations and Milky Way"));
+    EXPECT_EQ(report.messages[0].args[2], QStringLiteral("Constellations/Names.txt\nMilky Way/Level 3.dat"));
+    EXPECT_EQ(report.messages[0].args[3], QStringLiteral("constellations and Milky Way"));
+    EXPECT_TRUE(report.milkyWaySaid);
+}
+
+// With one file said, the whole folder is looked at: files that no reader
+// has opened (missing, or whose size does not fit their records, as junk
+// written over a file leaves it) are counted and named with it, in the
+// order of the folder's parts.
+TEST_F(LoadingMessagesTest, EveryMissingOrDamagedFileOfTheFolderIsNamed)
+{
+    ASSERT_TRUE(QFile::remove(m_data + QStringLiteral("Stars/Tycho-2 Numbers.dat")));
+    ASSERT_TRUE(QFile::remove(m_data + QStringLiteral("Milky Way/Level 2.dat")));
+    for (const char* junk : {"Milky Way/Level 4.dat", "Deep-Sky Objects/Outlines.dat"}) {
+        QFile file(m_data + QLatin1String(junk));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("These are not the points of an outline.\n");
+    }
+    const SLoadingReport report = GatherLoadingMessages(
+        {Said(kCannotRead, m_data + QStringLiteral("Constellations/Boundaries.dat"))}, m_data, m_userData, false);
+    ASSERT_EQ(Ids(report), std::vector<int>({16437}));
+    EXPECT_EQ(report.messages[0].args,
+              QStringList({QDir::toNativeSeparators(m_data), QStringLiteral("5"),
+                           QStringLiteral("Stars/Tycho-2 Numbers.dat\nConstellations/Boundaries.dat\n"
+                                          "Deep-Sky Objects/Outlines.dat\nMilky Way/Level 2.dat\n"
+                                          "Milky Way/Level 4.dat"),
+                           QStringLiteral("stars, constellations, deep-sky objects and Milky Way")}));
     EXPECT_TRUE(report.milkyWaySaid);
 }
 

@@ -3,7 +3,9 @@
 #include "RegistryKey.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -105,6 +107,19 @@ QString WriteTestFile(const QTemporaryDir& folder, const QString& name, const QB
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    bool copied = QDir().mkpath(to);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
+        copied = QDir().mkpath(QFileInfo(target).path()) && QFile::copy(path, target) && copied;
+    }
+    return copied;
 }
 
 CMessageRecorder::CMessageRecorder(int answer)

@@ -77,6 +77,9 @@ QString UserFixturePath(const char* name);
 QByteArray ReadFileBytes(const QString& path);
 // Writes `bytes` to `name` in `folder` and returns the file's path.
 QString WriteTestFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes);
+// Copies the files of the folder `from` and of its subfolders to `to`,
+// making the folders; false when one could not be copied.
+bool CopyFolder(const QString& from, const QString& to);
 
 // Records the messages shown while it lives instead of showing boxes, and
 // answers them with `answer`.
