@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kMaxTemperature = 999.0;
 constexpr double kMaxPressure = 9999.0;
 
-// "Enter a number between %1 and %2."
+// "Enter a number.", "Enter a number between %1 and %2."
+constexpr int kMessageEnterNumber = 61713;
 constexpr int kMessageNumberRange = 61715;
 
 // The standard atmosphere at sea level.
@@ -27,17 +30,27 @@ constexpr double kStandardInchesOfMercury = 29.92;
 
 constexpr int kMeasureUS = 1;
 
+// The coldest temperature the range message names: absolute zero is given
+// to hundredths of a degree, and the message names the first hundredth above
+// it (-273.14 °C, -459.66 °F), a value the field takes, rather than absolute
+// zero itself, which it refuses.
+double ColdestNamed(int unit)
+{
+    return (std::round(AbsoluteZero(unit) * 100.0) + 1.0) / 100.0;
+}
+
 // The temperature field: a number above absolute zero in `unit` and at most
-// 999. Absolute zero itself is refused too, although the message names it as
-// the lower end: there is no warmer number to name.
+// 999.
 bool CheckTemperatureField(QLineEdit* field, int unit, double& value)
 {
-    const double coldest = AbsoluteZero(unit);
     double entered = 0.0;
-    if (!CheckDoubleField(field, coldest, kMaxTemperature, entered))
+    if (!ParseFieldNumber(field->text(), entered)) {
+        RefuseField(field, kMessageEnterNumber);
         return false;
-    if (entered <= coldest) {
-        RefuseField(field, kMessageNumberRange, {FormatFieldNumber(coldest), FormatFieldNumber(kMaxTemperature)});
+    }
+    if (entered <= AbsoluteZero(unit) || entered > kMaxTemperature) {
+        RefuseField(field, kMessageNumberRange,
+                    {FormatFieldNumber(ColdestNamed(unit)), FormatFieldNumber(kMaxTemperature)});
         return false;
     }
     value = entered;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,11 +184,50 @@ TEST_F(PlaceTimeTest, StandardWeatherKeepsWhatWasTypedElsewhere)
 
 // The temperature is read in the unit chosen beside it and refused at and
 // below absolute zero (-273.15 °C, -459.67 °F) with the range message; the
-// dialog then stays open, and the document keeps its weather.
+// dialog then stays open, and the document keeps its weather. The message
+// names the coldest hundredth of a degree the field takes, never absolute
+// zero, which it refuses: the lower end it names is itself taken.
 TEST_F(PlaceTimeTest, WeatherRefusesTemperaturesAtAndBelowAbsoluteZero)
 {
-    const QString celsiusRange = QStringLiteral("Enter a number between -273.15 and 999.");
-    const QString fahrenheitRange = QStringLiteral("Enter a number between -459.67 and 999.");
+    const QString celsiusRange = QStringLiteral("Enter a number between -273.14 and 999.");
+    const QString fahrenheitRange = QStringLiteral("Enter a number between -459.66 and 999.");
+    struct SOutcome {
+        bool taken = false;
+        bool stayedOpen = false;
+        bool fieldHasFocus = false;
+        std::vector<int> ids;
+        QStringList texts;
+    };
+    // Types `typed` with `unit` chosen and presses OK, from a document whose
+    // weather is 20 °C and 1000 mbar.
+    const auto enter = [this](const QString& typed, int unit) {
+        m_doc.m_weatherTemp = 20.0;
+        m_doc.m_weatherTempUnits = 0;
+        m_doc.m_weatherPressure = 1000.0;
+        m_doc.m_weatherPressureUnits = 0;
+        SOutcome outcome;
+        CMessageRecorder messages;
+        CModalScript script;
+        script.Then<CWeatherDlg>([&](CWeatherDlg& dlg) {
+            dlg.TemperatureField()->clear();
+            QTest::keyClicks(dlg.TemperatureField(), typed);
+            dlg.TemperatureUnitBox()->setCurrentIndex(unit);
+            auto* buttons = dlg.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            outcome.stayedOpen = dlg.isVisible();
+            outcome.fieldHasFocus = QApplication::focusWidget() == dlg.TemperatureField();
+            if (outcome.stayedOpen)
+                dlg.reject();
+        });
+        outcome.taken = OnLocationWeather(m_host);
+        EXPECT_TRUE(script.Done());
+        outcome.ids = messages.Ids();
+        for (const SMessage& message : messages.Messages())
+            outcome.texts.push_back(message.text);
+        return outcome;
+    };
+
     struct SCase {
         const char* typed;
         int unit;
@@ -195,48 +235,43 @@ TEST_F(PlaceTimeTest, WeatherRefusesTemperaturesAtAndBelowAbsoluteZero)
     };
     const SCase cases[] = {
         {"-300", 0, celsiusRange},      {"-273.15", 0, celsiusRange},    {"-1000", 0, celsiusRange},
-        {"999.5", 0, celsiusRange},     {"-273.14", 0, {}},              {"-500", 1, fahrenheitRange},
-        {"-459.67", 1, fahrenheitRange}, {"-460", 1, fahrenheitRange},   {"-459.66", 1, {}},
-        {"-300", 1, {}},                {"999", 1, {}},
+        {"999.5", 0, celsiusRange},     {"-273.14", 0, {}},              {"-273.149", 0, {}},
+        {"-500", 1, fahrenheitRange},   {"-459.67", 1, fahrenheitRange}, {"-460", 1, fahrenheitRange},
+        {"-459.66", 1, {}},             {"-300", 1, {}},                 {"999", 1, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.unit == 1 ? " F" : " C"));
-        m_doc.m_weatherTemp = 20.0;
-        m_doc.m_weatherTempUnits = 0;
-        m_doc.m_weatherPressure = 1000.0;
-        m_doc.m_weatherPressureUnits = 0;
-        CMessageRecorder messages;
-        bool stayedOpen = false;
-        bool fieldHasFocus = false;
-        CModalScript script;
-        script.Then<CWeatherDlg>([&](CWeatherDlg& dlg) {
-            dlg.TemperatureField()->clear();
-            QTest::keyClicks(dlg.TemperatureField(), QString::fromLatin1(c.typed));
-            dlg.TemperatureUnitBox()->setCurrentIndex(c.unit);
-            auto* buttons = dlg.findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            stayedOpen = dlg.isVisible();
-            fieldHasFocus = QApplication::focusWidget() == dlg.TemperatureField();
-            if (stayedOpen)
-                dlg.reject();
-        });
-        const bool taken = OnLocationWeather(m_host);
-        ASSERT_TRUE(script.Done());
+        const SOutcome outcome = enter(QString::fromLatin1(c.typed), c.unit);
         if (c.refusal.isEmpty()) {
-            EXPECT_TRUE(taken);
-            EXPECT_FALSE(stayedOpen);
-            EXPECT_TRUE(messages.Messages().empty());
+            EXPECT_TRUE(outcome.taken);
+            EXPECT_FALSE(outcome.stayedOpen);
+            EXPECT_TRUE(outcome.ids.empty());
             EXPECT_EQ(m_doc.m_weatherTemp, QString::fromLatin1(c.typed).toDouble());
             EXPECT_EQ(m_doc.m_weatherTempUnits, c.unit);
         } else {
-            EXPECT_FALSE(taken);
-            EXPECT_TRUE(stayedOpen);
-            EXPECT_TRUE(fieldHasFocus);
-            ASSERT_EQ(messages.Ids(), std::vector<int>{61715});
-            EXPECT_EQ(messages.Messages()[0].text, c.refusal);
+            EXPECT_FALSE(outcome.taken);
+            EXPECT_TRUE(outcome.stayedOpen);
+            EXPECT_TRUE(outcome.fieldHasFocus);
+            ASSERT_EQ(outcome.ids, std::vector<int>{61715});
+            EXPECT_EQ(outcome.texts[0], c.refusal);
             EXPECT_EQ(m_doc.m_weatherTemp, 20.0);
             EXPECT_EQ(m_doc.m_weatherTempUnits, 0);
+        }
+    }
+
+    // Both ends the message names, typed back as they stand in it, are taken.
+    const QRegularExpression range(QStringLiteral("^Enter a number between (\\S+) and (\\S+)\\.$"));
+    for (const int unit : {0, 1}) {
+        SCOPED_TRACE(unit == 1 ? "F" : "C");
+        const SOutcome refused = enter(QStringLiteral("-1000"), unit);
+        ASSERT_EQ(refused.texts.size(), 1);
+        const QRegularExpressionMatch match = range.match(refused.texts[0]);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(refused.texts[0]);
+        for (const QString& end : {match.captured(1), match.captured(2)}) {
+            const SOutcome taken = enter(end, unit);
+            EXPECT_TRUE(taken.taken) << qPrintable(end);
+            EXPECT_TRUE(taken.ids.empty()) << qPrintable(end);
+            EXPECT_EQ(m_doc.m_weatherTemp, end.toDouble());
         }
     }
 }
