@@ -2,9 +2,29 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+ReadRefusal& Refusal()
+{
+    static ReadRefusal refusal;
+    return refusal;
+}
+
+} // namespace
+
+ReadRefusal SetReadRefusal(ReadRefusal refusal)
+{
+    ReadRefusal previous = std::move(Refusal());
+    Refusal() = std::move(refusal);
+    return previous;
+}
 
 bool IsRegularFile(const QString& path)
 {
@@ -18,6 +38,10 @@ bool OpenRegularFile(QFile& file, const QString& path)
     file.setFileName(path);
     if (path.isEmpty())
         return false;
+    if (Refusal() && Refusal()(path)) {
+        errno = EACCES;
+        return false;
+    }
     // O_NONBLOCK makes the open of a pipe return at once instead of waiting
     // for a writer; for a regular file it changes nothing and is cleared
     // before the file is handed on.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // Reading the user's files (charts, catalogues, settings) only when they are
@@ -20,3 +22,11 @@ bool IsRegularFile(const QString& path);
 // missing file, one that may not be read, a folder, a pipe, a device or a
 // socket.
 bool OpenRegularFile(QFile& file, const QString& path);
+
+// Whether OpenRegularFile refuses the file at `path` the way it refuses one
+// the user may not read. Tests run with rights no file's permissions keep
+// out, so they put in a refusal of their own to stand for such a file. An
+// empty function (the default) refuses nothing; the one in place is
+// returned.
+using ReadRefusal = std::function<bool(const QString& path)>;
+ReadRefusal SetReadRefusal(ReadRefusal refusal);

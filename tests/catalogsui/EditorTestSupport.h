@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegularFile.h"
 #include "SaveFile.h"
 
 #include <QByteArray>
@@ -9,10 +10,13 @@
 #include <QString>
 
 #include <cerrno>
+#include <utility>
 
 // What the editor tests share: the user's files written and read as bytes,
-// and a disk that is full while a CFullDisk lives (the atomic writer's write
-// stops short with ENOSPC, as no small filesystem is at hand).
+// a disk that is full while a CFullDisk lives (the atomic writer's write
+// stops short with ENOSPC, as no small filesystem is at hand), and a file the
+// user may not read while a CUnreadableFile lives (the tests run with rights
+// that no file's permissions keep out).
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes)
 {
@@ -43,4 +47,18 @@ public:
 
 private:
     DeviceWriter m_previous;
+};
+
+class CUnreadableFile {
+public:
+    explicit CUnreadableFile(const QString& path)
+    {
+        m_previous = SetReadRefusal([path](const QString& opened) { return opened == path; });
+    }
+    ~CUnreadableFile() { SetReadRefusal(std::move(m_previous)); }
+    CUnreadableFile(const CUnreadableFile&) = delete;
+    CUnreadableFile& operator=(const CUnreadableFile&) = delete;
+
+private:
+    ReadRefusal m_previous;
 };
