@@ -110,8 +110,9 @@ QByteArray PackEpoch(int year, int month, int day)
         + EncodePackedDigit(day);
 }
 
-CAsteroidElems ParseAsteroidLine(const QByteArray& line)
+CAsteroidElems ParseAsteroidLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     CAsteroidElems record;
     record.m_absoluteMagnitude = Number(line, kAbsoluteMagnitude);
     record.m_slope = Number(line, kSlope);
@@ -126,12 +127,13 @@ CAsteroidElems ParseAsteroidLine(const QByteArray& line)
     record.m_epoch = CDateTime{ CDateTime::kUniversal, record.m_epochYear, record.m_epochMonth,
                                 record.m_epochDay, 0, 0, 0 }
                          .GetJulianDate();
-    record.m_fileLine = line;
+    record.m_fileLine = fileLine;
     return record;
 }
 
-bool IsAsteroidLine(const QByteArray& line)
+bool IsAsteroidLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     if (line.size() < kSemiMajorAxis.last || !AreBlankColumns(line, kGaps))
         return false;
     const QByteArray epoch = ColumnsOf(line, kEpoch);

@@ -119,15 +119,15 @@ private:
     std::vector<SRecord> m_records;
 };
 
-// One line of the file -> one record, which keeps the line. Missing columns
-// read as blank, numbers that do not convert as 0; an eccentricity outside
-// [0, 1) or a semi-major axis that is not positive is clamped to the nearest
-// value that still gives an ellipse. The epoch's Julian date is that of its
-// day at 0h.
+// One line of the file -> one record, which keeps the line as it is. Missing
+// columns and NUL bytes read as blank, numbers that do not convert as 0; an
+// eccentricity outside [0, 1) or a semi-major axis that is not positive is
+// clamped to the nearest value that still gives an ellipse. The epoch's
+// Julian date is that of its day at 0h.
 CAsteroidElems ParseAsteroidLine(const QByteArray& line);
-// Whether a line holds an asteroid: long enough for the semi-major axis,
-// every orbital element a number, H and G numbers or blank, a packed epoch,
-// and the blanks between the fields in their columns.
+// Whether a line holds an asteroid (NUL bytes read as blanks): long enough
+// for the semi-major axis, every orbital element a number, H and G numbers or
+// blank, a packed epoch, and the blanks between the fields in their columns.
 bool IsAsteroidLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // values too wide for their columns are clamped so the line always reads back.

@@ -61,8 +61,9 @@ double Number(const QByteArray& line, SColumnRange range)
 
 } // namespace
 
-CCometElems ParseCometLine(const QByteArray& line)
+CCometElems ParseCometLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     CCometElems record;
     record.m_perihelionYear = ToInt(ColumnsOf(line, kYear));
     record.m_perihelionMonth = ToInt(ColumnsOf(line, kMonth));
@@ -77,12 +78,13 @@ CCometElems ParseCometLine(const QByteArray& line)
     record.m_name = DecodeAnsi(ColumnsOf(line, kName)).trimmed();
     record.m_perihelionTime = PerihelionJulianDate(record.m_perihelionYear, record.m_perihelionMonth,
                                                    record.m_perihelionDay);
-    record.m_fileLine = line;
+    record.m_fileLine = fileLine;
     return record;
 }
 
-bool IsCometLine(const QByteArray& line)
+bool IsCometLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     return line.size() >= kInclination.last && AreBlankColumns(line, kGaps)
         && IsIntegerField(ColumnsOf(line, kYear))
         && IsIntegerField(ColumnsOf(line, kMonth))

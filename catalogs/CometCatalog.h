@@ -84,18 +84,18 @@ private:
     std::vector<CCometElems> m_records;
 };
 
-// One line of the file -> one record, which keeps the line. Missing columns
-// read as blank, numbers
-// that do not convert as 0. A perihelion distance that is not positive or a
-// negative eccentricity has no orbit and is clamped to the nearest value the
-// columns can hold; e = 1 stays 1 (a parabola). The perihelion day is kept
-// within [0, 32) so that its whole days and fraction make a time. T is the
-// Julian date of the year, month and day.
+// One line of the file -> one record, which keeps the line as it is. Missing
+// columns and NUL bytes read as blank, numbers that do not convert as 0. A
+// perihelion distance that is not positive or a negative eccentricity has no
+// orbit and is clamped to the nearest value the columns can hold; e = 1 stays
+// 1 (a parabola). The perihelion day is kept within [0, 32) so that its whole
+// days and fraction make a time. T is the Julian date of the year, month and
+// day.
 CCometElems ParseCometLine(const QByteArray& line);
-// Whether a line holds a comet: long enough for the inclination, the
-// perihelion year and month whole numbers, the day and the orbital elements
-// numbers, H and G numbers or blank, and the blanks between the date and
-// the elements in their columns.
+// Whether a line holds a comet (NUL bytes read as blanks): long enough for
+// the inclination, the perihelion year and month whole numbers, the day and
+// the orbital elements numbers, H and G numbers or blank, and the blanks
+// between the date and the elements in their columns.
 bool IsCometLine(const QByteArray& line);
 // One record -> one line (without its line end), every field in its columns;
 // the columns the reader does not use are blank.

@@ -53,8 +53,9 @@ constexpr struct {
 
 } // namespace
 
-CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
+CMeteorShower ParseMeteorShowerLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     CMeteorShower shower;
     shower.m_name = Text(line, 0, 32);
     shower.m_abbrev = Text(line, 33, 3);
@@ -70,12 +71,13 @@ CMeteorShower ParseMeteorShowerLine(const QByteArray& line)
     shower.m_velocity = Integer(line, 70, 2);
     shower.m_populationIndex = ToDouble(Field(line, 73, 3));
     shower.m_zhr = Text(line, 77, 8);
-    shower.m_fileLine = line;
+    shower.m_fileLine = fileLine;
     return shower;
 }
 
-bool IsMeteorShowerLine(const QByteArray& line)
+bool IsMeteorShowerLine(const QByteArray& fileLine)
 {
+    const QByteArray line = NulsAsBlanks(fileLine);
     if (line.size() < kLastNumberEnd || !AreBlankColumns(line, kGaps))
         return false;
     for (const auto& mark : kDateMarks) {

@@ -61,13 +61,13 @@ bool WriteMeteorShowerFile(const QString& path, const std::vector<CMeteorShower>
                            int count);
 bool WriteMeteorShowerFile(const std::vector<CMeteorShower>& records, int count);
 
-// One line of the file -> one shower, which keeps the line; missing columns
-// read as blank (empty texts, zero numbers).
+// One line of the file -> one shower, which keeps the line as it is; missing
+// columns and NUL bytes read as blank (empty texts, zero numbers).
 CMeteorShower ParseMeteorShowerLine(const QByteArray& line);
-// Whether a line holds a shower: long enough for the population index, the
-// dates, radiant and velocity whole numbers, the solar longitude and the
-// population index numbers, with the blanks between the fields and the
-// dates' strokes and dash in their columns.
+// Whether a line holds a shower (NUL bytes read as blanks): long enough for
+// the population index, the dates, radiant and velocity whole numbers, the
+// solar longitude and the population index numbers, with the blanks between
+// the fields and the dates' strokes and dash in their columns.
 bool IsMeteorShowerLine(const QByteArray& line);
 // One shower -> one line of 85 characters (without its line end). Texts too
 // long for their columns are cut and numbers too wide are clamped, so that

@@ -61,8 +61,8 @@ double PowerOfTen(int exponent)
 
 } // namespace
 
-CTextLineSplitter::CTextLineSplitter(std::function<void(const QByteArray&)> handle)
-    : m_handle(std::move(handle))
+CTextLineSplitter::CTextLineSplitter(std::function<void(const QByteArray&)> handle, NulBytes nuls)
+    : m_handle(std::move(handle)), m_nuls(nuls)
 {
 }
 
@@ -100,7 +100,8 @@ void CTextLineSplitter::Finish()
 
 void CTextLineSplitter::EndLine()
 {
-    m_line.replace('\0', ' ');
+    if (m_nuls == NulBytes::AsBlanks)
+        m_line.replace('\0', ' ');
     m_handle(m_line);
     m_line.clear();
     m_lineStarted = false;
@@ -189,15 +190,17 @@ private:
 
 } // namespace
 
-bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle)
+bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle,
+                     NulBytes nuls)
 {
     return ForEachTextLineWhile(path, [&handle](const QByteArray& line) {
         handle(line);
         return true;
-    });
+    }, nuls);
 }
 
-bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle)
+bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle,
+                          NulBytes nuls)
 {
     // The null device is how a catalogue that is to stay empty names its
     // file: it has no lines. Any other device, pipe or socket is refused.
@@ -217,7 +220,7 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
     CTextLineSplitter splitter([&handle, &more, utf8](const QByteArray& line) {
         if (more)
             more = handle(utf8 ? TextLineFromUtf8(line) : line);
-    });
+    }, nuls);
     std::optional<CUtf16TextLines> utf16;
     if (mark && !utf8)
         utf16.emplace(mark->encoding, splitter);
@@ -246,7 +249,16 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
 
 bool IsBlankLine(const QByteArray& line)
 {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\0'; });
+}
+
+QByteArray NulsAsBlanks(const QByteArray& line)
+{
+    if (!line.contains('\0'))
+        return line;
+    QByteArray read = line;
+    read.replace('\0', ' ');
+    return read;
 }
 
 namespace {

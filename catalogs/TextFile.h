@@ -23,10 +23,16 @@ inline constexpr int kMaxTextLine = 255;
 // The line end the writers use (the files were always CR LF text files).
 inline constexpr char kTextLineEnd[] = "\r\n";
 
+// What a line reader does with the NUL bytes of a line: most readers take
+// them for blanks; the reader of a user's catalogue keeps them in the line,
+// so that a line it cannot read goes back to the file byte for byte, and its
+// parsers take them for blanks (NulsAsBlanks).
+enum class NulBytes { AsBlanks, Kept };
+
 // Calls `handle` with each line of the file, without its line end, cut to
-// kMaxTextLine bytes, NUL bytes turned to blanks. A line ends at CR LF, LF or
-// a lone CR (as old Mac editors save), so that no kind of text file reads as
-// one huge line. A last line without a line end counts; an empty file has no
+// kMaxTextLine bytes, NUL bytes turned to blanks (unless `nuls` keeps them).
+// A line ends at CR LF, LF or a lone CR (as old Mac editors save), so that no
+// kind of text file reads as one huge line. A last line without a line end counts; an empty file has no
 // lines, and neither has the null device. Returns false when the file cannot
 // be opened or is not a regular file (a named pipe would hold the read until
 // something wrote to it).
@@ -37,9 +43,11 @@ inline constexpr char kTextLineEnd[] = "\r\n";
 // columns are characters as the layouts count them; a line with a character
 // the code page lacks is handed on in UTF-8 (DecodeAnsi reads it), so that
 // nothing is lost. Without a mark the bytes are the lines.
-bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle);
+bool ForEachTextLine(const QString& path, const std::function<void(const QByteArray&)>& handle,
+                     NulBytes nuls = NulBytes::AsBlanks);
 // The same, stopping after the first line for which `handle` returns false.
-bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle);
+bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QByteArray&)>& handle,
+                          NulBytes nuls = NulBytes::AsBlanks);
 
 // A line of a UTF-8 file, as CTextLineSplitter gives it, turned into the
 // line ForEachTextLine hands on.
@@ -55,7 +63,8 @@ QByteArray TextLineFromUtf16(const QString& line);
 // would give for the whole.
 class CTextLineSplitter {
 public:
-    explicit CTextLineSplitter(std::function<void(const QByteArray&)> handle);
+    explicit CTextLineSplitter(std::function<void(const QByteArray&)> handle,
+                               NulBytes nuls = NulBytes::AsBlanks);
     void Feed(const char* data, qsizetype size);
     void Finish();
 
@@ -63,14 +72,20 @@ private:
     void EndLine();
 
     std::function<void(const QByteArray&)> m_handle;
+    NulBytes m_nuls;
     QByteArray m_line;
     bool m_lineStarted = false; // bytes since the last line end
     bool m_afterCr = false;     // the LF of a CR LF ends no second line
 };
 
-// A line of nothing but blanks and tabs, which the readers skip: it holds no
-// record, and a file of millions of them must not become millions of objects.
+// A line of nothing but blanks and tabs (and NUL bytes, which the readers
+// take for blanks), which the readers skip: it holds no record, and a file of
+// millions of them must not become millions of objects.
 bool IsBlankLine(const QByteArray& line);
+
+// A line as the parsers of the layouts read it: its NUL bytes as blanks (the
+// line itself, shared, when it has none).
+QByteArray NulsAsBlanks(const QByteArray& line);
 
 // Whether a field's columns hold a decimal number as the layouts write them:
 // blanks, an optional sign, digits with an optional point and fraction, an

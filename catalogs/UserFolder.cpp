@@ -101,7 +101,7 @@ bool ReadUserCatalogueLines(const QString& path, int headerLines,
         }
         if (!IsBlankLine(line))
             held.push_back(take(line));
-    });
+    }, NulBytes::Kept);
     if (!opened) {
         ReportUnreadableFile(path);
         return false;

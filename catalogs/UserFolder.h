@@ -31,7 +31,8 @@ void ReportUnwritableFile(const QString& path);
 
 // The lines of a user's text catalogue (asteroids, comets, meteor showers):
 // every non-blank line after the first `headerLines` is handed to `take`,
-// which keeps a record made of it and returns whether the line held one.
+// NUL bytes and all (the parsers read them as blanks), which keeps a record
+// made of it and returns whether the line held one.
 // False, after message 16387, when the file cannot be opened. When most lines
 // held no record the file is not what it claims to be: `keep` receives each
 // line's verdict, for KeepHeldRecords, and message 16395 is shown, once for

@@ -593,3 +593,38 @@ TEST(CatalogEditors, ADamagedCatalogueIsSaidOnceFromTheStartToOK)
         EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16619, 16390, 16619})) << editor.what;
     }
 }
+
+// A NUL byte is the file's as much as any other: in a line that holds no
+// record and in the columns of a record the reader does not use, it goes back
+// to the file as it was, and the record reads as without it.
+TEST(CatalogEditors, NulBytesGoBackToTheFileAsTheyWere)
+{
+    for (const SEditorCase& editor : EditorCases()) {
+        ForgetSaidDamage();
+        const QString path = editor.path(true);
+        QList<QByteArray> lines = LinesOf(Fixture(editor.original));
+        const int first = editor.path == &GetMeteorShowerFilePath ? 1 : 0; // past the header
+        const QByteArray record = lines[first] + QByteArray("\0 kept", 6);
+        const QByteArray unread("No record\0 here", 15);
+        lines[first] = record;
+        lines.push_back(unread);
+        WriteBytes(path, lines.join("\r\n") + "\r\n");
+        const QStringList names = editor.namesIn(FixturePath(QStringLiteral("user/")
+                                                             + QString::fromLatin1(editor.original)));
+
+        CMessageRecorder messages;
+        const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+        dlg->show();
+        for (const QString& name : names)
+            EXPECT_TRUE(dlg->ListNames().contains(name)) << editor.what << ": " << qPrintable(name);
+        AddRecord(editor, *dlg, QStringLiteral("Added"));
+        dlg->accept();
+        EXPECT_FALSE(dlg->isVisible()) << editor.what;
+        EXPECT_TRUE(messages.Messages().empty()) << editor.what;
+
+        const QList<QByteArray> written = LinesOf(ReadBytes(path));
+        EXPECT_TRUE(written.contains(record)) << editor.what;
+        EXPECT_TRUE(written.contains(unread)) << editor.what;
+        EXPECT_TRUE(editor.namesIn(path).contains(QStringLiteral("Added"))) << editor.what;
+    }
+}
