@@ -55,7 +55,7 @@ CLocationDlg::CLocationDlg(const SLocationSet& places, int newPlaceUnit, QWidget
 
     std::vector<SLocationRecord> records;
     int count = 0;
-    ReadLocationsFile(records, count);
+    m_file = FileAsRead(GetLocationsFilePath(false), ReadLocationsFile(records, count));
     m_records.Assign(std::move(records), count);
     FillList();
     SelectName(FromUtf8(m_places.current.m_name).trimmed());
@@ -122,7 +122,9 @@ bool CLocationDlg::WriteRecords()
     // places are there again the next time the dialog opens.
     if (m_records.Count() == 0)
         return true;
-    return WriteLocationsFile(m_records.Records(), m_records.Count());
+    // A file that could not be read goes only when the user says so.
+    return MaySaveOver(this, GetLocationsFilePath(false), m_file)
+        && WriteLocationsFile(m_records.Records(), m_records.Count());
 }
 
 void CLocationDlg::OnAccepted()

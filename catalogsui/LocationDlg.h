@@ -4,6 +4,7 @@
 #include "Location.h"
 #include "LocationsFile.h"
 #include "RecordListDlg.h"
+#include "UnreadLinesQuestion.h"
 
 #include <array>
 
@@ -23,6 +24,8 @@ struct SLocationSet {
 // made the home place or a site. OK writes the list when it changed (a list
 // emptied of every place is not written: the file keeps its places) and
 // makes the selected place the current one; the caller takes Places() then.
+// A file that is there but could not be read is replaced only when the user
+// says so at OK; No keeps the dialog open and the file as it is.
 //
 // The list is in plain code-unit order of the names (capitals before small
 // letters); searches ignore case.
@@ -71,6 +74,8 @@ private:
     int m_newPlaceUnit;
     CEditList<SLocationRecord> m_records;
     SLocationRecord m_pending;
+    // Whether the file could not be read, which a write would replace.
+    SFileAsRead m_file;
     std::array<QPushButton*, kPlaceGroups> m_setButtons {};
     std::array<QLabel*, kPlaceGroups * kReadoutLines> m_readouts {};
 };

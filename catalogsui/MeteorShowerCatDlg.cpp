@@ -1,7 +1,6 @@
 #include "MeteorShowerCatDlg.h"
 
 #include "MeteorShowerDataDlg.h"
-#include "UnreadLinesQuestion.h"
 
 namespace {
 
@@ -18,7 +17,9 @@ CMeteorShowerCatDlg::CMeteorShowerCatDlg(QWidget* parent)
 {
     std::vector<CMeteorShower> showers;
     int count = 0;
-    ReadMeteorShowerFile(showers, count, 0, &m_unreadLines);
+    int unreadLines = 0;
+    const bool read = ReadMeteorShowerFile(showers, count, 0, &unreadLines);
+    m_file = FileAsRead(GetMeteorShowerFilePath(false), read, unreadLines);
     m_showers.Assign(std::move(showers), count);
     FillList();
 }
@@ -56,7 +57,7 @@ bool CMeteorShowerCatDlg::EditNewRecord(QString& name)
 
 bool CMeteorShowerCatDlg::WriteRecords()
 {
-    // The lines the reader left out go only when the user says so.
-    return MaySaveOverUnreadLines(this, GetMeteorShowerFilePath(false), m_unreadLines)
+    // What the reader left out goes only when the user says so.
+    return MaySaveOver(this, GetMeteorShowerFilePath(false), m_file)
         && WriteMeteorShowerFile(m_showers.Records(), m_showers.Count());
 }

@@ -3,13 +3,15 @@
 #include "EditList.h"
 #include "MeteorShower.h"
 #include "RecordListDlg.h"
+#include "UnreadLinesQuestion.h"
 
 // The user's meteor-shower catalogue ("Meteor Showers.txt") as a list of
 // names, in the case-insensitive collation, with Edit, Add and Delete. OK
 // writes the catalogue when it changed (a failed write keeps the dialog open
 // with the edits); the caller then reads the file again. As in the asteroid
-// and comet editors, the lines of a damaged file that the reader left out
-// are dropped only when the user says so at OK.
+// and comet editors, a file that is there but could not be read is replaced,
+// and the lines of a damaged file that the reader left out are dropped, only
+// when the user says so at OK.
 class CMeteorShowerCatDlg : public CRecordListDlg {
     Q_OBJECT
 public:
@@ -35,6 +37,6 @@ protected:
 private:
     CEditList<CMeteorShower> m_showers;
     CMeteorShower m_pending;
-    // Lines of the file the reader left out, which a write drops.
-    int m_unreadLines = 0;
+    // What the reader left out of the file, which a write would lose.
+    SFileAsRead m_file;
 };

@@ -1,7 +1,6 @@
 #include "OrbitCatDlg.h"
 
 #include "OrbitElemsDlg.h"
-#include "UnreadLinesQuestion.h"
 
 namespace {
 
@@ -23,7 +22,9 @@ CAsteroidCatDlg::CAsteroidCatDlg(QWidget* parent)
 {
     std::vector<CAsteroidElems> records;
     int count = 0;
-    CAsteroidCatalog::Read(records, count, 0, &m_unreadLines);
+    int unreadLines = 0;
+    const bool read = CAsteroidCatalog::Read(records, count, 0, &unreadLines);
+    m_file = FileAsRead(CAsteroidCatalog::GetPath(false), read, unreadLines);
     m_records.Assign(std::move(records), count);
     FillList();
 }
@@ -59,8 +60,8 @@ bool CAsteroidCatDlg::EditNewRecord(QString& name)
 
 bool CAsteroidCatDlg::WriteRecords()
 {
-    // The lines the reader left out go only when the user says so.
-    return MaySaveOverUnreadLines(this, CAsteroidCatalog::GetPath(false), m_unreadLines)
+    // What the reader left out goes only when the user says so.
+    return MaySaveOver(this, CAsteroidCatalog::GetPath(false), m_file)
         && CAsteroidCatalog::Write(m_records.Records(), m_records.Count());
 }
 
@@ -70,7 +71,9 @@ CCometCatDlg::CCometCatDlg(QWidget* parent)
 {
     std::vector<CCometElems> records;
     int count = 0;
-    CCometCatalog::Read(records, count, 0, &m_unreadLines);
+    int unreadLines = 0;
+    const bool read = CCometCatalog::Read(records, count, 0, &unreadLines);
+    m_file = FileAsRead(CCometCatalog::GetPath(false), read, unreadLines);
     m_records.Assign(std::move(records), count);
     FillList();
 }
@@ -106,7 +109,7 @@ bool CCometCatDlg::EditNewRecord(QString& name)
 
 bool CCometCatDlg::WriteRecords()
 {
-    // The lines the reader left out go only when the user says so.
-    return MaySaveOverUnreadLines(this, CCometCatalog::GetPath(false), m_unreadLines)
+    // What the reader left out goes only when the user says so.
+    return MaySaveOver(this, CCometCatalog::GetPath(false), m_file)
         && CCometCatalog::Write(m_records.Records(), m_records.Count());
 }

@@ -4,6 +4,7 @@
 #include "CometCatalog.h"
 #include "EditList.h"
 #include "RecordListDlg.h"
+#include "UnreadLinesQuestion.h"
 
 // The twin editors of the user's asteroid and comet catalogues ("Asteroids.txt",
 // "Comets.txt"): the records' names in the catalogue's own order, find by part
@@ -11,9 +12,10 @@
 // (a failed write keeps the dialog open with the edits); the caller then
 // reloads the document's catalogue. The writer puts every record the user
 // did not change back as the line it came from, and keeps the columns this
-// program does not read in an edited one. The lines of a damaged file that
-// the reader left out are dropped by a write only when the user says so
-// (asked at OK); No keeps the dialog open and the file as it is.
+// program does not read in an edited one. A file that is there but could not
+// be read is replaced, and the lines of a damaged file that the reader left
+// out are dropped, by a write only when the user says so (asked at OK); No
+// keeps the dialog open and the file as it is.
 //
 // Asteroids are listed numbered first, by number, then by name; comets with
 // a periodic number first, by number, then by designation without its prefix.
@@ -43,8 +45,8 @@ protected:
 private:
     CEditList<CAsteroidElems> m_records;
     CAsteroidElems m_pending;
-    // Lines of the file the reader left out, which a write drops.
-    int m_unreadLines = 0;
+    // What the reader left out of the file, which a write would lose.
+    SFileAsRead m_file;
 };
 
 class CCometCatDlg : public CRecordListDlg {
@@ -70,5 +72,5 @@ protected:
 private:
     CEditList<CCometElems> m_records;
     CCometElems m_pending;
-    int m_unreadLines = 0;
+    SFileAsRead m_file;
 };

@@ -3,20 +3,33 @@
 #include "MessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
+// "The file %s can't be read (...), and saving the list replaces all of it.
+// ..."
+constexpr int kMessageReplaceUnreadFile = 16618;
 // "The file %s is damaged: %s of its lines can't be read, and saving the
 // catalog removes them from the file. ..."
 constexpr int kMessageDropUnreadLines = 16619;
 
 } // namespace
 
-bool MaySaveOverUnreadLines(QWidget* parent, const QString& path, int unreadLines)
+SFileAsRead FileAsRead(const QString& path, bool read, int unreadLines)
 {
-    if (unreadLines <= 0)
-        return true;
-    return ShowMessage(kMessageDropUnreadLines,
-                       {QDir::toNativeSeparators(path), QString::number(unreadLines)}, parent)
-        == IDYES;
+    SFileAsRead file;
+    file.unreadable = !read && QFileInfo::exists(path);
+    file.unreadLines = read ? unreadLines : 0;
+    return file;
+}
+
+bool MaySaveOver(QWidget* parent, const QString& path, const SFileAsRead& file)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (file.unreadable)
+        return ShowMessage(kMessageReplaceUnreadFile, {shown}, parent) == IDYES;
+    if (file.unreadLines > 0)
+        return ShowMessage(kMessageDropUnreadLines, {shown, QString::number(file.unreadLines)}, parent) == IDYES;
+    return true;
 }

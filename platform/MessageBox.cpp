@@ -31,9 +31,11 @@ bool IsRestoreQuestion(int id)
 }
 
 // A list editor asks before a new entry replaces one whose name differs only
-// in capital and small letters, and before its OK drops the lines of a
-// damaged catalogue that could not be read.
+// in capital and small letters, and before its OK replaces a file that could
+// not be read or drops the lines of a damaged catalogue that could not be
+// read.
 constexpr int kReplaceEntryQuestion = 16616;
+constexpr int kReplaceUnreadFileQuestion = 16618;
 constexpr int kDropUnreadLinesQuestion = 16619;
 
 // A download asks before a catalogue far smaller (16620-16622) or far larger
@@ -45,8 +47,8 @@ bool IsCatalogSizeQuestion(int id)
 
 bool IsQuestion(int id)
 {
-    return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || id == kDropUnreadLinesQuestion
-        || IsCatalogSizeQuestion(id);
+    return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || id == kReplaceUnreadFileQuestion
+        || id == kDropUnreadLinesQuestion || IsCatalogSizeQuestion(id);
 }
 
 } // namespace

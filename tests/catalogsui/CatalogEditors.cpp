@@ -1,5 +1,7 @@
 #include "DateTime.h"
 #include "EditorTestSupport.h"
+#include "LocPropsDlg.h"
+#include "LocationDlg.h"
 #include "MeteorShowerCatDlg.h"
 #include "MeteorShowerDataDlg.h"
 #include "ModalDialogs.h"
@@ -17,6 +19,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -591,6 +597,120 @@ TEST(CatalogEditors, ADamagedCatalogueIsSaidOnceFromTheStartToOK)
         }
         EXPECT_EQ(editor.documentRead(), 1) << editor.what;
         EXPECT_EQ(messages.Ids(), (std::vector<int>{16395, 16619, 16390, 16619})) << editor.what;
+    }
+}
+
+namespace {
+
+// An editor of a user's file, as the unreadable-file tests drive it: the
+// three catalogue editors and the list of places.
+struct SListEditorCase {
+    const char* what;
+    QString (*path)(bool forWriting);
+    const char* original; // a file the editor reads whole
+    std::function<std::unique_ptr<CRecordListDlg>()> open;
+    std::function<void(CModalScript&, const QString& name)> fillNew;
+    std::function<QStringList(const QString& path)> namesIn;
+};
+
+std::vector<SListEditorCase> ListEditorCases()
+{
+    std::vector<SListEditorCase> cases;
+    for (const SEditorCase& editor : EditorCases())
+        cases.push_back({editor.what, editor.path, editor.original, editor.open, editor.fillNew, editor.namesIn});
+    cases.push_back({"places", &GetLocationsFilePath, "Locations.dat",
+                     [] { return std::make_unique<CLocationDlg>(SLocationSet{}, 0); },
+                     [](CModalScript& script, const QString& name) {
+                         script.Then<CLocPropsDlg>([name](CLocPropsDlg& props) {
+                             props.Fields().name->setText(name);
+                             props.accept();
+                         });
+                     },
+                     [](const QString& path) {
+                         std::vector<SLocationRecord> records;
+                         int count = 0;
+                         ReadLocationsFile(path, records, count);
+                         QStringList names;
+                         for (int i = 0; i < count; ++i)
+                             names.push_back(records[static_cast<std::size_t>(i)].Name());
+                         return names;
+                     }});
+    return cases;
+}
+
+void AddRecord(const SListEditorCase& editor, CRecordListDlg& dlg, const QString& name)
+{
+    CModalScript script;
+    editor.fillNew(script, name);
+    dlg.OnAdd();
+    EXPECT_TRUE(script.Done()) << editor.what;
+}
+
+bool IsNamedPipe(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+} // namespace
+
+// A file the editor could not read at all lists nothing, and saving would
+// replace all of it: OK asks first, naming the file, and No leaves the file
+// as it was with the dialog open; Yes writes the list. Such a file is one
+// the user may not read, or a named pipe in the file's place; a file that is
+// not there loses nothing, and nothing is asked.
+TEST(CatalogEditors, SavingOverAFileThatCouldNotBeReadAsksFirst)
+{
+    for (const SListEditorCase& editor : ListEditorCases()) {
+        const QString path = editor.path(true);
+        for (const bool pipe : {false, true}) {
+            const std::string what = std::string(editor.what) + (pipe ? ", a named pipe" : ", refused");
+            const QByteArray original = Fixture(editor.original);
+            QFile::remove(path);
+            std::optional<CUnreadableFile> refused;
+            if (pipe) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << what;
+            } else {
+                WriteBytes(path, original);
+                refused.emplace(path);
+            }
+
+            CMessageRecorder no(IDNO);
+            const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+            dlg->show();
+            EXPECT_EQ(no.Ids(), std::vector<int>{16387}) << what;
+            EXPECT_EQ(dlg->ListNames(), QStringList()) << what;
+            AddRecord(editor, *dlg, QStringLiteral("Added"));
+            no.Clear();
+            dlg->accept();
+            EXPECT_TRUE(dlg->isVisible()) << what;
+            if (pipe)
+                EXPECT_TRUE(IsNamedPipe(path)) << what;
+            else
+                EXPECT_EQ(ReadBytes(path), original) << what;
+            ASSERT_EQ(no.Ids(), std::vector<int>{16618}) << what;
+            const SMessage& question = no.Messages().front();
+            EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo) << what;
+            EXPECT_TRUE(question.text.contains(path)) << what;
+
+            CMessageRecorder yes(IDYES);
+            dlg->accept();
+            EXPECT_EQ(yes.Ids(), std::vector<int>{16618}) << what;
+            EXPECT_FALSE(dlg->isVisible()) << what;
+            refused.reset();
+            EXPECT_EQ(editor.namesIn(path), QStringList{QStringLiteral("Added")}) << what;
+        }
+
+        // No file at all: said at the opening, and saved without a question.
+        QFile::remove(path);
+        CMessageRecorder messages(IDNO);
+        const std::unique_ptr<CRecordListDlg> dlg = editor.open();
+        dlg->show();
+        AddRecord(editor, *dlg, QStringLiteral("New"));
+        dlg->accept();
+        EXPECT_FALSE(dlg->isVisible()) << editor.what;
+        EXPECT_EQ(messages.Ids(), std::vector<int>{16387}) << editor.what;
+        EXPECT_EQ(editor.namesIn(path), QStringList{QStringLiteral("New")}) << editor.what;
     }
 }
 
