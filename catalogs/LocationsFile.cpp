@@ -114,10 +114,12 @@ QByteArray EncodeLocations(const std::vector<SLocationRecord>& records, int coun
 }
 
 bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& records, int& count,
-                       int spare)
+                       int spare, bool* damaged)
 {
     records.clear();
     count = 0;
+    if (damaged)
+        *damaged = false;
     QFile file;
     if (!OpenRegularFile(file, path)) {
         ReportUnreadableFile(path);
@@ -136,16 +138,19 @@ bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& record
     }
     // A file whose size does not fit its count lost or gained bytes: the
     // complete records are kept, and the user is told.
-    if (!whole)
+    if (!whole) {
         ReportDamagedFile(path);
+        if (damaged)
+            *damaged = true;
+    }
     count = static_cast<int>(records.size());
     records.resize(records.size() + static_cast<std::size_t>(std::max(spare, 0)));
     return true;
 }
 
-bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare)
+bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare, bool* damaged)
 {
-    return ReadLocationsFile(GetLocationsFilePath(false), records, count, spare);
+    return ReadLocationsFile(GetLocationsFilePath(false), records, count, spare, damaged);
 }
 
 bool WriteLocationsFile(const QString& path, const std::vector<SLocationRecord>& records,

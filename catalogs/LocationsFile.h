@@ -49,10 +49,12 @@ QString GetLocationsFilePath(bool forWriting);
 // is cut to the records present, a name without terminator ends at its 48th
 // unit and an elevation that is not a finite number reads as 0. A file that
 // cannot be opened shows message 16387 and gives no places, spare ones
-// included; one whose size does not fit its count shows message 16395.
+// included; one whose size does not fit its count shows message 16395 and
+// sets `damaged`, when given.
 bool ReadLocationsFile(const QString& path, std::vector<SLocationRecord>& records, int& count,
-                       int spare = 0);
-bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare = 0);
+                       int spare = 0, bool* damaged = nullptr);
+bool ReadLocationsFile(std::vector<SLocationRecord>& records, int& count, int spare = 0,
+                       bool* damaged = nullptr);
 
 // Replaces the file by the first `count` records (all of them when count is
 // larger); a list whose places were all deleted is written with count 0. A

@@ -3,6 +3,7 @@
 #include "AngleText.h"
 #include "LocPropsDlg.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +56,11 @@ CLocationDlg::CLocationDlg(const SLocationSet& places, int newPlaceUnit, QWidget
 
     std::vector<SLocationRecord> records;
     int count = 0;
-    m_file = FileAsRead(GetLocationsFilePath(false), ReadLocationsFile(records, count));
+    bool damaged = false;
+    m_file = FileAsRead(GetLocationsFilePath(false), ReadLocationsFile(records, count, 0, &damaged));
+    // (An empty file holds nothing a save could lose.)
+    m_file.damaged = damaged && QFileInfo(GetLocationsFilePath(false)).size() > 0;
+    m_file.recordsRead = count;
     m_records.Assign(std::move(records), count);
     FillList();
     SelectName(FromUtf8(m_places.current.m_name).trimmed());

@@ -74,7 +74,8 @@ private:
     int m_newPlaceUnit;
     CEditList<SLocationRecord> m_records;
     SLocationRecord m_pending;
-    // Whether the file could not be read, which a write would replace.
+    // Whether the file could not be read, or only in part, which a write
+    // would replace.
     SFileAsRead m_file;
     std::array<QPushButton*, kPlaceGroups> m_setButtons {};
     std::array<QLabel*, kPlaceGroups * kReadoutLines> m_readouts {};

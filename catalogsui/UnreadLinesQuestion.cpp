@@ -13,6 +13,9 @@ constexpr int kMessageReplaceUnreadFile = 16618;
 // "The file %s is damaged: %s of its lines can't be read, and saving the
 // catalog removes them from the file. ..."
 constexpr int kMessageDropUnreadLines = 16619;
+// "The file %s is damaged: only %s of its places can be read, and saving the
+// list replaces all of it. ..."
+constexpr int kMessageReplaceDamagedFile = 16628;
 
 } // namespace
 
@@ -31,5 +34,7 @@ bool MaySaveOver(QWidget* parent, const QString& path, const SFileAsRead& file)
         return ShowMessage(kMessageReplaceUnreadFile, {shown}, parent) == IDYES;
     if (file.unreadLines > 0)
         return ShowMessage(kMessageDropUnreadLines, {shown, QString::number(file.unreadLines)}, parent) == IDYES;
+    if (file.damaged)
+        return ShowMessage(kMessageReplaceDamagedFile, {shown, QString::number(file.recordsRead)}, parent) == IDYES;
     return true;
 }

@@ -18,6 +18,11 @@ struct SFileAsRead {
     bool unreadable = false;
     // Lines of a damaged catalogue the reader left out, which a save drops.
     int unreadLines = 0;
+    // A binary file whose size does not fit its count (the places): only
+    // `recordsRead` of what it holds could be read, and a save replaces the
+    // rest.
+    bool damaged = false;
+    int recordsRead = 0;
 };
 
 // The file at `path` as a reader left it that returned `read`, having counted
@@ -27,6 +32,7 @@ SFileAsRead FileAsRead(const QString& path, bool read, int unreadLines = 0);
 
 // True when a save over the file at `path` loses nothing or the user chose
 // to save anyway. An unreadable file is asked about with message 16618, one
-// with unread lines with message 16619 (the file and the number of lines);
+// with unread lines with message 16619 (the file and the number of lines), a
+// damaged list of places with message 16628 (the file and the places read);
 // the default answer, No, leaves the file as it is.
 bool MaySaveOver(QWidget* parent, const QString& path, const SFileAsRead& file);

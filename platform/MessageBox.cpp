@@ -32,11 +32,12 @@ bool IsRestoreQuestion(int id)
 
 // A list editor asks before a new entry replaces one whose name differs only
 // in capital and small letters, and before its OK replaces a file that could
-// not be read or drops the lines of a damaged catalogue that could not be
-// read.
+// not be read, drops the lines of a damaged catalogue that could not be
+// read or replaces a damaged list of places.
 constexpr int kReplaceEntryQuestion = 16616;
 constexpr int kReplaceUnreadFileQuestion = 16618;
 constexpr int kDropUnreadLinesQuestion = 16619;
+constexpr int kReplaceDamagedFileQuestion = 16628;
 
 // A download asks before a catalogue far smaller (16620-16622) or far larger
 // (16623-16625) than the user's replaces it.
@@ -48,7 +49,7 @@ bool IsCatalogSizeQuestion(int id)
 bool IsQuestion(int id)
 {
     return IsRestoreQuestion(id) || id == kReplaceEntryQuestion || id == kReplaceUnreadFileQuestion
-        || id == kDropUnreadLinesQuestion || IsCatalogSizeQuestion(id);
+        || id == kDropUnreadLinesQuestion || id == kReplaceDamagedFileQuestion || IsCatalogSizeQuestion(id);
 }
 
 } // namespace

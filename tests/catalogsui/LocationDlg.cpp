@@ -5,12 +5,14 @@
 #include "LocPropsDlg.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
+#include "UserFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -302,4 +304,75 @@ TEST(LocationDlg, TheShippedPlacesAreSearchableAsTheUserTypes)
     dlg.OnFindTextEdited(QStringLiteral("zealandxyz"));
     EXPECT_EQ(dlg.Selected(), previous);
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A file of places whose size does not fit its count is read only in part:
+// the dialog shows the complete places it holds, and OK asks before a save
+// replaces the file with them. No keeps the file byte for byte and the
+// dialog open; Yes writes the list. An empty file loses nothing and is
+// replaced without a question.
+TEST_F(LocationDlgTest, SavingOverADamagedFileOfPlacesAsksFirst)
+{
+    const QString path = GetLocationsFilePath(false);
+    const QByteArray whole = ReadBytes(path);
+    const QByteArray records = whole.mid(4);
+    const auto withCount = [&records](qint32 count, qsizetype recordBytes) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<qint32>(count, bytes.data());
+        return bytes + records.left(recordBytes);
+    };
+    const qsizetype size = kLocationRecordSize;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList read;
+        bool asked;
+    } cases[] = {
+        {"negative count", withCount(-1, 4 * size), {}, true},
+        {"count below the records", withCount(1, 4 * size), {QStringLiteral("Paris")}, true},
+        {"last record cut short", withCount(4, 3 * size + 20),
+         {QStringLiteral("Paris"), QStringLiteral("Zurich"), QStringLiteral("auckland")}, true},
+        {"empty file", QByteArray(), {}, false},
+    };
+    auto addPlace = [](CLocationDlg& dlg) {
+        CModalScript script;
+        script.Then<CLocPropsDlg>([](CLocPropsDlg& props) {
+            props.Fields().name->setText(QStringLiteral("Added"));
+            props.accept();
+        });
+        dlg.OnAdd();
+        EXPECT_TRUE(script.Done());
+    };
+    for (const auto& c : cases) {
+        ForgetSaidDamage();
+        WriteBytes(path, c.bytes);
+        CMessageRecorder no(IDNO);
+        CLocationDlg dlg(m_places, 0);
+        dlg.show();
+        QStringList read = dlg.ListNames();
+        EXPECT_EQ(read, c.read) << c.what;
+        EXPECT_EQ(no.Ids(), std::vector<int>{16395}) << c.what;
+        addPlace(dlg);
+        no.Clear();
+        dlg.accept();
+        if (c.asked) {
+            ASSERT_EQ(no.Ids(), std::vector<int>{16628}) << c.what;
+            EXPECT_EQ(no.Messages()[0].buttons, MessageButtons::YesNoDefaultNo) << c.what;
+            EXPECT_TRUE(no.Messages()[0].text.contains(path)) << c.what;
+            EXPECT_TRUE(dlg.isVisible()) << c.what;
+            EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
+
+            CMessageRecorder yes(IDYES);
+            dlg.accept();
+            EXPECT_EQ(yes.Ids(), std::vector<int>{16628}) << c.what;
+        } else {
+            EXPECT_TRUE(no.Ids().empty()) << c.what;
+        }
+        EXPECT_FALSE(dlg.isVisible()) << c.what;
+        read.push_back(QStringLiteral("Added"));
+        QStringList written = Names(FileRecords());
+        written.sort();
+        read.sort();
+        EXPECT_EQ(written, read) << c.what;
+    }
 }
