@@ -32,10 +32,10 @@ enum class NulBytes { AsBlanks, Kept };
 // Calls `handle` with each line of the file, without its line end, cut to
 // kMaxTextLine bytes, NUL bytes turned to blanks (unless `nuls` keeps them).
 // A line ends at CR LF, LF or a lone CR (as old Mac editors save), so that no
-// kind of text file reads as one huge line. A last line without a line end counts; an empty file has no
-// lines, and neither has the null device. Returns false when the file cannot
-// be opened or is not a regular file (a named pipe would hold the read until
-// something wrote to it).
+// kind of text file reads as one huge line. A last line without a line end
+// counts; an empty file has no lines, and neither has the null device.
+// Returns false when the file cannot be opened or is not a regular file (a
+// named pipe would hold the read until something wrote to it).
 //
 // A byte-order mark at the start says that the text is Unicode: UTF-8, or
 // UTF-16 little- or big-endian. Such text is decoded, and each line is handed
@@ -54,7 +54,7 @@ bool ForEachTextLineWhile(const QString& path, const std::function<bool(const QB
 QByteArray TextLineFromUtf8(const QByteArray& line);
 // A line of a UTF-16 file, decoded, turned into the line ForEachTextLine
 // hands on before the splitter's rules (a cut at kMaxTextLine bytes, NULs
-// as blanks) are applied: its first kMaxTextLine characters in code page
+// as blanks unless kept) are applied: its first kMaxTextLine characters in code page
 // 1252 or else in UTF-8.
 QByteArray TextLineFromUtf16(const QString& line);
 
