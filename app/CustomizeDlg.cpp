@@ -7,12 +7,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -97,8 +98,10 @@ QWidget* CCustomizeDlg::BuildBarsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Toolbars:"), page));
+    auto* label = new QLabel(QStringLiteral("T&oolbars:"), page);
     m_barList = new QListWidget(page);
+    label->setBuddy(m_barList);
+    layout->addWidget(label);
     layout->addWidget(m_barList);
     FillBarList();
     connect(m_barList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
@@ -108,19 +111,30 @@ QWidget* CCustomizeDlg::BuildBarsPage()
         const bool wanted = item->checkState() == Qt::Checked;
         if (m_commands.State(id).checked != wanted)
             m_commands.Execute(id);
-        FillBarList();
+        ShowBarStates();
     });
     return page;
 }
 
 void CCustomizeDlg::FillBarList()
 {
-    m_filling = true;
     m_barList->clear();
     for (const int id : m_barCommands) {
         auto* item = new QListWidgetItem(CommandName(m_commands, id), m_barList);
         item->setData(Qt::UserRole, id);
-        const SCommandState state = m_commands.State(id);
+    }
+    ShowBarStates();
+}
+
+// The rows stay where they are (a rebuilt list would lose the keyboard's
+// current row): only their ticks and whether they can be ticked follow the
+// commands, which may also have refused or changed more than the one bar.
+void CCustomizeDlg::ShowBarStates()
+{
+    m_filling = true;
+    for (int row = 0; row < m_barList->count(); ++row) {
+        QListWidgetItem* item = m_barList->item(row);
+        const SCommandState state = m_commands.State(item->data(Qt::UserRole).toInt());
         item->setFlags(state.enabled ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
         item->setCheckState(state.checked ? Qt::Checked : Qt::Unchecked);
     }
@@ -130,33 +144,51 @@ void CCustomizeDlg::FillBarList()
 QWidget* CCustomizeDlg::BuildKeyboardPage()
 {
     auto* page = new QWidget(this);
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("C&ategory:"), page), 0, 0);
+    auto* columns = new QHBoxLayout(page);
+    const auto labelFor = [page](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, page);
+        label->setBuddy(buddy);
+        return label;
+    };
+
+    // Each label sits right above its field, in two columns that do not
+    // share rows, so that neither column's heights pull the other apart.
+    auto* left = new QVBoxLayout;
     m_categoryList = new QComboBox(page);
     for (const SCategory& category : m_categories)
         m_categoryList->addItem(category.title);
-    grid->addWidget(m_categoryList, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Co&mmands:"), page), 2, 0);
     m_commandList = new QListWidget(page);
-    grid->addWidget(m_commandList, 3, 0, 4, 1);
+    const int iconSide = style()->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, m_commandList);
+    m_commandList->setIconSize(QSize(iconSide, iconSide));
+    QPixmap blank(m_commandList->iconSize());
+    blank.fill(Qt::transparent);
+    m_noIcon = QIcon(blank);
+    left->addWidget(labelFor(QStringLiteral("C&ategory:"), m_categoryList));
+    left->addWidget(m_categoryList);
+    left->addWidget(labelFor(QStringLiteral("Co&mmands:"), m_commandList));
+    left->addWidget(m_commandList, 1);
+    columns->addLayout(left, 1);
 
-    grid->addWidget(new QLabel(QStringLiteral("C&urrent keys:"), page), 0, 1);
+    auto* right = new QVBoxLayout;
     m_keyList = new QListWidget(page);
-    grid->addWidget(m_keyList, 1, 1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Press &new shortcut key:"), page), 3, 1);
     m_newKey = new QKeySequenceEdit(page);
-    grid->addWidget(m_newKey, 4, 1);
+    right->addWidget(labelFor(QStringLiteral("C&urrent keys:"), m_keyList));
+    right->addWidget(m_keyList, 1);
+    right->addWidget(labelFor(QStringLiteral("Press &new shortcut key:"), m_newKey));
+    right->addWidget(m_newKey);
     auto* buttons = new QHBoxLayout;
     auto* assign = new QPushButton(QStringLiteral("A&ssign"), page);
     auto* remove = new QPushButton(QStringLiteral("&Remove"), page);
-    auto* reset = new QPushButton(QStringLiteral("Reset &All"), page);
+    // Not "&All": Alt+A goes to the categories.
+    auto* reset = new QPushButton(QStringLiteral("Reset A&ll"), page);
     buttons->addWidget(assign);
     buttons->addWidget(remove);
     buttons->addWidget(reset);
-    grid->addLayout(buttons, 5, 1);
+    right->addLayout(buttons);
     m_description = new QLabel(page);
     m_description->setWordWrap(true);
-    grid->addWidget(m_description, 6, 1);
+    right->addWidget(m_description);
+    columns->addLayout(right, 1);
 
     connect(m_categoryList, &QComboBox::currentIndexChanged, this, &CCustomizeDlg::FillCommandList);
     connect(m_commandList, &QListWidget::currentRowChanged, this, &CCustomizeDlg::FillKeyList);
@@ -182,8 +214,10 @@ void CCustomizeDlg::FillCommandList()
     for (const int id : m_categories[index].commands) {
         auto* item = new QListWidgetItem(CommandName(m_commands, id), m_commandList);
         item->setData(Qt::UserRole, id);
-        if (const QAction* action = m_commands.Action(id))
-            item->setIcon(action->icon());
+        // A command without a picture gets an empty one, so that its name
+        // lines up with the others'.
+        const QAction* action = m_commands.Action(id);
+        item->setIcon(action != nullptr && !action->icon().isNull() ? action->icon() : m_noIcon);
     }
     if (m_commandList->count() > 0)
         m_commandList->setCurrentRow(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     QWidget* BuildBarsPage();
     QWidget* BuildKeyboardPage();
     void FillBarList();
+    void ShowBarStates();
     void FillCommandList();
     void FillKeyList();
 
@@ -66,5 +68,6 @@ private:
     QLabel* m_description = nullptr;
     QListWidget* m_keyList = nullptr;
     QKeySequenceEdit* m_newKey = nullptr;
+    QIcon m_noIcon;
     bool m_filling = false;
 };

@@ -2,18 +2,48 @@
 
 #include "AboutDlg.h"
 #include "AppTestSupport.h"
+#include "CommandResources.h"
 #include "CustomizeDlg.h"
+#include "ModalDialogs.h"
 #include "NightVisionDlg.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Where a list row's text starts, as the list's item painter places it.
+int TextLeft(const QListWidget& list, int row)
+{
+    struct SItemPainter : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.rect = list.visualItemRect(list.item(row));
+    option.decorationSize = list.iconSize();
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    SItemPainter().initStyleOption(&option, list.model()->index(row, 0));
+    return list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list).left();
+}
+
+} // namespace
 
 TEST(Customize, ListsTheCategoriesOfTheMenus)
 {
@@ -105,6 +135,131 @@ TEST(Customize, ListsTheKeypadsKeysAsTheMenusShowThem)
     dialog.KeyList()->setCurrentRow(0);
     dialog.RemoveSelectedKey();
     EXPECT_TRUE(f.frame->Commands().Shortcuts(32772).isEmpty());
+}
+
+// On each page Alt with a label's letter takes the keyboard to the label's
+// field, and no two controls in view share a letter.
+TEST(Customize, AltWithALabelsLetterGoesToItsField)
+{
+    ResetStore();
+    SFrameFixture f;
+    CCustomizeDlg dialog(f.frame->Commands(), {CMainFrame::BarStandard, CMainFrame::BarMap}, f.frame.get());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTabWidget* tabs = dialog.Tabs();
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        const QWidget* shown = tabs->widget(page);
+        std::map<int, QString> owners;
+        const auto claim = [&owners, page](const QString& text) {
+            const QKeySequence letter = QKeySequence::mnemonic(text);
+            if (letter.isEmpty())
+                return;
+            const auto [owner, free] = owners.emplace(letter[0].toCombined(), text);
+            EXPECT_TRUE(free) << page << ": " << text.toStdString() << " and " << owner->second.toStdString();
+        };
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            claim(tabs->tabText(tab));
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                claim(button->text());
+        }
+        for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            const QKeySequence letter = QKeySequence::mnemonic(label->text());
+            // A label that names a field has a letter; the others are read-outs.
+            EXPECT_TRUE(!letter.isEmpty() || !label->text().endsWith(u':')) << label->text().toStdString();
+            if (letter.isEmpty())
+                continue;
+            claim(label->text());
+            ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), letter[0].key(), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << label->text().toStdString();
+        }
+    }
+}
+
+// The Keyboard page: each label right above its field, and the names of
+// commands without a picture in line with the others.
+TEST(Customize, TheKeyboardPagesLabelsStandOnTheirFieldsAndNamesLineUp)
+{
+    ResetStore();
+    SFrameFixture f;
+    CCustomizeDlg dialog(f.frame->Commands(), {}, f.frame.get());
+    dialog.Tabs()->setCurrentIndex(1);
+    dialog.show();
+    QTest::qWait(0);
+    const QWidget* page = dialog.Tabs()->widget(1);
+    const std::pair<const char*, const QWidget*> fields[] = {
+        {"Category:", dialog.CategoryList()},
+        {"Commands:", dialog.CommandList()},
+        {"Current keys:", dialog.KeyList()},
+        {"Press new shortcut key:", dialog.NewKey()},
+    };
+    for (const auto& [text, field] : fields) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : page->findChildren<QLabel*>()) {
+            if (PlainMenuText(candidate->text()) == QLatin1String(text))
+                label = candidate;
+        }
+        ASSERT_NE(label, nullptr) << text;
+        // Where the label's text is drawn: a label may be taller than its text.
+        const QRect above = label->style()
+                                ->itemTextRect(label->fontMetrics(), label->contentsRect(), label->alignment(), true,
+                                               label->text())
+                                .translated(label->pos());
+        EXPECT_EQ(above.left(), field->geometry().left()) << text;
+        EXPECT_GE(field->geometry().top(), above.bottom()) << text;
+        EXPECT_LT(field->geometry().top() - above.bottom(), above.height()) << text;
+    }
+
+    const QListWidget& commands = *dialog.CommandList();
+    ASSERT_EQ(dialog.CategoryList()->currentText(), QStringLiteral("File"));
+    const QStringList names = {"New", "Open", "Save", "Save as", "Save as image"};
+    ASSERT_GE(commands.count(), names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        ASSERT_EQ(commands.item(row)->text(), names[row]);
+        EXPECT_EQ(TextLeft(commands, row), TextLeft(commands, 0)) << names[row].toStdString();
+        EXPECT_EQ(commands.visualItemRect(commands.item(row)).height(),
+                  commands.visualItemRect(commands.item(0)).height()) << names[row].toStdString();
+    }
+}
+
+// Tab to the list of bars, Down, Space hides the Map bar; a second Space
+// shows it again and Down goes on to the next bar: the keyboard keeps its
+// row through each change.
+TEST(Customize, TickingABarKeepsTheKeyboardOnItsRow)
+{
+    ResetStore();
+    SFrameFixture f;
+    CMainFrame& frame = *f.frame;
+    const QToolBar& map = *frame.ToolBar(CMainFrame::BarMap);
+    ASSERT_TRUE(map.isVisible());
+    CModalScript script;
+    script.Then<CCustomizeDlg>([&map](CCustomizeDlg& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QListWidget* bars = dialog.BarList();
+        for (int tab = 0; tab < 4 && QApplication::focusWidget() != bars; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), bars);
+        const auto current = [bars] {
+            return bars->currentItem() != nullptr ? bars->currentItem()->text().toStdString() : std::string("(none)");
+        };
+        QTest::keyClick(bars, Qt::Key_Down);
+        ASSERT_EQ(current(), "Map");
+        QTest::keyClick(bars, Qt::Key_Space);
+        EXPECT_FALSE(map.isVisible());
+        EXPECT_EQ(current(), "Map");
+        QTest::keyClick(bars, Qt::Key_Space);
+        EXPECT_TRUE(map.isVisible());
+        EXPECT_EQ(bars->item(1)->checkState(), Qt::Checked);
+        QTest::keyClick(bars, Qt::Key_Down);
+        EXPECT_EQ(current(), "Search");
+        EXPECT_EQ(bars->count(), 8);
+        dialog.reject();
+    });
+    EXPECT_TRUE(frame.Commands().Execute(35001));
+    EXPECT_TRUE(script.Done());
 }
 
 TEST(AboutBox, DrawsItsBannerForTheScreenAndForNightVision)
