@@ -51,7 +51,6 @@ CRecordListDlg::CRecordListDlg(QWidget* parent, const QString& caption, const QS
         findRow->addWidget(m_findButton);
         left->addLayout(findRow);
         connect(m_findButton, &QPushButton::clicked, this, &CRecordListDlg::OnFindNext);
-        connect(m_findBox, &QLineEdit::textEdited, this, &CRecordListDlg::OnFindTextEdited);
     }
 
     auto* listLabelWidget = new QLabel(listLabel, this);
@@ -139,15 +138,6 @@ void CRecordListDlg::OnFindNext()
     }
     m_list->setCurrentRow(row);
     m_list->setFocus(Qt::OtherFocusReason);
-}
-
-void CRecordListDlg::OnFindTextEdited(const QString& text)
-{
-    // Searching on from the entry before the selection takes the selection
-    // itself first.
-    const int row = FindNextName(ListNames(), text, Selected() - 1);
-    if (row >= 0)
-        m_list->setCurrentRow(row);
 }
 
 void CRecordListDlg::OnEdit()

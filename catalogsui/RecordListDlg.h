@@ -41,10 +41,6 @@ public:
 
     // The commands of the buttons.
     void OnFindNext();
-    // Typing in the find box: the selection moves to the first name, from
-    // the selected one on, that holds what the box holds now (so each letter
-    // narrows the search); nothing is said while nothing matches.
-    void OnFindTextEdited(const QString& text);
     void OnEdit();
     void OnAdd();
     void OnDelete();

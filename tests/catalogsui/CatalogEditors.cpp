@@ -10,14 +10,17 @@
 #include "TestSupport.h"
 #include "UserFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -282,6 +285,59 @@ TEST(CometCatDlg, ListsPeriodicCometsFirstAndFindsByPartOfAName)
     dlg.OnFindNext();
     EXPECT_TRUE(dlg.List()->currentItem()->text().contains(QLatin1String("ATLAS")));
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+// Typing in "Find what" selects nothing; Find next, and Enter (its default
+// button), looks from the entry after the selection on, round the end to the
+// selection itself. On the shipped lists, which open on their first entry.
+TEST(CatalogEditors, TypingSelectsNothingAndEnterFindsTheNextName)
+{
+    const auto shipped = [](const char* path) {
+        return ReadBytes(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/") + QLatin1String(path));
+    };
+    WriteBytes(GetLocationsFilePath(true), shipped("Locations/Locations.dat"));
+    WriteBytes(CAsteroidCatalog::GetPath(true), shipped("Asteroids/Asteroids.txt"));
+    WriteBytes(CCometCatalog::GetPath(true), shipped("Comets/Comets.txt"));
+    struct SCase {
+        std::function<std::unique_ptr<CRecordListDlg>()> open;
+        const char* typed;
+        std::vector<std::string> found; // after each Enter
+    };
+    const SCase cases[] = {
+        {[] {
+             SLocationSet places;
+             places.current.m_name = "No such place";
+             return std::make_unique<CLocationDlg>(places, 0);
+         },
+         "zealand", {"Auckland, New Zealand", "Black Birch, New Zealand"}},
+        // The only match found again from itself.
+        {[] { return std::make_unique<CAsteroidCatDlg>(); }, "vesta", {"(4) Vesta", "(4) Vesta"}},
+        // Typing used to select 8P as it went, so that Enter went on to 41P.
+        {[] { return std::make_unique<CCometCatDlg>(); }, "tuttle",
+         {"8P/Tuttle", "41P/Tuttle-Giacobini-Kresak", "55P/Tempel-Tuttle"}},
+    };
+    for (const SCase& c : cases) {
+        CMessageRecorder messages;
+        const std::unique_ptr<CRecordListDlg> dlg = c.open();
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        ASSERT_EQ(dlg->Selected(), 0) << c.typed;
+        const std::string first = dlg->List()->currentItem()->text().toStdString();
+        dlg->FindBox()->setFocus(Qt::ShortcutFocusReason);
+        QTest::keyClicks(dlg->FindBox(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(dlg->FindBox()->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(dlg->Selected(), 0) << c.typed;
+        EXPECT_EQ(dlg->List()->currentItem()->text().toStdString(), first) << c.typed;
+        for (const std::string& name : c.found) {
+            // Find next gives the list the focus; Enter there is the dialog's too.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_NE(dlg->List()->currentItem(), nullptr) << c.typed;
+            EXPECT_EQ(dlg->List()->currentItem()->text().toStdString(), name) << c.typed;
+        }
+        EXPECT_TRUE(dlg->isVisible()) << c.typed;
+        EXPECT_TRUE(messages.Messages().empty()) << c.typed;
+    }
 }
 
 TEST(MeteorShowerCatDlg, MonthsDefaultsAndAFailedWrite)

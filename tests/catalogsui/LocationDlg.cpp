@@ -277,35 +277,6 @@ TEST(LocPropsDlg, RangesAndTheLatitudeLimit)
     EXPECT_EQ(dlg.Fields().name->maxLength(), 48);
 }
 
-TEST(LocationDlg, TheShippedPlacesAreSearchableAsTheUserTypes)
-{
-    CMessageRecorder messages;
-    WriteBytes(GetLocationsFilePath(true), ReadBytes(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Locations/Locations.dat")));
-    SLocationSet places;
-    places.current.m_name = "No such place";
-    CLocationDlg dlg(places, 0);
-    EXPECT_EQ(dlg.List()->count(), 3427);
-    EXPECT_EQ(dlg.Selected(), 0);
-    EXPECT_TRUE(messages.Messages().empty());
-
-    // Each letter narrows the search from where it stands.
-    QString typed;
-    int previous = 0;
-    for (const QChar letter : QStringLiteral("zeal")) {
-        typed += letter;
-        dlg.FindBox()->setText(typed);
-        dlg.OnFindTextEdited(typed);
-        EXPECT_GE(dlg.Selected(), previous) << typed.toStdString();
-        EXPECT_TRUE(dlg.List()->currentItem()->text().contains(typed, Qt::CaseInsensitive)) << typed.toStdString();
-        previous = dlg.Selected();
-    }
-    EXPECT_TRUE(dlg.List()->currentItem()->text().contains(QStringLiteral("Zealand")));
-    // Nothing matching: the selection stays, without a message.
-    dlg.OnFindTextEdited(QStringLiteral("zealandxyz"));
-    EXPECT_EQ(dlg.Selected(), previous);
-    EXPECT_TRUE(messages.Messages().empty());
-}
-
 // A file of places whose size does not fit its count is read only in part:
 // the dialog shows the complete places it holds, and OK asks before a save
 // replaces the file with them. No keeps the file byte for byte and the
