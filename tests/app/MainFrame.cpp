@@ -2,6 +2,8 @@
 // night vision, status panes and dropped files, driven through the window.
 
 #include "AppTestSupport.h"
+#include "CommandIds.h"
+#include "CommandResources.h"
 #include "ControlDlg.h"
 #include "NightVisionDlg.h"
 #include "OrbeluneView.h"
@@ -28,6 +30,10 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -155,6 +161,65 @@ TEST_F(MainFrameTest, TheMenusHoldTheCommandsWithTheirKeysAndPrompts)
     // The keypad's plus and minus as the keys' caps name them.
     EXPECT_EQ(FindItem(view, QStringLiteral("Zoom in"))->text(), QStringLiteral("Zoom &in\tNum +"));
     EXPECT_EQ(FindItem(view, QStringLiteral("Zoom out"))->text(), QStringLiteral("Zoom &out\tNum -"));
+}
+
+// In each menu of the menu bar, at every level, and in the chart's context
+// menu, each item has a letter that no other item of its menu has, so that
+// Alt and the letters reach every item. Every menu there gives all its items
+// a letter; one item without a letter among lettered ones is a fault too.
+TEST_F(MainFrameTest, EachMenuItemHasALetterOfItsOwn)
+{
+    int menus = 0;
+    std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& actions,
+                                                                            const QString& path) {
+        ++menus;
+        std::map<int, QString> owners;
+        QStringList unlettered;
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            if (QMenu* menu = action->menu()) {
+                // As when the menu opens: the items take their texts of the moment.
+                emit menu->aboutToShow();
+                walk(menu->actions(), path + QStringLiteral(" > ") + PlainMenuText(action->text()));
+            }
+            const QString text = action->text().section(u'\t', 0, 0);
+            const QKeySequence letter = QKeySequence::mnemonic(text);
+            if (letter.isEmpty()) {
+                unlettered << text;
+                continue;
+            }
+            const auto [owner, free] = owners.emplace(letter[0].toCombined(), text);
+            EXPECT_TRUE(free) << path.toStdString() << ": " << text.toStdString() << " and "
+                              << owner->second.toStdString();
+        }
+        if (!owners.empty()) {
+            EXPECT_TRUE(unlettered.isEmpty()) << path.toStdString() << ": " << unlettered.join(", ").toStdString();
+        }
+    };
+    walk(frame->menuBar()->actions(), QStringLiteral("menu bar"));
+    EXPECT_EQ(menus, 16); // the bar, its twelve menus, View > Toolbars, Search > Point, Preferences > Theme
+
+    // The context menu as large as the chart ever makes it.
+    std::vector<int> context;
+    for (int id = kContextCenter; id <= kContextProperties; ++id)
+        context.push_back(id);
+    const std::unique_ptr<QMenu> menu(frame->Commands().CreatePopupMenu(context, frame));
+    walk(menu->actions(), QStringLiteral("context menu"));
+}
+
+// Alt+S opens the Search menu, and P there runs Planet at once.
+TEST_F(MainFrameTest, AltSThenPRunsThePlanetSearch)
+{
+    int searched = 0;
+    frame->Commands().SetHandler(32797, [&searched] { ++searched; });
+    QTest::keyClick(frame, Qt::Key_S, Qt::AltModifier);
+    auto* search = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search, FindMenu(*frame, {"Search"}));
+    QTest::keyClick(search, Qt::Key_P);
+    EXPECT_EQ(searched, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(MainFrameTest, KeysRunTheirCommandsThroughTheWindow)
