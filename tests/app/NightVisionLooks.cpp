@@ -143,8 +143,12 @@ TEST_F(NightVisionLooks, ADialogsButtonIconsTurnRedAndBack)
 // The pictures of the program's message boxes, one of each kind.
 TEST_F(NightVisionLooks, MessageBoxPicturesAreRed)
 {
-    // The message boxes as the program shows them, not the tests' sink.
-    const MessageSink testSink = SetMessageSink({});
+    // The message boxes as the program shows them, not the tests' sink,
+    // which comes back however the test ends.
+    struct SSinkBack {
+        MessageSink sink;
+        ~SSinkBack() { SetMessageSink(std::move(sink)); }
+    } sinkBack {SetMessageSink({})};
     const auto grabIcon = [](int id) {
         QImage icon;
         AnswerNextDialog([&icon](QDialog* dialog) {
@@ -179,7 +183,6 @@ TEST_F(NightVisionLooks, MessageBoxPicturesAreRed)
             coloured += IsNightShade(normal.pixel(x, y)) ? 0 : 1;
     }
     EXPECT_GT(coloured, 100);
-    SetMessageSink(testSink);
 }
 
 // The main window's bars and panels, made before night vision began: their
