@@ -12,8 +12,13 @@
 namespace {
 
 constexpr int kColumns = 5;
+// The columns' least widths; a column whose texts are wider in the font in
+// use grows to its widest text, and the gaps stay.
 constexpr int kLabelWidthDlu = 69;
 constexpr int kColumnWidthDlu = 56;
+// Between neighbouring columns, and between the table and the dialog's edges.
+constexpr int kColumnGapDlu = 7;
+constexpr int kMarginDlu = 7;
 constexpr int kBlockGapDlu = 10;
 
 } // namespace
@@ -27,6 +32,8 @@ CPlanetBasicsDlg::CPlanetBasicsDlg(COrbeluneDoc& doc, QWidget* parent)
     setWindowTitle(QStringLiteral("Planet Basics"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(DialogUnitsX(this, kMarginDlu), DialogUnitsY(this, kMarginDlu),
+                               DialogUnitsX(this, kMarginDlu), DialogUnitsY(this, kMarginDlu));
     BuildTable();
 
     m_copyButton = AddOkCopyRow(this, layout);
@@ -48,6 +55,7 @@ void CPlanetBasicsDlg::BuildTable()
         {"Illuminated fraction:", &SPlanetBasics::illuminatedFraction, "illuminatedFraction"},
     };
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(DialogUnitsX(this, kColumnGapDlu));
     grid->setColumnMinimumWidth(0, DialogUnitsX(this, kLabelWidthDlu));
     for (int c = 1; c <= kColumns; ++c)
         grid->setColumnMinimumWidth(c, DialogUnitsX(this, kColumnWidthDlu));

@@ -927,10 +927,12 @@ void CMainFrame::ToggleNightVision()
         m_nightVision = true;
         ApplyThemePalette(NightVisionPalette());
         m_commands.SetIconTint(NightVisionPalette().color(QPalette::ButtonText));
+        SetIconTint(NightVisionPalette().color(QPalette::ButtonText));
     } else {
         m_nightVision = false;
         SetTheme(m_themeBeforeNightVision);
         m_commands.SetIconTint(QColor());
+        SetIconTint(QColor());
     }
     m_view->SetNightVision(m_nightVision);
     m_view->RequestRender();

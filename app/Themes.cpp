@@ -1,8 +1,8 @@
 #include "Themes.h"
 
+#include "LooksStyle.h"
+
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace {
 
@@ -112,10 +112,15 @@ void ApplyThemePalette(const QPalette& palette)
 {
     // One style for every look, so that the palettes alone tell them apart.
     static const bool styled = [] {
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
+        QApplication::setStyle(new CLooksStyle);
         return true;
     }();
     (void)styled;
     QApplication::setPalette(palette);
+}
+
+void SetIconTint(const QColor& tint)
+{
+    if (auto* style = qobject_cast<CLooksStyle*>(QApplication::style()))
+        style->SetIconTint(tint);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 #include <QString>
 
@@ -31,5 +32,9 @@ QPalette ThemePalette(int theme);
 // in the program's night-vision colours.
 QPalette NightVisionPalette();
 
-// Makes the look the application's: the Fusion style (once) and the palette.
+// Makes the look the application's: the program's style (once; Fusion,
+// LooksStyle.h) and the palette.
 void ApplyThemePalette(const QPalette& palette);
+// Draws every icon the program shows in shades of `tint` (night vision's dim
+// red), or, given an invalid colour, in its own colours again.
+void SetIconTint(const QColor& tint);

@@ -11,6 +11,7 @@
 #include "PageLayout.h"
 #include "PageSetupDlg.h"
 #include "PrintChart.h"
+#include "PrintSetupDlg.h"
 #include "PrinterProbe.h"
 #include "ProgramFolder.h"
 #include "SettingsSheets.h"
@@ -19,7 +20,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -108,6 +108,12 @@ bool AskWhereToPrint(QPrinter& printer, QWidget* parent)
     return runner ? runner(printer, parent) : RunPrintDialog(printer, parent);
 }
 
+// The PDF file printed in place of a printer: in the user's folder.
+QString PdfPath(const QString& pdfName)
+{
+    return QDir(GetUserFolder()).filePath(pdfName + QStringLiteral(".pdf"));
+}
+
 // A printer of the system, or without one a PDF file in the user's folder.
 std::unique_ptr<QPrinter> NewPrinter(bool hasDefaultPrinter, const QString& pdfName)
 {
@@ -115,7 +121,7 @@ std::unique_ptr<QPrinter> NewPrinter(bool hasDefaultPrinter, const QString& pdfN
         return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QDir(GetUserFolder()).filePath(pdfName + QStringLiteral(".pdf")));
+    printer->setOutputFileName(PdfPath(pdfName));
     return printer;
 }
 
@@ -237,8 +243,14 @@ void OnFilePrintPreview(CFrameServices& frame, CPrintState& state)
 
 void OnFilePrintSetup(CFrameServices& frame, CPrintState& state)
 {
-    QPageSetupDialog dialog(&state.Printer(frame.Document()), frame.Window());
-    dialog.exec();
+    COrbeluneDoc& doc = frame.Document();
+    QPrinter& printer = state.Printer(doc);
+    CPrintSetupDlg dialog(printer, frame.Window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.ApplyTo(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(PdfPath(ChartName(doc)));
 }
 
 void OnSaveAsImage(CFrameServices& frame, CPrintState& state)

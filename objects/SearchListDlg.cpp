@@ -312,6 +312,9 @@ CSearchSheet::~CSearchSheet() = default;
 void CSearchSheet::AddPage(CSearchListPage* page, const QString& tabCaption)
 {
     m_pages.push_back(page);
+    // A page alone in a search dialog gets its room from the dialog's frame;
+    // on a tab it keeps the same room from the tab's frame.
+    page->layout()->setContentsMargins(layout()->contentsMargins());
     m_tabs->addTab(page, tabCaption);
     connect(page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });
     OnCurrentChanged(m_tabs->currentIndex());

@@ -4,6 +4,7 @@
 #include "AlmanacDates.h"
 #include "AlmanacGoTo.h"
 #include "AlmanacTestSupport.h"
+#include "AlmanacWidgets.h"
 #include "Constants.h"
 #include "LunarPhasesDlg.h"
 #include "ObjectEvents.h"
@@ -12,7 +13,9 @@
 #include "SeasonsDlg.h"
 #include "TwilightDlg.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <vector>
 
 TEST(TwilightDialog, StepsDaysAndEndsWithTheRowsId)
@@ -105,6 +111,77 @@ TEST(PlanetBasicsDialog, ShowsAndCopiesTheTable)
     QGuiApplication::clipboard()->clear();
     dialog.CopyButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.Report());
+}
+
+namespace {
+
+// The gaps of the Planet Basics table (below), on a dialog on the screen.
+void ExpectColumnGaps(const CPlanetBasicsDlg& dialog)
+{
+    const int gap = DialogUnitsX(&dialog, 7);
+    ASSERT_GT(gap, 0);
+    // Per block of five bodies: the left and right ends of each column's
+    // texts, column 0 the row labels.
+    struct SColumn {
+        int left = INT_MAX;
+        int right = INT_MIN;
+    };
+    std::array<std::array<SColumn, 6>, 2> blocks;
+    const QStringList bodies = {"Sun", "Mercury", "Venus", "Moon", "Mars",
+                                "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+    const QStringList rowLabels = {"Right ascension:", "Declination:", "Constellation:", "Magnitude:",
+                                   "Angular diameter:", "Illuminated fraction:"};
+    const QStringList quantities = {"rightAscension", "declination", "constellation",
+                                    "magnitude", "angularDiameter", "illuminatedFraction"};
+    const auto take = [](SColumn& column, const QLabel& label) {
+        const QPoint at = label.mapTo(label.window(), QPoint(0, 0));
+        column.left = std::min(column.left, at.x());
+        column.right = std::max(column.right, at.x() + label.fontMetrics().horizontalAdvance(label.text()));
+    };
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        const int block = label->mapTo(&dialog, QPoint(0, 0)).y() < dialog.height() / 2 ? 0 : 1;
+        if (rowLabels.contains(label->text()))
+            take(blocks[block][0], *label);
+        if (const qsizetype body = bodies.indexOf(label->text()); body >= 0)
+            take(blocks[body / 5][body % 5 + 1], *label);
+    }
+    for (int body = 0; body < 10; ++body) {
+        for (const QString& quantity : quantities) {
+            const auto* value = dialog.findChild<QLabel*>(quantity + QString::number(body));
+            ASSERT_NE(value, nullptr) << quantity.toStdString() << body;
+            take(blocks[body / 5][body % 5 + 1], *value);
+        }
+    }
+    for (int block = 0; block < 2; ++block) {
+        EXPECT_GE(blocks[block][0].left, gap) << dialog.font().pointSizeF() << " pt, block " << block;
+        for (int column = 0; column < 6; ++column) {
+            const int next = column < 5 ? blocks[block][column + 1].left : dialog.width();
+            EXPECT_GE(next - blocks[block][column].right, gap)
+                << dialog.font().pointSizeF() << " pt, block " << block << ", column " << column;
+        }
+    }
+}
+
+} // namespace
+
+// Each column of the table, headings and row labels among them, is as wide
+// as its widest text where that is wider than the layout's column, and keeps
+// the layout's gap of 7 dialog units from the next column and, the first and
+// the last one, from the dialog's edges; in the program's font and in a
+// larger one.
+TEST(PlanetBasicsDialog, ColumnsLeaveAClearGapWhateverTheirTexts)
+{
+    auto doc = MakeReferenceDocument();
+    const QFont programFont = QApplication::font();
+    QFont larger = programFont;
+    larger.setPointSizeF(programFont.pointSizeF() * 1.5);
+    for (const QFont& font : {programFont, larger}) {
+        QApplication::setFont(font);
+        CPlanetBasicsDlg dialog(*doc);
+        dialog.show();
+        ExpectColumnGaps(dialog);
+    }
+    QApplication::setFont(programFont);
 }
 
 TEST(SeasonsDialog, StepsYearsAndHandsBackTheSeason)

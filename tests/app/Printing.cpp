@@ -11,6 +11,7 @@
 #include "OrbeluneView.h"
 #include "PageLayout.h"
 #include "PrintCommands.h"
+#include "PrintSetupDlg.h"
 #include "PrinterProbe.h"
 #include "TestSupport.h"
 #include "ViewTestSupport.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QCoreApplication>
@@ -26,7 +28,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -95,6 +99,34 @@ int PdfPages(const QString& path)
     const QRegularExpressionMatch match
         = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAll()));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The size of a PDF file's first page in points (width, height); empty when
+// it cannot be read.
+QSizeF PdfPageSize(const QString& path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                              .match(QString::fromUtf8(process.readAll()));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+QStringList ItemTexts(const QComboBox& box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts << box.itemText(i);
+    return texts;
+}
+
+// What Qt says on its log while the program runs a command.
+QStringList& QtLog()
+{
+    static QStringList log;
+    return log;
 }
 
 // The paper as the preview shows it: the white sheet on the preview's grey,
@@ -350,6 +382,71 @@ TEST_F(PrintingTest, TurningThePreviewSidewaysChecksTheMarginsAgain)
     EXPECT_EQ(messages.Ids(), std::vector<int> {kMessageNoRoomForChart});
     EXPECT_TRUE(closedByTheCheck);
     EXPECT_FALSE(frame->IsPreviewMode());
+}
+
+// File > Print setup has a window of its own, "Print Setup", not Page
+// setup's sheet, and no complaint on the log. Without a printer it offers the
+// PDF file, its papers and the orientation; what OK takes, Print prints on,
+// and Cancel takes nothing.
+TEST_F(PrintingTest, PrintSetupChoosesThePrinterPaperAndOrientationThatPrintUses)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "the system has a printer";
+    QtLog().clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { QtLog() << text; });
+    QString title;
+    QStringList printers;
+    QStringList papers;
+    AnswerNextDialog([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        auto* setup = qobject_cast<CPrintSetupDlg*>(dialog);
+        if (setup == nullptr) {
+            dialog->reject();
+            return;
+        }
+        printers = ItemTexts(*setup->PrinterBox());
+        papers = ItemTexts(*setup->PaperBox());
+        setup->PaperBox()->setCurrentIndex(setup->PaperBox()->findText(QStringLiteral("A5")));
+        setup->LandscapeButton()->setChecked(true);
+        setup->accept();
+    });
+    frame->Commands().Execute(kFilePrintSetup);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(title.toStdString(), "Print Setup");
+    EXPECT_EQ(printers.join(u'|').toStdString(), "Print to PDF");
+    for (const char* paper : {"A4", "A5", "Letter / ANSI A", "Legal"})
+        EXPECT_TRUE(papers.contains(QLatin1String(paper))) << paper;
+    // Qt's page setup dialog refused the PDF printer so.
+    for (const QString& line : QtLog())
+        EXPECT_FALSE(line.contains(QStringLiteral("non-native printers"))) << qPrintable(line);
+
+    // Opened again it shows what was chosen; Cancel leaves it.
+    QString shownPaper;
+    bool shownLandscape = false;
+    AnswerNextDialog([&](QDialog* dialog) {
+        auto* setup = qobject_cast<CPrintSetupDlg*>(dialog);
+        if (setup == nullptr) {
+            dialog->reject();
+            return;
+        }
+        shownPaper = setup->PaperBox()->currentText();
+        shownLandscape = setup->LandscapeButton()->isChecked();
+        setup->PaperBox()->setCurrentIndex(setup->PaperBox()->findText(QStringLiteral("Letter / ANSI A")));
+        setup->PortraitButton()->setChecked(true);
+        setup->reject();
+    });
+    frame->Commands().Execute(kFilePrintSetup);
+    EXPECT_EQ(shownPaper.toStdString(), "A5");
+    EXPECT_TRUE(shownLandscape);
+
+    // A5 on its side: 210 mm across, 148 mm down.
+    const QString path = folder.filePath(QStringLiteral("map.pdf"));
+    CPrintToFile dialog(path);
+    frame->Commands().Execute(kFilePrint);
+    const QSizeF page = PdfPageSize(path);
+    EXPECT_NEAR(page.width(), 210.0 / 25.4 * 72.0, 1.0);
+    EXPECT_NEAR(page.height(), 148.0 / 25.4 * 72.0, 1.0);
 }
 
 TEST_F(PrintingTest, CancellingTheOfferedPageSetupPrintsNothing)

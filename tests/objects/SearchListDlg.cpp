@@ -437,6 +437,69 @@ TEST_F(SearchListDlgTest, TheStarNamesPageListsEveryNamedStarByItsName)
     EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(choice.object.index), QStringLiteral("HIP 70890"));
 }
 
+namespace {
+
+// How far the controls inside `frame` (every shown widget below it, mapped to
+// it) keep from its edges.
+QMargins ControlMargins(const QWidget& frame)
+{
+    QRect controls;
+    for (const QWidget* widget : frame.findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(&frame))
+            controls |= QRect(widget->mapTo(&frame, QPoint(0, 0)), widget->size());
+    }
+    return QMargins(controls.left(), controls.top(), frame.width() - 1 - controls.right(),
+                    frame.height() - 1 - controls.bottom());
+}
+
+} // namespace
+
+// The star and deep-sky sheets' pages keep their label, list and buttons as
+// far from the tab's frame as a search dialog keeps its controls from its own.
+TEST_F(SearchListDlgTest, TheSheetsPagesKeepTheSearchDialogsMargins)
+{
+    COrbeluneDoc& doc = ShippedDocument();
+    QMargins dialogMargins;
+    WithNextDialog([&dialogMargins](QWidget* dialog) {
+        ASSERT_NE(qobject_cast<CSearchListDlg*>(dialog), nullptr);
+        dialogMargins = ControlMargins(*dialog);
+        qobject_cast<CSearchListDlg*>(dialog)->CancelButton()->click();
+    });
+    ASSERT_EQ(RunPlanetSearch(doc).action, SearchAction::None);
+    ASSERT_GT(dialogMargins.left(), 0);
+    ASSERT_GT(dialogMargins.top(), 0);
+
+    const struct {
+        const char* caption;
+        SSearchChoice (*run)(COrbeluneDoc&, QWidget*);
+    } sheets[] = {{"Star Search", RunStarSearch}, {"Deep-Sky Object Search", RunDeepSkySearch}};
+    for (const auto& sheetCase : sheets) {
+        int pages = 0;
+        WithNextDialog([&](QWidget* dialog) {
+            auto* sheet = qobject_cast<CSearchSheet*>(dialog);
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->windowTitle(), QLatin1String(sheetCase.caption));
+            const int first = sheet->ActivePageIndex();
+            pages = sheet->PageCount();
+            for (int index = 0; index < sheet->PageCount(); ++index) {
+                sheet->SetActivePage(index);
+                QApplication::processEvents();
+                const QMargins page = ControlMargins(*sheet->Page(index));
+                const QString where = QStringLiteral("%1, page %2").arg(QLatin1String(sheetCase.caption)).arg(index);
+                EXPECT_GE(page.left(), dialogMargins.left()) << where.toStdString();
+                EXPECT_GE(page.top(), dialogMargins.top()) << where.toStdString();
+                EXPECT_GE(page.right(), dialogMargins.right()) << where.toStdString();
+                EXPECT_GE(page.bottom(), dialogMargins.bottom()) << where.toStdString();
+            }
+            // The sheet opens where it did before this test.
+            sheet->SetActivePage(first);
+            sheet->CancelButton()->click();
+        });
+        EXPECT_EQ(sheetCase.run(doc, nullptr).action, SearchAction::None);
+        EXPECT_GT(pages, 1) << sheetCase.caption;
+    }
+}
+
 TEST_F(SearchListDlgTest, SearchesOfEmptyCataloguesShowNothing)
 {
     COrbeluneDoc empty;
