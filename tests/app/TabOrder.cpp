@@ -1,5 +1,5 @@
 // The keys of the settings sheets, through the running program: Tab into a
-// group of options and the arrows within it.
+// group of options and the arrows within it, and the keys that turn the page.
 
 #include "AppTestSupport.h"
 #include "FixedPropertyPage.h"
@@ -9,11 +9,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,58 @@ TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
             press(Qt::Key_Up);
             page->Control(c.before)->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(press(Qt::Key_Tab), first) << c.name;
+        });
+    }
+}
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page of a settings sheet,
+// Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round at the ends,
+// wherever the focus is in the sheet: on a page's control (also a text box of
+// several lines, which keeps keys of its own), on the tabs, on OK or on
+// Cancel.
+TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
+{
+    struct SKey {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const SKey keys[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    // Stars, and Page setup with its title box.
+    for (const int command : {32849, 57605}) {
+        WithSheet(*m_frame, command, [&](CFixedPropertySheet& sheet) {
+            const int pages = sheet.PageCount();
+            ASSERT_EQ(pages, 4);
+            std::vector<std::pair<const char*, std::function<QWidget*()>>> places = {
+                {"a check box", [&sheet] { return sheet.ActivePage()->findChild<QAbstractButton*>(); }},
+                {"the tabs", [&sheet] { return sheet.Tabs()->tabBar(); }},
+                {"OK", [&sheet] { return sheet.OkButton(); }},
+                {"Cancel", [&sheet] { return sheet.CancelButton(); }},
+            };
+            if (command == 57605)
+                places.push_back({"the title box", [&sheet] { return sheet.Page(0)->Control(4820); }});
+            for (const auto& [place, focus] : places) {
+                for (const SKey& key : keys) {
+                    for (const int start : {1, 0, pages - 1}) {
+                        sheet.SetActivePage(start);
+                        // Not every page has such a control.
+                        QWidget* focused = focus();
+                        if (focused == nullptr || !focused->isVisible())
+                            continue;
+                        focused->setFocus(Qt::OtherFocusReason);
+                        ASSERT_EQ(QApplication::focusWidget(), focused) << place;
+                        QTest::keyClick(focused, key.key, key.modifiers);
+                        EXPECT_EQ(sheet.ActivePageIndex(), (start + key.step + pages) % pages)
+                            << key.name << " on " << place << " from page " << start << " of " << command;
+                    }
+                }
+            }
         });
     }
 }
