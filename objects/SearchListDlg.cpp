@@ -1,6 +1,7 @@
 #include "SearchListDlg.h"
 
 #include "DialogUnits.h"
+#include "KeyboardFocus.h"
 #include "SearchComparators.h"
 #include "SearchList.h"
 #include "SearchListModel.h"
@@ -313,6 +314,8 @@ void CSearchSheet::AddPage(CSearchListPage* page, const QString& tabCaption)
 {
     m_pages.push_back(page);
     m_tabs->addTab(page, tabCaption);
+    // The page's controls join the sheet after Cancel, which stands below them.
+    MoveToEndOfTabOrder({m_cancel});
     connect(page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });
     OnCurrentChanged(m_tabs->currentIndex());
 }
