@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "DialogUnits.h"
 #include "FrameServices.h"
+#include "KeyboardFocus.h"
 #include "OrbeluneDoc.h"
 #include "Readouts.h"
 
@@ -179,6 +180,20 @@ void CControlDlg::Build()
             connect(action, &QAction::changed, button, [button, action] { button->setIcon(action->icon()); });
         }
     }
+
+    // Tab goes through the panel as its controls are listed: the two values
+    // at the top, the time mode and daylight saving, the date and time with
+    // its move buttons unit by unit (forward, then back), the Julian date and
+    // sidereal time, the animation step and the animation buttons.
+    QList<QWidget*> order = {Button(ReadoutFieldOfView), Button(ReadoutMagnitudeLimit), m_timeModeCombo,
+                             Button(kDaylightSaving), Button(ReadoutDateTime)};
+    for (const SMoveColumn& column : kMoveColumns)
+        order << Button(column.forward) << Button(column.backward);
+    order << Button(ReadoutJulianDate) << Button(ReadoutSiderealTime) << Button(ReadoutAnimationFactor)
+          << Button(ReadoutAnimationUnits);
+    for (const SAnimationButton& animation : kAnimationButtons)
+        order << Button(animation.command);
+    SetTabOrder(order);
 }
 
 bool CControlDlg::AnimationRuleAllows(int command) const

@@ -53,6 +53,7 @@ CLocationDlg::CLocationDlg(const SLocationSet& places, int newPlaceUnit, QWidget
     }
     ExtraButtonLayout()->addStretch(1);
     SideLayout()->addStretch(1);
+    CloseButtonsAfter(m_setButtons.back());
 
     std::vector<SLocationRecord> records;
     int count = 0;

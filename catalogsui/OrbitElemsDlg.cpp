@@ -74,12 +74,16 @@ COrbitElemsDlg::COrbitElemsDlg(QWidget* parent, const QString& caption, const QS
     if (auto* label = qobject_cast<QLabel*>(m_form->labelForField(date)))
         label->setBuddy(m_year);
 
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(m_form);
+}
+
+void COrbitElemsDlg::AddButtons()
+{
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COrbitElemsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COrbitElemsDlg::reject);
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(m_form);
-    main->addWidget(buttons);
+    layout()->addWidget(buttons);
 }
 
 QLineEdit* COrbitElemsDlg::AddNumber(const QString& label, double value, double low, double high)
@@ -123,6 +127,7 @@ CAsteroidElemsDlg::CAsteroidElemsDlg(const CAsteroidElems& record, QWidget* pare
               kMinAsteroidMagnitudeParameter, kMaxMagnitudeParameter);
     AddNumber(QStringLiteral("Slope pa&rameter:"), record.m_slope, kMinAsteroidMagnitudeParameter,
               kMaxMagnitudeParameter);
+    AddButtons();
 }
 
 bool CAsteroidElemsDlg::CheckDay(double& day)
@@ -171,6 +176,7 @@ CCometElemsDlg::CCometElemsDlg(const CCometElems& record, QWidget* parent)
               kMaxMagnitudeParameter);
     AddNumber(QStringLiteral("Slope pa&rameter:"), record.m_slope, kMinCometMagnitudeParameter,
               kMaxMagnitudeParameter);
+    AddButtons();
 }
 
 bool CCometElemsDlg::CheckDay(double& day)

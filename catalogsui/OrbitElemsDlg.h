@@ -46,6 +46,9 @@ protected:
 
     // One number row: label, value and the range OK allows.
     QLineEdit* AddNumber(const QString& label, double value, double low, double high);
+    // OK and Cancel, below the rows: made after them, so that Tab visits
+    // them last, as they stand.
+    void AddButtons();
     // Checks the day (whole or decimal by the editor); true with it in `day`.
     virtual bool CheckDay(double& day) = 0;
     // Takes the checked fields over; the numbers in the order they were added.

@@ -77,18 +77,24 @@ CRecordListDlg::CRecordListDlg(QWidget* parent, const QString& caption, const QS
 
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    QPushButton* ok = MakeButton(QStringLiteral("OK"), this);
-    QPushButton* cancel = MakeButton(QStringLiteral("Cancel"), this);
-    closeRow->addWidget(ok);
-    closeRow->addWidget(cancel);
+    m_okButton = MakeButton(QStringLiteral("OK"), this);
+    m_cancelButton = MakeButton(QStringLiteral("Cancel"), this);
+    closeRow->addWidget(m_okButton);
+    closeRow->addWidget(m_cancelButton);
     main->addLayout(closeRow);
 
     connect(m_editButton, &QPushButton::clicked, this, &CRecordListDlg::OnEdit);
     connect(m_addButton, &QPushButton::clicked, this, &CRecordListDlg::OnAdd);
     connect(m_deleteButton, &QPushButton::clicked, this, &CRecordListDlg::OnDelete);
-    connect(ok, &QPushButton::clicked, this, &CRecordListDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CRecordListDlg::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &CRecordListDlg::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &CRecordListDlg::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { OnListDoubleClicked(); });
+}
+
+void CRecordListDlg::CloseButtonsAfter(QWidget* widget)
+{
+    setTabOrder(widget, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 }
 
 int CRecordListDlg::Selected() const

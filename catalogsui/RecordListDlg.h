@@ -87,6 +87,9 @@ protected:
     // the list.
     QBoxLayout* ExtraButtonLayout() const { return m_extraButtons; }
     QBoxLayout* SideLayout() const { return m_side; }
+    // Tab visits OK and Cancel right after `widget`: the last control an
+    // editor added, since OK and Cancel stand below everything.
+    void CloseButtonsAfter(QWidget* widget);
     void SetModified() { m_modified = true; }
 
 private:
@@ -96,6 +99,8 @@ private:
     QPushButton* m_editButton = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QBoxLayout* m_extraButtons = nullptr;
     QBoxLayout* m_side = nullptr;
     bool m_modified = false;

@@ -1,6 +1,7 @@
 #include "FixedPropertyPage.h"
 
 #include "DataExchange.h"
+#include "KeyboardFocus.h"
 #include "OrbeluneDoc.h"
 #include "UpDownEdit.h"
 
@@ -144,6 +145,10 @@ void CFixedPropertyPage::BuildControls()
         m_row->addStretch(1);
     m_row = nullptr;
     m_layout->addStretch(1);
+    for (const SFieldControls& controls : m_controls) {
+        if (controls.groupLeader)
+            TabToChosenOption(controls.group);
+    }
 }
 
 void CFixedPropertyPage::RegisterControl(int id, QWidget* control)

@@ -1,9 +1,12 @@
 #include "FixedPropertySheet.h"
 
 #include "FixedPropertyPage.h"
+#include "KeyboardFocus.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,11 +20,38 @@ CFixedPropertySheet::CFixedPropertySheet(const QString& caption, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     layout->addWidget(m_tabs);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CFixedPropertySheet::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &CFixedPropertySheet::reject);
+    // Two buttons of their own rather than a button box, whose own place in
+    // the Tab order would send Tab from the tabs to OK, past the pages that
+    // are added after it.
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &CFixedPropertySheet::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CFixedPropertySheet::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CFixedPropertySheet::OnCurrentChanged);
+
+    // The keys that turn the page work wherever the focus is in the sheet,
+    // also on OK or Cancel; the tabs alone would take them only from within
+    // a page, and not the page keys at all.
+    const struct {
+        QKeyCombination key;
+        int step;
+    } pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& pageKey : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(pageKey.key), this);
+        const int step = pageKey.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { TurnPage(step); });
+    }
 }
 
 CFixedPropertySheet::~CFixedPropertySheet() = default;
@@ -32,6 +62,9 @@ void CFixedPropertySheet::AddPage(CFixedPropertyPage* page)
     m_switching = true;
     m_tabs->addTab(page, page->Caption());
     m_switching = false;
+    // The page's controls join the sheet after OK and Cancel; Tab visits
+    // them first, as they stand above.
+    MoveToEndOfTabOrder({m_ok, m_cancel});
     if (m_current < 0)
         m_current = m_tabs->currentIndex();
 }
@@ -65,16 +98,6 @@ CFixedPropertyPage* CFixedPropertySheet::ActivePage() const
     return Page(ActivePageIndex());
 }
 
-QPushButton* CFixedPropertySheet::OkButton() const
-{
-    return m_buttons->button(QDialogButtonBox::Ok);
-}
-
-QPushButton* CFixedPropertySheet::CancelButton() const
-{
-    return m_buttons->button(QDialogButtonBox::Cancel);
-}
-
 int CFixedPropertySheet::exec()
 {
     for (CFixedPropertyPage* page : m_pages)
@@ -83,6 +106,13 @@ int CFixedPropertySheet::exec()
         OkButton()->hide();
     m_lastPage = m_startPage;
     return QDialog::exec();
+}
+
+void CFixedPropertySheet::TurnPage(int step)
+{
+    const int count = PageCount();
+    if (count > 1)
+        m_tabs->setCurrentIndex((ActivePageIndex() + step + count) % count);
 }
 
 void CFixedPropertySheet::OnCurrentChanged(int index)

@@ -5,7 +5,6 @@
 #include <vector>
 
 class CFixedPropertyPage;
-class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
@@ -42,8 +41,8 @@ public:
     void accept() override;
     void done(int result) override;
 
-    QPushButton* OkButton() const;
-    QPushButton* CancelButton() const;
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
     QTabWidget* Tabs() const { return m_tabs; }
 
     // The page active when the sheet was last closed; the start page before.
@@ -53,11 +52,15 @@ public:
 
 private:
     void OnCurrentChanged(int index);
+    // The next page (step 1) or the one before (-1), round at the ends, with
+    // the checks of leaving the page shown.
+    void TurnPage(int step);
     // Shows a page without the checks of leaving the one shown.
     void ShowPageQuietly(int index);
 
     QTabWidget* m_tabs = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     std::vector<CFixedPropertyPage*> m_pages;
     int m_startPage = 0;
     // The page being shown, which a change of tab must first let go.

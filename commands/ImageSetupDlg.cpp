@@ -1,6 +1,7 @@
 #include "ImageSetupDlg.h"
 
 #include "DataExchange.h"
+#include "KeyboardFocus.h"
 #include "OrbeluneDoc.h"
 #include "UpDownEdit.h"
 
@@ -25,6 +26,7 @@ CImageSetupDlg::CImageSetupDlg(QWidget* parent)
         m_sizeGroup->addButton(button, i);
         layout->addWidget(button);
     }
+    TabToChosenOption(m_sizeGroup);
     auto* size = new QGridLayout;
     m_widthEdit = new CUpDownEdit(this);
     m_widthEdit->SetRange(kMinWidth, kMaxSize);

@@ -1,6 +1,7 @@
 #include "MagLimDlg.h"
 
 #include "DialogFields.h"
+#include "KeyboardFocus.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@ CMagLimDlg::CMagLimDlg(int mode, double limit, QWidget* parent)
     m_fixed = new QRadioButton(QStringLiteral("&To the value specified below"), this);
     m_automatic->setChecked(mode == 0);
     m_fixed->setChecked(mode == 1);
+    TabToChosenOption({m_automatic, m_fixed});
     m_limitField = new QLineEdit(FormatFieldNumber(limit), this);
     SetFieldWidth(m_limitField, kLimitChars);
 

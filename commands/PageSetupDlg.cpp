@@ -4,6 +4,7 @@
 #include "DataExchange.h"
 #include "FixedPropertySheet.h"
 #include "FontPreviewCtrl.h"
+#include "KeyboardFocus.h"
 #include "OrbeluneDoc.h"
 #include "PageLayout.h"
 #include "WindowUtilities.h"
@@ -103,6 +104,7 @@ CPageSetupGeneralPage::CPageSetupGeneralPage(QWidget* parent)
     m_outputGroup = new QButtonGroup(this);
     m_outputGroup->addButton(blackAndWhite, 0);
     m_outputGroup->addButton(colour, 1);
+    TabToChosenOption(m_outputGroup);
     m_showBox = new QCheckBox(QStringLiteral("&Show this dialog box when printing maps"), this);
 
     int at = 0;

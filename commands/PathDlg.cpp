@@ -2,6 +2,7 @@
 
 #include "DialogFields.h"
 #include "DialogUnits.h"
+#include "KeyboardFocus.h"
 #include "Orbit.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -125,6 +126,7 @@ CPathDlg::CPathDlg(QWidget* parent)
     m_pathTypeButtons[PathCoordsHorizontal]->setObjectName(ControlName(kHorizontalButton));
     for (QRadioButton* button : m_pathTypeButtons)
         typeLayout->addWidget(button);
+    TabToChosenOption({m_pathTypeButtons[PathCoordsEquatorial], m_pathTypeButtons[PathCoordsHorizontal]});
     layout->addWidget(type);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -1,6 +1,7 @@
 #include "TimeDlgAnimStep.h"
 
 #include "DialogFields.h"
+#include "KeyboardFocus.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -60,6 +61,7 @@ CAnimTimeStepDlg::CAnimTimeStepDlg(const SAnimStep& step, QWidget* parent) : QDi
     auto* group = new QButtonGroup(this);
     group->addButton(m_quickly, 0);
     group->addButton(m_every, 1);
+    TabToChosenOption(group);
     m_quickly->setChecked(step.updateType == 0);
     m_every->setChecked(step.updateType == 1);
     m_update = new QLineEdit(FormatFieldNumber(step.update), box);

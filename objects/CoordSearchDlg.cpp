@@ -170,14 +170,20 @@ CCoordSearchDlg::CCoordSearchDlg(int system, QWidget* parent)
         hours ? QStringLiteral("h") : QStringLiteral("\u00b0"), hours ? QStringLiteral("m") : QStringLiteral("\u2032"),
         hours ? QStringLiteral("s") : QStringLiteral("\u2033"), QStringLiteral("\u00b0"),
         QStringLiteral("\u2032"), QStringLiteral("\u2033")};
-    for (int f = 0; f < FieldCount; ++f) {
+    // Made in the order they stand, which is the order Tab visits them: the
+    // first coordinate, then the sign before the second coordinate's fields.
+    const auto makeField = [&](int f) {
         m_fields[static_cast<std::size_t>(f)] = new CCoordSpinEdit(maxima[f], this);
         m_fields[static_cast<std::size_t>(f)]->setObjectName(QLatin1String(names[f]));
-    }
+    };
+    for (int f = LonUnits; f < LatDegrees; ++f)
+        makeField(f);
     m_signCombo = new QComboBox(this);
     m_signCombo->setObjectName(QStringLiteral("latSign"));
     m_signCombo->addItem(QStringLiteral("+"));
     m_signCombo->addItem(QStringLiteral("-"));
+    for (int f = LatDegrees; f < FieldCount; ++f)
+        makeField(f);
 
     auto* grid = new QGridLayout;
     auto* firstLabel = new QLabel(QLatin1String(texts.firstLabel), this);

@@ -1,6 +1,7 @@
 #include "SearchListDlg.h"
 
 #include "DialogUnits.h"
+#include "KeyboardFocus.h"
 #include "SearchComparators.h"
 #include "SearchList.h"
 #include "SearchListModel.h"
@@ -316,6 +317,8 @@ void CSearchSheet::AddPage(CSearchListPage* page, const QString& tabCaption)
     // on a tab it keeps the same room from the tab's frame.
     page->layout()->setContentsMargins(layout()->contentsMargins());
     m_tabs->addTab(page, tabCaption);
+    // The page's controls join the sheet after Cancel, which stands below them.
+    MoveToEndOfTabOrder({m_cancel});
     connect(page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });
     OnCurrentChanged(m_tabs->currentIndex());
 }

@@ -222,8 +222,11 @@ TEST_F(CSheetTest, EverySheetHasItsPagesInOrderAndOkAndCancelOnly)
                 captions << sheet.Page(i)->Caption();
             EXPECT_EQ(sheet.windowTitle(), QString::fromUtf8(def.caption));
             okShown = sheet.OkButton()->isVisible() && sheet.CancelButton()->isVisible();
-            // No Apply and no Help.
-            EXPECT_EQ(sheet.findChild<QDialogButtonBox*>()->buttons().size(), 2);
+            // No Apply and no Help: the sheet's own buttons are OK and Cancel.
+            QStringList own;
+            for (const QPushButton* button : sheet.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                own << button->text();
+            EXPECT_EQ(own, QStringList({QStringLiteral("OK"), QStringLiteral("Cancel")}));
             PressCancel(sheet);
         });
         RunSettingsSheet(def.commandId, *m_doc, m_view.get(), nullptr);

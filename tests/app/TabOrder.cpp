@@ -1,0 +1,752 @@
+// Tab through every dialog, sheet page and bar of the running program, with
+// the real keys: Tab reaches every control, in the order the controls stand
+// on the screen, and a group of options by its chosen button.
+//
+// The order on the screen is read as text is read. The controls Tab reaches
+// are cut into bands across the window wherever no control spans the gap
+// between two of them, and the bands are read from the top; a band that
+// cannot be cut across is cut into columns wherever no control spans the gap,
+// read from the left; and so on down (bands within a column, columns within
+// a band). So a row of fields reads left to right, the rows top to bottom,
+// and a list with a column of buttons beside it reads the list, then the
+// buttons down the column. Controls that touch do not overlap; a control
+// that overlaps another by a pixel keeps the two in one band. A group box, a
+// tabbed area and the page shown in it are read whole, as one control where
+// they stand, then inside by the same rule, so that groups side by side are
+// read group by group (a checkable group box's own check box first). The
+// buttons of an option group stand where the whole group stands. The OK,
+// Cancel and other buttons of a dialog's bottom row come last because they
+// stand last.
+//
+// Where the list of controls a window is built from puts one elsewhere than
+// this reading order, the list wins: Exceptions() holds those windows, each
+// with the whole order Tab follows there and why.
+
+#include "AppTestSupport.h"
+#include "ChartTypes.h"
+#include "CommandIds.h"
+#include "ControlDlg.h"
+#include "FixedPropertyPage.h"
+#include "FixedPropertySheet.h"
+#include "OrbeluneApp.h"
+#include "OrbeluneView.h"
+#include "PointerDlg.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+COrbeluneApp* App()
+{
+    return qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+}
+
+// A control as the messages name it: its class and its text, the text of the
+// label that names it, or its object name.
+QString Describe(const QWidget* w)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        text = group->title();
+    if (text.isEmpty()) {
+        for (const QLabel* label : w->window()->findChildren<QLabel*>()) {
+            if (label->buddy() == w) {
+                text = label->text();
+                break;
+            }
+        }
+    }
+    if (text.isEmpty())
+        text = w->objectName();
+    text.remove(u'&');
+    return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()), text);
+}
+
+QStringList DescribeAll(const std::vector<QWidget*>& widgets)
+{
+    QStringList texts;
+    for (const QWidget* w : widgets)
+        texts << Describe(w);
+    return texts;
+}
+
+// The control that holds the keyboard focus when `w` has it: a spin box or
+// a combo box for its own edit field.
+QWidget* ControlOf(QWidget* w)
+{
+    if (w == nullptr)
+        return nullptr;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return spin;
+    if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo != nullptr && combo->lineEdit() == w)
+        return combo;
+    return w;
+}
+
+// The controls that Tab should reach within `root`: those that take the
+// focus by Tab, shown and enabled, each once (a widget whose focus goes to
+// another stands for that one).
+std::vector<QWidget*> FocusableControls(QWidget* root)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->focusProxy() != nullptr || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled()
+            || !w->isVisibleTo(root->window()))
+            continue;
+        QWidget* control = ControlOf(w);
+        if (std::find(controls.begin(), controls.end(), control) == controls.end())
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+// Presses Tab with the real keys and lists the controls it reaches, in
+// order: in a window of its own from the control it reaches first when
+// nothing has the focus, round to that one again; in a bar of the main
+// window from the bar's first control until Tab leaves the bar. A control
+// may keep Tab a while for stops of its own (a help page's links), but not
+// for good (a text box that takes Tab as text). `trouble` says what went
+// wrong, if anything.
+std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble)
+{
+    constexpr int kOwnStops = 100;
+    constexpr std::size_t kMostControls = 200;
+    std::vector<QWidget*> reached;
+    QWidget* window = root->window();
+    if (root == window) {
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+    } else {
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            if (root->isAncestorOf(w) && w->focusProxy() == nullptr && (w->focusPolicy() & Qt::TabFocus) != 0
+                && w->isEnabled() && w->isVisible()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    // A window of one control, or of none, has nowhere for Tab to go.
+    const std::size_t controls = FocusableControls(root).size();
+    QWidget* control = ControlOf(QApplication::focusWidget());
+    if (control == nullptr || !root->isAncestorOf(control)) {
+        if (controls > 0)
+            trouble = QStringLiteral("Tab reaches nothing");
+        return reached;
+    }
+    while (reached.size() < kMostControls) {
+        reached.push_back(control);
+        QWidget* next = control;
+        for (int press = 0; press < kOwnStops && next == control; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            next = ControlOf(QApplication::focusWidget());
+        }
+        if (next == control) {
+            if (controls > 1)
+                trouble = QStringLiteral("Tab stays in %1").arg(Describe(control));
+            return reached;
+        }
+        if (next == reached.front() || next == nullptr || !root->isAncestorOf(next))
+            return reached;
+        if (std::find(reached.begin(), reached.end(), next) != reached.end()) {
+            trouble = QStringLiteral("Tab from %1 goes back to %2, not round to %3")
+                          .arg(Describe(control), Describe(next), Describe(reached.front()));
+            return reached;
+        }
+        control = next;
+    }
+    trouble = QStringLiteral("Tab never comes round");
+    return reached;
+}
+
+// --- The reading order --------------------------------------------------
+
+// A widget read whole, then inside.
+bool IsBlock(const QWidget* w)
+{
+    return qobject_cast<const QGroupBox*>(w) != nullptr || qobject_cast<const QTabWidget*>(w) != nullptr
+        || qobject_cast<const QStackedWidget*>(w) != nullptr || qobject_cast<const QScrollArea*>(w) != nullptr;
+}
+
+QRect RectIn(const QWidget* w, const QWidget* root)
+{
+    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
+// The buttons an option button shares its Tab stop with.
+QList<QAbstractButton*> OptionGroup(QAbstractButton* button)
+{
+    if (button->group() != nullptr)
+        return button->group()->buttons();
+    QList<QAbstractButton*> group;
+    if (button->autoExclusive() && button->parentWidget() != nullptr) {
+        for (QObject* child : button->parentWidget()->children()) {
+            auto* other = qobject_cast<QAbstractButton*>(child);
+            if (other != nullptr && other->autoExclusive() && other->isCheckable())
+                group << other;
+        }
+    }
+    return group.isEmpty() ? QList<QAbstractButton*>{button} : group;
+}
+
+struct SItem {
+    QRect rect;
+    QWidget* stop = nullptr;  // a control, or
+    QWidget* block = nullptr; // a block read inside
+};
+
+class CReadingOrder {
+public:
+    CReadingOrder(QWidget* root, const std::vector<QWidget*>& stops)
+        : m_root(root)
+        , m_stops(stops)
+    {
+    }
+
+    std::vector<QWidget*> Order()
+    {
+        std::vector<QWidget*> order;
+        ReadBlock(m_root, order);
+        return order;
+    }
+
+private:
+    // The outermost block between `block` and `stop` (the stop itself when it
+    // is a block), or null when the stop stands in `block` directly.
+    static QWidget* OuterBlock(QWidget* stop, QWidget* block)
+    {
+        QWidget* outer = nullptr;
+        for (QWidget* w = stop; w != nullptr && w != block; w = w->parentWidget()) {
+            if (IsBlock(w))
+                outer = w;
+        }
+        return outer;
+    }
+
+    QRect StopRect(QWidget* stop) const
+    {
+        if (auto* option = qobject_cast<QRadioButton*>(stop)) {
+            QRect united;
+            for (QAbstractButton* button : OptionGroup(option)) {
+                if (button->isVisibleTo(m_root->window()))
+                    united |= RectIn(button, m_root);
+            }
+            return united;
+        }
+        return RectIn(stop, m_root);
+    }
+
+    void ReadBlock(QWidget* block, std::vector<QWidget*>& order) const
+    {
+        std::vector<SItem> items;
+        std::vector<QWidget*> childBlocks;
+        for (QWidget* stop : m_stops) {
+            if (stop == block) {
+                // A checkable group box: its check box first.
+                order.push_back(stop);
+                continue;
+            }
+            if (!block->isAncestorOf(stop))
+                continue;
+            QWidget* child = OuterBlock(stop, block);
+            if (child == nullptr)
+                items.push_back({StopRect(stop), stop, nullptr});
+            else if (std::find(childBlocks.begin(), childBlocks.end(), child) == childBlocks.end()) {
+                childBlocks.push_back(child);
+                items.push_back({RectIn(child, m_root), nullptr, child});
+            }
+        }
+        Cut(items, order);
+    }
+
+    // Splits items into runs along one axis wherever nothing spans the gap.
+    static std::vector<std::vector<SItem>> Split(std::vector<SItem> items, bool across)
+    {
+        const auto start = [across](const SItem& item) { return across ? item.rect.top() : item.rect.left(); };
+        const auto end = [across](const SItem& item) {
+            return across ? item.rect.top() + item.rect.height() : item.rect.left() + item.rect.width();
+        };
+        std::stable_sort(items.begin(), items.end(),
+                         [&](const SItem& a, const SItem& b) { return start(a) < start(b); });
+        std::vector<std::vector<SItem>> runs;
+        int runEnd = 0;
+        for (const SItem& item : items) {
+            if (runs.empty() || start(item) >= runEnd) {
+                runs.emplace_back();
+                runEnd = end(item);
+            }
+            runs.back().push_back(item);
+            runEnd = std::max(runEnd, end(item));
+        }
+        return runs;
+    }
+
+    void Cut(std::vector<SItem> items, std::vector<QWidget*>& order, bool acrossFirst = true) const
+    {
+        if (items.size() > 1) {
+            for (const bool across : {acrossFirst, !acrossFirst}) {
+                std::vector<std::vector<SItem>> runs = Split(items, across);
+                if (runs.size() > 1) {
+                    for (std::vector<SItem>& run : runs)
+                        Cut(std::move(run), order, !across);
+                    return;
+                }
+            }
+            // Controls that overlap both ways: top to bottom, then left to right.
+            std::stable_sort(items.begin(), items.end(), [](const SItem& a, const SItem& b) {
+                return std::pair(a.rect.top(), a.rect.left()) < std::pair(b.rect.top(), b.rect.left());
+            });
+        }
+        for (const SItem& item : items) {
+            if (item.stop != nullptr)
+                order.push_back(item.stop);
+            else
+                ReadBlock(item.block, order);
+        }
+    }
+
+    QWidget* m_root;
+    const std::vector<QWidget*>& m_stops;
+};
+
+// The object names of control panel buttons, by control id.
+QStringList PanelControls(std::initializer_list<int> ids)
+{
+    QStringList names;
+    for (const int id : ids)
+        names << QStringLiteral("control%1").arg(id);
+    return names;
+}
+
+// Windows whose list of controls puts one elsewhere than the reading order
+// would, with the order Tab follows there: each control by its object name or
+// as the messages describe it.
+const std::map<QString, QStringList>& Exceptions()
+{
+    static const std::map<QString, QStringList> exceptions = {
+        // The weather dialog's list has both fields with their units first,
+        // then the two Standard buttons, which stand at the right of the rows.
+        {QStringLiteral("Weather"),
+         {QStringLiteral("QLineEdit 'Temperature:'"), QStringLiteral("QComboBox ''"),
+          QStringLiteral("QLineEdit 'Pressure:'"), QStringLiteral("QComboBox ''"),
+          QStringLiteral("QPushButton 'Standard temperature'"), QStringLiteral("QPushButton 'Standard pressure'"),
+          QStringLiteral("QPushButton 'OK'"), QStringLiteral("QPushButton 'Cancel'")}},
+        // The control panel's list takes the move buttons unit by unit
+        // (forward, then back), where the reading order would take the row of
+        // forward buttons before the row of backward ones.
+        {QStringLiteral("Control bar"),
+         PanelControls({4360, 4559, 4804, 4298, 4800, 4881, 4880, 4593, 4592, 4250, 4249, 4437, 4436, 4590, 4589,
+                        4727, 4726, 4459, 4757, 4351, 4837, 32843, 32845, 32844, 32842})},
+    };
+    return exceptions;
+}
+
+// The stops in the order an exception lists them; an entry that names no
+// stop stands as a text of its own, so that the comparison shows it.
+QStringList ListedOrder(const QStringList& entries, const std::vector<QWidget*>& stops)
+{
+    QStringList order;
+    std::vector<QWidget*> used;
+    for (const QString& entry : entries) {
+        QWidget* found = nullptr;
+        for (QWidget* stop : stops) {
+            if ((stop->objectName() == entry || Describe(stop) == entry)
+                && std::find(used.begin(), used.end(), stop) == used.end()) {
+                found = stop;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            order << QStringLiteral("(no control %1)").arg(entry);
+            continue;
+        }
+        used.push_back(found);
+        order << Describe(found);
+    }
+    return order;
+}
+
+// --- The walk ------------------------------------------------------------
+
+// Checks one window, or one bar of the main window, under `name`.
+void CheckTabOrder(const QString& name, QWidget* root)
+{
+    QString trouble;
+    const std::vector<QWidget*> chain = PressTabAround(root, trouble);
+    EXPECT_TRUE(trouble.isEmpty()) << qPrintable(name) << ": " << qPrintable(trouble);
+
+    const auto reached = [&chain](QWidget* control) {
+        return std::find(chain.begin(), chain.end(), control) != chain.end();
+    };
+    for (QWidget* control : FocusableControls(root)) {
+        bool found = reached(control);
+        if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            const QList<QAbstractButton*> group = OptionGroup(option);
+            found = std::any_of(group.begin(), group.end(), reached);
+        }
+        EXPECT_TRUE(found) << qPrintable(name) << ": Tab never reaches " << qPrintable(Describe(control));
+    }
+
+    const QStringList shown = DescribeAll(chain);
+    const auto exception = Exceptions().find(name);
+    const QStringList expected = exception != Exceptions().end() ? ListedOrder(exception->second, chain)
+                                                                 : DescribeAll(CReadingOrder(root, chain).Order());
+    EXPECT_TRUE(shown == expected) << qPrintable(name) << ": Tab visits\n  " << qPrintable(shown.join(u"\n  "))
+                                   << "\nbut the controls stand\n  " << qPrintable(expected.join(u"\n  "));
+
+    for (QWidget* stop : chain) {
+        auto* option = qobject_cast<QRadioButton*>(stop);
+        if (option == nullptr)
+            continue;
+        for (const QAbstractButton* button : OptionGroup(option)) {
+            EXPECT_FALSE(button != option && button->isChecked() && button->isEnabled())
+                << qPrintable(name) << ": Tab reaches " << qPrintable(Describe(option)) << " while "
+                << qPrintable(Describe(button)) << " is chosen";
+        }
+    }
+}
+
+// A window, and each page of a window with tabbed pages.
+void CheckTabOrderOfPages(const QString& name, QWidget* window)
+{
+    auto* tabs = window->findChild<QTabWidget*>();
+    if (tabs == nullptr) {
+        CheckTabOrder(name, window);
+        return;
+    }
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        ASSERT_EQ(tabs->currentIndex(), page) << qPrintable(name);
+        CheckTabOrder(name + QStringLiteral(" > ") + tabs->tabText(page).remove(u'&'), window);
+    }
+}
+
+// Gives a window the keys, as the user's click on it would.
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+}
+
+using WalkWindow = std::function<void(QWidget*)>;
+// Shows a window of the program and walks it while it is up.
+using ShowWindow = std::function<void(CMainFrame&, const WalkWindow&)>;
+
+// Runs `open`, which opens a modal dialog, and walks the dialog; then the
+// dialog is cancelled.
+void WalkNextDialog(const std::function<void()>& open, const WalkWindow& walk, const QString& what)
+{
+    bool opened = false;
+    AnswerNextDialog([&](QDialog* dialog) {
+        opened = true;
+        Activate(dialog);
+        walk(dialog);
+        dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(opened) << qPrintable(what) << " opens no dialog";
+}
+
+// A modal dialog that a command opens.
+ShowWindow ByCommand(int command)
+{
+    return [command](CMainFrame& frame, const WalkWindow& walk) {
+        WalkNextDialog([&] { frame.Commands().Execute(command); }, walk, QString::number(command));
+    };
+}
+
+// A modal dialog that a button of another opens.
+ShowWindow ByButton(ShowWindow outer, const QString& buttonText)
+{
+    return [outer, buttonText](CMainFrame& frame, const WalkWindow& walk) {
+        outer(frame, [&](QWidget* first) {
+            QPushButton* button = nullptr;
+            for (QPushButton* candidate : first->findChildren<QPushButton*>()) {
+                if (candidate->text() == buttonText && candidate->isVisible())
+                    button = candidate;
+            }
+            ASSERT_NE(button, nullptr) << qPrintable(buttonText);
+            WalkNextDialog([button] { button->click(); }, walk, buttonText);
+        });
+    };
+}
+
+// A dialog of the chart's context menu, on an object.
+ShowWindow ByContextMenu(int command, SObjectRef object)
+{
+    return [command, object](CMainFrame& frame, const WalkWindow& walk) {
+        frame.GetActiveView()->Target().m_clickObject = object;
+        ByCommand(command)(frame, walk);
+    };
+}
+
+// A window that a command shows beside the main window.
+ShowWindow Modeless(int command, const char* className)
+{
+    return [command, className](CMainFrame& frame, const WalkWindow& walk) {
+        frame.Commands().Execute(command);
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits(className))
+                window = top;
+        }
+        ASSERT_NE(window, nullptr) << className;
+        Activate(window);
+        walk(window);
+        window->close();
+        Activate(&frame);
+    };
+}
+
+// Runs a settings sheet from its command and acts on it while it is open.
+void WithSheet(CMainFrame& frame, int command, const std::function<void(CFixedPropertySheet&)>& act)
+{
+    WalkNextDialog([&] { frame.Commands().Execute(command); },
+                   [&](QWidget* dialog) {
+                       auto* sheet = qobject_cast<CFixedPropertySheet*>(dialog);
+                       ASSERT_NE(sheet, nullptr) << command;
+                       act(*sheet);
+                   },
+                   QString::number(command));
+}
+
+} // namespace
+
+// The program started on the shipped data, as `make run` starts it.
+class TabOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStore();
+        setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
+        m_frame = App()->MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        Activate(m_frame);
+    }
+    void TearDown() override
+    {
+        if (m_frame != nullptr)
+            m_frame->close();
+        RestoreTestProgramFolder();
+    }
+
+    CMainFrame* m_frame = nullptr;
+};
+
+// Every dialog, sheet page and bar. Qt's own dialogs (files, printer, page
+// of the printer, print preview, colours, fonts, messages) are left out.
+TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
+{
+    const ShowWindow asteroidCatalog = ByCommand(32866);
+    const ShowWindow cometCatalog = ByCommand(32867);
+    const ShowWindow meteorShowerCatalog = ByCommand(32868);
+    const ShowWindow location = ByCommand(kLocation);
+    const ShowWindow download = ByCommand(32869);
+    const std::pair<const char*, ShowWindow> windows[] = {
+        {"Image setup", ByCommand(32768)},
+        {"Field of view", ByCommand(32770)},
+        {"Magnitude limit", ByCommand(32773)},
+        {"Background", ByCommand(32789)},
+        {"Map description", ByCommand(32791)},
+        {"Map information", ByCommand(32792)},
+        {"Constellation search", ByCommand(32793)},
+        {"Asterism search", ByCommand(32794)},
+        {"Star search", ByCommand(32795)},
+        {"Deep-sky object search", ByCommand(32796)},
+        {"Planet search", ByCommand(32797)},
+        {"Asteroid search", ByCommand(32798)},
+        {"Comet search", ByCommand(32799)},
+        {"Meteor shower search", ByCommand(32800)},
+        {"Equatorial coordinates search", ByCommand(32801)},
+        {"Horizontal coordinates search", ByCommand(32802)},
+        {"Ecliptic coordinates search", ByCommand(32803)},
+        {"Galactic coordinates search", ByCommand(32804)},
+        {"Location", location},
+        {"Location properties", ByButton(location, QStringLiteral("&Edit..."))},
+        {"Weather", ByCommand(32827)},
+        {"Local time", ByCommand(32828)},
+        {"Universal time", ByCommand(32829)},
+        {"Julian date", ByCommand(32830)},
+        {"Sidereal time", ByCommand(32831)},
+        {"Animation time step", ByCommand(32846)},
+        {"Constellations", ByCommand(32847)},
+        {"Asterisms", ByCommand(32848)},
+        {"Stars", ByCommand(32849)},
+        {"Deep-sky objects", ByCommand(32850)},
+        {"Milky Way", ByCommand(32851)},
+        {"Planets", ByCommand(32852)},
+        {"Asteroids", ByCommand(32853)},
+        {"Comets", ByCommand(32854)},
+        {"Meteor showers", ByCommand(32855)},
+        {"Paths", ByCommand(32856)},
+        {"Coordinate-system lines", ByCommand(32857)},
+        {"Finder circles", ByCommand(32858)},
+        {"Compass rose", ByCommand(32859)},
+        {"Seasons", ByCommand(32860)},
+        {"Twilight", ByCommand(32861)},
+        {"Planet basics", ByCommand(32862)},
+        {"Planet events", ByCommand(32863)},
+        {"Planet visibility", ByCommand(32864)},
+        {"Lunar phases", ByCommand(32865)},
+        {"Asteroid catalog", asteroidCatalog},
+        {"Asteroid elements", ByButton(asteroidCatalog, QStringLiteral("&Edit..."))},
+        {"Comet catalog", cometCatalog},
+        {"Comet elements", ByButton(cometCatalog, QStringLiteral("&Edit..."))},
+        {"Meteor shower catalog", meteorShowerCatalog},
+        {"Meteor shower data", ByButton(meteorShowerCatalog, QStringLiteral("&Edit..."))},
+        {"Download catalogs", download},
+        {"Catalog URL", ByButton(download, QStringLiteral("&URL..."))},
+        {"Preferences", ByCommand(32870)},
+        {"Customize", ByCommand(35001)},
+        {"Page setup", ByCommand(57605)},
+        {"About", ByCommand(57664)},
+        {"Path", ByContextMenu(kContextAddPath, {ObjectSolarSystem, 4})},
+        {"Sun properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 0})},
+        {"Moon properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 3})},
+        {"Mars properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 4})},
+        {"Io properties", ByContextMenu(kContextProperties, {ObjectPlanetMoon, 14})},
+        {"Star properties", ByContextMenu(kContextProperties, {ObjectStar, 0})},
+        {"Deep-sky object properties", ByContextMenu(kContextProperties, {ObjectDeepSky, 0})},
+        {"Asteroid properties", ByContextMenu(kContextProperties, {ObjectAsteroid, 0})},
+        {"Comet properties", ByContextMenu(kContextProperties, {ObjectComet, 0})},
+        {"Meteor shower properties", ByContextMenu(kContextProperties, {ObjectMeteorShower, 0})},
+        {"Legend", Modeless(32774, "CLegendDlg")},
+        {"Orrery", Modeless(32775, "COrreryDlg")},
+        {"Help", Modeless(57667, "CHelpWindow")},
+    };
+    for (const auto& [name, show] : windows)
+        show(*m_frame, [name = name](QWidget* window) { CheckTabOrderOfPages(QLatin1String(name), window); });
+
+    CheckTabOrder(QStringLiteral("Control bar"), m_frame->ControlPanel());
+    CheckTabOrder(QStringLiteral("Pointer bar"), m_frame->PointerReadout());
+}
+
+// Tab into a group of options lands on the chosen one, so that Space there
+// changes nothing; the arrows move the choice within the group, and Tab and
+// Shift+Tab come back to the new choice.
+TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
+{
+    struct SCase {
+        const char* name;
+        int command;
+        int page;
+        std::function<void(COrbeluneDoc&)> choose; // makes the group's second option the chosen one
+        int before;                                // the control Tab comes from
+        int first;                                 // the group's first two options
+        int second;
+    };
+    const SCase cases[] = {
+        {"Stars > Display", 32849, 0, [](COrbeluneDoc& doc) { doc.m_starsSymbolMode = 1; }, 4774, 4792, 4793},
+        {"Preferences > Format", 32870, 1, [](COrbeluneDoc& doc) { doc.m_prefsDayOfWeekFormat = 1; }, 4251, 4252,
+         4253},
+        {"Page setup > General", 57605, 0, [](COrbeluneDoc& doc) { doc.m_pageOutputSel = 1; }, 4453, 4636, 4637},
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+    for (const SCase& c : cases) {
+        c.choose(m_frame->Document());
+        WithSheet(*m_frame, c.command, [&](CFixedPropertySheet& sheet) {
+            sheet.SetActivePage(c.page);
+            CFixedPropertyPage* page = sheet.Page(c.page);
+            auto* first = qobject_cast<QAbstractButton*>(page->Control(c.first));
+            auto* second = qobject_cast<QAbstractButton*>(page->Control(c.second));
+            ASSERT_TRUE(first != nullptr && second != nullptr) << c.name;
+            ASSERT_TRUE(second->isChecked()) << c.name;
+
+            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(press(Qt::Key_Tab), second) << c.name;
+            press(Qt::Key_Space);
+            EXPECT_TRUE(second->isChecked()) << c.name;
+
+            EXPECT_EQ(press(Qt::Key_Up), first) << c.name;
+            EXPECT_TRUE(first->isChecked()) << c.name;
+            press(Qt::Key_Tab);
+            EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), first) << c.name;
+            EXPECT_EQ(press(Qt::Key_Down), second) << c.name;
+            EXPECT_TRUE(second->isChecked()) << c.name;
+            press(Qt::Key_Up);
+            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(press(Qt::Key_Tab), first) << c.name;
+        });
+    }
+}
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page of a settings sheet,
+// Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round at the ends,
+// wherever the focus is in the sheet: on a page's control (also a text box of
+// several lines, which keeps keys of its own), on the tabs, on OK or on
+// Cancel.
+TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
+{
+    struct SKey {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const SKey keys[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    // Stars, and Page setup with its title box.
+    for (const int command : {32849, 57605}) {
+        WithSheet(*m_frame, command, [&](CFixedPropertySheet& sheet) {
+            const int pages = sheet.PageCount();
+            ASSERT_EQ(pages, 4);
+            std::vector<std::pair<const char*, std::function<QWidget*()>>> places = {
+                {"a check box", [&sheet] { return sheet.ActivePage()->findChild<QAbstractButton*>(); }},
+                {"the tabs", [&sheet] { return sheet.Tabs()->tabBar(); }},
+                {"OK", [&sheet] { return sheet.OkButton(); }},
+                {"Cancel", [&sheet] { return sheet.CancelButton(); }},
+            };
+            if (command == 57605)
+                places.push_back({"the title box", [&sheet] { return sheet.Page(0)->Control(4820); }});
+            for (const auto& [place, focus] : places) {
+                for (const SKey& key : keys) {
+                    for (const int start : {1, 0, pages - 1}) {
+                        sheet.SetActivePage(start);
+                        // Not every page has such a control.
+                        QWidget* focused = focus();
+                        if (focused == nullptr || !focused->isVisible())
+                            continue;
+                        focused->setFocus(Qt::OtherFocusReason);
+                        ASSERT_EQ(QApplication::focusWidget(), focused) << place;
+                        QTest::keyClick(focused, key.key, key.modifiers);
+                        EXPECT_EQ(sheet.ActivePageIndex(), (start + key.step + pages) % pages)
+                            << key.name << " on " << place << " from page " << start << " of " << command;
+                    }
+                }
+            }
+        });
+    }
+}
