@@ -332,6 +332,7 @@ bool COrbeluneApp::SetUpUserDataFolders()
 {
     CFailureReport report;
     const QString userFolder = GetUserFolder();
+    const bool newFolder = !QFileInfo::exists(userFolder);
     if (!MakeFolder(userFolder, report))
         return false;
     const QString programFolder = GetProgramFolder();
@@ -346,7 +347,7 @@ bool COrbeluneApp::SetUpUserDataFolders()
     }
     // The sample maps are the user's to delete: they come only with a new folder.
     const QString samples = user.filePath(kSampleMaps);
-    if (!QFileInfo::exists(samples)) {
+    if (newFolder) {
         if (MakeFolder(samples, report))
             CopyMissingFiles(programFolder + kSampleMaps, samples, report);
         else

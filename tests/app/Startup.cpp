@@ -143,10 +143,13 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
     EXPECT_EQ(app->exec(), 0);
     EXPECT_FALSE(frame->isVisible());
 
-    // The next start copies only a default file that went missing.
+    // The next start copies only a default file that went missing; the
+    // sample maps the user deleted stay deleted.
     QFile::remove(user.filePath(QStringLiteral("Data/Comets/default.txt")));
+    ASSERT_TRUE(QDir(user.filePath(QStringLiteral("Sample Maps"))).removeRecursively());
     ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
+    EXPECT_FALSE(user.exists(QStringLiteral("Sample Maps")));
     app->MainFrame()->close();
     QDir(GetUserFolder()).removeRecursively();
 }
