@@ -698,25 +698,38 @@ bool CMainFrame::WriteReadout(int control, const QString& text)
     return m_controlDlg != nullptr && m_controlDlg->SetReadout(control, text);
 }
 
-void CMainFrame::ShowPointerAtCursor()
+void CMainFrame::SetCursorSource(std::function<QPoint()> source)
+{
+    m_cursorSource = std::move(source);
+}
+
+QPoint CMainFrame::PointerInView() const
 {
     // Over the chart of the window in front, the point under the pointer;
     // anywhere else, a point off the chart, which empties the read-out.
-    QPoint point(0, 0);
-    if (isActiveWindow())
-        point = m_view->mapFromGlobal(QCursor::pos());
+    if (!isActiveWindow())
+        return QPoint(0, 0);
+    return m_view->mapFromGlobal(m_cursorSource ? m_cursorSource() : QCursor::pos());
+}
+
+void CMainFrame::ShowPointerAt(QPoint point)
+{
+    m_pointerShownAt = point;
     m_readouts->ShowPointerCoordinates(point.x(), point.y());
+}
+
+void CMainFrame::ShowPointerAtCursor()
+{
+    ShowPointerAt(PointerInView());
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view) {
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
-            m_readouts->ShowPointerCoordinates(point.x(), point.y());
-        } else if (event->type() == QEvent::Leave) {
-            m_readouts->ShowPointerCoordinates(0, 0);
-        }
+        if (event->type() == QEvent::MouseMove)
+            ShowPointerAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::Leave)
+            ShowPointerAt(QPoint(0, 0));
     } else if (event->type() == QEvent::MouseButtonPress
                && std::find(m_toolBars.begin(), m_toolBars.end(), watched) != m_toolBars.end()) {
         m_barsHandled = true;
@@ -753,7 +766,20 @@ CAnimation& CMainFrame::Animation()
 
 void CMainFrame::OnIdleTick()
 {
-    if (m_previewMode || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+    if (m_previewMode)
+        return;
+    // The pointer read-out follows the pointer at every pass, not only its
+    // moves over the chart: when a menu or a dialog gives the window back it
+    // is right at once, wherever the pointer stands. While a menu is open the
+    // pointer is on the menu, not on the chart. The texts are made only when
+    // the pointer stands elsewhere than where they were last made for: each
+    // new chart makes them afresh anyway.
+    if (QApplication::activePopupWidget() == nullptr) {
+        const QPoint point = PointerInView();
+        if (point != m_pointerShownAt)
+            ShowPointerAt(point);
+    }
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
         return;
     Animation().OnIdleTick();
     const int interval = Animation().IsBusy() ? kBusyTickInterval : kQuietTickInterval;
@@ -766,7 +792,7 @@ void CMainFrame::changeEvent(QEvent* event)
     // With another window in front the pointer read-out is empty; the next
     // move over the chart fills it again.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_readouts->ShowPointerCoordinates(0, 0);
+        ShowPointerAt(QPoint(0, 0));
     QMainWindow::changeEvent(event);
     // The window manager has framed the window by the time it moves it into
     // its frame or makes it the active window.
