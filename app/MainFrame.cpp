@@ -11,6 +11,7 @@
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PanelScroller.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
 #include "PrintCommands.h"
@@ -42,6 +43,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QTimer>
 #include <QUrl>
@@ -580,12 +582,19 @@ QDockWidget* CMainFrame::CreateDockBar(const QString& title, QWidget* content)
 {
     auto* dock = new QDockWidget(title, this);
     dock->setObjectName(title);
-    dock->setWidget(content);
+    // The panels are of a fixed size; the window may be lower than they
+    // need, and the chart takes the rest.
+    dock->setWidget(new CPanelScroller(content));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
                       | QDockWidget::DockWidgetClosable);
     // Floating, the bar is a window of its own: the keys must work there too.
     m_commands.AddShortcutHost(dock);
+    // Once the window has laid the bars out anew.
+    const auto fitLater = [this] { QMetaObject::invokeMethod(this, [this] { FitPanelBars(); }, Qt::QueuedConnection); };
+    connect(dock, &QDockWidget::dockLocationChanged, this, fitLater);
+    connect(dock, &QDockWidget::topLevelChanged, this, fitLater);
+    connect(dock, &QDockWidget::visibilityChanged, this, fitLater);
     return dock;
 }
 
@@ -664,7 +673,8 @@ void CMainFrame::LoadBarLayout()
                   return !m_barsHandled && SameBarLayout(taken ? *taken : builtIn, bytes);
               });
     // The two panels keep their own sizes whatever the layout says: their
-    // contents are fixed in size, and the bars take that size.
+    // contents are fixed in size, and the bars take that size where the
+    // window has the room (FitPanelBars).
 }
 
 void CMainFrame::SaveBarLayout()
@@ -806,6 +816,32 @@ void CMainFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     FillWorkArea();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitPanelBars();
+}
+
+void CMainFrame::FitPanelBars()
+{
+    QDockWidget* bars[] = {m_controlBar, m_pointerBar};
+    for (QDockWidget* bar : bars) {
+        if (bar == nullptr || bar->isHidden() || bar->isFloating())
+            return;
+    }
+    const Qt::DockWidgetArea area = dockWidgetArea(m_controlBar);
+    if (dockWidgetArea(m_pointerBar) != area || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+        return;
+    // A side's docking area is as high as the chart between the toolbars
+    // and the status bar. The docking area left alone keeps the bars'
+    // shares of its height as they were, so that a window made lower and
+    // then higher again would leave the control panel scrolling.
+    const int room = m_view->height() - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int pointer = m_pointerBar->sizeHint().height();
+    const int control = std::min(m_controlBar->sizeHint().height(), room - pointer);
+    resizeDocks({m_controlBar, m_pointerBar}, {control, pointer}, Qt::Vertical);
 }
 
 void CMainFrame::EnableAnimationButtons(int state)

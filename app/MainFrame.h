@@ -164,6 +164,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateBars();
@@ -174,6 +175,11 @@ private:
     void LoadSearchHistory();
     void SaveSearchHistory();
     void ShowSearchHistory();
+    // The heights of the "Control" and "Pointer" bars when they are docked
+    // one above the other: each as high as its panel while the window has
+    // the room, and when it has not, the pointer read-out whole and the
+    // control panel scrolling in what is left.
+    void FitPanelBars();
     void LoadBarLayout();
     void SaveBarLayout();
     void SaveWindowPosition();
