@@ -724,7 +724,6 @@ QPoint CMainFrame::PointerInView() const
 
 void CMainFrame::ShowPointerAt(QPoint point)
 {
-    m_pointerShownAt = point;
     m_readouts->ShowPointerCoordinates(point.x(), point.y());
 }
 
@@ -738,8 +737,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view) {
         if (event->type() == QEvent::MouseMove)
             ShowPointerAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (event->type() == QEvent::Leave)
+        else if (event->type() == QEvent::Leave) {
             ShowPointerAt(QPoint(0, 0));
+            // A menu or a window that takes the pointer from the chart may
+            // give it back where it was, without a move.
+            m_pointerUnfollowed = true;
+        }
     } else if (event->type() == QEvent::MouseButtonPress
                && std::find(m_toolBars.begin(), m_toolBars.end(), watched) != m_toolBars.end()) {
         m_barsHandled = true;
@@ -778,16 +781,16 @@ void CMainFrame::OnIdleTick()
 {
     if (m_previewMode)
         return;
-    // The pointer read-out follows the pointer at every pass, not only its
-    // moves over the chart: when a menu or a dialog gives the window back it
-    // is right at once, wherever the pointer stands. While a menu is open the
-    // pointer is on the menu, not on the chart. The texts are made only when
-    // the pointer stands elsewhere than where they were last made for: each
-    // new chart makes them afresh anyway.
-    if (QApplication::activePopupWidget() == nullptr) {
-        const QPoint point = PointerInView();
-        if (point != m_pointerShownAt)
-            ShowPointerAt(point);
+    // The pointer read-out follows the pointer, not only its moves over the
+    // chart: when a menu or a dialog gives the window back it is right at
+    // once, wherever the pointer stands. While a menu is open the pointer is
+    // on the menu, not on the chart. The pointer is read only when it may
+    // have gone unfollowed (asking the window system where it is takes a
+    // round trip, and a pass comes every millisecond while the time runs):
+    // its moves over the chart and each new chart write the read-out anyway.
+    if (m_pointerUnfollowed && QApplication::activePopupWidget() == nullptr) {
+        ShowPointerAtCursor();
+        m_pointerUnfollowed = false;
     }
     if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
         return;
@@ -800,9 +803,12 @@ void CMainFrame::OnIdleTick()
 void CMainFrame::changeEvent(QEvent* event)
 {
     // With another window in front the pointer read-out is empty; the next
-    // move over the chart fills it again.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        ShowPointerAt(QPoint(0, 0));
+    // idle pass in front fills it again.
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            ShowPointerAt(QPoint(0, 0));
+        m_pointerUnfollowed = true;
+    }
     QMainWindow::changeEvent(event);
     // The window manager has framed the window by the time it moves it into
     // its frame or makes it the active window.

@@ -105,7 +105,7 @@ public:
     // One pass of the idle timer, except while the print preview shows: the
     // pointer read-out is written for where the pointer stands (empty unless
     // the window is in front with the pointer over the chart) unless a menu
-    // is open; the computer's clock and the animation are served
+    // is open, when the pointer may have gone unfollowed; the computer's clock and the animation are served
     // (CAnimation::OnIdleTick) unless a dialog or menu is open, as they wait
     // for the user.
     void OnIdleTick();
@@ -224,8 +224,11 @@ private:
     // The chart's clock and animation, and the timer that drives them.
     QTimer* m_idleTimer = nullptr;
     std::function<QPoint()> m_cursorSource;
-    // The point the pointer read-out was last written for.
-    std::optional<QPoint> m_pointerShownAt;
+    // The pointer may stand elsewhere than the read-out says without the
+    // chart having heard of a move: the window came to the front or went
+    // behind, or the pointer left the chart (for a menu, too). The next idle
+    // pass reads where it is.
+    bool m_pointerUnfollowed = true;
 
     // Set by PrepareToShow: the window is placed, as saved or not.
     std::optional<bool> m_placedAsSaved;
