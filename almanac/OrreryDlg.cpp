@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -122,7 +123,7 @@ COrreryDlg::COrreryDlg(COrbeluneDoc& doc, std::function<bool()> nightVision, QWi
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setSizeGripEnabled(true);
-    setMinimumSize(kMinimumSize, kMinimumSize);
+    UpdateMinimumSize();
     LoadSettings();
     BuildControls();
     CheckChosenBodies();
@@ -146,9 +147,10 @@ void COrreryDlg::LoadSettings()
     m_model.m_asteroidIndex = settings.asteroidIndex;
     m_model.m_cometIndex = settings.cometIndex;
 
-    const QSize defaultSize(std::max(kMinimumSize, DialogUnitsX(this, kDefaultWidthDlu)),
-                            std::max(kMinimumSize, DialogUnitsY(this, kDefaultHeightDlu)));
-    if (FitsAScreen(settings.rect, AvailableScreens(), QSize(kMinimumSize, kMinimumSize)))
+    const QSize defaultSize = QSize(DialogUnitsX(this, kDefaultWidthDlu), DialogUnitsY(this, kDefaultHeightDlu))
+                                  .expandedTo(minimumSize());
+    // The saved rectangle is the inside of the window as it was.
+    if (FitsAScreen(settings.rect, AvailableScreens(), minimumSize()))
         setGeometry(settings.rect);
     else
         resize(defaultSize);
@@ -424,9 +426,39 @@ QPushButton* COrreryDlg::PresetButton(int preset) const
     return preset >= 0 && preset < 3 ? m_presets[static_cast<std::size_t>(preset)] : nullptr;
 }
 
+void COrreryDlg::UpdateMinimumSize()
+{
+    QMargins frame;
+    if (const QWindow* own = windowHandle(); own != nullptr && isVisible())
+        frame = own->frameMargins();
+    if (frame.isNull() && parentWidget() != nullptr) {
+        if (const QWindow* owner = parentWidget()->window()->windowHandle())
+            frame = owner->frameMargins();
+    }
+    const QSize minimum = QSize(kMinimumSize, kMinimumSize).shrunkBy(frame);
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+}
+
+// The window manager frames the window once it is shown: it is known by the
+// time the window is moved into the frame or made the active window.
+void COrreryDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        UpdateMinimumSize();
+}
+
+void COrreryDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    UpdateMinimumSize();
+}
+
 void COrreryDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    UpdateMinimumSize();
     if (!m_shownAt)
         m_shownAt = geometry();
 }

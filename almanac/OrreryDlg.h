@@ -48,7 +48,8 @@ private:
 class COrreryDlg : public QDialog {
     Q_OBJECT
 public:
-    // The smallest window, pixels.
+    // The smallest window, pixels, the window manager's frame included: the
+    // inside may be as much smaller as the frame takes.
     static constexpr int kMinimumSize = 576;
 
     // nightVision tells, at each drawing, whether the chart's night-vision
@@ -90,6 +91,8 @@ public:
     QPushButton* CopyButton() const { return m_copyButton; }
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -98,6 +101,11 @@ protected:
 
 private:
     void BuildControls();
+    // The inside's minimum: the smallest window less the frame around it,
+    // once the window manager has framed it; until then less the frame of
+    // the window it belongs to (the same window manager frames both), and
+    // without either, the whole smallest size.
+    void UpdateMinimumSize();
     void LoadSettings();
     void SaveSettings() const;
     void CheckChosenBodies();

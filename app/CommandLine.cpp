@@ -29,10 +29,16 @@ SCommandLineInfo ParseCommandLine(const QStringList& arguments)
     bool printTo = false;
     // The printer, driver and port that follow the map's name after "pt".
     int printToFields = 0;
+    bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
-        const QString option = OptionName(word);
-        if (option == QStringLiteral("p") || option == QStringLiteral("-print")) {
+        const bool optionShaped = !optionsEnded && word.size() > 1 && word[0] == u'-';
+        const QString option = optionsEnded ? QString() : OptionName(word);
+        if (optionShaped && word == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (optionShaped && option.isEmpty()) {
+            info.m_unknownOptions.append(word);
+        } else if (option == QStringLiteral("p") || option == QStringLiteral("-print")) {
             print = true;
         } else if (option == QStringLiteral("pt") || option == QStringLiteral("-print-to")) {
             printTo = true;

@@ -10,6 +10,11 @@
 // beginning with "/" stays a path. Printing is also asked for the usual way
 // on this system: "--print MAP" (the default printer, or where the print
 // dialog says when there is none) and "--print-to MAP PRINTER".
+//
+// A word that begins with "-" and names none of the options ("--help",
+// "-x") is set aside, not taken for a map, and the program starts as without
+// it; a map whose name begins with "-" is named as "./-x", or after "--",
+// which ends the options: every word after it is a map's path or a printer.
 struct SCommandLineInfo {
     enum class Command {
         FileNew,       // no map named: start with a new map
@@ -24,6 +29,9 @@ struct SCommandLineInfo {
     QString m_printerName;
     QString m_driverName;
     QString m_portName;
+    // The words taken for options that the program does not know, in their
+    // order on the command line.
+    QStringList m_unknownOptions;
 };
 
 // Reads the arguments after the program's name (`arguments` includes it, as

@@ -11,6 +11,7 @@
 #include "NightVisionDlg.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
+#include "PanelScroller.h"
 #include "PlaceTimeCommands.h"
 #include "PointerDlg.h"
 #include "PrintCommands.h"
@@ -42,6 +43,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QTimer>
 #include <QUrl>
@@ -580,12 +582,19 @@ QDockWidget* CMainFrame::CreateDockBar(const QString& title, QWidget* content)
 {
     auto* dock = new QDockWidget(title, this);
     dock->setObjectName(title);
-    dock->setWidget(content);
+    // The panels are of a fixed size; the window may be lower than they
+    // need, and the chart takes the rest.
+    dock->setWidget(new CPanelScroller(content));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
                       | QDockWidget::DockWidgetClosable);
     // Floating, the bar is a window of its own: the keys must work there too.
     m_commands.AddShortcutHost(dock);
+    // Once the window has laid the bars out anew.
+    const auto fitLater = [this] { QMetaObject::invokeMethod(this, [this] { FitPanelBars(); }, Qt::QueuedConnection); };
+    connect(dock, &QDockWidget::dockLocationChanged, this, fitLater);
+    connect(dock, &QDockWidget::topLevelChanged, this, fitLater);
+    connect(dock, &QDockWidget::visibilityChanged, this, fitLater);
     return dock;
 }
 
@@ -664,7 +673,8 @@ void CMainFrame::LoadBarLayout()
                   return !m_barsHandled && SameBarLayout(taken ? *taken : builtIn, bytes);
               });
     // The two panels keep their own sizes whatever the layout says: their
-    // contents are fixed in size, and the bars take that size.
+    // contents are fixed in size, and the bars take that size where the
+    // window has the room (FitPanelBars).
 }
 
 void CMainFrame::SaveBarLayout()
@@ -698,24 +708,40 @@ bool CMainFrame::WriteReadout(int control, const QString& text)
     return m_controlDlg != nullptr && m_controlDlg->SetReadout(control, text);
 }
 
-void CMainFrame::ShowPointerAtCursor()
+void CMainFrame::SetCursorSource(std::function<QPoint()> source)
+{
+    m_cursorSource = std::move(source);
+}
+
+QPoint CMainFrame::PointerInView() const
 {
     // Over the chart of the window in front, the point under the pointer;
     // anywhere else, a point off the chart, which empties the read-out.
-    QPoint point(0, 0);
-    if (isActiveWindow())
-        point = m_view->mapFromGlobal(QCursor::pos());
+    if (!isActiveWindow())
+        return QPoint(0, 0);
+    return m_view->mapFromGlobal(m_cursorSource ? m_cursorSource() : QCursor::pos());
+}
+
+void CMainFrame::ShowPointerAt(QPoint point)
+{
     m_readouts->ShowPointerCoordinates(point.x(), point.y());
+}
+
+void CMainFrame::ShowPointerAtCursor()
+{
+    ShowPointerAt(PointerInView());
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view) {
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
-            m_readouts->ShowPointerCoordinates(point.x(), point.y());
-        } else if (event->type() == QEvent::Leave) {
-            m_readouts->ShowPointerCoordinates(0, 0);
+        if (event->type() == QEvent::MouseMove)
+            ShowPointerAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::Leave) {
+            ShowPointerAt(QPoint(0, 0));
+            // A menu or a window that takes the pointer from the chart may
+            // give it back where it was, without a move.
+            m_pointerUnfollowed = true;
         }
     } else if (event->type() == QEvent::MouseButtonPress
                && std::find(m_toolBars.begin(), m_toolBars.end(), watched) != m_toolBars.end()) {
@@ -753,7 +779,20 @@ CAnimation& CMainFrame::Animation()
 
 void CMainFrame::OnIdleTick()
 {
-    if (m_previewMode || QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+    if (m_previewMode)
+        return;
+    // The pointer read-out follows the pointer, not only its moves over the
+    // chart: when a menu or a dialog gives the window back it is right at
+    // once, wherever the pointer stands. While a menu is open the pointer is
+    // on the menu, not on the chart. The pointer is read only when it may
+    // have gone unfollowed (asking the window system where it is takes a
+    // round trip, and a pass comes every millisecond while the time runs):
+    // its moves over the chart and each new chart write the read-out anyway.
+    if (m_pointerUnfollowed && QApplication::activePopupWidget() == nullptr) {
+        ShowPointerAtCursor();
+        m_pointerUnfollowed = false;
+    }
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
         return;
     Animation().OnIdleTick();
     const int interval = Animation().IsBusy() ? kBusyTickInterval : kQuietTickInterval;
@@ -764,9 +803,12 @@ void CMainFrame::OnIdleTick()
 void CMainFrame::changeEvent(QEvent* event)
 {
     // With another window in front the pointer read-out is empty; the next
-    // move over the chart fills it again.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_readouts->ShowPointerCoordinates(0, 0);
+    // idle pass in front fills it again.
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            ShowPointerAt(QPoint(0, 0));
+        m_pointerUnfollowed = true;
+    }
     QMainWindow::changeEvent(event);
     // The window manager has framed the window by the time it moves it into
     // its frame or makes it the active window.
@@ -780,6 +822,32 @@ void CMainFrame::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     FillWorkArea();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitPanelBars();
+}
+
+void CMainFrame::FitPanelBars()
+{
+    QDockWidget* bars[] = {m_controlBar, m_pointerBar};
+    for (QDockWidget* bar : bars) {
+        if (bar == nullptr || bar->isHidden() || bar->isFloating())
+            return;
+    }
+    const Qt::DockWidgetArea area = dockWidgetArea(m_controlBar);
+    if (dockWidgetArea(m_pointerBar) != area || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+        return;
+    // A side's docking area is as high as the chart between the toolbars
+    // and the status bar. The docking area left alone keeps the bars'
+    // shares of its height as they were, so that a window made lower and
+    // then higher again would leave the control panel scrolling.
+    const int room = m_view->height() - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int pointer = m_pointerBar->sizeHint().height();
+    const int control = std::min(m_controlBar->sizeHint().height(), room - pointer);
+    resizeDocks({m_controlBar, m_pointerBar}, {control, pointer}, Qt::Vertical);
 }
 
 void CMainFrame::EnableAnimationButtons(int state)

@@ -102,10 +102,16 @@ public:
     // call starts the idle timer.
     void OnInitialUpdate();
 
-    // One pass of the idle timer: the computer's clock and the animation are
-    // served (CAnimation::OnIdleTick), except while the print preview shows
-    // or a dialog or menu is open, as they wait for the user.
+    // One pass of the idle timer, except while the print preview shows: the
+    // pointer read-out is written for where the pointer stands (empty unless
+    // the window is in front with the pointer over the chart) unless a menu
+    // is open, when the pointer may have gone unfollowed; the computer's clock and the animation are served
+    // (CAnimation::OnIdleTick) unless a dialog or menu is open, as they wait
+    // for the user.
     void OnIdleTick();
+    // For the tests: where the pointer's position on the screen is read from
+    // (QCursor::pos when empty).
+    void SetCursorSource(std::function<QPoint()> source);
     QTimer* IdleTimer() const { return m_idleTimer; }
 
     // How a dropped file is opened (the application's Open).
@@ -158,6 +164,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateBars();
@@ -168,6 +175,11 @@ private:
     void LoadSearchHistory();
     void SaveSearchHistory();
     void ShowSearchHistory();
+    // The heights of the "Control" and "Pointer" bars when they are docked
+    // one above the other: each as high as its panel while the window has
+    // the room, and when it has not, the pointer read-out whole and the
+    // control panel scrolling in what is left.
+    void FitPanelBars();
     void LoadBarLayout();
     void SaveBarLayout();
     void SaveWindowPosition();
@@ -185,6 +197,10 @@ private:
     void ReturnKeysToChart();
     bool IsPlacementUsable() const;
     bool WriteReadout(int control, const QString& text);
+    // The pointer's point in the chart's coordinates when the window is in
+    // front, else (0, 0), which is off the chart.
+    QPoint PointerInView() const;
+    void ShowPointerAt(QPoint point);
     void ShowPointerAtCursor();
 
     COrbeluneDoc& m_doc;
@@ -207,6 +223,12 @@ private:
     std::vector<std::function<void()>> m_renderListeners;
     // The chart's clock and animation, and the timer that drives them.
     QTimer* m_idleTimer = nullptr;
+    std::function<QPoint()> m_cursorSource;
+    // The pointer may stand elsewhere than the read-out says without the
+    // chart having heard of a move: the window came to the front or went
+    // behind, or the pointer left the chart (for a menu, too). The next idle
+    // pass reads where it is.
+    bool m_pointerUnfollowed = true;
 
     // Set by PrepareToShow: the window is placed, as saved or not.
     std::optional<bool> m_placedAsSaved;

@@ -27,6 +27,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <cstdio>
 #include <system_error>
 #include <thread>
 
@@ -154,6 +155,11 @@ bool COrbeluneApp::InitInstance(const QStringList& arguments)
 
     using Command = SCommandLineInfo::Command;
     m_commandLine = ParseCommandLine(arguments);
+    // An option the program does not know is said on the terminal, and the
+    // start goes on as without it.
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("orbelune"))).fileName();
+    for (const QString& option : m_commandLine.m_unknownOptions)
+        std::fprintf(stderr, "%s: unknown option %s ignored\n", qPrintable(program), qPrintable(option));
     // The map file type is registered by the installed desktop entry and
     // MIME type, not by the program: there is nothing to register or remove.
     if (m_commandLine.m_shellCommand == Command::AppRegister
@@ -326,6 +332,7 @@ bool COrbeluneApp::SetUpUserDataFolders()
 {
     CFailureReport report;
     const QString userFolder = GetUserFolder();
+    const bool newFolder = !QFileInfo::exists(userFolder);
     if (!MakeFolder(userFolder, report))
         return false;
     const QString programFolder = GetProgramFolder();
@@ -340,7 +347,7 @@ bool COrbeluneApp::SetUpUserDataFolders()
     }
     // The sample maps are the user's to delete: they come only with a new folder.
     const QString samples = user.filePath(kSampleMaps);
-    if (!QFileInfo::exists(samples)) {
+    if (newFolder) {
         if (MakeFolder(samples, report))
             CopyMissingFiles(programFolder + kSampleMaps, samples, report);
         else

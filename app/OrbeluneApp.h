@@ -35,10 +35,10 @@ public:
     // The user's folder, Documents + "Orbelune 5/": its "Data/Asteroids",
     // "Data/Comets", "Data/Locations" and "Data/Meteor Showers" get every
     // default file of the program folder that they lack, at every start; a file
-    // the user has is never replaced. "Sample Maps/" is made and filled when it
-    // is missing. Each copy is written whole or not at all; the first failure
+    // the user has is never replaced. "Sample Maps/" is made and filled only
+    // at the start that makes the user's folder. Each copy is written whole or not at all; the first failure
     // of a start is reported with the file's name, or the folder's that cannot
-    // be made (the next start tries again). False when a folder could not be
+    // be made (the next start tries again, the sample maps excepted). False when a folder could not be
     // made.
     static bool SetUpUserDataFolders();
 

@@ -244,8 +244,11 @@ void COrbeluneView::DeriveEquatorialCenter()
 // right after the first chart, and a click into the search box and back).
 bool COrbeluneView::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        if (m_measuring)
+            HoldMouseForMeasuring(event->type() == QEvent::WindowActivate);
         return true;
+    }
     return QWidget::event(event);
 }
 

@@ -323,6 +323,9 @@ private:
     SChartCenter ChartCenter() const;
     void SetChartCenter(const SChartCenter& center);
     void EndMeasuring(QPoint end);
+    // While measuring the chart holds the mouse, over the whole window, as
+    // long as its window is in front: a dialog in front must have the mouse.
+    void HoldMouseForMeasuring(bool hold);
     // The measurement's line over the chart on the screen (not in the back
     // buffer, so moving it costs no render).
     void DrawMeasureLine(QPainter& painter) const;

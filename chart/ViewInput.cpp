@@ -196,7 +196,19 @@ void COrbeluneView::StartMeasuring()
     m_measureStart = m_measureEnd = m_target.m_clickPoint;
     m_measureFrom = m_target.m_clickObject;
     setCursor(Qt::CrossCursor);
+    // The next click anywhere in the window ends the measurement, with the
+    // cross wherever the pointer goes: a click over the panel beside the
+    // chart presses none of its buttons.
+    HoldMouseForMeasuring(true);
     update();
+}
+
+void COrbeluneView::HoldMouseForMeasuring(bool hold)
+{
+    if (hold && mouseGrabber() != this)
+        grabMouse(Qt::CrossCursor);
+    else if (!hold && mouseGrabber() == this)
+        releaseMouse();
 }
 
 bool COrbeluneView::MeasureEndAt(const SObjectRef& object, QPoint point, SMeasureEnd& end) const
@@ -218,6 +230,7 @@ void COrbeluneView::EndMeasuring(QPoint end)
     if (TimeRuns())
         return;
     m_measuring = false;
+    HoldMouseForMeasuring(false);
     setCursor(Qt::ArrowCursor);
     update();
     if (m_measureEnd == m_measureStart)

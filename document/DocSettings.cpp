@@ -262,9 +262,9 @@ void COrbeluneDoc::SetDefaults()
 
 void COrbeluneDoc::SetDefaultLocations()
 {
-    // Home: Denver, the mile-high city, as the shipped location list has it
-    // (so that Location > Location opens on it), its 1591.9 m in feet.
-    m_home.SetFromDms("Denver, Colorado, USA", -104, 59, 20, 39, 44, 57, -7.0, 5223.0, kElevationFeet);
+    // Home: Denver, the mile-high city, named as the sites are; its place is
+    // the shipped location list's Denver entry, its 1591.9 m in feet.
+    m_home.SetFromDms("United States, CO, Denver", -104, 59, 20, 39, 44, 57, -7.0, 5223.0, kElevationFeet);
     m_sites[0].SetFromDms("United States, NY, New York", -74, 0, 23, 40, 42, 51, -5.0, 0.0, kElevationFeet);
     m_sites[1].SetFromDms("United Kingdom, London", 0, -7, 0, 51, 30, 0, 0.0, 15.0, kElevationMetres);
     m_sites[2].SetFromDms("Australia, NSW, Sydney", 151, 13, 0, -33, 53, 0, 10.0, 1.0, kElevationMetres);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -222,4 +223,29 @@ TEST_F(AlmanacCommands, OrreryOpensOnceAndFollowsTheChart)
     ASSERT_TRUE(Frame().Commands().Execute(kViewOrrery));
     EXPECT_EQ(OpenOrreries().size(), 1u);
     OpenOrreries()[0]->close();
+}
+
+// The orrery's smallest size, 576 x 576, is that of the whole window, the
+// window manager's frame included; the smallest window opens again as it was
+// left.
+TEST_F(AlmanacCommands, TheOrrerysSmallestSizeIsThatOfTheWholeWindow)
+{
+    ASSERT_TRUE(Frame().Commands().Execute(kViewOrrery));
+    ASSERT_EQ(OpenOrreries().size(), 1u);
+    QPointer<COrreryDlg> orrery = OpenOrreries()[0];
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(orrery));
+    // (Qt's offscreen windows have a frame of their own.)
+    ASSERT_FALSE(orrery->windowHandle()->frameMargins().isNull());
+    orrery->resize(1, 1);
+    EXPECT_EQ(orrery->frameGeometry().size(), QSize(COrreryDlg::kMinimumSize, COrreryDlg::kMinimumSize));
+    const QRect smallest = orrery->geometry();
+    EXPECT_LT(smallest.width(), COrreryDlg::kMinimumSize);
+
+    orrery->close();
+    QTRY_VERIFY(orrery.isNull());
+    ASSERT_TRUE(Frame().Commands().Execute(kViewOrrery));
+    ASSERT_EQ(OpenOrreries().size(), 1u);
+    orrery = OpenOrreries()[0];
+    EXPECT_EQ(orrery->geometry(), smallest);
+    orrery->close();
 }

@@ -7,6 +7,8 @@
 #include "Animation.h"
 #include "AppTestSupport.h"
 #include "ChartMouse.h"
+#include "CommandIds.h"
+#include "ControlDlg.h"
 #include "Constants.h"
 #include "FovDlg.h"
 #include "MagLimDlg.h"
@@ -26,6 +28,7 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,28 @@ double Separation(double ra1, double dec1, double ra2, double dec2)
     const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
     return std::acos(std::clamp(c, -1.0, 1.0));
 }
+
+// Counts the events of one type that reach a widget while it lives.
+class CEventCounter : public QObject {
+public:
+    CEventCounter(QWidget* widget, QEvent::Type type, int& count)
+        : m_widget(widget), m_type(type), m_count(count)
+    {
+        m_widget->installEventFilter(this);
+    }
+    ~CEventCounter() override { m_widget->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    QEvent::Type m_type;
+    int& m_count;
+};
 
 class ChartInputTest : public ::testing::Test {
 protected:
@@ -247,6 +272,64 @@ TEST_F(ChartInputTest, MeasuringDrawsALineAndEndsWithTheSeparation)
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, end);
     EXPECT_FALSE(View().IsMeasuring());
     EXPECT_EQ(shown, 2);
+}
+
+// While measuring the chart holds the mouse over the whole window: a click
+// over the control panel's "hour forward" button ends the measurement there,
+// as a click on the chart would, and presses nothing. With another window in front
+// that window has the mouse; back in front, the chart holds it again.
+TEST_F(ChartInputTest, MeasuringHoldsTheMouseOverTheWholeWindow)
+{
+    Doc().m_viewOrientation = 0;
+    Doc().m_viewFov = 40.0 * kDeg;
+    View().RequestRender();
+    ASSERT_TRUE(Rendered());
+    // The separation to the sky beyond the chart's edge is not looked at here.
+    View().SetSeparationHook([](const SMeasureEnd&, const SMeasureEnd&) {});
+    QToolButton* hour = frame->ControlPanel()->Button(kMoveHourForward);
+    ASSERT_NE(hour, nullptr);
+    ASSERT_TRUE(hour->isVisible() && hour->isEnabled());
+    // Clicks come as the window system sends them, to the window.
+    QWindow* window = frame->windowHandle();
+    const QPoint overButton = hour->mapTo(frame, hour->rect().center());
+    auto startMeasuring = [this] {
+        View().Target().m_clickPoint = Middle();
+        View().Target().m_clickObject = {ObjectPointer, -1};
+        ASSERT_TRUE(Commands().Execute(kContextMeasure));
+        ASSERT_TRUE(View().IsMeasuring());
+    };
+
+    startMeasuring();
+    const double jd = Doc().m_jd;
+    QTest::mouseMove(window, overButton);
+    EXPECT_EQ(View().MeasureEnd(), View().mapFrom(frame, overButton)) << "the line follows beyond the chart";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, overButton);
+    EXPECT_FALSE(View().IsMeasuring());
+    EXPECT_EQ(Doc().m_jd, jd) << "the button was not pressed";
+    EXPECT_EQ(View().MeasureEnd(), View().mapFrom(frame, overButton));
+    // Measuring over, the button is the button's again.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, overButton);
+    EXPECT_NEAR(Doc().m_jd, jd + 1.0 / 24.0, 1e-9);
+
+    // Another window in front has the mouse while the measurement waits.
+    startMeasuring();
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    int otherPresses = 0;
+    CEventCounter counter(&other, QEvent::MouseButtonPress, otherPresses);
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(otherPresses, 1);
+    EXPECT_TRUE(View().IsMeasuring());
+    other.hide();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const double jdBefore = Doc().m_jd;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, overButton);
+    EXPECT_FALSE(View().IsMeasuring());
+    EXPECT_EQ(Doc().m_jd, jdBefore);
 }
 
 TEST_F(ChartInputTest, ADoubleClickCentresOnTheSkyInCentreModeOnly)

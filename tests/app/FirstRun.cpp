@@ -1,6 +1,7 @@
-// The user's folders: made and filled at the first start, topped up with a
-// default file that went missing at every later start, never over a file the
-// user has, and a failure reported.
+// The user's folders: made and filled at the first start, the catalogues
+// topped up with a default file that went missing at every later start, never
+// over a file the user has, the sample maps never again, and a failure
+// reported.
 
 #include "MainFrame.h"
 #include "OrbeluneApp.h"
@@ -98,14 +99,21 @@ TEST_F(FirstRun, ALaterStartCopiesOnlyADefaultFileThatWentMissing)
     EXPECT_EQ(ReadAll(locations), QByteArray("the user's own places")) << "a user's file is never replaced";
     EXPECT_EQ(ReadAll(user.filePath(QStringLiteral("Data/Comets/mine.txt"))), QByteArray("the user's comets"));
     EXPECT_FALSE(QFile::exists(sample)) << "sample maps are the user's to delete";
+
+    // The whole folder of sample maps deleted stays deleted too.
+    ASSERT_TRUE(QDir(user.filePath(QStringLiteral("Sample Maps"))).removeRecursively());
+    COrbeluneApp::SetUpUserDataFolders();
+    EXPECT_FALSE(user.exists(QStringLiteral("Sample Maps")));
 }
 
-TEST_F(FirstRun, AnExistingEmptyUserFolderIsFilled)
+// A user's folder that exists already is not new: it gets the catalogues it
+// lacks but no sample maps.
+TEST_F(FirstRun, AnExistingEmptyUserFolderGetsTheCataloguesButNoSampleMaps)
 {
     ASSERT_TRUE(QDir().mkpath(GetUserFolder()));
     COrbeluneApp::SetUpUserDataFolders();
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Meteor Showers/default.txt")));
-    EXPECT_TRUE(user.exists(QStringLiteral("Sample Maps/default.txt")));
+    EXPECT_FALSE(user.exists(QStringLiteral("Sample Maps")));
 }
 
 TEST_F(FirstRun, AFailureIsReportedAndTheNextStartTriesAgain)

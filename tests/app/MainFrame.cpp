@@ -6,6 +6,7 @@
 #include "CommandResources.h"
 #include "ControlDlg.h"
 #include "NightVisionDlg.h"
+#include "PointerDlg.h"
 #include "OrbeluneView.h"
 #include "RegistryKey.h"
 #include "TestSupport.h"
@@ -24,9 +25,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -253,6 +257,59 @@ TEST_F(MainFrameTest, KeysRunTheirCommandsThroughTheWindow)
     allowed = true;
     QTest::keyClick(frame, Qt::Key_Insert);
     EXPECT_EQ(steps, 1);
+}
+
+// A screen 600 pixels high (1024 x 600 is still sold) leaves the window some
+// 560 of them inside the window manager's frame. The window goes down to that
+// with every bar: the chart takes what is left, the pointer read-out stays
+// whole and the control panel scrolls in its bar, working as before; the bars
+// can still be floated and docked. Made higher again, both panels are whole.
+TEST_F(MainFrameTest, TheWindowFitsAScreen600PixelsHigh)
+{
+    const QSize small(1024, 560);
+    const QSize smallest = frame->minimumSize().expandedTo(frame->minimumSizeHint());
+    EXPECT_LE(smallest.width(), small.width());
+    EXPECT_LE(smallest.height(), small.height());
+
+    frame->resize(small);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->size(), small);
+    EXPECT_TRUE(BarsShown(*frame));
+    EXPECT_GT(frame->View().width(), 0);
+    EXPECT_GT(frame->View().height(), 0);
+    auto whole = [](const QWidget* widget) { return widget->visibleRegion().boundingRect() == widget->rect(); };
+    CControlDlg* control = frame->ControlPanel();
+    QWidget* pointer = frame->PointerReadout();
+    EXPECT_TRUE(whole(pointer));
+    EXPECT_FALSE(whole(control));
+    // The control panel's lowest buttons are reached by scrolling, and work.
+    QToolButton* step = control->Button(kStepForward);
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->visibleRegion().isEmpty());
+    auto* scroller = qobject_cast<QScrollArea*>(control->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    scroller->ensureWidgetVisible(step);
+    EXPECT_TRUE(whole(step));
+    const double jd = f->doc.m_jd;
+    QTest::mouseClick(step, Qt::LeftButton);
+    EXPECT_GT(f->doc.m_jd, jd);
+
+    // The pointer bar floated and docked again comes back whole, beside the chart.
+    QDockWidget* pointerBar = frame->DockBar(CMainFrame::BarPointer);
+    pointerBar->setFloating(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pointerBar->isFloating());
+    pointerBar->setFloating(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->dockWidgetArea(pointerBar), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame->size(), small);
+    EXPECT_TRUE(whole(pointer));
+
+    frame->resize(1024, 800);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(whole(control));
+    EXPECT_TRUE(whole(pointer));
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainFrameTest, FullScreenShowsTheChartAloneAndRestoresEverything)

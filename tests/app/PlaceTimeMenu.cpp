@@ -71,37 +71,24 @@ TEST(PlaceTimeMenu, LocationFromTheMenuAndFromTheStatusBar)
     EXPECT_EQ(f.doc.m_location.m_name, f.doc.m_home.m_name);
 }
 
-// On a first start Location > Location opens on the home place: the built-in
-// home is an entry of the shipped list, with that entry's place.
-TEST(PlaceTimeMenu, TheLocationListOpensOnTheBuiltInHome)
+// On a first start the chart is at the built-in home, named in the manner of
+// the built-in sites ("United States, NY, New York"), at the place of the
+// shipped list's Denver entry.
+TEST(PlaceTimeMenu, TheBuiltInHomeIsTheListsDenverNamedAsTheSitesAre)
 {
     ResetStore();
-    // The user's list is the shipped one, as the first start copies it.
-    const QString shipped = QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Locations/Locations.dat");
-    const QString user = GetLocationsFilePath(true);
-    QFile::remove(user);
-    ASSERT_TRUE(QFile::copy(shipped, user));
     SFrameFixture f;
     const CLocation home = f.doc.m_home;
+    EXPECT_EQ(home.m_name, "United States, CO, Denver");
     EXPECT_EQ(f.doc.m_location.m_name, home.m_name);
+    EXPECT_EQ(f.frame->PaneText(CMainFrame::PaneName), QStringLiteral("United States, CO, Denver"));
 
-    QString selected;
-    AnswerNextDialog([&selected](QDialog* dialog) {
-        auto* list = qobject_cast<CLocationDlg*>(dialog);
-        if (list != nullptr && list->List()->currentItem() != nullptr && list->List()->currentItem()->isSelected())
-            selected = list->List()->currentItem()->text();
-        dialog->reject();
-    });
-    EXPECT_TRUE(f.frame->Commands().Execute(32819));
-    EXPECT_EQ(selected, QString::fromStdString(home.m_name));
-
-    // The home is that entry's place.
     std::vector<SLocationRecord> records;
     int count = 0;
-    ASSERT_TRUE(ReadLocationsFile(shipped, records, count));
+    ASSERT_TRUE(ReadLocationsFile(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/Locations/Locations.dat"), records, count));
     const auto end = records.begin() + count;
-    const auto entry = std::find_if(records.begin(), end, [&home](const SLocationRecord& record) {
-        return record.Name() == QString::fromStdString(home.m_name);
+    const auto entry = std::find_if(records.begin(), end, [](const SLocationRecord& record) {
+        return record.Name() == QStringLiteral("Denver, Colorado, USA");
     });
     ASSERT_NE(entry, end);
     const CLocation listed = LocationFromRecord(*entry);
@@ -109,7 +96,6 @@ TEST(PlaceTimeMenu, TheLocationListOpensOnTheBuiltInHome)
     EXPECT_NEAR(home.m_latitude, listed.m_latitude, 1e-12);
     EXPECT_EQ(home.m_timeZone, listed.m_timeZone);
     EXPECT_NEAR(home.ElevationInMetres(), listed.ElevationInMetres(), 0.1);
-    QFile::remove(user);
 }
 
 TEST(PlaceTimeMenu, TimeAndCatalogCommandsOpenTheirDialogs)

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -36,7 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -140,10 +143,13 @@ TEST(Startup, StartsFillsTheFoldersShowsTheWindowAndClosesCleanly)
     EXPECT_EQ(app->exec(), 0);
     EXPECT_FALSE(frame->isVisible());
 
-    // The next start copies only a default file that went missing.
+    // The next start copies only a default file that went missing; the
+    // sample maps the user deleted stay deleted.
     QFile::remove(user.filePath(QStringLiteral("Data/Comets/default.txt")));
+    ASSERT_TRUE(QDir(user.filePath(QStringLiteral("Sample Maps"))).removeRecursively());
     ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
     EXPECT_TRUE(user.exists(QStringLiteral("Data/Comets/default.txt")));
+    EXPECT_FALSE(user.exists(QStringLiteral("Sample Maps")));
     app->MainFrame()->close();
     QDir(GetUserFolder()).removeRecursively();
 }
@@ -305,6 +311,7 @@ TEST(CommandLine, ReadsTheMapAndTheOptions)
         Command command;
         const char* file;
         const char* printer;
+        QStringList unknown = {};
     };
     const SCase cases[] = {
         {{"orbelune"}, Command::FileNew, "", ""},
@@ -319,13 +326,89 @@ TEST(CommandLine, ReadsTheMapAndTheOptions)
         {{"orbelune", "--print", "a.orbelunemap"}, Command::FilePrint, "a.orbelunemap", ""},
         {{"orbelune", "--print-to", "a.orbelunemap", "Office"}, Command::FilePrintTo, "a.orbelunemap", "Office"},
         {{"orbelune", "a.orbelunemap", "--PRINT"}, Command::FilePrint, "a.orbelunemap", ""},
+        // Options the program does not know are set aside, never taken for a map.
+        {{"orbelune", "--help"}, Command::FileNew, "", "", {"--help"}},
+        {{"orbelune", "-x", "a.orbelunemap", "--version"}, Command::FileOpen, "a.orbelunemap", "", {"-x", "--version"}},
+        {{"orbelune", "--print", "--to", "a.orbelunemap"}, Command::FilePrint, "a.orbelunemap", "", {"--to"}},
+        // A map whose name begins with "-": as a path, or after "--".
+        {{"orbelune", "./-x"}, Command::FileOpen, "./-x", ""},
+        {{"orbelune", "--", "-x"}, Command::FileOpen, "-x", ""},
+        {{"orbelune", "-p", "--", "--help"}, Command::FilePrint, "--help", ""},
+        {{"orbelune", "--", "/p"}, Command::FileOpen, "/p", ""},
+        {{"orbelune", "--", "--"}, Command::FileOpen, "--", ""},
+        // A path beginning with "/" is a path, whatever follows the slash.
+        {{"orbelune", "/help"}, Command::FileOpen, "/help", ""},
     };
     for (const SCase& c : cases) {
         const SCommandLineInfo info = ParseCommandLine(c.arguments);
         EXPECT_EQ(info.m_shellCommand, c.command) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(info.m_fileName, QString::fromLatin1(c.file)) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(info.m_printerName, QString::fromLatin1(c.printer)) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(info.m_unknownOptions, c.unknown) << qPrintable(c.arguments.join(u' '));
     }
+}
+
+namespace {
+
+// What the program writes to its standard error while this lives.
+class CStandardErrorCapture {
+public:
+    CStandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_file.open();
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~CStandardErrorCapture() { Restore(); }
+    CStandardErrorCapture(const CStandardErrorCapture&) = delete;
+    CStandardErrorCapture& operator=(const CStandardErrorCapture&) = delete;
+
+    // The lines written so far; the capture ends.
+    QStringList Lines()
+    {
+        Restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+// "orbelune --help" starts the program on a new map, as without the option,
+// and says on the terminal that the option was ignored; no file named
+// "--help" is looked for.
+TEST(Startup, AnOptionTheProgramDoesNotKnowIsSaidAndIgnored)
+{
+    CSmallProgramFolder program;
+    COrbeluneApp* app = App();
+    CMessageRecorder messages;
+    CStandardErrorCapture standardError;
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("/usr/bin/orbelune"), QStringLiteral("--help")}));
+    QStringList lines = standardError.Lines();
+    // Only this start's own line is looked at: Qt may have its say too.
+    lines = lines.filter(QStringLiteral("--help"));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("orbelune: unknown option --help ignored")}));
+    std::vector<int> ids = messages.Ids();
+    ids.erase(std::remove(ids.begin(), ids.end(), 16437), ids.end());
+    EXPECT_TRUE(ids.empty()) << "no file was looked for";
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Map - Orbelune 5"));
+    app->MainFrame()->close();
 }
 
 namespace {

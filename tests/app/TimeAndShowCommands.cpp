@@ -5,6 +5,7 @@
 #include "Animation.h"
 #include "AppTestSupport.h"
 #include "ControlDlg.h"
+#include "FovDlg.h"
 #include "ModalDialogs.h"
 #include "OrbeluneView.h"
 #include "Readouts.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -313,6 +315,70 @@ TEST_F(TimeAndShowTest, ThePointerReadoutEmptiesWhileAnotherWindowIsInFront)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerCoordinates).isEmpty());
     EXPECT_TRUE(frame->Readouts().LastText(ReadoutPointerConstellation).isEmpty());
+}
+
+// When a context menu or a dialog closes, the pointer read-out shows the sky
+// under the pointer again at the window's next idle pass, though the pointer
+// has not moved.
+TEST_F(TimeAndShowTest, ThePointerReadoutComesBackAfterAMenuOrADialogWithoutAMove)
+{
+    // The idle passes are the test's own.
+    frame->IdleTimer()->stop();
+    COrbeluneView& view = frame->View();
+    view.repaint();
+    const QPoint middle(view.width() / 2, view.height() / 2);
+    frame->SetCursorSource([&view, middle] { return view.mapToGlobal(middle); });
+    const SPointerTexts texts = PointerTexts(view, middle.x(), middle.y());
+    ASSERT_FALSE(texts.coordinates.isEmpty());
+    ASSERT_FALSE(texts.constellation.isEmpty());
+    auto shown = [this] {
+        return std::array<QString, 2> {frame->Readouts().LastText(ReadoutPointerCoordinates),
+                                       frame->Readouts().LastText(ReadoutPointerConstellation)};
+    };
+    const std::array<QString, 2> underPointer {texts.coordinates, texts.constellation};
+    frame->OnIdleTick();
+    ASSERT_EQ(shown(), underPointer);
+
+    // A right click on the sky, Escape: the menu's closing leaves no trace.
+    QTimer::singleShot(0, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, middle);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The menu took the pointer from the chart, which the chart heard of as
+    // the pointer leaving it. (Without a window manager the menu was the
+    // active window too: the main window is made active again, as it stays
+    // with one.)
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&view, &leave);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_EQ(shown(), (std::array<QString, 2> {}));
+    frame->OnIdleTick();
+    EXPECT_EQ(shown(), underPointer) << "after the menu";
+
+    // Ctrl+F, Escape: the chart was drawn while the dialog was in front,
+    // which emptied the read-out, and nothing is drawn after it.
+    CModalScript script;
+    script.Then<CFovDlg>([&](CFovDlg& dialog) {
+        EXPECT_FALSE(frame->isActiveWindow());
+        frame->OnIdleTick();
+        EXPECT_EQ(shown(), (std::array<QString, 2> {})) << "another window in front";
+        view.RequestRender();
+        view.repaint();
+        EXPECT_EQ(shown(), (std::array<QString, 2> {}));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_FALSE(view.NeedsRender());
+    ASSERT_EQ(shown(), (std::array<QString, 2> {}));
+    frame->OnIdleTick();
+    EXPECT_EQ(shown(), underPointer) << "after the dialog";
+    frame->SetCursorSource({});
 }
 
 TEST_F(TimeAndShowTest, TheJulianDatePresetsSetTheStandardEpochs)

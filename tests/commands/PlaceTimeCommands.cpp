@@ -128,7 +128,7 @@ TEST_F(PlaceTimeTest, ThePolesKeepTheLocalClockTime)
     EXPECT_TRUE(SamePlace(m_doc.m_location, m_doc.m_home));
     EXPECT_EQ(m_doc.m_localTime.m_hour, 21);
     EXPECT_EQ(m_doc.m_universalTime.m_hour, 4); // Denver, seven hours west
-    EXPECT_EQ(m_panes[StatusPaneName], QStringLiteral("Denver, Colorado, USA"));
+    EXPECT_EQ(m_panes[StatusPaneName], QStringLiteral("United States, CO, Denver"));
     OnLocationGoToSite(m_host, 1);
     EXPECT_TRUE(SamePlace(m_doc.m_location, m_doc.m_sites[1]));
     OnLocationGoToSite(m_host, 3); // no such site: nothing

@@ -177,7 +177,7 @@ TEST_F(SampleMaps, OpenOnTheShippedCatalogues)
         EXPECT_FALSE(doc.m_mapDesc.isEmpty());
         EXPECT_EQ(doc.m_savedObjectType, map.savedType) << map.file;
         EXPECT_EQ(doc.m_savedObjectIndex, map.savedIndex) << map.file;
-        EXPECT_EQ(doc.m_location.m_name, "Denver, Colorado, USA");
+        EXPECT_EQ(doc.m_location.m_name, "United States, CO, Denver");
         ASSERT_EQ(doc.m_paths.size(), map.paths) << map.file;
         for (const auto& path : doc.m_paths) {
             ASSERT_EQ(path->numPositions, 31);

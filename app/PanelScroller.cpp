@@ -1,0 +1,58 @@
+#include "PanelScroller.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+CPanelScroller::CPanelScroller(QWidget* panel, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setObjectName(panel->objectName() + QStringLiteral("Scroller"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The panel's own controls take the keys; the scroller is no stop of
+    // the Tab key. It brings a control that gets the focus into view.
+    setFocusPolicy(Qt::NoFocus);
+    // The panel's surface shows through, as it did on the bar itself.
+    setBackgroundRole(QPalette::Window);
+    viewport()->setBackgroundRole(QPalette::Window);
+    setWidget(panel);
+    FitToPanel();
+}
+
+bool CPanelScroller::Scrolls() const
+{
+    return widget() != nullptr && height() < widget()->height();
+}
+
+QSize CPanelScroller::sizeHint() const
+{
+    if (widget() == nullptr)
+        return QScrollArea::sizeHint();
+    QSize size = widget()->size();
+    if (m_scrolls)
+        size.rwidth() += verticalScrollBar()->sizeHint().width();
+    return size;
+}
+
+QSize CPanelScroller::minimumSizeHint() const
+{
+    // As wide as the panel needs; as low as the scroll bar allows.
+    return QSize(sizeHint().width(), std::min(sizeHint().height(), QScrollArea::minimumSizeHint().height()));
+}
+
+void CPanelScroller::FitToPanel()
+{
+    m_scrolls = Scrolls();
+    setMaximumSize(sizeHint());
+    updateGeometry();
+}
+
+void CPanelScroller::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (Scrolls() != m_scrolls)
+        FitToPanel();
+}
