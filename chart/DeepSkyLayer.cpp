@@ -23,7 +23,10 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -72,6 +75,53 @@ QRect SymbolBox(int x, int y, int a, int b)
     return QRect(x - a, y - b, 2 * a + 1, 2 * b + 1);
 }
 
+// The points of an open cluster's dashed circle: an even number, at least
+// twelve (six dashes).
+int DashPointCount(int r2, double pixelsPerMm)
+{
+    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
+    if (n % 2 != 0)
+        ++n;
+    return std::max(n, kMinDashPoints);
+}
+
+// The pens of one symbol class in one drawing call.
+struct SClassPens {
+    COLORREF color = 0;
+    QPen symbol;
+    QPen label;
+};
+
+// Units beyond a pen's width that an antialiased stroke or a rounded point
+// may reach.
+constexpr int kInkMarginUnits = 2;
+
+// Whether the painter paints pixels of its own device (an image, a window,
+// a printer's page) rather than recording what it is given.
+bool PaintsPixels(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (device == nullptr)
+        return false;
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap
+        || type == QInternal::Printer;
+}
+
+// The logical area whose pixels the painter can change: its device, within
+// its clip when it has one; everywhere when it records.
+QRect PaintableArea(const QPainter& painter)
+{
+    constexpr int kEverywhere = std::numeric_limits<int>::max() / 4;
+    if (!PaintsPixels(painter))
+        return QRect(QPoint(-kEverywhere, -kEverywhere), QPoint(kEverywhere, kEverywhere));
+    const QPaintDevice* device = painter.device();
+    QRectF area = painter.combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    if (painter.hasClipping())
+        area = area.intersected(painter.clipBoundingRect());
+    return area.toAlignedRect();
+}
+
 } // namespace
 
 double DsoAxisRadians(int tenths, char unit)
@@ -100,22 +150,38 @@ void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smalles
     }
 }
 
+void SDashCircle::SetCount(int count)
+{
+    if (count == n)
+        return;
+    n = count;
+    const double step = kTwoPi / n;
+    cosK.resize(static_cast<std::size_t>(n));
+    sinK.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        cosK[static_cast<std::size_t>(k)] = std::cos(k * step);
+        sinK[static_cast<std::size_t>(k)] = std::sin(k * step);
+    }
+}
+
+void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, SDashCircle& circle, std::vector<QLine>& dashes)
+{
+    circle.SetCount(DashPointCount(r2, pixelsPerMm));
+    auto point = [&](int k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        return QPoint(x + RoundHalfAway(circle.cosK[i] * r1), y + RoundHalfAway(circle.sinK[i] * r2));
+    };
+    dashes.clear();
+    // Qt draws a line's last point, so each dash ends on its point as it is.
+    for (int k = 0; k < circle.n; k += 2)
+        dashes.emplace_back(point(k), point(k + 1));
+}
+
 std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm)
 {
-    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
-    if (n % 2 != 0)
-        ++n;
-    if (n < kMinDashPoints)
-        n = kMinDashPoints;
-    const double step = kTwoPi / n;
-    auto point = [&](int k) {
-        return QPoint(x + RoundHalfAway(std::cos(k * step) * r1), y + RoundHalfAway(std::sin(k * step) * r2));
-    };
+    SDashCircle circle;
     std::vector<QLine> dashes;
-    dashes.reserve(static_cast<std::size_t>(n / 2));
-    // Qt draws a line's last point, so each dash ends on its point as it is.
-    for (int k = 0; k < n; k += 2)
-        dashes.emplace_back(point(k), point(k + 1));
+    OpenClusterDashes(x, y, r1, r2, pixelsPerMm, circle, dashes);
     return dashes;
 }
 
@@ -189,25 +255,52 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
         return;
     const bool printing = chart.schemes.printing;
     const int lineWidth = chart.PenWidth(kPaperLineMm);
-    auto classColor = [&](int symbolClass) { return chart.Color(ClassStyle(doc, symbolClass).color); };
-    const COLORREF labelColor = chart.Color(doc.m_dsosLabelColor);
     const bool outlines = doc.m_dsosOutlines;
+    const bool ownLabelColor = !printing && doc.m_dsosLabelColorMode == 1;
+
+    // The pens of the symbol classes (and of their labels) are made once for
+    // the call, not once per object.
+    std::array<SClassPens, kDsoTypeCount> pens;
+    for (int symbolClass = 0; symbolClass < kDsoTypeCount; ++symbolClass) {
+        SClassPens& p = pens[static_cast<std::size_t>(symbolClass)];
+        p.color = chart.Color(ClassStyle(doc, symbolClass).color);
+        p.symbol = QPen(ToQColor(p.color), lineWidth);
+        p.label = QPen(ToQColor(ownLabelColor ? p.color : chart.Color(doc.m_dsosLabelColor)));
+    }
+
+    // What lies wholly beside the area the painter can change is not drawn:
+    // it would leave no pixel. The margin takes in the pen's width, its
+    // softened edge and the rounding of the symbols' points.
+    const QRect area = PaintableArea(painter);
+    const int inkMargin = lineWidth + kInkMarginUnits;
 
     painter.save();
+    // With a clip of its own (the whole area: nothing is cut) the painter
+    // draws thin lines straight into 32-bit images, several times faster than
+    // through its general span blending, with the same pixels.
+    if (PaintsPixels(painter) && !painter.hasClipping())
+        painter.setClipRect(area);
     painter.setBrush(Qt::NoBrush);
     int widthE = 0;
     int halfHeightEq = 0;
     int ascent = 0;
+    int lineHeight = 0;
+    std::optional<QFontMetrics> metrics;
     if (doc.m_dsosLabels) {
         const QFont font = chart.Font(doc.m_dsosLabelFont);
         painter.setFont(font);
-        const QFontMetrics metrics(font, painter.device());
-        widthE = metrics.horizontalAdvance(QLatin1Char('e'));
-        halfHeightEq = metrics.height() / 2;
-        ascent = metrics.ascent();
+        metrics.emplace(font, painter.device());
+        widthE = metrics->horizontalAdvance(QLatin1Char('e'));
+        lineHeight = metrics->height();
+        halfHeightEq = lineHeight / 2;
+        ascent = metrics->ascent();
         painter.setBackgroundMode(Qt::TransparentMode);
     }
     const int labelCutoff = MagnitudeCutoff(doc.m_dsosLabelMagLim, 10.0);
+
+    // Kept from one open cluster to the next.
+    SDashCircle dashCircle;
+    std::vector<QLine> dashes;
 
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
@@ -219,74 +312,87 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
         const int y = entry.y;
         const int r1 = entry.radius1;
         const int r2 = entry.radius2;
-        const COLORREF color = classColor(o.m_symbolClass);
-        painter.setPen(QPen(ToQColor(color), lineWidth));
+        const SClassPens& classPens = pens[std::min<std::size_t>(o.m_symbolClass, kDsoTypeCount - 1)];
+        const COLORREF color = classPens.color;
+        painter.setPen(classPens.symbol);
         const bool hasOutline = outlines && o.m_outline != 0;
         if (hasOutline)
             DrawDsoOutline(painter, chart, o.m_outline, color);
 
-        switch (o.m_symbolClass) {
-        case kSymbolGalaxy:
-            if (!hasOutline) {
-                const double pa = o.m_positionAngle == -1
-                                      ? 0.0
-                                      : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
-                                                             o.m_positionAngle * kDegToRad);
-                CEllipse ellipse(r1, r2);
-                ellipse.m_penColor = color;
-                ellipse.m_penWidth = lineWidth;
-                ellipse.Draw(painter, x, y, pa, chart.projector.NorthAngle(o.m_raOfDate, o.m_decOfDate),
-                             doc.m_viewFlipX, doc.m_viewFlipY);
+        // Every symbol lies within its larger radius (a planetary nebula's
+        // spokes and a dash's last point one unit beyond).
+        const long long reach = std::max(r1, r2) + 1LL + inkMargin;
+        if (x + reach >= area.left() && x - reach <= area.right() && y + reach >= area.top()
+            && y - reach <= area.bottom()) {
+            switch (o.m_symbolClass) {
+            case kSymbolGalaxy:
+                if (!hasOutline) {
+                    const double pa = o.m_positionAngle == -1
+                                          ? 0.0
+                                          : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
+                                                                 o.m_positionAngle * kDegToRad);
+                    CEllipse ellipse(r1, r2);
+                    ellipse.m_penColor = color;
+                    ellipse.m_penWidth = lineWidth;
+                    ellipse.Draw(painter, x, y, pa, chart.projector.NorthAngle(o.m_raOfDate, o.m_decOfDate),
+                                 doc.m_viewFlipX, doc.m_viewFlipY);
+                }
+                break;
+            case kSymbolQuasar:
+                painter.drawEllipse(SymbolBox(x, y, r1, r2));
+                painter.drawLine(x - r1, y - r2, x + r1, y + r2);
+                break;
+            case kSymbolGlobularCluster:
+                painter.drawEllipse(SymbolBox(x, y, r1, r2));
+                painter.drawLine(x - r1, y, x + r1, y);
+                painter.drawLine(x, y - r2, x, y + r2);
+                break;
+            case kSymbolBrightNebula:
+            case kSymbolDarkNebula:
+                if (!hasOutline)
+                    painter.drawRect(SymbolBox(x, y, r1, r2));
+                break;
+            case kSymbolPlanetaryNebula:
+                if (!hasOutline) {
+                    const int a = TruncToInt(2 * r1 * kRingFraction + 0.5);
+                    const int b = TruncToInt(2 * r2 * kRingFraction + 0.5);
+                    const int c = TruncToInt(2 * r1 * kSpokeFraction + 0.5);
+                    const int d = TruncToInt(2 * r2 * kSpokeFraction + 0.5);
+                    painter.drawEllipse(SymbolBox(x, y, a, b));
+                    painter.drawLine(x - a - c, y, x - a, y);
+                    painter.drawLine(x + a, y, x + a + c, y);
+                    painter.drawLine(x, y - b - d, x, y - b);
+                    painter.drawLine(x, y + b, x, y + b + d);
+                }
+                break;
+            case kSymbolSupernovaRemnant:
+                if (!hasOutline) {
+                    const QPoint diamond[4] = {{x, y - r2}, {x + r1, y}, {x, y + r2}, {x - r1, y}};
+                    painter.drawPolygon(diamond, 4);
+                }
+                break;
+            default: // open clusters and everything drawn like them
+                OpenClusterDashes(x, y, r1, r2, printing ? chart.geometry.m_pixelsPerMm : 0.0, dashCircle, dashes);
+                painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
+                break;
             }
-            break;
-        case kSymbolQuasar:
-            painter.drawEllipse(SymbolBox(x, y, r1, r2));
-            painter.drawLine(x - r1, y - r2, x + r1, y + r2);
-            break;
-        case kSymbolGlobularCluster:
-            painter.drawEllipse(SymbolBox(x, y, r1, r2));
-            painter.drawLine(x - r1, y, x + r1, y);
-            painter.drawLine(x, y - r2, x, y + r2);
-            break;
-        case kSymbolBrightNebula:
-        case kSymbolDarkNebula:
-            if (!hasOutline)
-                painter.drawRect(SymbolBox(x, y, r1, r2));
-            break;
-        case kSymbolPlanetaryNebula:
-            if (!hasOutline) {
-                const int a = TruncToInt(2 * r1 * kRingFraction + 0.5);
-                const int b = TruncToInt(2 * r2 * kRingFraction + 0.5);
-                const int c = TruncToInt(2 * r1 * kSpokeFraction + 0.5);
-                const int d = TruncToInt(2 * r2 * kSpokeFraction + 0.5);
-                painter.drawEllipse(SymbolBox(x, y, a, b));
-                painter.drawLine(x - a - c, y, x - a, y);
-                painter.drawLine(x + a, y, x + a + c, y);
-                painter.drawLine(x, y - b - d, x, y - b);
-                painter.drawLine(x, y + b, x, y + b + d);
-            }
-            break;
-        case kSymbolSupernovaRemnant:
-            if (!hasOutline) {
-                const QPoint diamond[4] = {{x, y - r2}, {x + r1, y}, {x, y + r2}, {x - r1, y}};
-                painter.drawPolygon(diamond, 4);
-            }
-            break;
-        default: { // open clusters and everything drawn like them
-            const std::vector<QLine> dashes =
-                OpenClusterDashes(x, y, r1, r2, printing ? chart.geometry.m_pixelsPerMm : 0.0);
-            painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
-            break;
-        }
         }
 
         if (doc.m_dsosLabels && (doc.m_dsosLabelMagLimMode != 1 || o.m_magnitude <= labelCutoff)) {
+            // The text's top left corner; a line's height around it covers
+            // any glyph's overhang.
+            const int textX = x + r1 + widthE;
+            const int textTop = y - halfHeightEq;
+            if (textX - lineHeight > area.right() || textTop - lineHeight > area.bottom()
+                || textTop + 2 * lineHeight < area.top())
+                continue;
             const QString text = DsoLabelText(doc, catalog, o);
-            if (!text.isEmpty()) {
-                const bool ownColor = !printing && doc.m_dsosLabelColorMode == 1;
-                painter.setPen(ToQColor(ownColor ? color : labelColor));
-                painter.drawText(QPoint(x + r1 + widthE, y - halfHeightEq + ascent), text);
-            }
+            if (text.isEmpty())
+                continue;
+            if (textX < area.left() - lineHeight && textX + metrics->horizontalAdvance(text) + lineHeight < area.left())
+                continue;
+            painter.setPen(classPens.label);
+            painter.drawText(QPoint(textX, textTop + ascent), text);
         }
     }
     painter.restore();
