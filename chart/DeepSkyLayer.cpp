@@ -235,8 +235,11 @@ void PrepareDeepSkyObjects(const SChartContext& chart, SHitList<SDsoHitEntry>& h
             continue;
         if (!ClassStyle(doc, object.m_symbolClass).shown)
             continue;
+        // The catalogue may keep the unit vector of the place.
         QPoint p;
-        if (!chart.projector.ToChart(object.m_raOfDate, object.m_decOfDate, p))
+        const double* unit = catalog.UnitOfDate(i);
+        if (unit != nullptr ? !chart.projector.ToChart(unit, p)
+                            : !chart.projector.ToChart(object.m_raOfDate, object.m_decOfDate, p))
             continue;
         if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
             continue;
