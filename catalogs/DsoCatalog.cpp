@@ -5,6 +5,7 @@
 #include "CatalogRecords.h"
 #include "Parallel.h"
 #include "RegularFile.h"
+#include "Rotation.h"
 #include "SkyCellIndex.h"
 
 #include <QFile>
@@ -109,6 +110,7 @@ void CDsoCatalog::Load(const QString& dataFolder)
 {
     const QString folder = DataFolderOr(dataFolder);
     m_dsos.clear();
+    m_unitsOfDate.clear();
     m_names.fill(QString());
 
     QFile objects;
@@ -125,6 +127,7 @@ void CDsoCatalog::Load(const QString& dataFolder)
 void CDsoCatalog::ReadObjects(QIODevice& file)
 {
     m_dsos.clear();
+    m_unitsOfDate.clear();
     CBinaryReader reader(file);
     const qint64 count = TakeRecordCount(reader, SDsoFileRecord::kSize);
     try {
@@ -143,6 +146,7 @@ void CDsoCatalog::ReadObjects(QIODevice& file)
 void CDsoCatalog::ReadObjectsInParts(QFile& file, const QString& path)
 {
     m_dsos.clear();
+    m_unitsOfDate.clear();
     CBinaryReader header(file);
     const qint64 count = TakeRecordCount(header, SDsoFileRecord::kSize);
     const std::size_t parts = PartsFor(static_cast<std::size_t>(count), kRecordsPerPart);
@@ -215,12 +219,18 @@ void CDsoCatalog::UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCell
         return;
     const int limit = ScaledMagnitudeLimit(magLimit, 10.0);
     m_precession.SetDate(jde);
-    for (CDsoEntry& dso : m_dsos) {
+    // Every object brought to the date: its vector is worth keeping.
+    if (!magnitudeLimit && m_unitsOfDate.size() != m_dsos.size())
+        m_unitsOfDate.assign(m_dsos.size(), SUnitOfDate());
+    for (std::size_t i = 0; i < m_dsos.size(); ++i) {
+        CDsoEntry& dso = m_dsos[i];
         if (magnitudeLimit && dso.m_type != kDsoTypeDarkNebula && dso.m_magnitude > limit)
             continue;
         if (cull && dso.m_outline == 0 && !skyCells.IsVisible(dso.m_skyCell))
             continue;
-        m_precession.ToDate(dso.m_ra, dso.m_dec, dso.m_raOfDate, dso.m_decOfDate);
+        if (dso.m_placeJde != jde)
+            PlaceOfDate(dso, jde);
+        KeepUnitOfDate(i);
     }
 }
 
@@ -229,6 +239,33 @@ void CDsoCatalog::UpdateObjectPosition(int index, double jde)
     if (index < 0 || index >= Count())
         return;
     m_precession.SetDate(jde);
-    CDsoEntry& dso = m_dsos[static_cast<std::size_t>(index)];
+    PlaceOfDate(m_dsos[static_cast<std::size_t>(index)], jde);
+}
+
+const double* CDsoCatalog::UnitOfDate(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_unitsOfDate.size() || index >= Count())
+        return nullptr;
+    const SUnitOfDate& unit = m_unitsOfDate[static_cast<std::size_t>(index)];
+    const CDsoEntry& dso = m_dsos[static_cast<std::size_t>(index)];
+    return unit.ra == dso.m_raOfDate && unit.dec == dso.m_decOfDate ? unit.v : nullptr;
+}
+
+void CDsoCatalog::PlaceOfDate(CDsoEntry& dso, double jde)
+{
     m_precession.ToDate(dso.m_ra, dso.m_dec, dso.m_raOfDate, dso.m_decOfDate);
+    dso.m_placeJde = jde;
+}
+
+void CDsoCatalog::KeepUnitOfDate(std::size_t i)
+{
+    if (i >= m_unitsOfDate.size())
+        return;
+    SUnitOfDate& unit = m_unitsOfDate[i];
+    const CDsoEntry& dso = m_dsos[i];
+    if (unit.ra == dso.m_raOfDate && unit.dec == dso.m_decOfDate)
+        return;
+    unit.ra = dso.m_raOfDate;
+    unit.dec = dso.m_decOfDate;
+    DirectionToVector(unit.ra, unit.dec, unit.v);
 }

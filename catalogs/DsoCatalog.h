@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class CSkyCellIndex;
@@ -45,25 +46,29 @@ struct CDsoEntry {
     double m_dec = 0;
     double m_raOfDate = 0;   // mean place of the last update; 0 before it
     double m_decOfDate = 0;
+    // The date (TT) of the place of date, written with it by the catalogue's
+    // updates, so that a place already of the date asked for is not computed
+    // again; kEmptyCacheKey until the first update.
+    double m_placeJde = kEmptyCacheKey;
     std::int16_t m_magnitude = 0;          // x 10; kNoDsoMagnitude or more: none
     std::int16_t m_surfaceBrightness = -1; // magnitudes x 10; -1 none
     std::int16_t m_majorAxis = -1;         // x 10 in its unit; -1 none
-    char m_majorAxisUnit = 0;              // 'd' degrees, 'm' arcminutes, else arcseconds
     std::int16_t m_minorAxis = -1;
+    char m_majorAxisUnit = 0;              // 'd' degrees, 'm' arcminutes, else arcseconds
     char m_minorAxisUnit = 0;
     std::int16_t m_positionAngle = -1;     // degrees, J2000.0; -1 none
-    std::int8_t m_type = 0;                // `DsoType`
-    QString m_classification;
     std::int16_t m_starCount = -1;         // -1 none
     std::int16_t m_starMagnitude = -1;     // brightest or central star, x 10; -1 none
+    std::uint16_t m_skyCell = 0;     // `SkyCellNumber` of the J2000.0 place
+    std::int8_t m_type = 0;          // `DsoType`
+    std::uint8_t m_commonName = 0;   // slot of the common name, 1 to 255; 0 none
+    std::uint8_t m_symbolClass = kSymbolOpenCluster;
+    std::uint8_t m_outline = 0;      // slot in CDsoOutlines, 1 to 127; 0 none
+    QString m_classification;
     QString m_description;
     QString m_notes;
     QString m_catalogNumber;       // the designation; the chart's name without a common name
     QString m_otherCatalogNumber;  // a second designation, empty when none
-    std::uint8_t m_commonName = 0;   // slot of the common name, 1 to 255; 0 none
-    std::uint16_t m_skyCell = 0;     // `SkyCellNumber` of the J2000.0 place
-    std::uint8_t m_symbolClass = kSymbolOpenCluster;
-    std::uint8_t m_outline = 0;      // slot in CDsoOutlines, 1 to 127; 0 none
 };
 
 // Slots of the common-name table; slot 0 is never used, so 255 names.
@@ -109,7 +114,8 @@ public:
     // - cull: an object whose sub-cell skyCells has not marked visible is
     //   passed over, unless it has an outline, which may reach the chart from
     //   far off.
-    // An object passed over keeps the place of its last update.
+    // An object passed over keeps the place of its last update; an object
+    // whose place is already of jde is not computed again.
     void UpdatePositions(bool magnitudeLimit, bool cull, const CSkyCellIndex& skyCells, double jde,
                          double magLimit);
 
@@ -120,8 +126,34 @@ public:
 
     int Count() const { return static_cast<int>(m_dsos.size()); }
 
+    // The unit vector (x to the equinox of date, z to the pole) of an
+    // object's place of date as it stands, when the catalogue keeps it; null
+    // otherwise. The vectors are kept once an update brings every object to
+    // the date (no magnitude limit), for a chart of thousands of objects to
+    // project at each frame without trigonometry, until the catalogue is read
+    // again; a chart of the brighter objects costs no memory for them.
+    const double* UnitOfDate(int index) const;
+
     std::vector<CDsoEntry> m_dsos;
     std::array<QString, kDsoNameSlots> m_names;
     // The J2000.0-to-date precession of the last update.
     SJ2000Precession m_precession;
+
+private:
+    // A kept unit vector and the place of date it was made from: it serves
+    // while the object's place is that place.
+    struct SUnitOfDate {
+        double ra = kNoPlace;
+        double dec = kNoPlace;
+        double v[3] = {};
+    };
+    // The place of an SUnitOfDate that holds no vector yet; no place equals it.
+    static constexpr double kNoPlace = std::numeric_limits<double>::quiet_NaN();
+
+    // Brings one object's place and its date to jde.
+    void PlaceOfDate(CDsoEntry& dso, double jde);
+    // Keeps the unit vector of object i's place of date when vectors are kept.
+    void KeepUnitOfDate(std::size_t i);
+
+    std::vector<SUnitOfDate> m_unitsOfDate;
 };

@@ -51,6 +51,9 @@ public:
     // A place of date; false when it lies below the drawn horizon (and the
     // chart does not look below it) or on the back side.
     bool ToChart(double ra, double dec, QPoint& point) const;
+    // The same for the unit vector of a place of date (DirectionToVector of
+    // it), which a catalogue may keep from one chart to the next.
+    bool ToChart(const double v[3], QPoint& point) const;
     // The same without the horizon rule.
     bool EquatorialToChart(double ra, double dec, QPoint& point) const;
     // A horizontal direction (true altitude), without the horizon rule.

@@ -7,6 +7,7 @@
 #include "Angles.h"
 #include "Constants.h"
 #include "DsoCatalog.h"
+#include "DsoOutlines.h"
 #include "Ellipse.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
@@ -21,9 +22,17 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -72,6 +81,237 @@ QRect SymbolBox(int x, int y, int a, int b)
     return QRect(x - a, y - b, 2 * a + 1, 2 * b + 1);
 }
 
+// The points of an open cluster's dashed circle: an even number, at least
+// twelve (six dashes).
+int DashPointCount(int r2, double pixelsPerMm)
+{
+    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
+    if (n % 2 != 0)
+        ++n;
+    return std::max(n, kMinDashPoints);
+}
+
+// The pens of one symbol class in one drawing call.
+struct SClassPens {
+    COLORREF color = 0;
+    QPen symbol;
+    QPen label;
+};
+
+// Units beyond a pen's width that an antialiased stroke or a rounded point
+// may reach.
+constexpr int kInkMarginUnits = 2;
+
+// Whether the painter paints pixels of its own device (an image, a window,
+// a printer's page) rather than recording what it is given.
+bool PaintsPixels(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (device == nullptr)
+        return false;
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap
+        || type == QInternal::Printer;
+}
+
+// The logical area whose pixels the painter can change: its device, within
+// its clip when it has one; everywhere when it records.
+QRect PaintableArea(const QPainter& painter)
+{
+    constexpr int kEverywhere = std::numeric_limits<int>::max() / 4;
+    if (!PaintsPixels(painter))
+        return QRect(QPoint(-kEverywhere, -kEverywhere), QPoint(kEverywhere, kEverywhere));
+    const QPaintDevice* device = painter.device();
+    QRectF area = painter.combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    if (painter.hasClipping())
+        area = area.intersected(painter.clipBoundingRect());
+    return area.toAlignedRect();
+}
+
+// Whether an object of the class that has an outline shows the outline
+// instead of its symbol (clusters and quasars show both or no outline).
+bool OutlineReplacesSymbol(int symbolClass)
+{
+    return symbolClass == kSymbolGalaxy || symbolClass == kSymbolBrightNebula || symbolClass == kSymbolDarkNebula
+        || symbolClass == kSymbolPlanetaryNebula || symbolClass == kSymbolSupernovaRemnant;
+}
+
+// One listed object as the drawing draws it, worked out beforehand by the
+// chart's own thread: drawing it reads nothing else but the chart.
+struct SDrawItem {
+    int x = 0;
+    int y = 0;
+    int r1 = 0;
+    int r2 = 0;
+    int symbolClass = 0;
+    const SClassPens* pens = nullptr;
+    // The outline drawn first (0 none), and its lines when they were
+    // worked out beforehand.
+    int outline = 0;
+    bool outlineWorkedOut = false;
+    std::vector<QPolygon> outlineLines;
+    // The symbol reaches the painted area; a galaxy's turns.
+    bool symbol = false;
+    double positionAngle = 0.0;
+    double northAngle = 0.0;
+    // The label (none when empty) and the start of its base line.
+    QString label;
+    QPoint labelAt;
+    // The logical rows the object's ink may reach.
+    int top = 0;
+    int bottom = 0;
+};
+
+// What the drawing of every object shares.
+struct SDrawSetup {
+    const SChartContext& chart;
+    int lineWidth = 1;
+    bool flipX = false;
+    bool flipY = false;
+    // Printer pixels per millimetre on paper, 0 on the screen.
+    double pixelsPerMm = 0.0;
+};
+
+// Kept from one object to the next.
+struct SDrawScratch {
+    SDashCircle dashCircle;
+    std::vector<QLine> dashes;
+};
+
+void DrawItem(QPainter& painter, const SDrawSetup& setup, const SDrawItem& item, SDrawScratch& scratch)
+{
+    const int x = item.x;
+    const int y = item.y;
+    const int r1 = item.r1;
+    const int r2 = item.r2;
+    painter.setPen(item.pens->symbol);
+    if (item.outline != 0) {
+        // Lines worked out beforehand are drawn as the outline layer draws
+        // them, in the pen of the class (one unit wide on the screen).
+        if (item.outlineWorkedOut) {
+            for (const QPolygon& line : item.outlineLines)
+                painter.drawPolyline(line);
+        } else {
+            DrawDsoOutline(painter, setup.chart, item.outline, item.pens->color);
+        }
+    }
+    if (item.symbol) {
+        switch (item.symbolClass) {
+        case kSymbolGalaxy: {
+            CEllipse ellipse(r1, r2);
+            ellipse.m_penColor = item.pens->color;
+            ellipse.m_penWidth = setup.lineWidth;
+            ellipse.Draw(painter, x, y, item.positionAngle, item.northAngle, setup.flipX, setup.flipY);
+            break;
+        }
+        case kSymbolQuasar:
+            painter.drawEllipse(SymbolBox(x, y, r1, r2));
+            painter.drawLine(x - r1, y - r2, x + r1, y + r2);
+            break;
+        case kSymbolGlobularCluster:
+            painter.drawEllipse(SymbolBox(x, y, r1, r2));
+            painter.drawLine(x - r1, y, x + r1, y);
+            painter.drawLine(x, y - r2, x, y + r2);
+            break;
+        case kSymbolBrightNebula:
+        case kSymbolDarkNebula:
+            painter.drawRect(SymbolBox(x, y, r1, r2));
+            break;
+        case kSymbolPlanetaryNebula: {
+            const int a = TruncToInt(2 * r1 * kRingFraction + 0.5);
+            const int b = TruncToInt(2 * r2 * kRingFraction + 0.5);
+            const int c = TruncToInt(2 * r1 * kSpokeFraction + 0.5);
+            const int d = TruncToInt(2 * r2 * kSpokeFraction + 0.5);
+            painter.drawEllipse(SymbolBox(x, y, a, b));
+            painter.drawLine(x - a - c, y, x - a, y);
+            painter.drawLine(x + a, y, x + a + c, y);
+            painter.drawLine(x, y - b - d, x, y - b);
+            painter.drawLine(x, y + b, x, y + b + d);
+            break;
+        }
+        case kSymbolSupernovaRemnant: {
+            const QPoint diamond[4] = {{x, y - r2}, {x + r1, y}, {x, y + r2}, {x - r1, y}};
+            painter.drawPolygon(diamond, 4);
+            break;
+        }
+        default: // open clusters and everything drawn like them
+            OpenClusterDashes(x, y, r1, r2, setup.pixelsPerMm, scratch.dashCircle, scratch.dashes);
+            painter.drawLines(scratch.dashes.data(), static_cast<int>(scratch.dashes.size()));
+            break;
+        }
+    }
+    if (!item.label.isEmpty()) {
+        painter.setPen(item.pens->label);
+        painter.drawText(item.labelAt, item.label);
+    }
+}
+
+// The 32-bit image a painter paints straight into, where that image can take
+// painters of its own beside it: each, on the same pixels with the same
+// bounds, gives exactly the first painter's pixels. Null otherwise (paper, a
+// scaled or clipped painter, another mode of painting, a window painted in
+// part).
+QImage* SharedTarget(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    QPaintEngine* engine = painter.paintEngine();
+    if (device == nullptr || engine == nullptr || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice* target = device->devType() == QInternal::Widget ? engine->paintDevice() : device;
+    if (target == nullptr || target->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(target);
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || image->devicePixelRatio() != 1.0 || !image->isDetached())
+        return nullptr;
+    if (painter.hasClipping() || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return nullptr;
+    // A window's painter paints only inside its system clip: the whole
+    // widget, or this way is not taken.
+    if (target != device) {
+        const QRect widget = transform.mapRect(QRect(0, 0, device->width(), device->height()));
+        const QRegion systemClip = engine->systemClip();
+        if (!systemClip.isEmpty() && !systemClip.contains(widget))
+            return nullptr;
+    }
+    return image;
+}
+
+// Objects below which a drawing is not shared out among threads, and rows
+// below which a band does not pay for itself.
+constexpr std::size_t kItemsForBands = 512;
+constexpr int kMinBandRows = 32;
+
+// Runs work(band) for bands 0 to count - 1 on the application's pool of
+// threads and on this one; returns when all are done.
+template <typename Work>
+void RunBands(int count, const Work& work)
+{
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int band = next.fetch_add(1); band < count; band = next.fetch_add(1))
+            work(band);
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(count, pool->maxThreadCount()) - 1;
+    QSemaphore done;
+    int started = 0;
+    for (int h = 0; h < helpers; ++h) {
+        if (pool->tryStart([&] {
+                drain();
+                done.release();
+            }))
+            ++started;
+    }
+    drain();
+    done.acquire(started);
+}
+
 } // namespace
 
 double DsoAxisRadians(int tenths, char unit)
@@ -100,22 +340,38 @@ void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smalles
     }
 }
 
+void SDashCircle::SetCount(int count)
+{
+    if (count == n)
+        return;
+    n = count;
+    const double step = kTwoPi / n;
+    cosK.resize(static_cast<std::size_t>(n));
+    sinK.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        cosK[static_cast<std::size_t>(k)] = std::cos(k * step);
+        sinK[static_cast<std::size_t>(k)] = std::sin(k * step);
+    }
+}
+
+void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, SDashCircle& circle, std::vector<QLine>& dashes)
+{
+    circle.SetCount(DashPointCount(r2, pixelsPerMm));
+    auto point = [&](int k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        return QPoint(x + RoundHalfAway(circle.cosK[i] * r1), y + RoundHalfAway(circle.sinK[i] * r2));
+    };
+    dashes.clear();
+    // Qt draws a line's last point, so each dash ends on its point as it is.
+    for (int k = 0; k < circle.n; k += 2)
+        dashes.emplace_back(point(k), point(k + 1));
+}
+
 std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm)
 {
-    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
-    if (n % 2 != 0)
-        ++n;
-    if (n < kMinDashPoints)
-        n = kMinDashPoints;
-    const double step = kTwoPi / n;
-    auto point = [&](int k) {
-        return QPoint(x + RoundHalfAway(std::cos(k * step) * r1), y + RoundHalfAway(std::sin(k * step) * r2));
-    };
+    SDashCircle circle;
     std::vector<QLine> dashes;
-    dashes.reserve(static_cast<std::size_t>(n / 2));
-    // Qt draws a line's last point, so each dash ends on its point as it is.
-    for (int k = 0; k < n; k += 2)
-        dashes.emplace_back(point(k), point(k + 1));
+    OpenClusterDashes(x, y, r1, r2, pixelsPerMm, circle, dashes);
     return dashes;
 }
 
@@ -169,8 +425,11 @@ void PrepareDeepSkyObjects(const SChartContext& chart, SHitList<SDsoHitEntry>& h
             continue;
         if (!ClassStyle(doc, object.m_symbolClass).shown)
             continue;
+        // The catalogue may keep the unit vector of the place.
         QPoint p;
-        if (!chart.projector.ToChart(object.m_raOfDate, object.m_decOfDate, p))
+        const double* unit = catalog.UnitOfDate(i);
+        if (unit != nullptr ? !chart.projector.ToChart(unit, p)
+                            : !chart.projector.ToChart(object.m_raOfDate, object.m_decOfDate, p))
             continue;
         if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
             continue;
@@ -188,106 +447,159 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
     if (catalog.m_dsos.empty())
         return;
     const bool printing = chart.schemes.printing;
-    const int lineWidth = chart.PenWidth(kPaperLineMm);
-    auto classColor = [&](int symbolClass) { return chart.Color(ClassStyle(doc, symbolClass).color); };
-    const COLORREF labelColor = chart.Color(doc.m_dsosLabelColor);
+    const SDrawSetup setup{chart, chart.PenWidth(kPaperLineMm), doc.m_viewFlipX, doc.m_viewFlipY,
+                           printing ? chart.geometry.m_pixelsPerMm : 0.0};
     const bool outlines = doc.m_dsosOutlines;
+    const bool ownLabelColor = !printing && doc.m_dsosLabelColorMode == 1;
+
+    // The pens of the symbol classes (and of their labels) are made once for
+    // the call, not once per object.
+    std::array<SClassPens, kDsoTypeCount> pens;
+    for (int symbolClass = 0; symbolClass < kDsoTypeCount; ++symbolClass) {
+        SClassPens& p = pens[static_cast<std::size_t>(symbolClass)];
+        p.color = chart.Color(ClassStyle(doc, symbolClass).color);
+        p.symbol = QPen(ToQColor(p.color), setup.lineWidth);
+        p.label = QPen(ToQColor(ownLabelColor ? p.color : chart.Color(doc.m_dsosLabelColor)));
+    }
+
+    // What lies wholly beside the area the painter can change is not drawn:
+    // it would leave no pixel. The margin takes in the pen's width, its
+    // softened edge and the rounding of the symbols' points.
+    const QRect area = PaintableArea(painter);
+    const int inkMargin = setup.lineWidth + kInkMarginUnits;
+    QImage* shared = SharedTarget(painter);
 
     painter.save();
+    // With a clip of its own (the whole area: nothing is cut) the painter
+    // draws thin lines straight into 32-bit images, several times faster than
+    // through its general span blending, with the same pixels.
+    if (PaintsPixels(painter) && !painter.hasClipping())
+        painter.setClipRect(area);
     painter.setBrush(Qt::NoBrush);
     int widthE = 0;
     int halfHeightEq = 0;
     int ascent = 0;
+    int lineHeight = 0;
+    std::optional<QFontMetrics> metrics;
     if (doc.m_dsosLabels) {
         const QFont font = chart.Font(doc.m_dsosLabelFont);
         painter.setFont(font);
-        const QFontMetrics metrics(font, painter.device());
-        widthE = metrics.horizontalAdvance(QLatin1Char('e'));
-        halfHeightEq = metrics.height() / 2;
-        ascent = metrics.ascent();
+        metrics.emplace(font, painter.device());
+        widthE = metrics->horizontalAdvance(QLatin1Char('e'));
+        lineHeight = metrics->height();
+        halfHeightEq = lineHeight / 2;
+        ascent = metrics->ascent();
         painter.setBackgroundMode(Qt::TransparentMode);
     }
     const int labelCutoff = MagnitudeCutoff(doc.m_dsosLabelMagLim, 10.0);
 
+    // Every object as it will be drawn, in the list's order.
+    std::vector<SDrawItem> items;
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    items.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int e = 0; e < n; ++e) {
         const SDsoHitEntry& entry = hits[e];
         if (entry.index < 0 || entry.index >= catalog.Count())
             continue;
         const CDsoEntry& o = catalog.m_dsos[static_cast<std::size_t>(entry.index)];
-        const int x = entry.x;
-        const int y = entry.y;
-        const int r1 = entry.radius1;
-        const int r2 = entry.radius2;
-        const COLORREF color = classColor(o.m_symbolClass);
-        painter.setPen(QPen(ToQColor(color), lineWidth));
+        SDrawItem item;
+        item.x = entry.x;
+        item.y = entry.y;
+        item.r1 = entry.radius1;
+        item.r2 = entry.radius2;
+        item.symbolClass = o.m_symbolClass;
+        item.pens = &pens[std::min<std::size_t>(o.m_symbolClass, kDsoTypeCount - 1)];
         const bool hasOutline = outlines && o.m_outline != 0;
         if (hasOutline)
-            DrawDsoOutline(painter, chart, o.m_outline, color);
-
-        switch (o.m_symbolClass) {
-        case kSymbolGalaxy:
-            if (!hasOutline) {
-                const double pa = o.m_positionAngle == -1
-                                      ? 0.0
-                                      : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
-                                                             o.m_positionAngle * kDegToRad);
-                CEllipse ellipse(r1, r2);
-                ellipse.m_penColor = color;
-                ellipse.m_penWidth = lineWidth;
-                ellipse.Draw(painter, x, y, pa, chart.projector.NorthAngle(o.m_raOfDate, o.m_decOfDate),
-                             doc.m_viewFlipX, doc.m_viewFlipY);
-            }
-            break;
-        case kSymbolQuasar:
-            painter.drawEllipse(SymbolBox(x, y, r1, r2));
-            painter.drawLine(x - r1, y - r2, x + r1, y + r2);
-            break;
-        case kSymbolGlobularCluster:
-            painter.drawEllipse(SymbolBox(x, y, r1, r2));
-            painter.drawLine(x - r1, y, x + r1, y);
-            painter.drawLine(x, y - r2, x, y + r2);
-            break;
-        case kSymbolBrightNebula:
-        case kSymbolDarkNebula:
-            if (!hasOutline)
-                painter.drawRect(SymbolBox(x, y, r1, r2));
-            break;
-        case kSymbolPlanetaryNebula:
-            if (!hasOutline) {
-                const int a = TruncToInt(2 * r1 * kRingFraction + 0.5);
-                const int b = TruncToInt(2 * r2 * kRingFraction + 0.5);
-                const int c = TruncToInt(2 * r1 * kSpokeFraction + 0.5);
-                const int d = TruncToInt(2 * r2 * kSpokeFraction + 0.5);
-                painter.drawEllipse(SymbolBox(x, y, a, b));
-                painter.drawLine(x - a - c, y, x - a, y);
-                painter.drawLine(x + a, y, x + a + c, y);
-                painter.drawLine(x, y - b - d, x, y - b);
-                painter.drawLine(x, y + b, x, y + b + d);
-            }
-            break;
-        case kSymbolSupernovaRemnant:
-            if (!hasOutline) {
-                const QPoint diamond[4] = {{x, y - r2}, {x + r1, y}, {x, y + r2}, {x - r1, y}};
-                painter.drawPolygon(diamond, 4);
-            }
-            break;
-        default: { // open clusters and everything drawn like them
-            const std::vector<QLine> dashes =
-                OpenClusterDashes(x, y, r1, r2, printing ? chart.geometry.m_pixelsPerMm : 0.0);
-            painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
-            break;
+            item.outline = o.m_outline;
+        const bool symbolShown = !hasOutline || !OutlineReplacesSymbol(item.symbolClass);
+        // Every symbol lies within its larger radius (a planetary nebula's
+        // spokes and a dash's last point one unit beyond).
+        const long long reach = std::max(item.r1, item.r2) + 1LL + inkMargin;
+        item.symbol = symbolShown && item.x + reach >= area.left() && item.x - reach <= area.right()
+            && item.y + reach >= area.top() && item.y - reach <= area.bottom();
+        item.top = item.y - static_cast<int>(std::min<long long>(reach, std::numeric_limits<int>::max() / 4));
+        item.bottom = item.y + static_cast<int>(std::min<long long>(reach, std::numeric_limits<int>::max() / 4));
+        if (item.symbol && item.symbolClass == kSymbolGalaxy) {
+            item.positionAngle = o.m_positionAngle == -1
+                                     ? 0.0
+                                     : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate,
+                                                            o.m_positionAngle * kDegToRad);
+            item.northAngle = chart.projector.NorthAngle(o.m_raOfDate, o.m_decOfDate);
         }
-        }
-
         if (doc.m_dsosLabels && (doc.m_dsosLabelMagLimMode != 1 || o.m_magnitude <= labelCutoff)) {
-            const QString text = DsoLabelText(doc, catalog, o);
-            if (!text.isEmpty()) {
-                const bool ownColor = !printing && doc.m_dsosLabelColorMode == 1;
-                painter.setPen(ToQColor(ownColor ? color : labelColor));
-                painter.drawText(QPoint(x + r1 + widthE, y - halfHeightEq + ascent), text);
+            // The text's top left corner; a line's height around it covers
+            // any glyph's overhang.
+            const int textX = item.x + item.r1 + widthE;
+            const int textTop = item.y - halfHeightEq;
+            if (textX - lineHeight <= area.right() && textTop - lineHeight <= area.bottom()
+                && textTop + 2 * lineHeight >= area.top()) {
+                QString text = DsoLabelText(doc, catalog, o);
+                if (!text.isEmpty()
+                    && (textX >= area.left() - lineHeight
+                        || textX + metrics->horizontalAdvance(text) + lineHeight >= area.left())) {
+                    item.label = std::move(text);
+                    item.labelAt = QPoint(textX, textTop + ascent);
+                    item.top = std::min(item.top, textTop - lineHeight);
+                    item.bottom = std::max(item.bottom, textTop + 2 * lineHeight);
+                }
             }
+        }
+        if (item.outline != 0 || item.symbol || !item.label.isEmpty())
+            items.push_back(std::move(item));
+    }
+
+    const int bands = shared != nullptr && items.size() >= kItemsForBands
+        ? std::min(2 * QThreadPool::globalInstance()->maxThreadCount(), area.height() / kMinBandRows)
+        : 1;
+    if (bands < 2) {
+        SDrawScratch scratch;
+        for (const SDrawItem& item : items)
+            DrawItem(painter, setup, item, scratch);
+        painter.restore();
+        return;
+    }
+
+    // Shared out in bands of rows, each drawn by a painter of its own over
+    // the same image, clipped to its rows, with the objects that reach them
+    // in the list's order: every pixel gets the same paint in the same order
+    // as from one painter. The outlines' lines are worked out here first.
+    for (SDrawItem& item : items) {
+        if (item.outline == 0)
+            continue;
+        item.outlineWorkedOut = true;
+        if (item.outline < 0 || item.outline >= kOutlineSlots)
+            continue;
+        item.outlineLines = ComputeOutlinePolylines(
+            chart, doc.m_dsoOutlines.m_points[static_cast<std::size_t>(item.outline)]);
+        for (const QPolygon& line : item.outlineLines) {
+            const QRect box = line.boundingRect();
+            item.top = std::min(item.top, box.top() - inkMargin);
+            item.bottom = std::max(item.bottom, box.bottom() + inkMargin);
         }
     }
+    const QTransform transform = painter.deviceTransform();
+    const QPainter::RenderHints hints = painter.renderHints();
+    uchar* const bits = shared->bits();
+    RunBands(bands, [&](int band) {
+        const int from = area.top() + static_cast<int>(static_cast<long long>(area.height()) * band / bands);
+        const int to = area.top() + static_cast<int>(static_cast<long long>(area.height()) * (band + 1) / bands) - 1;
+        QImage pixels(bits, shared->width(), shared->height(), shared->bytesPerLine(), shared->format());
+        QPainter bandPainter(&pixels);
+        bandPainter.setRenderHints(hints);
+        bandPainter.setTransform(transform);
+        bandPainter.setClipRect(QRect(QPoint(area.left(), from), QPoint(area.right(), to)));
+        bandPainter.setBrush(Qt::NoBrush);
+        if (doc.m_dsosLabels) {
+            // A font of the thread's own: fonts keep what they find per thread.
+            bandPainter.setFont(chart.Font(doc.m_dsosLabelFont));
+            bandPainter.setBackgroundMode(Qt::TransparentMode);
+        }
+        SDrawScratch scratch;
+        for (const SDrawItem& item : items) {
+            if (item.bottom >= from && item.top <= to)
+                DrawItem(bandPainter, setup, item, scratch);
+        }
+    });
     painter.restore();
 }

@@ -36,6 +36,21 @@ void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smalles
 // 0.4 mm on paper, when pixelsPerMm is above 0).
 std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm);
 
+// The points of a dashed circle of n points: cos and sin of k 2 pi / n,
+// made again only when n changes, so that a layer's many clusters of one
+// size share them.
+struct SDashCircle {
+    void SetCount(int count);
+
+    int n = 0;
+    std::vector<double> cosK;
+    std::vector<double> sinK;
+};
+// The same dashes into `dashes`, with the points of `circle`; both are kept
+// by the caller from one cluster to the next.
+void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, SDashCircle& circle,
+                       std::vector<QLine>& dashes);
+
 // The label of an object as the document's label options ask: common name,
 // catalogue number and magnitude, each present part after ", ".
 QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const CDsoEntry& object);

@@ -12,8 +12,36 @@
 
 namespace {
 
-// Outline points per quadrant at most: enough for the largest symbols.
-constexpr int kMaxPointsPerQuadrant = 32;
+// The unit circle of every point count an outline can have, N = 4n for n = 1
+// to 32 points per quadrant: cos t and sin t for t = i 2 pi / N, each
+// computed by the very expression an outline would use, so that an outline
+// from the table is the outline computed afresh. Made once, on first use,
+// and only read after that.
+struct SUnitCircles {
+    SUnitCircles()
+    {
+        for (int perQuadrant = 1; perQuadrant <= CEllipse::kMaxPointsPerQuadrant; ++perQuadrant) {
+            const int n = 4 * perQuadrant;
+            first[static_cast<std::size_t>(perQuadrant)] = static_cast<int>(cosT.size());
+            for (int i = 0; i < n; ++i) {
+                const double t = i * kTwoPi / n;
+                cosT.push_back(std::cos(t));
+                sinT.push_back(std::sin(t));
+            }
+        }
+    }
+
+    // Where the circle of n points per quadrant starts in cosT and sinT.
+    std::array<int, CEllipse::kMaxPointsPerQuadrant + 1> first{};
+    std::vector<double> cosT;
+    std::vector<double> sinT;
+};
+
+const SUnitCircles& UnitCircles()
+{
+    static const SUnitCircles circles;
+    return circles;
+}
 
 } // namespace
 
@@ -25,7 +53,6 @@ CEllipse::CEllipse(int a, int b)
     m_halfCount = 2 * m_pointsPerQuadrant;
     m_threeQuarterCount = 3 * m_pointsPerQuadrant;
     m_pointCount = 4 * m_pointsPerQuadrant;
-    m_points.assign(static_cast<std::size_t>(m_pointCount), QPoint(0, 0));
 }
 
 void CEllipse::Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY)
@@ -40,11 +67,13 @@ void CEllipse::Draw(QPainter& painter, int x, int y, double positionAngle, doubl
 void CEllipse::ComputePoints(bool flipX, bool flipY, int x, int y)
 {
     const int n = m_pointCount;
+    const SUnitCircles& circles = UnitCircles();
+    const double* cosT = circles.cosT.data() + circles.first[static_cast<std::size_t>(m_pointsPerQuadrant)];
+    const double* sinT = circles.sinT.data() + circles.first[static_cast<std::size_t>(m_pointsPerQuadrant)];
     for (int i = 0; i < n; ++i) {
-        const double t = i * kTwoPi / n;
         // The a semi-axis lies along y before turning.
-        const double bx = m_b * std::cos(t);
-        const double by = m_a * std::sin(t);
+        const double bx = m_b * cosT[i];
+        const double by = m_a * sinT[i];
         const double u = by * m_sinPositionAngle + bx * m_cosPositionAngle;
         const double v = by * m_cosPositionAngle - bx * m_sinPositionAngle;
         const double un = u * m_cosNorth + v * m_sinNorth;
@@ -67,9 +96,13 @@ void CEllipse::DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int
     ComputePoints(flipX, flipY, x, y);
     QPen pen(ToQColor(m_penColor));
     pen.setWidth(m_penWidth);
-    painter.save();
+    // Only the pen and the brush change: keeping them is far cheaper than
+    // keeping the painter's whole state.
+    const QPen previousPen = painter.pen();
+    const QBrush previousBrush = painter.brush();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(m_points.data(), m_pointCount);
-    painter.restore();
+    painter.setPen(previousPen);
+    painter.setBrush(previousBrush);
 }

@@ -4,7 +4,8 @@
 
 #include <QPoint>
 
-#include <vector>
+#include <array>
+#include <span>
 
 class QPainter;
 
@@ -13,8 +14,16 @@ class QPainter;
 // short lines: galaxy symbols and their legend samples. The number of points
 // follows the size (one per quadrant and unit of the larger semi-axis, at most
 // 32 per quadrant), so small symbols cost a few lines.
+//
+// A chart draws thousands of these, so an ellipse costs no allocation (its
+// points live in the object) and takes the cosines and sines of its unit
+// circle from a table made once per point count.
 class CEllipse {
 public:
+    // Outline points per quadrant at most: enough for the largest symbols.
+    static constexpr int kMaxPointsPerQuadrant = 32;
+    static constexpr int kMaxPoints = 4 * kMaxPointsPerQuadrant;
+
     // a lies along the position angle, b across it (logical units).
     CEllipse(int a, int b);
     virtual ~CEllipse() = default;
@@ -24,7 +33,10 @@ public:
     void DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y);
 
     // The points of the last outline.
-    const std::vector<QPoint>& Points() const { return m_points; }
+    std::span<const QPoint> Points() const
+    {
+        return std::span<const QPoint>(m_points.data(), static_cast<std::size_t>(m_pointCount));
+    }
 
     double m_sinPositionAngle = 0.0;
     double m_cosPositionAngle = 0.0;
@@ -44,5 +56,5 @@ private:
     // Computes the outline points from the stored angles.
     void ComputePoints(bool flipX, bool flipY, int x, int y);
 
-    std::vector<QPoint> m_points;
+    std::array<QPoint, kMaxPoints> m_points{};
 };

@@ -118,7 +118,13 @@ TEST(CatalogUpdate, EachCatalogueKeepsTheMatrixOfItsLastDate)
         Cached<CDsoCatalog>("deep-sky objects", dsos,
             [&](CDsoCatalog& c, double jde) { c.UpdatePositions(false, true, everywhere, jde, 0.0); },
             [](const CDsoCatalog& c) { return std::pair(c.m_dsos[0].m_raOfDate, c.m_dsos[0].m_decOfDate); },
-            [&](CDsoCatalog& c) { identity(c.m_precession); }),
+            // The objects keep the date of their places too; it is forgotten
+            // here, so that the update computes the place with the matrix
+            // it kept.
+            [&](CDsoCatalog& c) {
+                identity(c.m_precession);
+                c.m_dsos[0].m_placeJde = kEmptyCacheKey;
+            }),
         Cached<CDsoOutlines>("outlines", outlines,
             [&](CDsoOutlines& c, double jde) { c.UpdatePositions(jde, everywhere); },
             [](const CDsoOutlines& c) { return std::pair(c.m_points[5][0].raOfDate, c.m_points[5][0].decOfDate); },

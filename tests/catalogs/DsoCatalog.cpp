@@ -2,6 +2,8 @@
 
 #include "CatalogWriters.h"
 #include "Constants.h"
+#include "Precession.h"
+#include "Rotation.h"
 #include "SkyCellIndex.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
@@ -10,6 +12,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -262,5 +267,93 @@ TEST(DsoCatalog, MagnitudeAndCellFiltersOfTheUpdate)
         for (const CDsoEntry& dso : catalog.m_dsos)
             updated += dso.m_raOfDate == kUntouched ? '-' : 'x';
         EXPECT_EQ(updated, c.updated) << c.magnitudeLimit << " " << c.limit << " " << c.cull;
+    }
+}
+
+// A place already of the date asked for is kept, not computed again, until
+// the date changes or the object is brought to the date by itself; the unit
+// vectors of the places are kept once every object is brought to the date,
+// and only while each place is the one they were made from.
+TEST(DsoCatalog, PlacesOfADateAreKeptAndTheirVectorsFollowThem)
+{
+    const double dateA = 2460676.5;
+    const double dateB = 2470000.5;
+    CSkyCellIndex cells;
+    cells.Build();
+    cells.UpdateVisibleCells(dateA, 1.0, 0.2, kPi);
+    CDsoCatalog catalog;
+    for (const double ra : {1.0, 2.0, 3.0}) {
+        CDsoEntry& dso = catalog.m_dsos.emplace_back();
+        dso.m_ra = ra;
+        dso.m_dec = 0.3;
+        dso.m_magnitude = 80;
+    }
+    catalog.AssignSkyCells();
+    // The places of a date as the precession of that date gives them.
+    const auto fresh = [&catalog](std::size_t i, double jde) {
+        SRotation precession;
+        PrecessionMatrix(precession, kJ2000, jde);
+        std::pair<double, double> place;
+        ApplyMatrixToRaDec(precession, place.first, place.second, catalog.m_dsos[i].m_ra, catalog.m_dsos[i].m_dec);
+        return place;
+    };
+    const auto place = [&catalog](std::size_t i) {
+        return std::pair(catalog.m_dsos[i].m_raOfDate, catalog.m_dsos[i].m_decOfDate);
+    };
+    constexpr double kSpoilt = 6.0;
+
+    // With a magnitude limit no vector is kept.
+    catalog.UpdatePositions(true, true, cells, dateA, 10.0);
+    EXPECT_EQ(place(0), fresh(0, dateA));
+    EXPECT_EQ(catalog.UnitOfDate(0), nullptr);
+    // The same date again leaves a place of that date alone.
+    catalog.m_dsos[0].m_raOfDate = kSpoilt;
+    catalog.UpdatePositions(true, true, cells, dateA, 10.0);
+    EXPECT_EQ(catalog.m_dsos[0].m_raOfDate, kSpoilt);
+    // Another date computes every place again.
+    catalog.UpdatePositions(true, true, cells, dateB, 10.0);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(place(i), fresh(i, dateB)) << i;
+
+    // Every object brought to the date: the vectors of the places as they stand.
+    catalog.UpdatePositions(false, true, cells, dateB, 0.0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double* unit = catalog.UnitOfDate(static_cast<int>(i));
+        ASSERT_NE(unit, nullptr) << i;
+        double v[3];
+        DirectionToVector(place(i).first, place(i).second, v);
+        EXPECT_TRUE(unit[0] == v[0] && unit[1] == v[1] && unit[2] == v[2]) << i;
+    }
+    // A place written otherwise has no vector until an update makes one.
+    catalog.m_dsos[1].m_decOfDate = 0.1;
+    EXPECT_EQ(catalog.UnitOfDate(1), nullptr);
+    EXPECT_NE(catalog.UnitOfDate(2), nullptr);
+    catalog.UpdatePositions(false, true, cells, dateB, 0.0);
+    ASSERT_NE(catalog.UnitOfDate(1), nullptr);
+    EXPECT_EQ(catalog.UnitOfDate(1)[2], std::sin(0.1));
+
+    // An object brought to another date by itself is brought back by the
+    // next update of the catalogue's date, with its vector.
+    catalog.UpdateObjectPosition(2, dateA);
+    EXPECT_EQ(place(2), fresh(2, dateA));
+    EXPECT_EQ(catalog.UnitOfDate(2), nullptr);
+    catalog.UpdatePositions(false, true, cells, dateB, 0.0);
+    EXPECT_EQ(place(2), fresh(2, dateB));
+    EXPECT_NE(catalog.UnitOfDate(2), nullptr);
+
+    // Read again: the new records are brought to the date, whatever the old
+    // ones held, and their vectors are theirs.
+    QByteArray bytes = EncodeDsoFile(ThreeObjects());
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    catalog.ReadObjects(file);
+    ASSERT_EQ(catalog.Count(), 3);
+    EXPECT_EQ(catalog.UnitOfDate(0), nullptr);
+    catalog.AssignSkyCells();
+    catalog.UpdatePositions(false, false, cells, dateB, 0.0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(place(i), fresh(i, dateB)) << i;
+        ASSERT_NE(catalog.UnitOfDate(static_cast<int>(i)), nullptr);
+        EXPECT_EQ(catalog.UnitOfDate(static_cast<int>(i))[2], std::sin(place(i).second)) << i;
     }
 }

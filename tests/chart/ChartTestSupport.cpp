@@ -1,11 +1,15 @@
 #include "ChartTestSupport.h"
 
+#include "Constants.h"
 #include "DeltaT.h"
 #include "Obliquity.h"
 #include "SiderealTime.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 SChartFixture::SChartFixture()
 {
@@ -48,6 +52,25 @@ void HideAllLines(COrbeluneDoc& doc)
 {
     doc.m_linesEquGrid = doc.m_linesCelEqu = doc.m_linesHorGrid = doc.m_linesHor = false;
     doc.m_linesEclGrid = doc.m_linesEcl = doc.m_linesGalGrid = doc.m_linesGalEqu = false;
+}
+
+std::vector<QPoint> EllipseOutlineByTheRule(int a, int b, int x, int y, double p, double q, bool flipX, bool flipY)
+{
+    const int n = std::min(std::max(a, b), 32);
+    std::vector<QPoint> points;
+    for (int i = 0; i < 4 * n; ++i) {
+        const double t = i * 2.0 * kPi / (4 * n);
+        const double bx = b * std::cos(t);
+        const double by = a * std::sin(t);
+        const double u = by * std::sin(p) + bx * std::cos(p);
+        const double v = by * std::cos(p) - bx * std::sin(p);
+        const double un = u * std::cos(q) + v * std::sin(q);
+        const double vn = v * std::cos(q) - u * std::sin(q);
+        const int dx = static_cast<int>(un + 0.5);
+        const int dy = static_cast<int>(vn + 0.5);
+        points.emplace_back(x + (flipX ? -dx : dx), y + (flipY ? -dy : dy));
+    }
+    return points;
 }
 
 QString PdfTool(const char* name)

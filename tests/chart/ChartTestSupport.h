@@ -5,10 +5,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // A document with the built-in settings, colours and fonts (the sky a fixed
 // night colour), at a fixed place and instant, and a view of it that renders
@@ -47,6 +49,13 @@ void HideAllLines(COrbeluneDoc& doc);
 QString PdfTool(const char* name);
 // Runs a tool to its end, its standard output into `out`; false when it failed.
 bool RunPdfTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
+
+// The outline points of an ellipse as the rule gives them, computed afresh:
+// N = 4n points (n the larger semi-axis, at most 32), t = i 2 pi / N, the b
+// semi-axis along x and the a semi-axis along y, turned by the position
+// angle p and then by the north angle q, each offset rounded by adding 0.5
+// and truncating, negated by its flip, about (x, y).
+std::vector<QPoint> EllipseOutlineByTheRule(int a, int b, int x, int y, double p, double q, bool flipX, bool flipY);
 
 // Degrees to radians.
 constexpr double Deg(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }

@@ -1,7 +1,14 @@
 #include "ChartTestSupport.h"
 
+#include "Constants.h"
 #include "DeepSkyLayer.h"
 #include "DsoCatalog.h"
+#include "Precession.h"
+#include "QtColor.h"
+#include "SkyCellIndex.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +104,105 @@ TEST(DeepSkyLayer, LabelPartsAreJoinedByCommas)
         f.doc.m_dsosLabelMag = c.mag;
         EXPECT_EQ(DsoLabelText(f.doc, catalog, *c.object), QString::fromUtf8(c.text));
     }
+}
+
+// A chart of galaxies with their labels, in the middle and at the chart's
+// edges (a symbol cut by the edge, a symbol beside the chart whose label
+// reaches into it, one beside it altogether): the render leaves exactly the
+// pixels of a painter that draws, over the same chart without them, each
+// outline through the points of the rule and each label where the rule puts
+// it. So nothing the chart can show is left out, and what it draws is the
+// rule's picture.
+TEST(DeepSkyLayer, GalaxiesAndLabelsAreThePlainPaintersPixels)
+{
+    SChartFixture f;
+    COrbeluneDoc& doc = f.doc;
+    HideAllLines(doc);
+    doc.m_viewOrientation = 0;
+    doc.m_viewFov = Deg(40.0);
+    doc.m_viewBelowHorizon = true;
+    doc.m_backgroundHorFill = false;
+    doc.m_showStars = doc.m_showPlanets = doc.m_showAsteroids = doc.m_showComets = false;
+    doc.m_showMeteorShowers = doc.m_showMilkyWay = doc.m_showFinderCircles = doc.m_showCompassRose = false;
+    doc.m_planetsAntisolarPoint = doc.m_planetsEarthShadow = doc.m_linesCompassPoints = false;
+    doc.m_showDsos = true;
+    doc.m_dsosGalaxies = true;
+    doc.m_dsosMagLimMode = 0;
+    doc.m_dsosOutlines = false;
+    doc.m_dsosLabels = true;
+    doc.m_dsosLabelName = false;
+    doc.m_dsosLabelCatNum = true;
+    doc.m_dsosLabelMag = false;
+    doc.m_dsosLabelMagLimMode = 0;
+    f.view.SetEquatorialCenter(1.0, 0.3);
+    constexpr int kWidth = 480;
+    constexpr int kHeight = 320;
+    f.Render(kWidth, kHeight);
+
+    // Galaxies whose places of J2000.0 (the chart's date is J2000.0) lie
+    // under chosen points: sizes from the smallest symbol to beyond the
+    // outline's 32 points per quadrant; position angles, or none.
+    struct SGalaxy {
+        QPoint at;
+        int majorArcmin, minorArcmin, positionAngle;
+    };
+    const SGalaxy galaxies[] = {
+        {{240, 160}, 150, 60, 30},   {{300, 100}, 20, 10, -1},  {{-12, 200}, 400, 360, 120},
+        {{-30, 120}, 60, 30, 75},    {{-200, 60}, 60, 30, 75},  {{kWidth + 40, 250}, 100, 50, 10},
+        {{150, kHeight + 15}, 600, 500, 170},
+    };
+    CDsoCatalog& catalog = doc.m_dsoCatalog;
+    for (const SGalaxy& g : galaxies) {
+        CDsoEntry& o = catalog.m_dsos.emplace_back();
+        ASSERT_TRUE(f.view.Projector().ChartToEquatorial(g.at, o.m_ra, o.m_dec));
+        o.m_symbolClass = kSymbolGalaxy;
+        o.m_type = 5;
+        o.m_magnitude = 100;
+        o.m_majorAxis = static_cast<std::int16_t>(10 * g.majorArcmin);
+        o.m_majorAxisUnit = 'm';
+        o.m_minorAxis = static_cast<std::int16_t>(10 * g.minorArcmin);
+        o.m_minorAxisUnit = 'm';
+        o.m_positionAngle = static_cast<std::int16_t>(g.positionAngle);
+        o.m_catalogNumber = QStringLiteral("NGC %1").arg(catalog.Count());
+    }
+    catalog.AssignSkyCells();
+    doc.m_skyCells.Build();
+
+    doc.m_showDsos = false;
+    QImage expected = f.Render(kWidth, kHeight);
+    doc.m_showDsos = true;
+    const QImage chart = f.Render(kWidth, kHeight);
+    const SHitList<SDsoHitEntry>& hits = f.view.Hits().m_dsoHits;
+    ASSERT_EQ(hits.count, 6) << "the one far beside the chart lies in sky the chart does not reach";
+    for (int e = 0; e < hits.count; ++e)
+        EXPECT_NE(hits[e].index, 4);
+
+    const QImage background = expected;
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    SLayerBench bench(doc);
+    const QFont font = bench.Context(painter).Font(doc.m_dsosLabelFont);
+    const QFontMetrics metrics(font, painter.device());
+    painter.setFont(font);
+    for (int e = 0; e < hits.count; ++e) {
+        const SDsoHitEntry& entry = hits[e];
+        const CDsoEntry& o = catalog.m_dsos[static_cast<std::size_t>(entry.index)];
+        const double pa = o.m_positionAngle == -1
+                              ? 0.0
+                              : PrecessPositionAngle(doc.m_jde, o.m_raOfDate, o.m_decOfDate, o.m_positionAngle * kDegToRad);
+        const double north = f.view.Projector().NorthAngle(o.m_raOfDate, o.m_decOfDate);
+        const std::vector<QPoint> outline =
+            EllipseOutlineByTheRule(entry.radius1, entry.radius2, entry.x, entry.y, pa, north, false, false);
+        painter.setPen(QPen(ToQColor(doc.m_dsosGalaxyColor[0]), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        painter.setPen(ToQColor(doc.m_dsosLabelColor[0]));
+        painter.drawText(QPoint(entry.x + entry.radius1 + metrics.horizontalAdvance(QLatin1Char('e')),
+                                entry.y - metrics.height() / 2 + metrics.ascent()),
+                         o.m_catalogNumber);
+    }
+    painter.end();
+    EXPECT_NE(chart, background);
+    EXPECT_TRUE(chart == expected);
 }

@@ -8,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
+#include <vector>
 
-
-} // namespace
 
 TEST(Ellipse, PointCountFollowsTheLargerAxis)
 {
@@ -52,6 +51,34 @@ TEST(Ellipse, TurnsRoundsAndFlips)
     CEllipse e(10, 5);
     e.Draw(painter, 100, 100, 0.0, kPi / 2.0, false, false);
     EXPECT_EQ(e.Points()[e.m_pointCount / 4], QPoint(110, 100));
+}
+
+TEST(Ellipse, PointsFollowTheRuleForEveryCountAngleAndFlip)
+{
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    // One point per quadrant, a few, a galaxy's smallest symbol (7 and 3),
+    // just below the cap, the cap itself and far beyond it; each axis the
+    // larger in turn.
+    const std::pair<int, int> axes[] = {{1, 1}, {2, 5}, {7, 3}, {31, 12}, {32, 32}, {40, 20}, {9, 150}};
+    const double positionAngles[] = {0.0, 0.3, kPi / 2.0, 2.0, -1.1};
+    const double northAngles[] = {0.0, 0.7, -2.5};
+    for (const auto& [a, b] : axes) {
+        for (double p : positionAngles) {
+            for (double q : northAngles) {
+                for (int flips = 0; flips < 4; ++flips) {
+                    const bool flipX = (flips & 1) != 0;
+                    const bool flipY = (flips & 2) != 0;
+                    CEllipse e(a, b);
+                    e.Draw(painter, 200, 190, p, q, flipX, flipY);
+                    const std::vector<QPoint> expected = EllipseOutlineByTheRule(a, b, 200, 190, p, q, flipX, flipY);
+                    ASSERT_EQ(e.Points().size(), expected.size()) << a << " " << b;
+                    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e.Points().begin()))
+                        << a << " x " << b << " p " << p << " q " << q << " flips " << flips;
+                }
+            }
+        }
+    }
 }
 
 TEST(ClippedLine, CutsToTheWidenedChart)
