@@ -299,6 +299,8 @@ CSearchSheet::CSearchSheet(const QString& caption, QWidget* parent)
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CSearchSheet::OnCurrentChanged);
+    // The page keys work also from Cancel and the tabs, not only from a list.
+    TurnPagesByKeys(m_tabs);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

@@ -393,6 +393,20 @@ QStringList ListedOrder(const QStringList& entries, const std::vector<QWidget*>&
 
 // --- The walk ------------------------------------------------------------
 
+// The keys that turn the page of a tabbed window, and which way.
+struct SPageKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+};
+const SPageKey kPageKeys[] = {
+    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+    {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+};
+
 // Checks one window, or one bar of the main window, under `name`.
 void CheckTabOrder(const QString& name, QWidget* root)
 {
@@ -439,10 +453,25 @@ void CheckTabOrderOfPages(const QString& name, QWidget* window)
         CheckTabOrder(name, window);
         return;
     }
-    for (int page = 0; page < tabs->count(); ++page) {
+    const int pages = tabs->count();
+    for (int page = 0; page < pages; ++page) {
         tabs->setCurrentIndex(page);
         ASSERT_EQ(tabs->currentIndex(), page) << qPrintable(name);
         CheckTabOrder(name + QStringLiteral(" > ") + tabs->tabText(page).remove(u'&'), window);
+    }
+    // The page keys turn the page also from the window's own buttons below
+    // the pages (TheSheetsPageKeysTurnThePageWhereverTheFocusIs tries every
+    // control of some of the windows).
+    for (QWidget* control : FocusableControls(window)) {
+        if (tabs->isAncestorOf(control))
+            continue;
+        for (const SPageKey& key : kPageKeys) {
+            const int start = tabs->currentIndex();
+            control->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(control, key.key, key.modifiers);
+            EXPECT_EQ(tabs->currentIndex(), (start + key.step + pages) % pages)
+                << qPrintable(name) << ": " << key.name << " on " << qPrintable(Describe(control));
+        }
     }
 }
 
@@ -699,51 +728,38 @@ TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
     }
 }
 
-// Ctrl+Tab and Ctrl+PageDown turn to the next page of a settings sheet,
+// Ctrl+Tab and Ctrl+PageDown turn to the next page of a tabbed window,
 // Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round at the ends,
-// wherever the focus is in the sheet: on a page's control (also a text box of
-// several lines, which keeps keys of its own), on the tabs, on OK or on
-// Cancel.
+// wherever the focus is in the window: on any control of a page (also a text
+// box of several lines, which keeps keys of its own), on the tabs, on OK,
+// Cancel or Close. A settings sheet, Page setup with its title box, the two
+// search sheets and Customize with its key field.
 TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
 {
-    struct SKey {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        int step;
+    const std::pair<const char*, int> windows[] = {
+        {"Stars", 32849},       {"Page setup", 57605}, {"Star search", 32795},
+        {"Deep-sky object search", 32796}, {"Customize", 35001},
     };
-    const SKey keys[] = {
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
-        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
-    };
-    // Stars, and Page setup with its title box.
-    for (const int command : {32849, 57605}) {
-        WithSheet(*m_frame, command, [&](CFixedPropertySheet& sheet) {
-            const int pages = sheet.PageCount();
-            ASSERT_EQ(pages, 4);
-            std::vector<std::pair<const char*, std::function<QWidget*()>>> places = {
-                {"a check box", [&sheet] { return sheet.ActivePage()->findChild<QAbstractButton*>(); }},
-                {"the tabs", [&sheet] { return sheet.Tabs()->tabBar(); }},
-                {"OK", [&sheet] { return sheet.OkButton(); }},
-                {"Cancel", [&sheet] { return sheet.CancelButton(); }},
-            };
-            if (command == 57605)
-                places.push_back({"the title box", [&sheet] { return sheet.Page(0)->Control(4820); }});
-            for (const auto& [place, focus] : places) {
-                for (const SKey& key : keys) {
-                    for (const int start : {1, 0, pages - 1}) {
-                        sheet.SetActivePage(start);
-                        // Not every page has such a control.
-                        QWidget* focused = focus();
-                        if (focused == nullptr || !focused->isVisible())
-                            continue;
-                        focused->setFocus(Qt::OtherFocusReason);
-                        ASSERT_EQ(QApplication::focusWidget(), focused) << place;
-                        QTest::keyClick(focused, key.key, key.modifiers);
-                        EXPECT_EQ(sheet.ActivePageIndex(), (start + key.step + pages) % pages)
-                            << key.name << " on " << place << " from page " << start << " of " << command;
+    for (const auto& [name, command] : windows) {
+        ByCommand(command)(*m_frame, [name = name](QWidget* window) {
+            auto* tabs = window->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr) << name;
+            const int pages = tabs->count();
+            ASSERT_GE(pages, 2) << name;
+            for (const int start : {1, 0, pages - 1}) {
+                tabs->setCurrentIndex(start);
+                ASSERT_EQ(tabs->currentIndex(), start) << name;
+                const std::vector<QWidget*> places = FocusableControls(window);
+                ASSERT_GE(places.size(), 2U) << name;
+                for (QWidget* place : places) {
+                    for (const SPageKey& key : kPageKeys) {
+                        tabs->setCurrentIndex(start);
+                        place->setFocus(Qt::OtherFocusReason);
+                        ASSERT_EQ(ControlOf(QApplication::focusWidget()), place) << name;
+                        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+                        EXPECT_EQ(tabs->currentIndex(), (start + key.step + pages) % pages)
+                            << name << ": " << key.name << " on " << qPrintable(Describe(place)) << " of page "
+                            << start;
                     }
                 }
             }
