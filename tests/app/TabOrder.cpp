@@ -31,6 +31,7 @@
 #include "OrbeluneApp.h"
 #include "OrbeluneView.h"
 #include "PointerDlg.h"
+#include "PrintSetupDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -552,18 +553,6 @@ ShowWindow Modeless(int command, const char* className)
     };
 }
 
-// Runs a settings sheet from its command and acts on it while it is open.
-void WithSheet(CMainFrame& frame, int command, const std::function<void(CFixedPropertySheet&)>& act)
-{
-    WalkNextDialog([&] { frame.Commands().Execute(command); },
-                   [&](QWidget* dialog) {
-                       auto* sheet = qobject_cast<CFixedPropertySheet*>(dialog);
-                       ASSERT_NE(sheet, nullptr) << command;
-                       act(*sheet);
-                   },
-                   QString::number(command));
-}
-
 } // namespace
 
 // The program started on the shipped data, as `make run` starts it.
@@ -654,6 +643,7 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
         {"Preferences", ByCommand(32870)},
         {"Customize", ByCommand(35001)},
         {"Page setup", ByCommand(57605)},
+        {"Print setup", ByCommand(57606)},
         {"About", ByCommand(57664)},
         {"Path", ByContextMenu(kContextAddPath, {ObjectSolarSystem, 4})},
         {"Sun properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 0})},
@@ -681,36 +671,66 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
 // Shift+Tab come back to the new choice.
 TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
 {
+    // The control Tab comes from and the group's first two options.
+    struct SGroup {
+        QWidget* before = nullptr;
+        QAbstractButton* first = nullptr;
+        QAbstractButton* second = nullptr;
+    };
+    // A group of a settings sheet's page, by the controls' ids.
+    const auto onPage = [](int page, int before, int first, int second) {
+        return [=](QWidget* window) {
+            auto* sheet = qobject_cast<CFixedPropertySheet*>(window);
+            if (sheet == nullptr)
+                return SGroup{};
+            sheet->SetActivePage(page);
+            CFixedPropertyPage* shown = sheet->Page(page);
+            return SGroup{shown->Control(before), qobject_cast<QAbstractButton*>(shown->Control(first)),
+                          qobject_cast<QAbstractButton*>(shown->Control(second))};
+        };
+    };
     struct SCase {
         const char* name;
         int command;
-        int page;
-        std::function<void(COrbeluneDoc&)> choose; // makes the group's second option the chosen one
-        int before;                                // the control Tab comes from
-        int first;                                 // the group's first two options
-        int second;
+        std::function<void(CMainFrame&)> choose; // makes the group's second option the chosen one
+        std::function<SGroup(QWidget*)> group;
     };
     const SCase cases[] = {
-        {"Stars > Display", 32849, 0, [](COrbeluneDoc& doc) { doc.m_starsSymbolMode = 1; }, 4774, 4792, 4793},
-        {"Preferences > Format", 32870, 1, [](COrbeluneDoc& doc) { doc.m_prefsDayOfWeekFormat = 1; }, 4251, 4252,
-         4253},
-        {"Page setup > General", 57605, 0, [](COrbeluneDoc& doc) { doc.m_pageOutputSel = 1; }, 4453, 4636, 4637},
+        {"Stars > Display", 32849, [](CMainFrame& frame) { frame.Document().m_starsSymbolMode = 1; },
+         onPage(0, 4774, 4792, 4793)},
+        {"Preferences > Format", 32870, [](CMainFrame& frame) { frame.Document().m_prefsDayOfWeekFormat = 1; },
+         onPage(1, 4251, 4252, 4253)},
+        {"Page setup > General", 57605, [](CMainFrame& frame) { frame.Document().m_pageOutputSel = 1; },
+         onPage(0, 4453, 4636, 4637)},
+        // Landscape chosen in the dialog itself, which keeps it for the next time.
+        {"Print setup", 57606,
+         [](CMainFrame& frame) {
+             AnswerNextDialog([](QDialog* dialog) {
+                 if (auto* setup = qobject_cast<CPrintSetupDlg*>(dialog))
+                     setup->LandscapeButton()->setChecked(true);
+                 dialog->accept();
+             });
+             frame.Commands().Execute(57606);
+         },
+         [](QWidget* window) {
+             auto* setup = qobject_cast<CPrintSetupDlg*>(window);
+             if (setup == nullptr)
+                 return SGroup{};
+             return SGroup{setup->PaperBox(), setup->PortraitButton(), setup->LandscapeButton()};
+         }},
     };
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         return QApplication::focusWidget();
     };
     for (const SCase& c : cases) {
-        c.choose(m_frame->Document());
-        WithSheet(*m_frame, c.command, [&](CFixedPropertySheet& sheet) {
-            sheet.SetActivePage(c.page);
-            CFixedPropertyPage* page = sheet.Page(c.page);
-            auto* first = qobject_cast<QAbstractButton*>(page->Control(c.first));
-            auto* second = qobject_cast<QAbstractButton*>(page->Control(c.second));
-            ASSERT_TRUE(first != nullptr && second != nullptr) << c.name;
+        c.choose(*m_frame);
+        ByCommand(c.command)(*m_frame, [&](QWidget* window) {
+            const auto [before, first, second] = c.group(window);
+            ASSERT_TRUE(before != nullptr && first != nullptr && second != nullptr) << c.name;
             ASSERT_TRUE(second->isChecked()) << c.name;
 
-            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            before->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(press(Qt::Key_Tab), second) << c.name;
             press(Qt::Key_Space);
             EXPECT_TRUE(second->isChecked()) << c.name;
@@ -722,7 +742,7 @@ TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
             EXPECT_EQ(press(Qt::Key_Down), second) << c.name;
             EXPECT_TRUE(second->isChecked()) << c.name;
             press(Qt::Key_Up);
-            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            before->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(press(Qt::Key_Tab), first) << c.name;
         });
     }
