@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,8 +133,9 @@ std::vector<QWidget*> FocusableControls(QWidget* root)
 // window from the bar's first control until Tab leaves the bar. A control
 // may keep Tab a while for stops of its own (a help page's links), but not
 // for good (a text box that takes Tab as text). `trouble` says what went
-// wrong, if anything.
-std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble)
+// wrong, if anything. `atEach` looks at each control while it has the focus.
+std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble,
+                                     const std::function<void(QWidget*)>& atEach = {})
 {
     constexpr int kOwnStops = 100;
     constexpr std::size_t kMostControls = 200;
@@ -162,6 +164,8 @@ std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble)
     }
     while (reached.size() < kMostControls) {
         reached.push_back(control);
+        if (atEach)
+            atEach(control);
         QWidget* next = control;
         for (int press = 0; press < kOwnStops && next == control; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -408,11 +412,12 @@ const SPageKey kPageKeys[] = {
     {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
 };
 
-// Checks one window, or one bar of the main window, under `name`.
-void CheckTabOrder(const QString& name, QWidget* root)
+// Checks one window, or one bar of the main window, under `name`; `atEach`
+// looks at each control while Tab has brought the focus to it.
+void CheckTabOrder(const QString& name, QWidget* root, const std::function<void(QWidget*)>& atEach = {})
 {
     QString trouble;
-    const std::vector<QWidget*> chain = PressTabAround(root, trouble);
+    const std::vector<QWidget*> chain = PressTabAround(root, trouble, atEach);
     EXPECT_TRUE(trouble.isEmpty()) << qPrintable(name) << ": " << qPrintable(trouble);
 
     const auto reached = [&chain](QWidget* control) {
@@ -785,4 +790,71 @@ TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
             }
         });
     }
+}
+
+// A screen 600 pixels high leaves the window some 1024 x 560 inside the
+// window manager's frame, where the control panel scrolls in its bar. Tab
+// still reaches every control of both panels in the order they stand, and
+// each control it reaches is scrolled into view: also the first one, by Tab
+// from the control before the panel while the panel shows its end, and the
+// last, by Shift+Tab from the control after it while the panel shows its top.
+TEST_F(TabOrderTest, TabBringsEachControlOfAScrolledPanelIntoView)
+{
+    m_frame->resize(1024, 560);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_frame->size(), QSize(1024, 560));
+    CControlDlg* panel = m_frame->ControlPanel();
+    auto* scroller = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    QScrollBar* scrollBar = scroller->verticalScrollBar();
+    ASSERT_TRUE(scrollBar->isVisible());
+    ASSERT_GT(scrollBar->maximum(), 0);
+
+    const auto inView = [](const QWidget* control) {
+        return control->visibleRegion().boundingRect() == control->rect();
+    };
+    const auto expectInView = [&inView](QWidget* control) {
+        EXPECT_TRUE(inView(control)) << "Tab reaches " << qPrintable(Describe(control)) << " out of view";
+    };
+    CheckTabOrder(QStringLiteral("Control bar"), panel, expectInView);
+    CheckTabOrder(QStringLiteral("Pointer bar"), m_frame->PointerReadout(), expectInView);
+
+    // The window's Tab stops, the panel's first and last among them.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = m_frame->nextInFocusChain(); w != m_frame; w = w->nextInFocusChain()) {
+        if (w->focusProxy() == nullptr && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisible())
+            stops.push_back(w);
+    }
+    const auto inPanel = [panel](const QWidget* w) { return panel->isAncestorOf(w); };
+    const auto first = std::find_if(stops.begin(), stops.end(), inPanel);
+    ASSERT_NE(first, stops.end());
+    const auto last = std::find_if(stops.rbegin(), stops.rend(), inPanel);
+    ASSERT_NE(first, stops.begin()) << "nothing before the control panel";
+    ASSERT_NE(last, stops.rbegin()) << "nothing after the control panel";
+
+    scrollBar->setValue(scrollBar->maximum());
+    ASSERT_FALSE(inView(*first));
+    (*(first - 1))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), *first);
+    EXPECT_TRUE(inView(*first)) << "Tab into the panel reaches " << qPrintable(Describe(*first)) << " out of view";
+
+    scrollBar->setValue(0);
+    ASSERT_FALSE(inView(*last));
+    (*(last - 1))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), *last);
+    EXPECT_TRUE(inView(*last)) << "Shift+Tab into the panel reaches " << qPrintable(Describe(*last))
+                               << " out of view";
+
+    // A click on the panel's own surface takes the focus and leaves the
+    // panel where it stands.
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    const int shownFrom = scrollBar->value();
+    const QPoint surface(1, shownFrom + scroller->viewport()->height() / 2);
+    ASSERT_EQ(panel->childAt(surface), nullptr);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, surface);
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    EXPECT_EQ(scrollBar->value(), shownFrom);
 }
