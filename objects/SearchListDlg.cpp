@@ -266,6 +266,8 @@ CSearchListDlg::CSearchListDlg(const QString& caption, std::unique_ptr<CSearchLi
         m_ok->setDefault(true);
         connect(m_ok, &QPushButton::clicked, this, &CSearchListDlg::OnOK);
         bottom->addWidget(m_ok);
+        // Made after Cancel, it stands before it.
+        SetTabOrder({m_ok, m_cancel});
     } else {
         m_page->CenterButton()->setDefault(true);
         connect(m_page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });

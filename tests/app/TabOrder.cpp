@@ -515,14 +515,16 @@ ShowWindow ByCommand(int command)
     };
 }
 
-// A modal dialog that a button of another opens.
+// A modal dialog that a button of another opens, the button by its text or
+// its object name.
 ShowWindow ByButton(ShowWindow outer, const QString& buttonText)
 {
     return [outer, buttonText](CMainFrame& frame, const WalkWindow& walk) {
         outer(frame, [&](QWidget* first) {
             QPushButton* button = nullptr;
             for (QPushButton* candidate : first->findChildren<QPushButton*>()) {
-                if (candidate->text() == buttonText && candidate->isVisible())
+                if ((candidate->text() == buttonText || candidate->objectName() == buttonText)
+                    && candidate->isVisible())
                     button = candidate;
             }
             ASSERT_NE(button, nullptr) << qPrintable(buttonText);
@@ -537,6 +539,28 @@ ShowWindow ByContextMenu(int command, SObjectRef object)
     return [command, object](CMainFrame& frame, const WalkWindow& walk) {
         frame.GetActiveView()->Target().m_clickObject = object;
         ByCommand(command)(frame, walk);
+    };
+}
+
+// The angular separation that ends a measurement on the chart, from its
+// middle to a point beside it.
+ShowWindow ByMeasuring()
+{
+    return [](CMainFrame& frame, const WalkWindow& walk) {
+        COrbeluneView& view = *frame.GetActiveView();
+        // Measuring waits while the computer's clock runs the chart.
+        frame.Document().m_timeUseClock = false;
+        view.RequestRender();
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.NeedsRender(); }));
+        const QPoint middle = view.rect().center();
+        view.Target().m_clickPoint = middle;
+        view.Target().m_clickObject = {ObjectPointer, -1};
+        WalkNextDialog(
+            [&] {
+                ASSERT_TRUE(frame.Commands().Execute(kContextMeasure));
+                QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, middle + QPoint(80, -50));
+            },
+            walk, QStringLiteral("Measure"));
     };
 }
 
@@ -591,6 +615,7 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
     const ShowWindow meteorShowerCatalog = ByCommand(32868);
     const ShowWindow location = ByCommand(kLocation);
     const ShowWindow download = ByCommand(32869);
+    const ShowWindow orrery = Modeless(32775, "COrreryDlg");
     const std::pair<const char*, ShowWindow> windows[] = {
         {"Image setup", ByCommand(32768)},
         {"Field of view", ByCommand(32770)},
@@ -650,6 +675,8 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
         {"Page setup", ByCommand(57605)},
         {"Print setup", ByCommand(57606)},
         {"About", ByCommand(57664)},
+        {"Night vision", ByCommand(32777)},
+        {"Angular separation", ByMeasuring()},
         {"Path", ByContextMenu(kContextAddPath, {ObjectSolarSystem, 4})},
         {"Sun properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 0})},
         {"Moon properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 3})},
@@ -661,7 +688,9 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
         {"Comet properties", ByContextMenu(kContextProperties, {ObjectComet, 0})},
         {"Meteor shower properties", ByContextMenu(kContextProperties, {ObjectMeteorShower, 0})},
         {"Legend", Modeless(32774, "CLegendDlg")},
-        {"Orrery", Modeless(32775, "COrreryDlg")},
+        {"Orrery", orrery},
+        {"Select asteroid", ByButton(orrery, QStringLiteral("selectAsteroidButton"))},
+        {"Select comet", ByButton(orrery, QStringLiteral("selectCometButton"))},
         {"Help", Modeless(57667, "CHelpWindow")},
     };
     for (const auto& [name, show] : windows)
