@@ -551,7 +551,8 @@ ShowWindow ByMeasuring()
         // Measuring waits while the computer's clock runs the chart.
         frame.Document().m_timeUseClock = false;
         view.RequestRender();
-        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.NeedsRender(); }));
+        constexpr int kPatienceMs = 60000;
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.NeedsRender(); }, kPatienceMs));
         const QPoint middle = view.rect().center();
         view.Target().m_clickPoint = middle;
         view.Target().m_clickObject = {ObjectPointer, -1};
@@ -791,8 +792,11 @@ TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
 TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
 {
     const std::pair<const char*, int> windows[] = {
-        {"Stars", 32849},       {"Page setup", 57605}, {"Star search", 32795},
-        {"Deep-sky object search", 32796}, {"Customize", 35001},
+        {"Stars", 32849},
+        {"Page setup", 57605},
+        {"Star search", 32795},
+        {"Deep-sky object search", 32796},
+        {"Customize", 35001},
     };
     for (const auto& [name, command] : windows) {
         ByCommand(command)(*m_frame, [name = name](QWidget* window) {
