@@ -1,6 +1,7 @@
 #include "CustomizeDlg.h"
 
 #include "CommandTable.h"
+#include "KeyboardFocus.h"
 #include "MessageBox.h"
 #include "ShortcutKeys.h"
 
@@ -88,6 +89,8 @@ CCustomizeDlg::CCustomizeDlg(CCommandTable& commands, std::vector<int> barComman
     m_tabs->addTab(BuildBarsPage(), QStringLiteral("&Toolbars"));
     m_tabs->addTab(BuildKeyboardPage(), QStringLiteral("&Keyboard"));
     layout->addWidget(m_tabs);
+    // The page keys work also from Close and the tabs, not only from a page.
+    TurnPagesByKeys(m_tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "PanelScroller.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -20,6 +21,16 @@ CPanelScroller::CPanelScroller(QWidget* panel, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Window);
     setWidget(panel);
     FitToPanel();
+    // The toolkit scrolls to a control only when Tab moves within the
+    // panel, not when the focus comes in from outside (Tab from the search
+    // box, Shift+Tab from the bar below). A control the mouse
+    // gave the focus stays where it is, under the pointer, and so does the
+    // panel when its own surface has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now != widget() && widget() != nullptr && widget()->isAncestorOf(now)
+            && QGuiApplication::mouseButtons() == Qt::NoButton)
+            ensureWidgetVisible(now);
+    });
 }
 
 bool CPanelScroller::Scrolls() const

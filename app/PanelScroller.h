@@ -7,7 +7,8 @@
 // than its bars' panels need (a screen 600 pixels high): the panel then
 // scrolls up and down in its bar, with a scroll bar beside it while it does
 // not fit. The bar never asks for more room than the panel and that scroll
-// bar take, and it has the room of the panel whenever the window has it.
+// bar take, and it has the room of the panel whenever the window has it. A
+// control that the keys give the focus is scrolled into view.
 class CPanelScroller : public QScrollArea {
 public:
     explicit CPanelScroller(QWidget* panel, QWidget* parent = nullptr);

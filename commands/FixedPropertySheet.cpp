@@ -4,9 +4,7 @@
 #include "KeyboardFocus.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,22 +34,9 @@ CFixedPropertySheet::CFixedPropertySheet(const QString& caption, QWidget* parent
     connect(m_tabs, &QTabWidget::currentChanged, this, &CFixedPropertySheet::OnCurrentChanged);
 
     // The keys that turn the page work wherever the focus is in the sheet,
-    // also on OK or Cancel; the tabs alone would take them only from within
-    // a page, and not the page keys at all.
-    const struct {
-        QKeyCombination key;
-        int step;
-    } pageKeys[] = {
-        {Qt::CTRL | Qt::Key_Tab, 1},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
-        {Qt::CTRL | Qt::Key_PageDown, 1},
-        {Qt::CTRL | Qt::Key_PageUp, -1},
-    };
-    for (const auto& pageKey : pageKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(pageKey.key), this);
-        const int step = pageKey.step;
-        connect(shortcut, &QShortcut::activated, this, [this, step] { TurnPage(step); });
-    }
+    // also on OK or Cancel; the checks of leaving a page apply as with a
+    // click on a tab.
+    TurnPagesByKeys(m_tabs);
 }
 
 CFixedPropertySheet::~CFixedPropertySheet() = default;
@@ -106,13 +91,6 @@ int CFixedPropertySheet::exec()
         OkButton()->hide();
     m_lastPage = m_startPage;
     return QDialog::exec();
-}
-
-void CFixedPropertySheet::TurnPage(int step)
-{
-    const int count = PageCount();
-    if (count > 1)
-        m_tabs->setCurrentIndex((ActivePageIndex() + step + count) % count);
 }
 
 void CFixedPropertySheet::OnCurrentChanged(int index)

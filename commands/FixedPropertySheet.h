@@ -52,9 +52,6 @@ public:
 
 private:
     void OnCurrentChanged(int index);
-    // The next page (step 1) or the one before (-1), round at the ends, with
-    // the checks of leaving the page shown.
-    void TurnPage(int step);
     // Shows a page without the checks of leaving the one shown.
     void ShowPageQuietly(int index);
 

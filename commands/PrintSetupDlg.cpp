@@ -1,5 +1,7 @@
 #include "PrintSetupDlg.h"
 
+#include "KeyboardFocus.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -63,6 +65,7 @@ CPrintSetupDlg::CPrintSetupDlg(const QPrinter& printer, QWidget* parent)
     const QPageLayout layout = printer.pageLayout();
     FillPapers(layout.pageSize());
     (layout.orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
+    TabToChosenOption({m_portrait, m_landscape});
     connect(m_printers, &QComboBox::currentIndexChanged, this, [this] { FillPapers(ChosenPaper()); });
 
     auto* printerGroup = new QGroupBox(QStringLiteral("Printer"), this);

@@ -266,6 +266,8 @@ CSearchListDlg::CSearchListDlg(const QString& caption, std::unique_ptr<CSearchLi
         m_ok->setDefault(true);
         connect(m_ok, &QPushButton::clicked, this, &CSearchListDlg::OnOK);
         bottom->addWidget(m_ok);
+        // Made after Cancel, it stands before it.
+        SetTabOrder({m_ok, m_cancel});
     } else {
         m_page->CenterButton()->setDefault(true);
         connect(m_page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });
@@ -299,6 +301,8 @@ CSearchSheet::CSearchSheet(const QString& caption, QWidget* parent)
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CSearchSheet::OnCurrentChanged);
+    // The page keys work also from Cancel and the tabs, not only from a list.
+    TurnPagesByKeys(m_tabs);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

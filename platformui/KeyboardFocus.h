@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QTabWidget;
 class QWidget;
 
 // Where Tab goes in the program's windows. Tab visits a window's controls in
@@ -29,3 +30,12 @@ void MoveToEndOfTabOrder(const QList<QWidget*>& widgets);
 // those of a button group, or option buttons that share their parent.
 void TabToChosenOption(const QList<QAbstractButton*>& buttons);
 void TabToChosenOption(const QButtonGroup* group);
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page of `tabs`, Ctrl+Shift+Tab
+// and Ctrl+PageUp to the one before, round at the ends, wherever the focus is
+// in their window: on a page, on the tabs, or on the window's own buttons
+// below them (the tabs alone take the keys only from within a page), also in
+// a field that takes other keys as its input (a field that records a key). A
+// change of page goes through the tabs' currentChanged as a click on a tab
+// does.
+void TurnPagesByKeys(QTabWidget* tabs);

@@ -240,6 +240,9 @@ TEST_F(ChartInputTest, MeasuringDrawsALineAndEndsWithTheSeparation)
     });
     const QPoint start = Middle();
     const QPoint end = Middle() + QPoint(80, -50);
+    // The pointer starts where the measurement starts, wherever an earlier
+    // test left it: a move to where it already stands moves nothing.
+    QTest::mouseMove(&View(), start);
     View().Target().m_clickPoint = start;
     View().Target().m_clickObject = {ObjectPointer, -1};
     ASSERT_TRUE(Commands().Execute(kContextMeasure));
@@ -299,6 +302,9 @@ TEST_F(ChartInputTest, MeasuringHoldsTheMouseOverTheWholeWindow)
         ASSERT_TRUE(View().IsMeasuring());
     };
 
+    // The pointer starts where the measurement starts, wherever an earlier
+    // test left it: a move to where it already stands moves nothing.
+    QTest::mouseMove(window, View().mapTo(frame, Middle()));
     startMeasuring();
     const double jd = Doc().m_jd;
     QTest::mouseMove(window, overButton);

@@ -31,6 +31,7 @@
 #include "OrbeluneApp.h"
 #include "OrbeluneView.h"
 #include "PointerDlg.h"
+#include "PrintSetupDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -131,8 +133,9 @@ std::vector<QWidget*> FocusableControls(QWidget* root)
 // window from the bar's first control until Tab leaves the bar. A control
 // may keep Tab a while for stops of its own (a help page's links), but not
 // for good (a text box that takes Tab as text). `trouble` says what went
-// wrong, if anything.
-std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble)
+// wrong, if anything. `atEach` looks at each control while it has the focus.
+std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble,
+                                     const std::function<void(QWidget*)>& atEach = {})
 {
     constexpr int kOwnStops = 100;
     constexpr std::size_t kMostControls = 200;
@@ -161,6 +164,8 @@ std::vector<QWidget*> PressTabAround(QWidget* root, QString& trouble)
     }
     while (reached.size() < kMostControls) {
         reached.push_back(control);
+        if (atEach)
+            atEach(control);
         QWidget* next = control;
         for (int press = 0; press < kOwnStops && next == control; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -393,11 +398,26 @@ QStringList ListedOrder(const QStringList& entries, const std::vector<QWidget*>&
 
 // --- The walk ------------------------------------------------------------
 
-// Checks one window, or one bar of the main window, under `name`.
-void CheckTabOrder(const QString& name, QWidget* root)
+// The keys that turn the page of a tabbed window, and which way.
+struct SPageKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+};
+const SPageKey kPageKeys[] = {
+    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+    {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
+};
+
+// Checks one window, or one bar of the main window, under `name`; `atEach`
+// looks at each control while Tab has brought the focus to it.
+void CheckTabOrder(const QString& name, QWidget* root, const std::function<void(QWidget*)>& atEach = {})
 {
     QString trouble;
-    const std::vector<QWidget*> chain = PressTabAround(root, trouble);
+    const std::vector<QWidget*> chain = PressTabAround(root, trouble, atEach);
     EXPECT_TRUE(trouble.isEmpty()) << qPrintable(name) << ": " << qPrintable(trouble);
 
     const auto reached = [&chain](QWidget* control) {
@@ -439,10 +459,25 @@ void CheckTabOrderOfPages(const QString& name, QWidget* window)
         CheckTabOrder(name, window);
         return;
     }
-    for (int page = 0; page < tabs->count(); ++page) {
+    const int pages = tabs->count();
+    for (int page = 0; page < pages; ++page) {
         tabs->setCurrentIndex(page);
         ASSERT_EQ(tabs->currentIndex(), page) << qPrintable(name);
         CheckTabOrder(name + QStringLiteral(" > ") + tabs->tabText(page).remove(u'&'), window);
+    }
+    // The page keys turn the page also from the window's own buttons below
+    // the pages (TheSheetsPageKeysTurnThePageWhereverTheFocusIs tries every
+    // control of some of the windows).
+    for (QWidget* control : FocusableControls(window)) {
+        if (tabs->isAncestorOf(control))
+            continue;
+        for (const SPageKey& key : kPageKeys) {
+            const int start = tabs->currentIndex();
+            control->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(control, key.key, key.modifiers);
+            EXPECT_EQ(tabs->currentIndex(), (start + key.step + pages) % pages)
+                << qPrintable(name) << ": " << key.name << " on " << qPrintable(Describe(control));
+        }
     }
 }
 
@@ -480,14 +515,16 @@ ShowWindow ByCommand(int command)
     };
 }
 
-// A modal dialog that a button of another opens.
+// A modal dialog that a button of another opens, the button by its text or
+// its object name.
 ShowWindow ByButton(ShowWindow outer, const QString& buttonText)
 {
     return [outer, buttonText](CMainFrame& frame, const WalkWindow& walk) {
         outer(frame, [&](QWidget* first) {
             QPushButton* button = nullptr;
             for (QPushButton* candidate : first->findChildren<QPushButton*>()) {
-                if (candidate->text() == buttonText && candidate->isVisible())
+                if ((candidate->text() == buttonText || candidate->objectName() == buttonText)
+                    && candidate->isVisible())
                     button = candidate;
             }
             ASSERT_NE(button, nullptr) << qPrintable(buttonText);
@@ -502,6 +539,29 @@ ShowWindow ByContextMenu(int command, SObjectRef object)
     return [command, object](CMainFrame& frame, const WalkWindow& walk) {
         frame.GetActiveView()->Target().m_clickObject = object;
         ByCommand(command)(frame, walk);
+    };
+}
+
+// The angular separation that ends a measurement on the chart, from its
+// middle to a point beside it.
+ShowWindow ByMeasuring()
+{
+    return [](CMainFrame& frame, const WalkWindow& walk) {
+        COrbeluneView& view = *frame.GetActiveView();
+        // Measuring waits while the computer's clock runs the chart.
+        frame.Document().m_timeUseClock = false;
+        view.RequestRender();
+        constexpr int kPatienceMs = 60000;
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.NeedsRender(); }, kPatienceMs));
+        const QPoint middle = view.rect().center();
+        view.Target().m_clickPoint = middle;
+        view.Target().m_clickObject = {ObjectPointer, -1};
+        WalkNextDialog(
+            [&] {
+                ASSERT_TRUE(frame.Commands().Execute(kContextMeasure));
+                QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, middle + QPoint(80, -50));
+            },
+            walk, QStringLiteral("Measure"));
     };
 }
 
@@ -521,18 +581,6 @@ ShowWindow Modeless(int command, const char* className)
         window->close();
         Activate(&frame);
     };
-}
-
-// Runs a settings sheet from its command and acts on it while it is open.
-void WithSheet(CMainFrame& frame, int command, const std::function<void(CFixedPropertySheet&)>& act)
-{
-    WalkNextDialog([&] { frame.Commands().Execute(command); },
-                   [&](QWidget* dialog) {
-                       auto* sheet = qobject_cast<CFixedPropertySheet*>(dialog);
-                       ASSERT_NE(sheet, nullptr) << command;
-                       act(*sheet);
-                   },
-                   QString::number(command));
 }
 
 } // namespace
@@ -568,6 +616,7 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
     const ShowWindow meteorShowerCatalog = ByCommand(32868);
     const ShowWindow location = ByCommand(kLocation);
     const ShowWindow download = ByCommand(32869);
+    const ShowWindow orrery = Modeless(32775, "COrreryDlg");
     const std::pair<const char*, ShowWindow> windows[] = {
         {"Image setup", ByCommand(32768)},
         {"Field of view", ByCommand(32770)},
@@ -625,7 +674,10 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
         {"Preferences", ByCommand(32870)},
         {"Customize", ByCommand(35001)},
         {"Page setup", ByCommand(57605)},
+        {"Print setup", ByCommand(57606)},
         {"About", ByCommand(57664)},
+        {"Night vision", ByCommand(32777)},
+        {"Angular separation", ByMeasuring()},
         {"Path", ByContextMenu(kContextAddPath, {ObjectSolarSystem, 4})},
         {"Sun properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 0})},
         {"Moon properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 3})},
@@ -637,7 +689,9 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
         {"Comet properties", ByContextMenu(kContextProperties, {ObjectComet, 0})},
         {"Meteor shower properties", ByContextMenu(kContextProperties, {ObjectMeteorShower, 0})},
         {"Legend", Modeless(32774, "CLegendDlg")},
-        {"Orrery", Modeless(32775, "COrreryDlg")},
+        {"Orrery", orrery},
+        {"Select asteroid", ByButton(orrery, QStringLiteral("selectAsteroidButton"))},
+        {"Select comet", ByButton(orrery, QStringLiteral("selectCometButton"))},
         {"Help", Modeless(57667, "CHelpWindow")},
     };
     for (const auto& [name, show] : windows)
@@ -652,36 +706,66 @@ TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
 // Shift+Tab come back to the new choice.
 TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
 {
+    // The control Tab comes from and the group's first two options.
+    struct SGroup {
+        QWidget* before = nullptr;
+        QAbstractButton* first = nullptr;
+        QAbstractButton* second = nullptr;
+    };
+    // A group of a settings sheet's page, by the controls' ids.
+    const auto onPage = [](int page, int before, int first, int second) {
+        return [=](QWidget* window) {
+            auto* sheet = qobject_cast<CFixedPropertySheet*>(window);
+            if (sheet == nullptr)
+                return SGroup{};
+            sheet->SetActivePage(page);
+            CFixedPropertyPage* shown = sheet->Page(page);
+            return SGroup{shown->Control(before), qobject_cast<QAbstractButton*>(shown->Control(first)),
+                          qobject_cast<QAbstractButton*>(shown->Control(second))};
+        };
+    };
     struct SCase {
         const char* name;
         int command;
-        int page;
-        std::function<void(COrbeluneDoc&)> choose; // makes the group's second option the chosen one
-        int before;                                // the control Tab comes from
-        int first;                                 // the group's first two options
-        int second;
+        std::function<void(CMainFrame&)> choose; // makes the group's second option the chosen one
+        std::function<SGroup(QWidget*)> group;
     };
     const SCase cases[] = {
-        {"Stars > Display", 32849, 0, [](COrbeluneDoc& doc) { doc.m_starsSymbolMode = 1; }, 4774, 4792, 4793},
-        {"Preferences > Format", 32870, 1, [](COrbeluneDoc& doc) { doc.m_prefsDayOfWeekFormat = 1; }, 4251, 4252,
-         4253},
-        {"Page setup > General", 57605, 0, [](COrbeluneDoc& doc) { doc.m_pageOutputSel = 1; }, 4453, 4636, 4637},
+        {"Stars > Display", 32849, [](CMainFrame& frame) { frame.Document().m_starsSymbolMode = 1; },
+         onPage(0, 4774, 4792, 4793)},
+        {"Preferences > Format", 32870, [](CMainFrame& frame) { frame.Document().m_prefsDayOfWeekFormat = 1; },
+         onPage(1, 4251, 4252, 4253)},
+        {"Page setup > General", 57605, [](CMainFrame& frame) { frame.Document().m_pageOutputSel = 1; },
+         onPage(0, 4453, 4636, 4637)},
+        // Landscape chosen in the dialog itself, which keeps it for the next time.
+        {"Print setup", 57606,
+         [](CMainFrame& frame) {
+             AnswerNextDialog([](QDialog* dialog) {
+                 if (auto* setup = qobject_cast<CPrintSetupDlg*>(dialog))
+                     setup->LandscapeButton()->setChecked(true);
+                 dialog->accept();
+             });
+             frame.Commands().Execute(57606);
+         },
+         [](QWidget* window) {
+             auto* setup = qobject_cast<CPrintSetupDlg*>(window);
+             if (setup == nullptr)
+                 return SGroup{};
+             return SGroup{setup->PaperBox(), setup->PortraitButton(), setup->LandscapeButton()};
+         }},
     };
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         return QApplication::focusWidget();
     };
     for (const SCase& c : cases) {
-        c.choose(m_frame->Document());
-        WithSheet(*m_frame, c.command, [&](CFixedPropertySheet& sheet) {
-            sheet.SetActivePage(c.page);
-            CFixedPropertyPage* page = sheet.Page(c.page);
-            auto* first = qobject_cast<QAbstractButton*>(page->Control(c.first));
-            auto* second = qobject_cast<QAbstractButton*>(page->Control(c.second));
-            ASSERT_TRUE(first != nullptr && second != nullptr) << c.name;
+        c.choose(*m_frame);
+        ByCommand(c.command)(*m_frame, [&](QWidget* window) {
+            const auto [before, first, second] = c.group(window);
+            ASSERT_TRUE(before != nullptr && first != nullptr && second != nullptr) << c.name;
             ASSERT_TRUE(second->isChecked()) << c.name;
 
-            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            before->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(press(Qt::Key_Tab), second) << c.name;
             press(Qt::Key_Space);
             EXPECT_TRUE(second->isChecked()) << c.name;
@@ -693,60 +777,117 @@ TEST_F(TabOrderTest, TabReachesTheChosenOptionAndTheArrowsMoveTheChoice)
             EXPECT_EQ(press(Qt::Key_Down), second) << c.name;
             EXPECT_TRUE(second->isChecked()) << c.name;
             press(Qt::Key_Up);
-            page->Control(c.before)->setFocus(Qt::TabFocusReason);
+            before->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(press(Qt::Key_Tab), first) << c.name;
         });
     }
 }
 
-// Ctrl+Tab and Ctrl+PageDown turn to the next page of a settings sheet,
+// Ctrl+Tab and Ctrl+PageDown turn to the next page of a tabbed window,
 // Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round at the ends,
-// wherever the focus is in the sheet: on a page's control (also a text box of
-// several lines, which keeps keys of its own), on the tabs, on OK or on
-// Cancel.
+// wherever the focus is in the window: on any control of a page (also a text
+// box of several lines, which keeps keys of its own), on the tabs, on OK,
+// Cancel or Close. A settings sheet, Page setup with its title box, the two
+// search sheets and Customize with its key field.
 TEST_F(TabOrderTest, TheSheetsPageKeysTurnThePageWhereverTheFocusIs)
 {
-    struct SKey {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        int step;
+    const std::pair<const char*, int> windows[] = {
+        {"Stars", 32849},
+        {"Page setup", 57605},
+        {"Star search", 32795},
+        {"Deep-sky object search", 32796},
+        {"Customize", 35001},
     };
-    const SKey keys[] = {
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
-        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, -1},
-    };
-    // Stars, and Page setup with its title box.
-    for (const int command : {32849, 57605}) {
-        WithSheet(*m_frame, command, [&](CFixedPropertySheet& sheet) {
-            const int pages = sheet.PageCount();
-            ASSERT_EQ(pages, 4);
-            std::vector<std::pair<const char*, std::function<QWidget*()>>> places = {
-                {"a check box", [&sheet] { return sheet.ActivePage()->findChild<QAbstractButton*>(); }},
-                {"the tabs", [&sheet] { return sheet.Tabs()->tabBar(); }},
-                {"OK", [&sheet] { return sheet.OkButton(); }},
-                {"Cancel", [&sheet] { return sheet.CancelButton(); }},
-            };
-            if (command == 57605)
-                places.push_back({"the title box", [&sheet] { return sheet.Page(0)->Control(4820); }});
-            for (const auto& [place, focus] : places) {
-                for (const SKey& key : keys) {
-                    for (const int start : {1, 0, pages - 1}) {
-                        sheet.SetActivePage(start);
-                        // Not every page has such a control.
-                        QWidget* focused = focus();
-                        if (focused == nullptr || !focused->isVisible())
-                            continue;
-                        focused->setFocus(Qt::OtherFocusReason);
-                        ASSERT_EQ(QApplication::focusWidget(), focused) << place;
-                        QTest::keyClick(focused, key.key, key.modifiers);
-                        EXPECT_EQ(sheet.ActivePageIndex(), (start + key.step + pages) % pages)
-                            << key.name << " on " << place << " from page " << start << " of " << command;
+    for (const auto& [name, command] : windows) {
+        ByCommand(command)(*m_frame, [name = name](QWidget* window) {
+            auto* tabs = window->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr) << name;
+            const int pages = tabs->count();
+            ASSERT_GE(pages, 2) << name;
+            for (const int start : {1, 0, pages - 1}) {
+                tabs->setCurrentIndex(start);
+                ASSERT_EQ(tabs->currentIndex(), start) << name;
+                const std::vector<QWidget*> places = FocusableControls(window);
+                ASSERT_GE(places.size(), 2U) << name;
+                for (QWidget* place : places) {
+                    for (const SPageKey& key : kPageKeys) {
+                        tabs->setCurrentIndex(start);
+                        place->setFocus(Qt::OtherFocusReason);
+                        ASSERT_EQ(ControlOf(QApplication::focusWidget()), place) << name;
+                        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+                        EXPECT_EQ(tabs->currentIndex(), (start + key.step + pages) % pages)
+                            << name << ": " << key.name << " on " << qPrintable(Describe(place)) << " of page "
+                            << start;
                     }
                 }
             }
         });
     }
+}
+
+// A screen 600 pixels high leaves the window some 1024 x 560 inside the
+// window manager's frame, where the control panel scrolls in its bar. Tab
+// still reaches every control of both panels in the order they stand, and
+// each control it reaches is scrolled into view: also the first one, by Tab
+// from the control before the panel while the panel shows its end, and the
+// last, by Shift+Tab from the control after it while the panel shows its top.
+TEST_F(TabOrderTest, TabBringsEachControlOfAScrolledPanelIntoView)
+{
+    m_frame->resize(1024, 560);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_frame->size(), QSize(1024, 560));
+    CControlDlg* panel = m_frame->ControlPanel();
+    auto* scroller = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    QScrollBar* scrollBar = scroller->verticalScrollBar();
+    ASSERT_TRUE(scrollBar->isVisible());
+    ASSERT_GT(scrollBar->maximum(), 0);
+
+    const auto inView = [](const QWidget* control) {
+        return control->visibleRegion().boundingRect() == control->rect();
+    };
+    const auto expectInView = [&inView](QWidget* control) {
+        EXPECT_TRUE(inView(control)) << "Tab reaches " << qPrintable(Describe(control)) << " out of view";
+    };
+    CheckTabOrder(QStringLiteral("Control bar"), panel, expectInView);
+    CheckTabOrder(QStringLiteral("Pointer bar"), m_frame->PointerReadout(), expectInView);
+
+    // The window's Tab stops, the panel's first and last among them.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = m_frame->nextInFocusChain(); w != m_frame; w = w->nextInFocusChain()) {
+        if (w->focusProxy() == nullptr && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisible())
+            stops.push_back(w);
+    }
+    const auto inPanel = [panel](const QWidget* w) { return panel->isAncestorOf(w); };
+    const auto first = std::find_if(stops.begin(), stops.end(), inPanel);
+    ASSERT_NE(first, stops.end());
+    const auto last = std::find_if(stops.rbegin(), stops.rend(), inPanel);
+    ASSERT_NE(first, stops.begin()) << "nothing before the control panel";
+    ASSERT_NE(last, stops.rbegin()) << "nothing after the control panel";
+
+    scrollBar->setValue(scrollBar->maximum());
+    ASSERT_FALSE(inView(*first));
+    (*(first - 1))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), *first);
+    EXPECT_TRUE(inView(*first)) << "Tab into the panel reaches " << qPrintable(Describe(*first)) << " out of view";
+
+    scrollBar->setValue(0);
+    ASSERT_FALSE(inView(*last));
+    (*(last - 1))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), *last);
+    EXPECT_TRUE(inView(*last)) << "Shift+Tab into the panel reaches " << qPrintable(Describe(*last))
+                               << " out of view";
+
+    // A click on the panel's own surface takes the focus and leaves the
+    // panel where it stands.
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    const int shownFrom = scrollBar->value();
+    const QPoint surface(1, shownFrom + scroller->viewport()->height() / 2);
+    ASSERT_EQ(panel->childAt(surface), nullptr);
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, surface);
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    EXPECT_EQ(scrollBar->value(), shownFrom);
 }
