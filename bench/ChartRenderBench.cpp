@@ -175,6 +175,15 @@ struct SLoadBench {
     bool sized = false;
 };
 
+// One step of the drag: the move and the paint of the new chart. Kept out of
+// line, so that a profiler can collect these steps alone (valgrind
+// --toggle-collect='*LoadDragStep*'), without the New chart's first render.
+[[gnu::noinline]] void LoadDragStep(SLoadBench& b, int x)
+{
+    b.Mouse(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
+    PaintView(b.view, b.target);
+}
+
 void DragLoad(benchmark::State& state, const char* load)
 {
     UsePrivateHome();
@@ -188,8 +197,7 @@ void DragLoad(benchmark::State& state, const char* load)
         if (x + direction * kLoadStep > kLoadWidth - kLoadMargin || x + direction * kLoadStep < kLoadMargin)
             direction = -direction;
         x += direction * kLoadStep;
-        b.Mouse(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
-        PaintView(b.view, b.target);
+        LoadDragStep(b, x);
         benchmark::DoNotOptimize(b.target.constBits());
     }
     b.Mouse(QEvent::MouseButtonRelease, x, Qt::LeftButton, Qt::NoButton);
