@@ -84,6 +84,11 @@ bool CChartProjector::ToChart(double ra, double dec, QPoint& point) const
 {
     double v[3];
     DirectionToVector(ra, dec, v);
+    return UnitToChart(v, point);
+}
+
+bool CChartProjector::UnitToChart(const double v[3], QPoint& point) const
+{
     double h[3];
     MultiplyMatrixVector(m_equToHor.m_matrix, v, h);
     if (h[2] < m_sinHorizon && !m_setup.belowHorizon)

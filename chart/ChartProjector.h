@@ -51,6 +51,10 @@ public:
     // A place of date; false when it lies below the drawn horizon (and the
     // chart does not look below it) or on the back side.
     bool ToChart(double ra, double dec, QPoint& point) const;
+    // The same for the unit vector of a place of date as DirectionToVector
+    // makes it, for layers that keep the vectors of their places: the very
+    // point ToChart gives for the place.
+    bool UnitToChart(const double v[3], QPoint& point) const;
     // The same without the horizon rule.
     bool EquatorialToChart(double ra, double dec, QPoint& point) const;
     // A horizontal direction (true altitude), without the horizon rule.
