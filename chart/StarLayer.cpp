@@ -39,8 +39,6 @@ constexpr int kLargestSizeClass = 11;
 
 // Proper motion is drawn for this many years per unit of the vector factor.
 constexpr double kVectorYearsPerFactor = 1000.0;
-// Seconds of time to seconds of arc.
-constexpr double kArcsecondsPerTimeSecond = 15.0;
 // Light years per parsec: distance from a parallax in arcseconds.
 constexpr double kLightYearsPerParsec = 3.2616;
 // Outline pens of symbols on paper, millimetres.
@@ -638,19 +636,21 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
         painter.restore();
         return;
     }
-    // -2 nothing set yet, -1 the vector pen, else the colour class.
+    // -2 nothing set yet, -1 the vector pen (brush), else the colour class.
+    // Lines take the pen alone, so a vector leaves the brush as it was.
     int penSet = -2;
+    int brushSet = -2;
     const auto selectPen = [&](int which) {
         if (penSet == which)
             return;
         penSet = which;
-        if (which < 0) {
-            painter.setPen(vectorPen);
-            painter.setBrush(QBrush(ToQColor(vectorColor)));
-        } else {
-            painter.setPen(pens[static_cast<std::size_t>(which)]);
-            painter.setBrush(brushes[static_cast<std::size_t>(which)]);
-        }
+        painter.setPen(which < 0 ? vectorPen : pens[static_cast<std::size_t>(which)]);
+    };
+    const auto selectBrush = [&](int which) {
+        if (brushSet == which)
+            return;
+        brushSet = which;
+        painter.setBrush(brushes[static_cast<std::size_t>(which)]);
     };
 
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
@@ -675,6 +675,7 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
             }
         } else if (r > 0) {
             selectPen(c);
+            selectBrush(c);
             painter.drawEllipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1));
         } else if (directly) {
             direct.SetPixel(x, y, pixels[static_cast<std::size_t>(c)]);
@@ -684,18 +685,12 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
 
         if (doc.m_starsVectors) {
             // From the place of date to where the proper motion carries the
-            // star in the chosen number of years.
-            double v[3];
-            DirectionToVector(star.ra + star.pmRa * kArcsecToRad * vectorYears * kArcsecondsPerTimeSecond,
-                              star.dec + star.pmDec * kArcsecToRad * vectorYears, v);
-            double moved[3];
-            MultiplyMatrixVector(precession.m_matrix, v, moved);
-            double ra = 0.0;
-            double dec = 0.0;
-            VectorToRaDec(moved, ra, dec);
+            // star in the chosen number of years, which the catalogue keeps
+            // for the date.
             QPoint end(x, y);
             QPoint projected;
-            if (chart.projector.ToChart(ra, dec, projected))
+            if (chart.projector.UnitToChart(
+                    catalog.ProperMotionEndOfDate(entry.index, doc.m_jde, vectorYears, precession), projected))
                 end = projected;
             selectPen(printing || doc.m_starsVectorColorMode == 0 ? -1 : c);
             if (end != QPoint(x, y)) {

@@ -34,7 +34,8 @@ constexpr double kCentreDec = -28.936 * kDegToRad;
 constexpr double kDenebRa = 310.358 * kDegToRad;
 constexpr double kDenebDec = 45.280 * kDegToRad;
 
-// Every layer that keeps places of date, and nothing else, on an equatorial
+// Every layer that keeps places of date (the stars' proper-motion vectors
+// too), and nothing else, on an equatorial
 // chart of 20 degrees (which shows a part of the sub-cells only).
 void ShowKeptLayers(SStartedChart& c)
 {
@@ -45,6 +46,7 @@ void ShowKeptLayers(SStartedChart& c)
     c.doc.m_showDsos = c.doc.m_dsosOutlines = true;
     c.doc.m_constelsBoundaries = c.doc.m_constelsFigures = c.doc.m_constelsLabels = true;
     c.doc.m_asterismsFigures = c.doc.m_asterismsLabels = true;
+    c.doc.m_showStars = c.doc.m_starsVectors = true;
     c.doc.m_viewOrientation = 0;
     c.doc.m_viewFov = 20.0 * kDegToRad;
 }
