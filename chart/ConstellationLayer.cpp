@@ -58,6 +58,7 @@ void DrawBoundaries(QPainter& painter, const SChartContext& chart)
     painter.save();
     painter.setPen(QPen(ToQColor(chart.Color(doc.m_constelsBoundaryColor)), chart.PenWidth(kConstellationPaperMm)));
     const bool zodiacOnly = ZodiacOnly(doc);
+    CClippedLineBatch lines(painter, chart.Cx(), chart.Cy(), chart.Chart());
     for (std::size_t i = 0; i < constellations.m_boundaries.size(); ++i) {
         const SBoundarySegment& segment = constellations.m_boundaries[i];
         if (zodiacOnly && !IsZodiacConstellation(segment.side1) && !IsZodiacConstellation(segment.side2))
@@ -72,11 +73,11 @@ void DrawBoundaries(QPainter& painter, const SChartContext& chart)
             QPoint b;
             if (!chart.projector.UnitToChart(steps + 3 * k, b))
                 continue;
-            int line[4] = {a.x(), a.y(), b.x(), b.y()};
-            DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
+            lines.Add(a.x(), a.y(), b.x(), b.y());
             a = b;
         }
     }
+    lines.Flush();
     painter.restore();
 }
 

@@ -21,6 +21,7 @@ void DrawFigureLines(QPainter& painter, const SChartContext& chart, const CFigur
         return;
     painter.save();
     painter.setPen(QPen(ToQColor(chart.Color(colors)), chart.PenWidth(paperMm)));
+    CClippedLineBatch lines(painter, chart.Cx(), chart.Cy(), chart.Chart());
     for (std::size_t i = 0; i < figures.m_figures.size(); ++i) {
         if (skip && skip(figures.m_figures[i]))
             continue;
@@ -28,9 +29,9 @@ void DrawFigureLines(QPainter& painter, const SChartContext& chart, const CFigur
         QPoint b;
         if (!chart.projector.UnitToChart(&units[6 * i], a) || !chart.projector.UnitToChart(&units[6 * i + 3], b))
             continue;
-        int line[4] = {a.x(), a.y(), b.x(), b.y()};
-        DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
+        lines.Add(a.x(), a.y(), b.x(), b.y());
     }
+    lines.Flush();
     painter.restore();
 }
 

@@ -239,3 +239,55 @@ TEST(KeptPlaces, EveryChangeThatMovesThePlacesBringsThemAlong)
     ShowKeptLayers(opened);
     EXPECT_TRUE(c.Render(kWidth, kHeight) == opened.Render(kWidth, kHeight));
 }
+
+// The grids keep the directions of their points while the chart turns: after
+// a turn, a new date (which moves the ecliptic and galactic grids on the
+// sky), refraction switched and the weather changed (which move the
+// horizontal grid's parallels), each chart draws as a chart that never drew
+// before.
+TEST(KeptPlaces, TheGridsAfterEachChangeDrawAsAFreshChart)
+{
+    struct SState {
+        int year = 2024;
+        bool refraction = true;
+        double celsius = 10.0;
+        double azimuth = 180.0;
+    };
+    const auto apply = [](SStartedChart& c, const SState& s) {
+        c.HideEverything();
+        c.doc.m_linesEquGrid = c.doc.m_linesCelEqu = c.doc.m_linesHorGrid = c.doc.m_linesHor = true;
+        c.doc.m_linesEclGrid = c.doc.m_linesEcl = c.doc.m_linesGalGrid = c.doc.m_linesGalEqu = true;
+        c.doc.m_linesLabels = true;
+        c.doc.m_viewBelowHorizon = false;
+        c.doc.m_viewOrientation = 1;
+        c.doc.m_viewFov = 60.0 * kDegToRad;
+        c.SetUniversalTime(s.year, 7, 15, 22, 0);
+        c.doc.m_viewAtmRef = s.refraction;
+        c.doc.m_weatherTempUnits = 0;
+        c.doc.m_weatherTemp = s.celsius;
+        c.view.SetHorizontalCenter(s.azimuth * kDegToRad, 10.0 * kDegToRad);
+    };
+    SStartedChart c;
+    SState state;
+    apply(c, state);
+    c.Render(kWidth, kHeight);
+    const struct {
+        const char* name;
+        std::function<void(SState&)> change;
+    } changes[] = {
+        {"a turn of a few degrees", [](SState& s) { s.azimuth += 3.0; }},
+        {"a date two centuries on", [](SState& s) { s.year = 2224; }},
+        {"refraction off", [](SState& s) { s.refraction = false; }},
+        {"refraction on in the frost", [](SState& s) {
+             s.refraction = true;
+             s.celsius = -30.0;
+         }},
+    };
+    for (const auto& step : changes) {
+        step.change(state);
+        apply(c, state);
+        SStartedChart fresh;
+        apply(fresh, state);
+        EXPECT_TRUE(c.Render(kWidth, kHeight) == fresh.Render(kWidth, kHeight)) << step.name;
+    }
+}
