@@ -56,6 +56,18 @@ void COutlinePlacesOfDate::Begin(double jde)
     m_current.assign(kSkySubCellCount, 0);
 }
 
+bool COutlinePlacesOfDate::CoversVisible(const CSkyCellIndex& skyCells) const
+{
+    const std::vector<std::uint32_t>& visible = skyCells.VisibleFlags();
+    if (m_current.size() < visible.size())
+        return false;
+    for (std::size_t s = 0; s < visible.size(); ++s) {
+        if (visible[s] != 0 && m_current[s] == 0)
+            return false;
+    }
+    return true;
+}
+
 void COutlinePlacesOfDate::MarkVisibleCurrent(const CSkyCellIndex& skyCells)
 {
     const std::vector<std::uint32_t>& visible = skyCells.VisibleFlags();
@@ -141,6 +153,8 @@ void CDsoOutlines::UpdatePositions(double jde, const CSkyCellIndex& skyCells)
         }
     }
     m_placesOfDate.Begin(jde);
+    if (m_placesOfDate.CoversVisible(skyCells))
+        return;
     for (std::size_t slot = 0; slot < m_points.size(); ++slot)
         UpdateOutlinePoints(m_points[slot], m_unitsOfDate[slot], m_precession, skyCells, m_placesOfDate);
     m_placesOfDate.MarkVisibleCurrent(skyCells);

@@ -58,6 +58,10 @@ public:
         return subCell >= 0 && static_cast<std::size_t>(subCell) < m_current.size()
             && m_current[static_cast<std::size_t>(subCell)] != 0;
     }
+    // Whether every sub-cell marked visible holds its places of the date
+    // already: an update then has nothing to do (a drag that shows no new
+    // sky).
+    bool CoversVisible(const CSkyCellIndex& skyCells) const;
     // Ends the update: every sub-cell marked visible now holds its places of
     // the date.
     void MarkVisibleCurrent(const CSkyCellIndex& skyCells);

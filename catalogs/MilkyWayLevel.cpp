@@ -35,6 +35,8 @@ void CMilkyWayLevel::UpdatePositions(double jde, const CSkyCellIndex& skyCells)
         m_placesOfDate.Forget();
     }
     m_placesOfDate.Begin(jde);
+    if (m_placesOfDate.CoversVisible(skyCells))
+        return;
     UpdateOutlinePoints(m_points, m_unitsOfDate, m_precession, skyCells, m_placesOfDate);
     m_placesOfDate.MarkVisibleCurrent(skyCells);
 }
