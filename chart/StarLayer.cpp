@@ -636,6 +636,9 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
         painter.restore();
         return;
     }
+    // The vectors' one-pixel pens, as straight pixels.
+    const bool directLines = directly && lineWidth == 1;
+    const QRgb vectorRgb = ToQColor(vectorColor).rgba();
     // -2 nothing set yet, -1 the vector pen (brush), else the colour class.
     // Lines take the pen alone, so a vector leaves the brush as it was.
     int penSet = -2;
@@ -692,8 +695,13 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
             if (chart.projector.UnitToChart(
                     catalog.ProperMotionEndOfDate(entry.index, doc.m_jde, vectorYears, precession), projected))
                 end = projected;
-            selectPen(printing || doc.m_starsVectorColorMode == 0 ? -1 : c);
-            if (end != QPoint(x, y)) {
+            const int pen = printing || doc.m_starsVectorColorMode == 0 ? -1 : c;
+            // A short vector goes straight into the image where the painter's
+            // own pixels allow it.
+            if (end != QPoint(x, y)
+                && !(directLines
+                     && direct.DrawLine(x, y, end.x(), end.y(), pen < 0 ? vectorRgb : pixels[static_cast<std::size_t>(c)]))) {
+                selectPen(pen);
                 int segment[4] = {x, y, end.x(), end.y()};
                 DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
             }

@@ -104,6 +104,22 @@ public:
     // One opaque pixel, as QPainter::fillRect(QRect(x, y, 1, 1), colour).
     void SetPixel(int x, int y, QRgb colour);
 
+    // The farthest a line drawn by DrawLine reaches from its start, in
+    // pixels either way.
+    static constexpr int kMostLineReach = 16;
+    // The line from the logical point (x1, y1) to (x2, y2) in an opaque
+    // colour, as the painter draws it antialiased with QPen(colour, 1) (the
+    // pen of a proper-motion vector): each shape of line (the pixels it
+    // covers and how much) is taken from the painter's own drawing once per
+    // process and image format, and used only once the painter has been seen
+    // to draw it so over other pixels in other colours and places. A line
+    // wholly off the image (or off the band) draws nothing, as the painter's
+    // would. False, with nothing drawn, for a line that reaches farther,
+    // comes within a few pixels of the image's edge or a band's, a shape that
+    // failed its check, or a painter that does not antialias: the caller then
+    // draws it through the painter.
+    bool DrawLine(int x1, int y1, int x2, int y2, QRgb colour);
+
     // Limits the stamps to the image rows top to bottom - 1 (all rows at
     // first): drawing the stars band by band, each band in the stars' order,
     // gives every pixel the same blends in the same order as drawing them
@@ -135,6 +151,8 @@ private:
     // The transform's move from logical points to pixels.
     int m_dx = 0;
     int m_dy = 0;
+    QImage::Format m_format = QImage::Format_Invalid;
+    bool m_antialiased = false;
 };
 
 // The colour of a colour class 0 (reddest) to 11 (bluest).
