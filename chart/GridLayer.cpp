@@ -4,6 +4,7 @@
 #include "AngleText.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "LabelGlyphs.h"
 #include "QtColor.h"
 #include "Refraction.h"
 #include "ClippedLine.h"
@@ -319,8 +320,8 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
         const QFontMetrics metrics(font, painter.device());
         const int h = metrics.height();
         auto drawTopCentred = [&](const SLabel& label, int top) {
-            const int width = metrics.horizontalAdvance(label.text);
-            painter.drawText(QPoint(label.point.x() - width / 2, top + metrics.ascent()), label.text);
+            const int width = LabelWidth(painter, label.text);
+            DrawLabel(painter, QPoint(label.point.x() - width / 2, top + metrics.ascent()), label.text);
         };
         if (settings.grid) {
             for (const SLabel& label : meridianLabels)

@@ -4,6 +4,7 @@
 #include "ChartProjector.h"
 #include "ClippedLine.h"
 #include "FigureSet.h"
+#include "LabelGlyphs.h"
 #include "QtColor.h"
 
 #include <QFontMetrics>
@@ -46,14 +47,13 @@ void DrawFigureLabels(QPainter& painter, const SChartContext& chart, const CFigu
     painter.setPen(ToQColor(chart.Color(colors)));
     painter.setFont(chart.Font(fonts));
     painter.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics metrics(painter.font(), painter.device());
     for (int k = 0; k < figures.EntryCount(); ++k) {
         QPoint p;
         if (!chart.projector.UnitToChart(&units[3 * static_cast<std::size_t>(k)], p))
             continue;
         const QString label = text(k);
         if (!label.isEmpty())
-            painter.drawText(QPoint(p.x() - metrics.horizontalAdvance(label) / 2, p.y()), label);
+            DrawLabel(painter, QPoint(p.x() - LabelWidth(painter, label) / 2, p.y()), label);
     }
     painter.restore();
 }

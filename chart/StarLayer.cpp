@@ -10,6 +10,7 @@
 #include "ClippedLine.h"
 #include "Projection.h"
 #include "Constants.h"
+#include "LabelGlyphs.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
@@ -715,7 +716,7 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
                 const bool starColor = !printing && doc.m_starsLabelColorMode == 1;
                 painter.setPen(ToQColor(starColor ? colors[static_cast<std::size_t>(c)] : labelColor));
                 penSet = -2;
-                painter.drawText(QPoint(x + r + widthE, y - halfHeightEq + ascent), text);
+                DrawLabel(painter, QPoint(x + r + widthE, y - halfHeightEq + ascent), text);
             }
         }
     }
