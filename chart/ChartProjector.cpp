@@ -168,9 +168,9 @@ CChartProjector::SSystemDirectionKey CChartProjector::SystemDirectionKey() const
 
 bool CChartProjector::GridPointToChart(int system, std::size_t index, double lon, double lat, QPoint& point) const
 {
-    if (system < 0 || system >= static_cast<int>(m_gridDirections.size()))
+    if (system < 0 || system >= static_cast<int>(m_gridDirections.systems.size()))
         return SystemToChart(system, lon, lat, point);
-    SGridDirections& kept = m_gridDirections[static_cast<std::size_t>(system)];
+    SGridDirections& kept = m_gridDirections.systems[static_cast<std::size_t>(system)];
     const SSystemDirectionKey key = SystemDirectionKey();
     if (!(key == kept.key)) {
         kept.key = key;

@@ -174,8 +174,10 @@ private:
     // The grids' points of each system in the order of the last walk, with
     // their directions: a one-entry cache per system keyed by what the
     // directions depend on (empty while its key is the empty one), each point
-    // checked against its own longitude and latitude. It relies on the single
-    // UI thread.
+    // checked against its own longitude and latitude. A copy of the projector
+    // (the mouse tries centres on copies) starts without them, and an
+    // assignment leaves them alone: whatever they hold is checked before it
+    // is used. It relies on the single UI thread.
     struct SGridDirections {
         struct SPoint {
             // Not a number until made, which no point equals.
@@ -186,5 +188,11 @@ private:
         SSystemDirectionKey key;
         std::vector<SPoint> points;
     };
-    mutable std::array<SGridDirections, 4> m_gridDirections;
+    struct SKeptGridDirections {
+        SKeptGridDirections() = default;
+        SKeptGridDirections(const SKeptGridDirections&) {}
+        SKeptGridDirections& operator=(const SKeptGridDirections&) { return *this; }
+        std::array<SGridDirections, 4> systems;
+    };
+    mutable SKeptGridDirections m_gridDirections;
 };
