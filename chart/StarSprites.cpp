@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -178,6 +179,15 @@ inline QRgb MultiplyChannels(QRgb x, unsigned a)
     return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
 }
 
+constexpr int kLineReach = CDirectStarPainter::kMostLineReach;
+constexpr int kLineShapesAcross = 2 * kLineReach + 1;
+// Room around a recorded line, and the nearest a line drawn directly comes to
+// the edge of what is drawn on.
+constexpr int kLineMargin = CDirectStarPainter::kLineMargin;
+constexpr int kLineScratchSide = 2 * (kLineReach + kLineMargin) + 1;
+
+} // namespace
+
 // The shapes of DrawLine's lines: for the line from (0, 0) to (dx, dy), each
 // pixel the painter's antialiased line covers, as an offset from the start,
 // and its coverage out of 255.
@@ -191,12 +201,8 @@ struct SLineShape {
     State state = Unknown;
     std::vector<SLinePixel> pixels;
 };
-constexpr int kLineReach = CDirectStarPainter::kMostLineReach;
-constexpr int kLineShapesAcross = 2 * kLineReach + 1;
-// Room around a recorded line, more than its caps and antialiasing reach, and
-// the nearest a line drawn directly comes to the edge of what is drawn on.
-constexpr int kLineMargin = 3;
-constexpr int kLineScratchSide = 2 * (kLineReach + kLineMargin) + 1;
+
+namespace {
 
 // The shapes of one image format: a shape depends on nothing but the line and
 // the format, so it is taken from the painter once per process, when a line
@@ -217,12 +223,17 @@ void PaintLine(QImage& image, QPoint from, QPoint to, QRgb colour)
     painter.drawLine(QLine(from, to));
 }
 
-// A shape's pixels blended over a row-major image of 32-bit pixels, as the
-// painter blends an opaque colour over a pixel it covers in part.
-void BlendLine(uchar* bits, qsizetype bytesPerLine, int x, int y, const std::vector<SLinePixel>& pixels, QRgb colour)
+// A shape's pixels in rows top to bottom - 1 blended over a row-major image
+// of 32-bit pixels, as the painter blends an opaque colour over a pixel it
+// covers in part.
+void BlendLine(uchar* bits, qsizetype bytesPerLine, int x, int y, const std::vector<SLinePixel>& pixels, QRgb colour,
+               int top = std::numeric_limits<int>::min(), int bottom = std::numeric_limits<int>::max())
 {
     for (const SLinePixel& p : pixels) {
-        QRgb& target = reinterpret_cast<QRgb*>(bits + (y + p.dy) * bytesPerLine)[x + p.dx];
+        const int row = y + p.dy;
+        if (row < top || row >= bottom)
+            continue;
+        QRgb& target = reinterpret_cast<QRgb*>(bits + row * bytesPerLine)[x + p.dx];
         target = MultiplyChannels(colour, p.coverage) + MultiplyChannels(target, 255u - p.coverage);
     }
 }
@@ -377,11 +388,27 @@ void CDirectStarPainter::Draw(int x, int y, const SStamp& stamp)
 
 bool CDirectStarPainter::DrawLine(int x1, int y1, int x2, int y2, QRgb colour)
 {
+    const SLineShape* shape = nullptr;
+    switch (FindLine(x1, y1, x2, y2, shape)) {
+    case ELinePath::Offside:
+        return true;
+    case ELinePath::Direct:
+        if (qAlpha(colour) != 255)
+            return false;
+        DrawLineShape(x1, y1, *shape, colour);
+        return true;
+    case ELinePath::Painter:
+        break;
+    }
+    return false;
+}
+
+CDirectStarPainter::ELinePath CDirectStarPainter::FindLine(int x1, int y1, int x2, int y2, const SLineShape*& shape)
+{
     const int dx = x2 - x1;
     const int dy = y2 - y1;
-    if (m_bits == nullptr || !m_antialiased || qAlpha(colour) != 255 || dx < -kLineReach || dx > kLineReach
-        || dy < -kLineReach || dy > kLineReach)
-        return false;
+    if (m_bits == nullptr || !m_antialiased)
+        return ELinePath::Painter;
     const int x = x1 + m_dx;
     const int y = y1 + m_dy;
     const int left = std::min(x, x + dx) - kLineMargin;
@@ -390,17 +417,23 @@ bool CDirectStarPainter::DrawLine(int x1, int y1, int x2, int y2, QRgb colour)
     const int bottom = std::max(y, y + dy) + kLineMargin;
     // Wholly off what is drawn on (the stars half a chart beyond its edges):
     // the painter would draw nothing of it either.
-    if (right < m_left || left >= m_width || bottom < m_bandTop || top >= m_bandBottom)
-        return true;
-    if (left < m_left || right >= m_width || top < m_bandTop || bottom >= m_bandBottom)
-        return false;
-    SLineShape& shape = LineShapes(m_format)[static_cast<std::size_t>((dy + kLineReach) * kLineShapesAcross + dx + kLineReach)];
-    if (shape.state == SLineShape::Unknown)
-        RecordLineShape(shape, dx, dy, m_format);
-    if (shape.state != SLineShape::Usable)
-        return false;
-    BlendLine(m_bits, m_bytesPerLine, x, y, shape.pixels, colour);
-    return true;
+    if (right < m_left || left >= m_width || bottom < m_top || top >= m_height)
+        return ELinePath::Offside;
+    if (dx < -kLineReach || dx > kLineReach || dy < -kLineReach || dy > kLineReach || left < m_left
+        || right >= m_width || top < m_top || bottom >= m_height)
+        return ELinePath::Painter;
+    SLineShape& found = LineShapes(m_format)[static_cast<std::size_t>((dy + kLineReach) * kLineShapesAcross + dx + kLineReach)];
+    if (found.state == SLineShape::Unknown)
+        RecordLineShape(found, dx, dy, m_format);
+    if (found.state != SLineShape::Usable)
+        return ELinePath::Painter;
+    shape = &found;
+    return ELinePath::Direct;
+}
+
+void CDirectStarPainter::DrawLineShape(int x1, int y1, const SLineShape& shape, QRgb colour)
+{
+    BlendLine(m_bits, m_bytesPerLine, x1 + m_dx, y1 + m_dy, shape.pixels, colour, m_bandTop, m_bandBottom);
 }
 
 void CDirectStarPainter::SetPixel(int x, int y, QRgb colour)
