@@ -215,6 +215,12 @@ public:
     // outside the catalogue gives nullptr. Not for use by two threads at
     // once.
     const double* ProperMotionEndOfDate(int star, double jde, double years, const SRotation& precession) const;
+    // Makes the kept ends those of jde and years, started afresh when they
+    // are not. After it, ProperMotionEndOfDate for that date and number of
+    // years writes nothing but the entry of its own star, so that several
+    // threads may ask for distinct stars at once. False for a date or number
+    // of years that no cache holds (a NaN): then they may not.
+    bool KeepProperMotionEnds(double jde, double years) const;
 
     // The packed keys of the stars, entry i for star i, copied from the
     // records at the first call after the records may have changed (a new

@@ -224,14 +224,12 @@ void CStarCatalog::UpdateStarPosition(int star, double jde, double sunLongitude)
     UpdateOneStar(static_cast<std::size_t>(star), YearsFromProperMotionEpoch(jde), jde, sunLongitude);
 }
 
-const double* CStarCatalog::ProperMotionEndOfDate(int star, double jde, double years, const SRotation& precession) const
+bool CStarCatalog::KeepProperMotionEnds(double jde, double years) const
 {
-    if (star < 0 || star >= Count())
-        return nullptr;
+    if (!(jde == jde && years == years))
+        return false;
     SMotionEnds& ends = m_motionEnds;
-    const bool cacheable = jde == jde && years == years;
-    if (cacheable
-        && (ends.jde != jde || ends.years != years || ends.stars != m_stars.data() || ends.count != m_stars.size())) {
+    if (ends.jde != jde || ends.years != years || ends.stars != m_stars.data() || ends.count != m_stars.size()) {
         ends.jde = jde;
         ends.years = years;
         ends.stars = m_stars.data();
@@ -239,6 +237,15 @@ const double* CStarCatalog::ProperMotionEndOfDate(int star, double jde, double y
         ends.kept.assign(m_stars.size(), 0);
         ends.units.resize(3 * m_stars.size());
     }
+    return true;
+}
+
+const double* CStarCatalog::ProperMotionEndOfDate(int star, double jde, double years, const SRotation& precession) const
+{
+    if (star < 0 || star >= Count())
+        return nullptr;
+    SMotionEnds& ends = m_motionEnds;
+    const bool cacheable = KeepProperMotionEnds(jde, years);
     const auto i = static_cast<std::size_t>(star);
     double* unit = cacheable ? ends.units.data() + 3 * i : ends.scratch;
     if (cacheable && ends.kept[i] != 0)

@@ -599,7 +599,9 @@ public:
 
     // The end of the star's vector: where the proper motion carries it in
     // the chosen number of years, which the catalogue keeps for the date;
-    // the star's own point when that lies off the projected sky.
+    // the star's own point when that lies off the projected sky. Several
+    // threads may ask for distinct stars at once after PrepareVectorEnds has
+    // returned true.
     QPoint VectorEnd(const SHitEntry& entry) const
     {
         QPoint projected;
@@ -608,6 +610,7 @@ public:
             return projected;
         return QPoint(entry.x, entry.y);
     }
+    bool PrepareVectorEnds() const { return m_catalog.KeepProperMotionEnds(m_doc.m_jde, m_style.vectorYears); }
     // The vector's pen: -1 the vector pen, else the star's colour class.
     int VectorPen(int colorClass) const
     {
@@ -821,8 +824,31 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     static std::vector<SBanded> byBand;
     static std::vector<int> perBand;
     static std::vector<STail> tail;
+    static std::vector<QPoint> ends;
     banded.clear();
     tail.clear();
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    // The vectors' ends first, in parts side by side where the catalogue
+    // lets several threads ask.
+    if (style.vectors) {
+        ends.resize(static_cast<std::size_t>(n));
+        const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+        const auto findEnds = [&](int part) {
+            const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+            const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+            for (int e = lo; e < hi; ++e) {
+                const SHitEntry& entry = hits[e];
+                if (entry.index >= 0 && entry.index < catalog.Count())
+                    ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
+            }
+        };
+        if (parts > 1 && extras.PrepareVectorEnds()) {
+            RunParts(parts, findEnds);
+        } else {
+            for (int part = 0; part < parts; ++part)
+                findEnds(part);
+        }
+    }
     CTailTiles tiles(direct.Left(), direct.Top(), direct.Width(), height);
     const auto keep = [&](const SBanded& item, ETail kind, int x0, int y0, int x1, int y1) {
         if (tiles.AnyMarked(x0, y0, x1, y1)) {
@@ -833,7 +859,6 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         }
     };
 
-    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
         SHitEntry& entry = hits[e];
         PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
@@ -853,7 +878,7 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
             keep({x, y, QPoint(), stamp, nullptr, 0}, ETail::Image, left, top, left + side - 1, top + side - 1);
 
         if (style.vectors) {
-            const QPoint end = extras.VectorEnd(entry);
+            const QPoint end = ends[static_cast<std::size_t>(e)];
             const int pen = extras.VectorPen(c);
             const SLineShape* shape = nullptr;
             if (end != QPoint(x, y)) {
