@@ -1,6 +1,13 @@
 #include "BenchApplication.h"
 
+#include "AsteroidCatalog.h"
+#include "CometCatalog.h"
+#include "MeteorShower.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,7 +32,21 @@ std::vector<std::function<void()>>& Destructions()
     return destructions;
 }
 
+void InstallUserCatalogue(const QString& shipped, const QString& target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/") + shipped, target);
+}
+
 } // namespace
+
+void InstallDefaultUserCatalogues()
+{
+    InstallUserCatalogue(QStringLiteral("Asteroids/Asteroids.txt"), CAsteroidCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Comets/Comets.txt"), CCometCatalog::GetPath(true));
+    InstallUserCatalogue(QStringLiteral("Meteor Showers/Meteor Showers.txt"), GetMeteorShowerFilePath(true));
+}
 
 void UsePrivateHome()
 {

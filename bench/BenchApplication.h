@@ -14,6 +14,11 @@ void EnsureBenchApplication();
 // nothing real.
 void UsePrivateHome();
 
+// Copies the shipped asteroid, comet and meteor-shower catalogues into the
+// user's folder of the private home, as the first run copies them, so that a
+// document made afterwards reads them.
+void InstallDefaultUserCatalogues();
+
 // Registers the destruction of an object built on the application, run by
 // CloseBenchApplication before the application goes, newest first.
 void DestroyBeforeApplication(std::function<void()> destroy);

@@ -8,26 +8,19 @@
 // same steps with everything brought to the date again, for comparison; the
 // EveryStar variants drag the chart of every star of the catalogue.
 
-#include "AsteroidCatalog.h"
 #include "BenchApplication.h"
 #include "ViewEvents.h"
-#include "CometCatalog.h"
 #include "Constants.h"
-#include "MeteorShower.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -39,23 +32,13 @@ constexpr int kHeight = 1080;
 constexpr int kStep = 12;
 constexpr int kMargin = 200;
 
-void InstallUserCatalogue(const QString& shipped, const QString& target)
-{
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    QFile::copy(QStringLiteral(ORBELUNE_SOURCE_DIR "/Data/") + shipped, target);
-}
-
 // The program as it starts: the document built from the shipped data with
 // the default user catalogues (copied into a private home, as the first run
 // copies them), made new, and its view sized as a full-HD window.
 struct SDragBench {
     SDragBench()
         : doc([] {
-              InstallUserCatalogue(QStringLiteral("Asteroids/Asteroids.txt"), CAsteroidCatalog::GetPath(true));
-              InstallUserCatalogue(QStringLiteral("Comets/Comets.txt"), CCometCatalog::GetPath(true));
-              InstallUserCatalogue(QStringLiteral("Meteor Showers/Meteor Showers.txt"),
-                                   GetMeteorShowerFilePath(true));
+              InstallDefaultUserCatalogues();
               return QStringLiteral(ORBELUNE_SOURCE_DIR "/");
           }())
     {

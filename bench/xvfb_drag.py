@@ -1,14 +1,19 @@
 #!/usr/bin/python3
 """Frames per second of a mouse drag across the chart, counted at the X server.
 
-    taskset -c 6,7 /usr/bin/python3 bench/xvfb_drag.py [path/to/orbelune] [--every-star]
+    taskset -c 6,7 /usr/bin/python3 bench/xvfb_drag.py [path/to/orbelune]
+        [--every-star | --settings FILE.ini] [--window-manager]
         [--steps N] [--pause SECONDS] [--runs N] [--shot FILE.png]
 
-Starts the program on a 1920 x 1080 Xvfb screen (no window manager) with a
-private home, sizes its window to the screen, sets a 60 degree field through
-View > Field of view (Ctrl+F), then drags across the chart with xdotool at a
-steady pace. With --every-star the settings file of that home asks for every
-star of the catalogue (Stars: "None; show all stars").
+Starts the program on a 1920 x 1080 Xvfb screen (no window manager unless
+--window-manager starts openbox on it) with a private home, sizes its window
+to the screen, sets a 60 degree field through View > Field of view (Ctrl+F),
+then drags across the chart with xdotool at a steady pace. --settings FILE
+gives that home FILE as its settings file, so that the chart drags with what
+the file shows: bench/loads/ holds one per load the benchmarks render
+(every-star.ini, milky-way.ini, milky-way-every-star.ini, every-dso.ini,
+every-line.ini, everything.ini). --every-star is short for
+--settings bench/loads/every-star.ini (Stars: "None; show all stars").
 
 It counts the frames that reach the screen: damage events of the program's
 window, as the X server records them (DAMAGE extension), that cover the
@@ -53,16 +58,23 @@ def is_frame(record):
     return w >= FRAME_MIN_WIDTH and x <= CHART_POINT[0] < x + w and y <= CHART_POINT[1] < y + h
 
 
-def run(binary, every_star, steps, pause, shot):
+LOADS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "loads")
+
+
+def run(binary, settings, window_manager, steps, pause, shot):
     home = tempfile.mkdtemp(prefix="orbelune-drag-")
     server, display = screen_frames.start_xvfb(WIDTH, HEIGHT)
     program = None
+    manager = None
     try:
+        if window_manager:
+            manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
         config = os.path.join(home, ".config")
-        if every_star:
+        if settings:
             os.makedirs(os.path.join(config, "Vantrell"), exist_ok=True)
-            with open(os.path.join(config, "Vantrell", "Orbelune 5.ini"), "w") as ini:
-                ini.write("[Stars]\nMagLimMode=0\n")
+            shutil.copyfile(settings, os.path.join(config, "Vantrell", "Orbelune 5.ini"))
         log_path = os.path.join(home, "renders.log")
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=home + "/.local/share",
                    ORBELUNE_LOG_RENDERS="1", QT_QPA_PLATFORM="xcb", DISPLAY=display)
@@ -74,7 +86,7 @@ def run(binary, every_star, steps, pause, shot):
         while watch.window is None and time.monotonic() - start < 20:
             watch.pump(0.1)
         if watch.window is None:
-            sys.exit("the program's window did not appear")
+            return None
         watch.pump(3.0)
         window = str(watch.window.id)
         xdotool(display, "windowmove", window, "0", "0", "windowsize", window, str(WIDTH), str(HEIGHT))
@@ -109,6 +121,9 @@ def run(binary, every_star, steps, pause, shot):
         if program is not None:
             program.kill()
             program.wait()
+        if manager is not None:
+            manager.terminate()
+            manager.wait()
         server.terminate()
         server.wait()
         shutil.rmtree(home, ignore_errors=True)
@@ -117,7 +132,7 @@ def run(binary, every_star, steps, pause, shot):
 def main():
     args = sys.argv[1:]
     binary = "build/orbelune"
-    steps, pause, runs, shot, every_star = 300, 0.004, 3, "", False
+    steps, pause, runs, shot, settings, window_manager = 300, 0.004, 3, "", "", False
     i = 0
     while i < len(args):
         if args[i] == "--steps":
@@ -129,13 +144,29 @@ def main():
         elif args[i] == "--shot":
             shot = os.path.abspath(args[i + 1]); i += 2
         elif args[i] == "--every-star":
-            every_star = True; i += 1
+            settings = os.path.join(LOADS, "every-star.ini"); i += 1
+        elif args[i] == "--settings":
+            settings = os.path.abspath(args[i + 1]); i += 2
+        elif args[i] == "--window-manager":
+            window_manager = True; i += 1
         else:
             binary = args[i]; i += 1
     binary = os.path.abspath(binary)
+    if settings and not os.path.isfile(settings):
+        sys.exit(f"no settings file {settings}")
+    if settings:
+        print(f"settings: {settings}")
     screen, inside, medians = [], [], []
     for r in range(runs):
-        seconds, frames, during = run(binary, every_star, steps, pause, shot if r == runs - 1 else "")
+        # A start that shows no window (a busy machine) is tried again.
+        for _ in range(3):
+            result = run(binary, settings, window_manager, steps, pause, shot if r == runs - 1 else "")
+            if result is not None:
+                break
+            print(f"run {r + 1}: the program's window did not appear; starting it again")
+        if result is None:
+            sys.exit("the program's window did not appear")
+        seconds, frames, during = result
         fps = frames / seconds
         rps = len(during) / seconds
         screen.append(fps)

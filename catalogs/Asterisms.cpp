@@ -55,4 +55,5 @@ void CAsterisms::ReadFigures(QIODevice& file)
 {
     ReadCountedRecords(file, SAsterismFileRecord::kSize, m_figures,
         [](const char* bytes) { return SFigureSegment::FromFileRecord(SAsterismFileRecord::Decode(bytes)); });
+    ForgetDate();
 }

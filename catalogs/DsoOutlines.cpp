@@ -3,6 +3,7 @@
 #include "CatalogFile.h"
 #include "CatalogRecords.h"
 #include "DsoCatalog.h"
+#include "Rotation.h"
 #include "SkyCellIndex.h"
 
 #include <QFile>
@@ -47,12 +48,48 @@ void AssignOutlineSkyCells(std::vector<SOutlinePoint>& points)
         point.skyCell = static_cast<std::uint16_t>(GetSkyCellNumber(point.ra, point.dec));
 }
 
-void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, SJ2000Precession& precession,
-                         const CSkyCellIndex& skyCells)
+void COutlinePlacesOfDate::Begin(double jde)
 {
-    for (SOutlinePoint& point : points) {
-        if (skyCells.IsVisible(point.skyCell))
-            precession.ToDate(point.ra, point.dec, point.raOfDate, point.decOfDate);
+    if (jde == m_jde && !m_current.empty())
+        return;
+    m_jde = jde;
+    m_current.assign(kSkySubCellCount, 0);
+}
+
+bool COutlinePlacesOfDate::CoversVisible(const CSkyCellIndex& skyCells) const
+{
+    const std::vector<std::uint32_t>& visible = skyCells.VisibleFlags();
+    if (m_current.size() < visible.size())
+        return false;
+    for (std::size_t s = 0; s < visible.size(); ++s) {
+        if (visible[s] != 0 && m_current[s] == 0)
+            return false;
+    }
+    return true;
+}
+
+void COutlinePlacesOfDate::MarkVisibleCurrent(const CSkyCellIndex& skyCells)
+{
+    const std::vector<std::uint32_t>& visible = skyCells.VisibleFlags();
+    for (std::size_t s = 0; s < m_current.size() && s < visible.size(); ++s)
+        m_current[s] |= visible[s] != 0 ? 1 : 0;
+}
+
+void COutlinePlacesOfDate::Forget()
+{
+    m_jde = kEmptyCacheKey;
+    std::vector<std::uint8_t>().swap(m_current);
+}
+
+void UpdateOutlinePoints(std::vector<SOutlinePoint>& points, OutlineUnits& units, SJ2000Precession& precession,
+                         const CSkyCellIndex& skyCells, const COutlinePlacesOfDate& current)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SOutlinePoint& point = points[i];
+        if (!skyCells.IsVisible(point.skyCell) || current.IsCurrent(point.skyCell))
+            continue;
+        precession.ToDate(point.ra, point.dec, point.raOfDate, point.decOfDate);
+        DirectionToVector(point.raOfDate, point.decOfDate, &units[3 * i]);
     }
 }
 
@@ -93,19 +130,34 @@ void CDsoOutlines::Free()
     m_objectNumbers.fill(0);
     for (std::vector<SOutlinePoint>& points : m_points)
         std::vector<SOutlinePoint>().swap(points);
+    for (OutlineUnits& units : m_unitsOfDate)
+        OutlineUnits().swap(units);
+    m_placesOfDate.Forget();
 }
 
 void CDsoOutlines::AssignSkyCells()
 {
     for (std::vector<SOutlinePoint>& points : m_points)
         AssignOutlineSkyCells(points);
+    m_placesOfDate.Forget();
 }
 
 void CDsoOutlines::UpdatePositions(double jde, const CSkyCellIndex& skyCells)
 {
     m_precession.SetDate(jde);
-    for (std::vector<SOutlinePoint>& points : m_points)
-        UpdateOutlinePoints(points, m_precession, skyCells);
+    for (std::size_t slot = 0; slot < m_points.size(); ++slot) {
+        // Points that have no unit vectors yet have no places kept either.
+        if (m_unitsOfDate[slot].size() != 3 * m_points[slot].size()) {
+            m_unitsOfDate[slot].resize(3 * m_points[slot].size());
+            m_placesOfDate.Forget();
+        }
+    }
+    m_placesOfDate.Begin(jde);
+    if (m_placesOfDate.CoversVisible(skyCells))
+        return;
+    for (std::size_t slot = 0; slot < m_points.size(); ++slot)
+        UpdateOutlinePoints(m_points[slot], m_unitsOfDate[slot], m_precession, skyCells, m_placesOfDate);
+    m_placesOfDate.MarkVisibleCurrent(skyCells);
 }
 
 void CDsoOutlines::LinkObjects(CDsoCatalog& catalog) const

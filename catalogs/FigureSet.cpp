@@ -2,6 +2,7 @@
 
 #include "CatalogFile.h"
 #include "LabelFiles.h"
+#include "Rotation.h"
 
 #include <QFile>
 
@@ -50,6 +51,7 @@ void CFigureSet::ReadNames(QIODevice& file)
 void CFigureSet::ReadCoordinates(QIODevice& file)
 {
     ReadLabelCoordinates(file, m_labelRa.data(), m_labelDec.data(), EntryCount());
+    ForgetDate();
 }
 
 void CFigureSet::Free()
@@ -61,12 +63,21 @@ void CFigureSet::Free()
 
 void CFigureSet::UpdatePositions(double jde)
 {
-    if (!m_precession.SetDate(jde))
+    // Figures put in place by hand since have no vectors of the date yet.
+    const bool sized = m_figureUnits.size() == 6 * m_figures.size() && m_labelUnits.size() == 3 * m_labelRa.size();
+    if (!m_precession.SetDate(jde) && sized)
         return;
-    for (SFigureSegment& segment : m_figures) {
+    m_figureUnits.resize(6 * m_figures.size());
+    m_labelUnits.resize(3 * m_labelRa.size());
+    for (std::size_t i = 0; i < m_figures.size(); ++i) {
+        SFigureSegment& segment = m_figures[i];
         m_precession.ToDate(segment.ra1, segment.dec1, segment.ra1OfDate, segment.dec1OfDate);
         m_precession.ToDate(segment.ra2, segment.dec2, segment.ra2OfDate, segment.dec2OfDate);
+        DirectionToVector(segment.ra1OfDate, segment.dec1OfDate, &m_figureUnits[6 * i]);
+        DirectionToVector(segment.ra2OfDate, segment.dec2OfDate, &m_figureUnits[6 * i + 3]);
     }
-    for (std::size_t k = 0; k < m_labelRa.size(); ++k)
+    for (std::size_t k = 0; k < m_labelRa.size(); ++k) {
         m_precession.ToDate(m_labelRa[k], m_labelDec[k], m_labelRaOfDate[k], m_labelDecOfDate[k]);
+        DirectionToVector(m_labelRaOfDate[k], m_labelDecOfDate[k], &m_labelUnits[3 * k]);
+    }
 }

@@ -48,11 +48,19 @@ public:
 
     // Precesses both ends of every figure segment and every label position
     // from J2000.0 to the Julian ephemeris date jde (TT) into their fields of
-    // date, right ascensions in [0, 2 pi). The chart and the searches call it
-    // before every use, so it does nothing while the date stays the cached
-    // one (a NaN never does). The labels are brought to the date even when no
+    // date, right ascensions in [0, 2 pi), and keeps the unit vector of each
+    // place of date, as the chart projects it. The chart and the searches
+    // call it before every use, so it does nothing while the date stays the
+    // cached one (a NaN never does) and the figures and labels stay those it
+    // brought to that date. The labels are brought to the date even when no
     // figure was read, so they never stand at their unset places.
     void UpdatePositions(double jde);
+
+    // The unit vectors of date of the figure ends, six values a segment (the
+    // first end, then the second), and of the labels, three a label; sized
+    // by the first update.
+    const std::vector<double>& FigureUnitsOfDate() const { return m_figureUnits; }
+    const std::vector<double>& LabelUnitsOfDate() const { return m_labelUnits; }
 
     // The number of entries (89 constellation parts, 27 asterisms).
     int EntryCount() const { return static_cast<int>(m_names.size()); }
@@ -72,7 +80,14 @@ public:
 
 protected:
     explicit CFigureSet(int entries);
+    // The figures or the labels were read again: the next update brings them
+    // to its date whatever the cached one.
+    void ForgetDate() { m_precession = SJ2000Precession(); }
     // Opens `relative` below the data folder and hands it to `read`; a file
     // that cannot be opened is reported with its full path.
     void Load(const QString& dataFolder, const char* relative, void (CFigureSet::*read)(QIODevice&));
+
+private:
+    std::vector<double> m_figureUnits;
+    std::vector<double> m_labelUnits;
 };

@@ -205,6 +205,23 @@ public:
     // hasUnitOfDate is set.
     const float* UnitOfDate(int star) const { return m_unitsOfDate.data() + 3 * static_cast<std::size_t>(star); }
 
+    // The unit vector of date of the place to which star `star`'s proper
+    // motion carries it in `years` years: its J2000.0 place moved by the
+    // motion and turned by `precession`, the J2000.0-to-date matrix of jde,
+    // which is where the chart's proper-motion vector of the star ends. Kept
+    // star by star for one date and one number of years, a one-entry cache
+    // (a chart that turns or zooms computes no end twice), started afresh
+    // when the records may have changed, as the places of date are. An index
+    // outside the catalogue gives nullptr. Not for use by two threads at
+    // once.
+    const double* ProperMotionEndOfDate(int star, double jde, double years, const SRotation& precession) const;
+    // Makes the kept ends those of jde and years, started afresh when they
+    // are not. After it, ProperMotionEndOfDate for that date and number of
+    // years writes nothing but the entry of its own star, so that several
+    // threads may ask for distinct stars at once. False for a date or number
+    // of years that no cache holds (a NaN): then they may not.
+    bool KeepProperMotionEnds(double jde, double years) const;
+
     // The packed keys of the stars, entry i for star i, copied from the
     // records at the first call after the records may have changed (a new
     // array, Load, ReadStars, AssignSkyCells or InvalidatePositions) and
@@ -303,6 +320,18 @@ private:
     // Three floats per star; written where a place is computed, never
     // zeroed, so that only the places computed make the array resident.
     std::vector<float, SDefaultInitAllocator<float>> m_unitsOfDate;
+    // The proper-motion ends of one date and number of years, and the array
+    // they were computed for (nullptr: start afresh).
+    struct SMotionEnds {
+        double jde = kEmptyCacheKey;
+        double years = 0.0;
+        const SStar* stars = nullptr;
+        std::size_t count = 0;
+        std::vector<std::uint8_t> kept; // by star: its end is computed
+        std::vector<double, SDefaultInitAllocator<double>> units; // three a star
+        double scratch[3] = {};         // the end of a date no cache can hold (a NaN)
+    };
+    mutable SMotionEnds m_motionEnds;
     // The packed keys and the array they were copied from (nullptr when they
     // must be copied again).
     mutable std::vector<SStarKey> m_keys;

@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Corrections.h"
 #include "Nutation.h"
+#include "Rotation.h"
 #include "SkyCellIndex.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ void CStarCatalog::InvalidatePositions()
     m_currentStars = nullptr;
     m_keysFor = nullptr;
     m_companionsFor = nullptr;
+    m_motionEnds.stars = nullptr;
 }
 
 void CStarCatalog::ForgetCurrentCells()
@@ -220,4 +222,47 @@ void CStarCatalog::UpdateStarPosition(int star, double jde, double sunLongitude)
     if (current.jde != jde)
         current.upTo = kNothingCurrent;
     UpdateOneStar(static_cast<std::size_t>(star), YearsFromProperMotionEpoch(jde), jde, sunLongitude);
+}
+
+bool CStarCatalog::KeepProperMotionEnds(double jde, double years) const
+{
+    if (!(jde == jde && years == years))
+        return false;
+    SMotionEnds& ends = m_motionEnds;
+    if (ends.jde != jde || ends.years != years || ends.stars != m_stars.data() || ends.count != m_stars.size()) {
+        ends.jde = jde;
+        ends.years = years;
+        ends.stars = m_stars.data();
+        ends.count = m_stars.size();
+        ends.kept.assign(m_stars.size(), 0);
+        ends.units.resize(3 * m_stars.size());
+    }
+    return true;
+}
+
+const double* CStarCatalog::ProperMotionEndOfDate(int star, double jde, double years, const SRotation& precession) const
+{
+    if (star < 0 || star >= Count())
+        return nullptr;
+    SMotionEnds& ends = m_motionEnds;
+    const bool cacheable = KeepProperMotionEnds(jde, years);
+    const auto i = static_cast<std::size_t>(star);
+    double* unit = cacheable ? ends.units.data() + 3 * i : ends.scratch;
+    if (cacheable && ends.kept[i] != 0)
+        return unit;
+    // The catalogue's motion in right ascension is an angle of right
+    // ascension, added without cos(dec) as in the position update.
+    const SStar& s = m_stars[i];
+    double v[3];
+    DirectionToVector(s.ra + s.pmRa * kArcsecToRad * years * kArcsecondsPerTimeSecond,
+                      s.dec + s.pmDec * kArcsecToRad * years, v);
+    double moved[3];
+    MultiplyMatrixVector(precession.m_matrix, v, moved);
+    double ra = 0.0;
+    double dec = 0.0;
+    VectorToRaDec(moved, ra, dec);
+    DirectionToVector(ra, dec, unit);
+    if (cacheable)
+        ends.kept[i] = 1;
+    return unit;
 }

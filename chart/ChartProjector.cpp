@@ -122,15 +122,23 @@ bool CChartProjector::VectorToChart(const double v[3], bool horizontalVector, QP
 
 bool CChartProjector::SystemToChart(int system, double lon, double lat, QPoint& point) const
 {
+    SSystemDirection direction;
+    SystemDirection(system, lon, lat, direction);
+    return SystemDirectionToChart(direction, point);
+}
+
+void CChartProjector::SystemDirection(int system, double lon, double lat, SSystemDirection& direction) const
+{
     double ra = lon;
     double dec = lat;
     switch (system) {
     case CoordHorizontal:
         if (m_setup.refraction)
             lat -= RefractionAtApparentAltitude(lat, m_setup.celsius, m_setup.millibars);
-        if (lat < m_setup.horizonAltitude && !m_setup.belowHorizon)
-            return false;
-        return HorizontalToChart(lon, lat, point);
+        direction.horizontal = true;
+        direction.trueAltitude = lat;
+        HorizontalVector(lon, lat, direction.v);
+        return;
     case CoordEcliptic:
         EclipticToEquatorial(lon, lat, ra, dec);
         break;
@@ -140,7 +148,43 @@ bool CChartProjector::SystemToChart(int system, double lon, double lat, QPoint& 
     default:
         break;
     }
-    return ToChart(ra, dec, point);
+    direction.horizontal = false;
+    DirectionToVector(ra, dec, direction.v);
+}
+
+bool CChartProjector::SystemDirectionToChart(const SSystemDirection& direction, QPoint& point) const
+{
+    if (!direction.horizontal)
+        return ToChart(direction.v, point);
+    if (direction.trueAltitude < m_setup.horizonAltitude && !m_setup.belowHorizon)
+        return false;
+    return VectorToChart(direction.v, true, point);
+}
+
+CChartProjector::SSystemDirectionKey CChartProjector::SystemDirectionKey() const
+{
+    return {m_j2000ToDate.m_cachedJde, m_obliquity, m_setup.refraction, m_setup.celsius, m_setup.millibars};
+}
+
+bool CChartProjector::GridPointToChart(int system, std::size_t index, double lon, double lat, QPoint& point) const
+{
+    if (system < 0 || system >= static_cast<int>(m_gridDirections.systems.size()))
+        return SystemToChart(system, lon, lat, point);
+    SGridDirections& kept = m_gridDirections.systems[static_cast<std::size_t>(system)];
+    const SSystemDirectionKey key = SystemDirectionKey();
+    if (!(key == kept.key)) {
+        kept.key = key;
+        kept.points.clear();
+    }
+    if (index >= kept.points.size())
+        kept.points.resize(index + 1);
+    SGridDirections::SPoint& p = kept.points[index];
+    if (p.lon != lon || p.lat != lat) {
+        p.lon = lon;
+        p.lat = lat;
+        SystemDirection(system, lon, lat, p.direction);
+    }
+    return SystemDirectionToChart(p.direction, point);
 }
 
 // --- From the chart -------------------------------------------------------------

@@ -4,6 +4,11 @@
 
 #include <QPoint>
 
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
 // Where one render puts the sky: the chart's centre in both frames, its scale
 // and orientation, the logical centre and height of the chart area, the drawn
 // horizon, and the weather for apparent altitudes. Angles are radians.
@@ -67,6 +72,15 @@ public:
     // without the horizon rule.
     bool VectorToChart(const double v[3], bool horizontalVector, QPoint& point) const;
 
+    // SystemToChart for the coordinate grids, which ask for the same points
+    // in the same order render after render while the chart turns (until
+    // its centre crosses a grid line): the index-th point a grid of `system`
+    // asks for keeps its direction, made again only when its longitude or
+    // latitude differs or the date, the obliquity or the weather changed, so
+    // that a turned chart's grid costs no trigonometry. The same point as
+    // SystemToChart gives.
+    bool GridPointToChart(int system, std::size_t index, double lon, double lat, QPoint& point) const;
+
     // --- From the chart -----------------------------------------------------
 
     // The place of date under a logical point of the chart; false off the
@@ -116,6 +130,28 @@ public:
     const SProjection& InvProjHor() const { return m_invProjHor; }
 
 private:
+    // SystemToChart in its two steps: the direction of the point, which
+    // depends on the time's date and obliquity and on the weather alone, and
+    // where that direction lands on this chart.
+    struct SSystemDirection {
+        double v[3] = {};          // unit vector, equatorial of date or (horizontal system) horizontal
+        double trueAltitude = 0.0; // the horizontal system's true altitude, for the horizon rule
+        bool horizontal = false;
+    };
+    void SystemDirection(int system, double lon, double lat, SSystemDirection& direction) const;
+    bool SystemDirectionToChart(const SSystemDirection& direction, QPoint& point) const;
+    // What SystemDirection takes besides its point: directions made while
+    // these stay equal are those it would make now.
+    struct SSystemDirectionKey {
+        double jde = kEmptyCacheKey;
+        double obliquity = 0.0;
+        bool refraction = false;
+        double celsius = 0.0;
+        double millibars = 0.0;
+        bool operator==(const SSystemDirectionKey&) const = default;
+    };
+    SSystemDirectionKey SystemDirectionKey() const;
+
     // The forward record of the chart's orientation.
     const SProjection& Forward() const { return m_setup.horizontal ? m_projHor : m_projEqu; }
     // Plane coordinates of a logical point; false on a chart under two units.
@@ -133,4 +169,29 @@ private:
     double m_sinHorizon = 0.0;
     double m_obliquity = 0.0;
     SJ2000Precession m_j2000ToDate;
+
+    // The grids' points of each system in the order of the last walk, with
+    // their directions: a one-entry cache per system keyed by what the
+    // directions depend on (empty while its key is the empty one), each point
+    // checked against its own longitude and latitude. A copy of the projector
+    // (the mouse tries centres on copies) starts without them, and an
+    // assignment leaves them alone: whatever they hold is checked before it
+    // is used. It relies on the single UI thread.
+    struct SGridDirections {
+        struct SPoint {
+            // Not a number until made, which no point equals.
+            double lon = std::numeric_limits<double>::quiet_NaN();
+            double lat = std::numeric_limits<double>::quiet_NaN();
+            SSystemDirection direction;
+        };
+        SSystemDirectionKey key;
+        std::vector<SPoint> points;
+    };
+    struct SKeptGridDirections {
+        SKeptGridDirections() = default;
+        SKeptGridDirections(const SKeptGridDirections&) {}
+        SKeptGridDirections& operator=(const SKeptGridDirections&) { return *this; }
+        std::array<SGridDirections, 4> systems;
+    };
+    mutable SKeptGridDirections m_gridDirections;
 };

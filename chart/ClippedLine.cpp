@@ -35,9 +35,9 @@ std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
     return std::llround(static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c));
 }
 
-} // namespace
-
-void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QRect& chart)
+// Clips the segment to the window of DrawClippedLine; false when nothing of
+// it is left to draw.
+bool ClipSegment(int segment[4], int cx, int cy, const QRect& chart)
 {
     const std::int64_t w = chart.width();
     const std::int64_t h = chart.height();
@@ -50,7 +50,7 @@ void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QR
     constexpr int kMaxPasses = 8;
     for (int pass = 0; c1 != 0 || c2 != 0; ++pass) {
         if ((c1 & c2) != 0 || pass == kMaxPasses)
-            return;
+            return false;
         const int c = c1 != 0 ? c1 : c2;
         std::int64_t x = 0;
         std::int64_t y = 0;
@@ -83,5 +83,41 @@ void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QR
     segment[1] = static_cast<int>(y1);
     segment[2] = static_cast<int>(x2);
     segment[3] = static_cast<int>(y2);
-    painter.drawLine(QLine(segment[0], segment[1], segment[2], segment[3]));
+    return true;
+}
+
+} // namespace
+
+void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QRect& chart)
+{
+    if (ClipSegment(segment, cx, cy, chart))
+        painter.drawLine(QLine(segment[0], segment[1], segment[2], segment[3]));
+}
+
+CClippedLineBatch::CClippedLineBatch(QPainter& painter, int cx, int cy, const QRect& chart)
+    : m_painter(painter)
+    , m_cx(cx)
+    , m_cy(cy)
+    , m_chart(chart)
+{
+}
+
+CClippedLineBatch::~CClippedLineBatch()
+{
+    Flush();
+}
+
+void CClippedLineBatch::Add(int x1, int y1, int x2, int y2)
+{
+    int segment[4] = {x1, y1, x2, y2};
+    if (ClipSegment(segment, m_cx, m_cy, m_chart))
+        m_lines.emplace_back(segment[0], segment[1], segment[2], segment[3]);
+}
+
+void CClippedLineBatch::Flush()
+{
+    if (m_lines.empty())
+        return;
+    m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    m_lines.clear();
 }

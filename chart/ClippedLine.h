@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLine>
 #include <QRect>
+
+#include <vector>
 
 class QPainter;
 
@@ -11,3 +14,30 @@ class QPainter;
 // painter. The segment keeps its clipped ends; nothing is drawn when it lies
 // wholly beyond one side of the window.
 void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QRect& chart);
+
+// Segments clipped as DrawClippedLine clips them, handed to the painter
+// together: a layer that draws many segments in one pen adds them here, and
+// they reach the painter in one call, in the order added, which draws the
+// very pixels that the calls one by one draw, without the painter's setting
+// up for each. Whatever else is drawn, and any change of the pen, waits for
+// Flush; the destructor flushes what is left.
+class CClippedLineBatch {
+public:
+    CClippedLineBatch(QPainter& painter, int cx, int cy, const QRect& chart);
+    ~CClippedLineBatch();
+    CClippedLineBatch(const CClippedLineBatch&) = delete;
+    CClippedLineBatch& operator=(const CClippedLineBatch&) = delete;
+
+    // The segment (x1, y1)-(x2, y2), clipped; nothing when it lies wholly
+    // beyond one side of the window.
+    void Add(int x1, int y1, int x2, int y2);
+    // Draws the segments added so far in the painter's pen.
+    void Flush();
+
+private:
+    QPainter& m_painter;
+    int m_cx;
+    int m_cy;
+    QRect m_chart;
+    std::vector<QLine> m_lines;
+};

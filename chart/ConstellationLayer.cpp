@@ -21,8 +21,6 @@
 
 namespace {
 
-// Ends closer in right ascension than this (radians) lie on one meridian.
-constexpr double kMeridianTolerance = 0.0001;
 // Boundary and figure lines on paper, millimetres.
 constexpr double kConstellationPaperMm = 0.2;
 
@@ -32,25 +30,6 @@ bool ZodiacOnly(const COrbeluneDoc& doc)
 }
 
 } // namespace
-
-std::array<std::array<double, 2>, kBoundarySteps + 1> BoundaryStepPoints(const SBoundarySegment& segment)
-{
-    double dRa = segment.ra2 - segment.ra1;
-    if (dRa > kPi)
-        dRa -= kTwoPi;
-    else if (dRa < -kPi)
-        dRa += kTwoPi;
-    double stepRa = 0.0;
-    double stepDec = 0.0;
-    if (std::abs(dRa) < kMeridianTolerance)
-        stepDec = (segment.dec2 - segment.dec1) / kBoundarySteps;
-    else
-        stepRa = dRa / kBoundarySteps;
-    std::array<std::array<double, 2>, kBoundarySteps + 1> points{};
-    for (int k = 0; k <= kBoundarySteps; ++k)
-        points[static_cast<std::size_t>(k)] = {segment.ra1 + k * stepRa, segment.dec1 + k * stepDec};
-    return points;
-}
 
 QString ConstellationLabelText(const COrbeluneDoc& doc, const CConstellations& constellations, int index)
 {
@@ -70,37 +49,35 @@ void DrawBoundaries(QPainter& painter, const SChartContext& chart)
 {
     const COrbeluneDoc& doc = chart.doc;
     const CConstellations& constellations = doc.m_constellations;
-    if (constellations.m_boundaries.empty())
+    // The step points of date, which the document's bring-to-date step
+    // precessed from B1875.0 once for the date.
+    constexpr std::size_t kPointsPerSegment = kBoundarySteps + 1;
+    const std::vector<double>& units = constellations.BoundaryUnitsOfDate();
+    if (constellations.m_boundaries.empty() || units.size() != 3 * kPointsPerSegment * constellations.m_boundaries.size())
         return;
-    // The boundaries are precessed afresh for every chart, to the chart's date.
-    SRotation precession;
-    PrecessionMatrix(precession, kJdB1875, doc.m_jde);
     painter.save();
     painter.setPen(QPen(ToQColor(chart.Color(doc.m_constelsBoundaryColor)), chart.PenWidth(kConstellationPaperMm)));
     const bool zodiacOnly = ZodiacOnly(doc);
-    for (const SBoundarySegment& segment : constellations.m_boundaries) {
+    CClippedLineBatch lines(painter, chart.Cx(), chart.Cy(), chart.Chart());
+    for (std::size_t i = 0; i < constellations.m_boundaries.size(); ++i) {
+        const SBoundarySegment& segment = constellations.m_boundaries[i];
         if (zodiacOnly && !IsZodiacConstellation(segment.side1) && !IsZodiacConstellation(segment.side2))
             continue;
-        const auto steps = BoundaryStepPoints(segment);
-        double ra = 0.0;
-        double dec = 0.0;
-        ApplyMatrixToRaDec(precession, ra, dec, steps[0][0], steps[0][1]);
+        const double* steps = &units[3 * kPointsPerSegment * i];
         QPoint a;
         // A segment whose first corner is hidden draws nothing; a hidden step
         // later on joins the next shown corner to the last one drawn.
-        if (!chart.projector.ToChart(ra, dec, a))
+        if (!chart.projector.ToChart(steps, a))
             continue;
-        for (int k = 1; k <= kBoundarySteps; ++k) {
-            ApplyMatrixToRaDec(precession, ra, dec, steps[static_cast<std::size_t>(k)][0],
-                               steps[static_cast<std::size_t>(k)][1]);
+        for (std::size_t k = 1; k < kPointsPerSegment; ++k) {
             QPoint b;
-            if (!chart.projector.ToChart(ra, dec, b))
+            if (!chart.projector.ToChart(steps + 3 * k, b))
                 continue;
-            int line[4] = {a.x(), a.y(), b.x(), b.y()};
-            DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
+            lines.Add(a.x(), a.y(), b.x(), b.y());
             a = b;
         }
     }
+    lines.Flush();
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include "AngleText.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "LabelGlyphs.h"
 #include "QtColor.h"
 #include "Refraction.h"
 #include "ClippedLine.h"
@@ -68,18 +69,33 @@ struct SLabel {
     QString text;
 };
 
-// One call's state: the system and the pen position of the line being drawn.
+// One call's state: the system, the pen position of the line being drawn and
+// the segments on their way to the painter, which go in one call per pen.
 class CGridPainter {
 public:
     CGridPainter(QPainter& painter, const SChartContext& chart, int system)
-        : m_painter(painter), m_chart(chart), m_system(system)
+        : m_painter(painter), m_chart(chart), m_system(system), m_segments(painter, chart.Cx(), chart.Cy(), chart.Chart())
     {
     }
 
-    // The logical point of a sample of this system; false when it is not drawn.
-    bool Project(double lon, double lat, QPoint& point) const
+    // The pen of the segments that follow; those before are drawn first.
+    void SetPen(const QPen& pen)
     {
-        return m_chart.projector.SystemToChart(m_system, lon, lat, point);
+        if (&pen == m_pen)
+            return;
+        m_segments.Flush();
+        m_painter.setPen(pen);
+        m_pen = &pen;
+    }
+    // Draws the segments added so far, before anything else is drawn.
+    void Flush() { m_segments.Flush(); }
+
+    // The logical point of a sample of this system; false when it is not
+    // drawn. The samples are numbered in the order the drawing asks for them,
+    // the same from one chart to the next, for the projector to keep.
+    bool Project(double lon, double lat, QPoint& point)
+    {
+        return m_chart.projector.GridPointToChart(m_system, m_next++, lon, lat, point);
     }
 
     void LiftPen() { m_penDown = false; }
@@ -91,10 +107,8 @@ public:
             m_penDown = false;
             return false;
         }
-        if (m_penDown) {
-            int segment[4] = {m_last.x(), m_last.y(), point.x(), point.y()};
-            DrawClippedLine(m_painter, segment, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
-        }
+        if (m_penDown)
+            m_segments.Add(m_last.x(), m_last.y(), point.x(), point.y());
         m_last = point;
         m_penDown = true;
         return true;
@@ -102,10 +116,8 @@ public:
 
     void DrawCross(const QPoint& p, int t)
     {
-        int across[4] = {p.x() - t, p.y(), p.x() + t + 1, p.y()};
-        DrawClippedLine(m_painter, across, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
-        int down[4] = {p.x(), p.y() - t, p.x(), p.y() + t + 1};
-        DrawClippedLine(m_painter, down, m_chart.Cx(), m_chart.Cy(), m_chart.Chart());
+        m_segments.Add(p.x() - t, p.y(), p.x() + t + 1, p.y());
+        m_segments.Add(p.x(), p.y() - t, p.x(), p.y() + t + 1);
     }
 
 private:
@@ -114,6 +126,9 @@ private:
     int m_system;
     bool m_penDown = false;
     QPoint m_last;
+    const QPen* m_pen = nullptr;
+    CClippedLineBatch m_segments;
+    std::size_t m_next = 0; // the number of the sample asked for next
 };
 
 struct SSystemSettings {
@@ -235,7 +250,7 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
 
     // Meridians. With only the great circle shown this pass draws nothing and
     // collects one label per meridian, where it crosses the circle.
-    painter.setPen(gridPen);
+    lines.SetPen(gridPen);
     const int lonHalf = span.lonCount / 2;
     const int latHalf = span.latCount / 2;
     for (int i = -lonHalf; i <= lonHalf; ++i) {
@@ -266,7 +281,7 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
         // parallel must be recognised as the great circle all the same.
         if (std::fabs(lat) < kZeroLatitude)
             lat = 0.0;
-        painter.setPen(settings.circle && lat == 0.0 ? circlePen : gridPen);
+        lines.SetPen(settings.circle && lat == 0.0 ? circlePen : gridPen);
         if (std::fabs(lat) > poleLimit)
             continue;
         if (m_system == CoordHorizontal) {
@@ -288,7 +303,7 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
 
     // Tick crosses where the meridians cross the great circle.
     if (settings.circle) {
-        painter.setPen(circlePen);
+        lines.SetPen(circlePen);
         for (int i = -lonHalf; i <= lonHalf; ++i) {
             if (lines.Project(NormalizeAngle(span.firstLon + i * span.lonStep), 0.0, point))
                 lines.DrawCross(point, tick);
@@ -297,6 +312,7 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
 
     // Labels, centred on their points (under the tick crosses when only the
     // great circle is shown).
+    lines.Flush();
     if (doc.m_linesLabels) {
         const QFont font = chart.Font(doc.m_linesLabelFont);
         painter.setFont(font);
@@ -304,8 +320,8 @@ void CCoordGrid::DrawCoordinateGrids(QPainter& painter, const SChartContext& cha
         const QFontMetrics metrics(font, painter.device());
         const int h = metrics.height();
         auto drawTopCentred = [&](const SLabel& label, int top) {
-            const int width = metrics.horizontalAdvance(label.text);
-            painter.drawText(QPoint(label.point.x() - width / 2, top + metrics.ascent()), label.text);
+            const int width = LabelWidth(painter, label.text);
+            DrawLabel(painter, QPoint(label.point.x() - width / 2, top + metrics.ascent()), label.text);
         };
         if (settings.grid) {
             for (const SLabel& label : meridianLabels)

@@ -4,6 +4,7 @@
 #include "ChartProjector.h"
 #include "ClippedLine.h"
 #include "FigureSet.h"
+#include "LabelGlyphs.h"
 #include "QtColor.h"
 
 #include <QFontMetrics>
@@ -15,18 +16,23 @@ void DrawFigureLines(QPainter& painter, const SChartContext& chart, const CFigur
 {
     if (figures.m_figures.empty())
         return;
+    // The ends' vectors of date, kept by the set's update for its date.
+    const std::vector<double>& units = figures.FigureUnitsOfDate();
+    if (units.size() != 6 * figures.m_figures.size())
+        return;
     painter.save();
     painter.setPen(QPen(ToQColor(chart.Color(colors)), chart.PenWidth(paperMm)));
-    for (const SFigureSegment& s : figures.m_figures) {
-        if (skip && skip(s))
+    CClippedLineBatch lines(painter, chart.Cx(), chart.Cy(), chart.Chart());
+    for (std::size_t i = 0; i < figures.m_figures.size(); ++i) {
+        if (skip && skip(figures.m_figures[i]))
             continue;
         QPoint a;
         QPoint b;
-        if (!chart.projector.ToChart(s.ra1OfDate, s.dec1OfDate, a) || !chart.projector.ToChart(s.ra2OfDate, s.dec2OfDate, b))
+        if (!chart.projector.ToChart(&units[6 * i], a) || !chart.projector.ToChart(&units[6 * i + 3], b))
             continue;
-        int line[4] = {a.x(), a.y(), b.x(), b.y()};
-        DrawClippedLine(painter, line, chart.Cx(), chart.Cy(), chart.Chart());
+        lines.Add(a.x(), a.y(), b.x(), b.y());
     }
+    lines.Flush();
     painter.restore();
 }
 
@@ -34,19 +40,20 @@ void DrawFigureLabels(QPainter& painter, const SChartContext& chart, const CFigu
                       const COLORREF colors[kColorSchemeCount], const SLogFont fonts[kFontSchemeCount],
                       const std::function<QString(int)>& text)
 {
+    const std::vector<double>& units = figures.LabelUnitsOfDate();
+    if (units.size() != 3 * static_cast<std::size_t>(figures.EntryCount()))
+        return;
     painter.save();
     painter.setPen(ToQColor(chart.Color(colors)));
     painter.setFont(chart.Font(fonts));
     painter.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics metrics(painter.font(), painter.device());
     for (int k = 0; k < figures.EntryCount(); ++k) {
         QPoint p;
-        if (!chart.projector.ToChart(figures.m_labelRaOfDate[static_cast<std::size_t>(k)],
-                                     figures.m_labelDecOfDate[static_cast<std::size_t>(k)], p))
+        if (!chart.projector.ToChart(&units[3 * static_cast<std::size_t>(k)], p))
             continue;
         const QString label = text(k);
         if (!label.isEmpty())
-            painter.drawText(QPoint(p.x() - metrics.horizontalAdvance(label) / 2, p.y()), label);
+            DrawLabel(painter, QPoint(p.x() - LabelWidth(painter, label) / 2, p.y()), label);
     }
     painter.restore();
 }

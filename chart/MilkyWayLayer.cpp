@@ -39,7 +39,6 @@ void DrawMilkyWayLevel(QPainter& painter, const SChartContext& chart, int level)
     const int slot = LevelSlot(points.m_level);
     painter.save();
     painter.setPen(QPen(ToQColor(chart.Color(colors[slot])), chart.PenWidth(kLevelPaperMm[slot])));
-    for (const QPolygon& line : ComputeOutlinePolylines(chart, points.m_points))
-        painter.drawPolyline(line);
+    DrawOutlinePolylines(painter, chart, points.m_points, points.UnitsOfDate());
     painter.restore();
 }

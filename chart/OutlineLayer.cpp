@@ -4,7 +4,6 @@
 #include "OutlineLayer.h"
 
 #include "Angles.h"
-#include "DsoOutlines.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "OrbeluneDoc.h"
@@ -23,23 +22,33 @@ constexpr long long kOutlineReach = 10;
 
 } // namespace
 
-std::vector<QPolygon> ComputeOutlinePolylines(const SChartContext& chart, const std::vector<SOutlinePoint>& points)
+namespace {
+
+// Walks the chain by the outline rule and hands each polyline of two points
+// or more to `line`; `current` is the caller's buffer, so that a walk makes
+// no polygon of its own.
+template <class Line>
+void WalkOutline(const SChartContext& chart, const std::vector<SOutlinePoint>& points, const OutlineUnits* units,
+                 QPolygon& current, Line line)
 {
-    std::vector<QPolygon> lines;
     const int cx = chart.Cx();
     const int cy = chart.Cy();
     const long long w = chart.Chart().width();
     const long long h = chart.Chart().height();
     const CSkyCellIndex& cells = chart.doc.m_skyCells;
-    QPolygon current;
+    const bool kept = units != nullptr && units->size() == 3 * points.size();
     auto lift = [&] {
         if (current.size() > 1)
-            lines.push_back(current);
+            line(current);
         current.clear();
     };
-    for (const SOutlinePoint& point : points) {
+    current.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const SOutlinePoint& point = points[i];
         QPoint p;
-        if (!cells.IsVisible(point.skyCell) || !chart.projector.ToChart(point.raOfDate, point.decOfDate, p)
+        if (!cells.IsVisible(point.skyCell)
+            || !(kept ? chart.projector.ToChart(&(*units)[3 * i], p)
+                      : chart.projector.ToChart(point.raOfDate, point.decOfDate, p))
             || p.x() < cx - kOutlineReach * w || p.x() > cx + kOutlineReach * w || p.y() < cy - kOutlineReach * h
             || p.y() > cy + kOutlineReach * h) {
             lift();
@@ -50,7 +59,24 @@ std::vector<QPolygon> ComputeOutlinePolylines(const SChartContext& chart, const 
         current.append(p);
     }
     lift();
+}
+
+} // namespace
+
+std::vector<QPolygon> ComputeOutlinePolylines(const SChartContext& chart, const std::vector<SOutlinePoint>& points,
+                                              const OutlineUnits* units)
+{
+    std::vector<QPolygon> lines;
+    QPolygon current;
+    WalkOutline(chart, points, units, current, [&lines](const QPolygon& line) { lines.push_back(line); });
     return lines;
+}
+
+void DrawOutlinePolylines(QPainter& painter, const SChartContext& chart, const std::vector<SOutlinePoint>& points,
+                          const OutlineUnits& units)
+{
+    QPolygon current;
+    WalkOutline(chart, points, &units, current, [&painter](const QPolygon& line) { painter.drawPolyline(line); });
 }
 
 void DrawDsoOutline(QPainter& painter, const SChartContext& chart, int outline, COLORREF color)
@@ -62,7 +88,6 @@ void DrawDsoOutline(QPainter& painter, const SChartContext& chart, int outline, 
         return;
     painter.save();
     painter.setPen(QPen(ToQColor(color), chart.PenWidth(kOutlinePaperMm)));
-    for (const QPolygon& line : ComputeOutlinePolylines(chart, points))
-        painter.drawPolyline(line);
+    DrawOutlinePolylines(painter, chart, points, chart.doc.m_dsoOutlines.UnitsOfDate(outline));
     painter.restore();
 }

@@ -7,29 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool ProjectToPlane(const SProjection& projection, const double v[3], double& planeX, double& planeY)
-{
-    double turned[3];
-    MultiplyMatrixVector(projection.m_rotation.m_matrix, v, turned);
-    if (turned[2] < kBackSideLimit)
-        return false;
-    const double d = std::max((turned[2] + 1.0) * 0.5, kNearZero);
-    planeX = projection.m_scale * turned[0] / d;
-    planeY = projection.m_scale * turned[1] / d;
-    return true;
-}
-
-QPoint PlaneToChart(double planeX, double planeY, int cx, int cy, int height, bool flipX, bool flipY)
-{
-    int offsetX = TruncToInt(height * planeX * -0.5);
-    int offsetY = TruncToInt(height * planeY * -0.5);
-    if (flipX)
-        offsetX = -offsetX;
-    if (flipY)
-        offsetY = -offsetY;
-    return QPoint(cx - offsetX, cy - offsetY);
-}
-
 namespace {
 
 // The direction of the chart frame under the plane point, turned out of the

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Angles.h"
+#include "Constants.h"
+#include "Rotation.h"
+
 #include <QPoint>
 
-struct SProjection;
+#include <algorithm>
 
 // The stereographic projection of the chart, as free routines on a projection
 // record: a direction in the chart's frame (z toward the chart centre, x to the
@@ -15,13 +19,33 @@ inline constexpr double kBackSideLimit = -0.9;
 
 // Plane coordinates of a unit vector given in the equatorial or horizontal
 // frame of the record: the vector is turned by the record's matrix; false when
-// it then lies on the back side (z < kBackSideLimit).
-bool ProjectToPlane(const SProjection& projection, const double v[3], double& planeX, double& planeY);
+// it then lies on the back side (z < kBackSideLimit). Inline, as the next: the
+// chart projects every drawn point with them.
+inline bool ProjectToPlane(const SProjection& projection, const double v[3], double& planeX, double& planeY)
+{
+    double turned[3];
+    MultiplyMatrixVector(projection.m_rotation.m_matrix, v, turned);
+    if (turned[2] < kBackSideLimit)
+        return false;
+    const double d = std::max((turned[2] + 1.0) * 0.5, kNearZero);
+    planeX = projection.m_scale * turned[0] / d;
+    planeY = projection.m_scale * turned[1] / d;
+    return true;
+}
 
 // The logical point of plane coordinates on a chart of the given height whose
 // centre is (cx, cy). Each offset is truncated toward zero before the flip, so
 // a point and its flipped image lie symmetrically about the centre to the pixel.
-QPoint PlaneToChart(double planeX, double planeY, int cx, int cy, int height, bool flipX, bool flipY);
+inline QPoint PlaneToChart(double planeX, double planeY, int cx, int cy, int height, bool flipX, bool flipY)
+{
+    int offsetX = TruncToInt(height * planeX * -0.5);
+    int offsetY = TruncToInt(height * planeY * -0.5);
+    if (flipX)
+        offsetX = -offsetX;
+    if (flipY)
+        offsetY = -offsetY;
+    return QPoint(cx - offsetX, cy - offsetY);
+}
 
 // The inverse of the projection for an inverse record (its matrix turns the
 // chart frame back into equatorial coordinates): the right ascension in

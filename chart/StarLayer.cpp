@@ -10,6 +10,7 @@
 #include "ClippedLine.h"
 #include "Projection.h"
 #include "Constants.h"
+#include "LabelGlyphs.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
@@ -39,8 +40,6 @@ constexpr int kLargestSizeClass = 11;
 
 // Proper motion is drawn for this many years per unit of the vector factor.
 constexpr double kVectorYearsPerFactor = 1000.0;
-// Seconds of time to seconds of arc.
-constexpr double kArcsecondsPerTimeSecond = 15.0;
 // Light years per parsec: distance from a parallax in arcseconds.
 constexpr double kLightYearsPerParsec = 3.2616;
 // Outline pens of symbols on paper, millimetres.
@@ -558,101 +557,452 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
 
 } // namespace
 
-void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry>& hits)
-{
-    const COrbeluneDoc& doc = chart.doc;
-    const CStarCatalog& catalog = doc.m_starCatalog;
-    if (catalog.m_stars.empty())
-        return;
-    const bool printing = chart.schemes.printing;
-    const bool night = chart.schemes.color == ColorSchemeNightVision;
+namespace {
 
-    // One colour per colour class, the vector colour and the label colour.
+// How one chart's stars are drawn: colours, pens and the label font's
+// measures, worked out once a chart.
+struct SStarStyle {
     std::array<COLORREF, kStarColorClasses> colors{};
-    const COLORREF vectorColor = chart.Color(doc.m_starsVectorColor);
-    const COLORREF labelColor = chart.Color(doc.m_starsLabelColor);
-    if (chart.schemes.blackAndWhite) {
-        colors.fill(RGB(0, 0, 0));
-    } else if (!night && doc.m_starsStarColorMode == 1) {
-        for (int c = 0; c < kStarColorClasses; ++c)
-            colors[static_cast<std::size_t>(c)] = StarColorClassColor(c);
-    } else {
-        colors.fill(chart.Color(doc.m_starsStarColor));
-    }
-
-    const int lineWidth = chart.PenWidth(kPaperOutlineMm);
     std::array<QPen, kStarColorClasses> pens;
     std::array<QBrush, kStarColorClasses> brushes;
     std::array<QRgb, kStarColorClasses> pixels{};
-    for (int c = 0; c < kStarColorClasses; ++c) {
-        const QColor color = ToQColor(colors[static_cast<std::size_t>(c)]);
-        // On paper every disc has a black rim, so that pale stars show on white.
-        pens[static_cast<std::size_t>(c)] = QPen(printing ? QColor(Qt::black) : color, lineWidth);
-        brushes[static_cast<std::size_t>(c)] = QBrush(color);
-        pixels[static_cast<std::size_t>(c)] = color.rgb();
-    }
-    const QPen vectorPen(ToQColor(vectorColor), lineWidth);
-
-    painter.save();
+    QPen vectorPen;
+    QRgb vectorRgb = 0;
+    COLORREF labelColor = 0;
+    int lineWidth = 1;
+    bool printing = false;
+    bool night = false;
+    bool images = false;
+    bool vectors = false;
+    bool labels = false;
+    bool labelAll = false;
+    int labelCutoff = 0;
+    double limit = 0.0;
+    double vectorYears = 0.0;
+    // The label font's measures.
     int widthE = 0;
     int halfHeightEq = 0;
     int ascent = 0;
-    if (doc.m_starsLabels) {
-        const QFont font = chart.Font(doc.m_starsLabelFont);
-        painter.setFont(font);
-        const QFontMetrics metrics(font, painter.device());
-        widthE = metrics.horizontalAdvance(QLatin1Char('e'));
-        halfHeightEq = metrics.height() / 2;
-        ascent = metrics.ascent();
-        painter.setBackgroundMode(Qt::TransparentMode);
+    int descent = 0;
+    int lineHeight = 0;
+};
+
+// What one star of the list draws besides its image or symbol: where its
+// proper-motion vector ends and in which pen, and its label.
+class CStarExtras {
+public:
+    CStarExtras(const SChartContext& chart, const SStarStyle& style)
+        : m_chart(chart), m_doc(chart.doc), m_catalog(chart.doc.m_starCatalog), m_style(style)
+        , m_precession(chart.projector.J2000ToDate())
+    {
     }
 
-    const double limit = StarMagnitudeLimit(doc.m_viewMagLim);
-    const int labelCutoff = MagnitudeCutoff(doc.m_starsLabelMagLim, 1000.0);
-    const bool images = !printing && doc.m_starsSymbolMode != 0;
-    const SRotation& precession = chart.projector.J2000ToDate();
-    const double vectorYears = doc.m_starsVectorFactor * kVectorYearsPerFactor;
-    const bool labels = doc.m_starsLabels;
-    const bool labelAll = doc.m_starsLabelMagLimMode != 1;
-    // Images and single pixels go straight into the image where that gives
-    // the painter's own pixels; pens and brushes are set only for what the
-    // painter draws, and only when they change.
-    CDirectStarPainter direct(painter);
-    std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)> stamps{};
-    bool directly = direct.Usable();
-    if (directly && images) {
-        for (int colour = kScreenSprites; colour < kStarColorClasses; ++colour) {
-            for (int size = 0; size < kStarImageSizes; ++size) {
-                const QImage& image = chart.starSprites.Sprite(colour, size).Image();
-                CDirectStarPainter::SStamp& stamp
-                    = stamps[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)];
-                stamp = CDirectStarPainter::Stamp(image);
-                if (stamp.side == 0 && !image.isNull())
-                    directly = false;
+    // The end of the star's vector: where the proper motion carries it in
+    // the chosen number of years, which the catalogue keeps for the date;
+    // the star's own point when that lies off the projected sky. Several
+    // threads may ask for distinct stars at once after PrepareVectorEnds has
+    // returned true.
+    QPoint VectorEnd(const SHitEntry& entry) const
+    {
+        QPoint projected;
+        if (m_chart.projector.ToChart(
+                m_catalog.ProperMotionEndOfDate(entry.index, m_doc.m_jde, m_style.vectorYears, m_precession), projected))
+            return projected;
+        return QPoint(entry.x, entry.y);
+    }
+    bool PrepareVectorEnds() const { return m_catalog.KeepProperMotionEnds(m_doc.m_jde, m_style.vectorYears); }
+    // The vector's pen: -1 the vector pen, else the star's colour class.
+    int VectorPen(int colorClass) const
+    {
+        return m_style.printing || m_doc.m_starsVectorColorMode == 0 ? -1 : colorClass;
+    }
+    QRgb VectorRgb(int pen) const
+    {
+        return pen < 0 ? m_style.vectorRgb : m_style.pixels[static_cast<std::size_t>(pen)];
+    }
+    // The star's label, empty when it has none on this chart.
+    QString Label(const SStar& star) const
+    {
+        if (!m_style.labels || !(m_style.labelAll || star.v <= m_style.labelCutoff))
+            return {};
+        return StarLabelText(m_doc, m_catalog, star);
+    }
+    QColor LabelColour(int colorClass) const
+    {
+        const bool starColor = !m_style.printing && m_doc.m_starsLabelColorMode == 1;
+        return ToQColor(starColor ? m_style.colors[static_cast<std::size_t>(colorClass)] : m_style.labelColor);
+    }
+    // The left end of the label's baseline, beside a disc of radius r.
+    QPoint LabelPoint(int x, int y, int r) const
+    {
+        return QPoint(x + r + m_style.widthE, y - m_style.halfHeightEq + m_style.ascent);
+    }
+
+private:
+    const SChartContext& m_chart;
+    const COrbeluneDoc& m_doc;
+    const CStarCatalog& m_catalog;
+    const SStarStyle& m_style;
+    const SRotation& m_precession;
+};
+
+// The painter's pen and brush of the star layer, set only when they change.
+class CStarPens {
+public:
+    CStarPens(QPainter& painter, const SStarStyle& style) : m_painter(painter), m_style(style) {}
+
+    // -1 the vector pen, else a colour class. Lines take the pen alone, so a
+    // vector leaves the brush as it was.
+    void SelectPen(int which)
+    {
+        if (m_pen == which)
+            return;
+        m_pen = which;
+        m_painter.setPen(which < 0 ? m_style.vectorPen : m_style.pens[static_cast<std::size_t>(which)]);
+    }
+    void SelectBrush(int which)
+    {
+        if (m_brush == which)
+            return;
+        m_brush = which;
+        m_painter.setBrush(m_style.brushes[static_cast<std::size_t>(which)]);
+    }
+    // The painter's pen was set to something else (a label's colour).
+    void Forget() { m_pen = -2; }
+
+private:
+    QPainter& m_painter;
+    const SStarStyle& m_style;
+    int m_pen = -2; // -2: nothing set yet
+    int m_brush = -2;
+};
+
+using StarStamps = std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)>;
+
+// The image set a star is drawn from: the night-vision set, the screen set or
+// the star's own colour class.
+int SpriteColour(const COrbeluneDoc& doc, const SStarStyle& style, int colorClass)
+{
+    return style.night ? kNightSprites : doc.m_starsStarColorMode == 0 ? kScreenSprites : colorClass;
+}
+
+// Which parts of the image the drawing of the stars' vectors and labels has
+// handed to the painter, tile by tile (8 pixels square): what falls on those
+// tiles later in the list must follow the painter's drawing there.
+class CTailTiles {
+public:
+    CTailTiles(int left, int top, int right, int bottom)
+        : m_left(left), m_top(top), m_columns(std::max(0, (right - left + kSide - 1) / kSide))
+        , m_rows(std::max(0, (bottom - top + kSide - 1) / kSide))
+        , m_marked(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), 0)
+    {
+    }
+
+    // Image pixels x0 to x1 and y0 to y1, both ends included.
+    bool AnyMarked(int x0, int y0, int x1, int y1) const
+    {
+        int c0, r0, c1, r1;
+        if (!Tiles(x0, y0, x1, y1, c0, r0, c1, r1))
+            return false;
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                if (m_marked[static_cast<std::size_t>(r) * m_columns + c] != 0)
+                    return true;
             }
         }
+        return false;
     }
-    if (images && directly && !labels && !doc.m_starsVectors) {
-        DrawStarImagesInBands(direct, stamps, catalog, hits, night ? kNightSprites
-                              : doc.m_starsStarColorMode == 0 ? kScreenSprites : kSpectralSprites);
-        painter.restore();
-        return;
-    }
-    // -2 nothing set yet, -1 the vector pen, else the colour class.
-    int penSet = -2;
-    const auto selectPen = [&](int which) {
-        if (penSet == which)
+    void Mark(int x0, int y0, int x1, int y1)
+    {
+        int c0, r0, c1, r1;
+        if (!Tiles(x0, y0, x1, y1, c0, r0, c1, r1))
             return;
-        penSet = which;
-        if (which < 0) {
-            painter.setPen(vectorPen);
-            painter.setBrush(QBrush(ToQColor(vectorColor)));
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c)
+                m_marked[static_cast<std::size_t>(r) * m_columns + c] = 1;
+        }
+    }
+    // The pixels a line from (x0, y0) to (x1, y1) may touch, its antialiasing
+    // and caps with a margin: marked along the line, not over its box.
+    void MarkLine(double x0, double y0, double x1, double y1, int margin)
+    {
+        // Only the part on the image matters; a line running far off it is
+        // cut to the image's box first.
+        const double left = m_left - margin;
+        const double top = m_top - margin;
+        const double right = m_left + m_columns * kSide + margin;
+        const double bottom = m_top + m_rows * kSide + margin;
+        double t0 = 0.0;
+        double t1 = 1.0;
+        const double dx = x1 - x0;
+        const double dy = y1 - y0;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0.0) {
+                if (q[k] < 0.0)
+                    return;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        if (t0 > t1)
+            return;
+        const double ax = x0 + t0 * dx;
+        const double ay = y0 + t0 * dy;
+        const double bx = x0 + t1 * dx;
+        const double by = y0 + t1 * dy;
+        const int steps = static_cast<int>(std::max(std::abs(bx - ax), std::abs(by - ay)) / (kSide / 2)) + 1;
+        for (int k = 0; k <= steps; ++k) {
+            const int x = static_cast<int>(std::floor(ax + (bx - ax) * k / steps));
+            const int y = static_cast<int>(std::floor(ay + (by - ay) * k / steps));
+            Mark(x - margin, y - margin, x + margin, y + margin);
+        }
+    }
+
+private:
+    static constexpr int kSide = 8;
+
+    bool Tiles(int x0, int y0, int x1, int y1, int& c0, int& r0, int& c1, int& r1) const
+    {
+        c0 = std::max(0, FloorDiv(x0 - m_left));
+        r0 = std::max(0, FloorDiv(y0 - m_top));
+        c1 = std::min(m_columns - 1, FloorDiv(x1 - m_left));
+        r1 = std::min(m_rows - 1, FloorDiv(y1 - m_top));
+        return c0 <= c1 && r0 <= r1;
+    }
+    static int FloorDiv(int a) { return a >= 0 ? a / kSide : -((-a + kSide - 1) / kSide); }
+
+    int m_left;
+    int m_top;
+    int m_columns;
+    int m_rows;
+    std::vector<std::uint8_t> m_marked;
+};
+
+// The stars with their vectors and labels where the images go straight into
+// the image: the images and the short vectors (CDirectStarPainter::DrawLine)
+// are drawn band by band side by side, as DrawStarImagesInBands draws images
+// alone, and what only the painter draws (labels, vectors too long or at the
+// edges) is drawn after them in the list's order, with every image or
+// vector that falls where the painter drew before it in the list. Each pixel
+// so sees its blends in the list's order: the pixels of drawing the stars one
+// after the other. Adds 2 to each entry's radius, as the drawer does.
+void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, const SStarStyle& style,
+                               CDirectStarPainter& direct, const StarStamps& stamps, SHitList<SHitEntry>& hits)
+{
+    const COrbeluneDoc& doc = chart.doc;
+    const CStarCatalog& catalog = doc.m_starCatalog;
+    const CStarExtras extras(chart, style);
+    constexpr int kBandShift = 5; // 32 rows
+    const int height = direct.Height();
+    const int bands = (height >> kBandShift) + 1;
+    // An image (shape nullptr, `to` the stamp) or a direct line (to its end).
+    struct SBanded {
+        int x;
+        int y;
+        QPoint to;
+        int stamp;
+        const SLineShape* shape;
+        QRgb colour;
+    };
+    enum class ETail : std::uint8_t { Image, DirectLine, PainterLine, Label };
+    struct STail {
+        ETail kind;
+        SBanded item;
+        int pen;
+        QString text;
+        QColor textColour;
+    };
+    // Kept from one chart to the next (the charts are drawn on the one
+    // user-interface thread), so that a drag allocates nothing.
+    static std::vector<SBanded> banded;
+    static std::vector<SBanded> byBand;
+    static std::vector<int> perBand;
+    static std::vector<STail> tail;
+    static std::vector<QPoint> ends;
+    banded.clear();
+    tail.clear();
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    // The vectors' ends first, in parts side by side where the catalogue
+    // lets several threads ask.
+    if (style.vectors) {
+        ends.resize(static_cast<std::size_t>(n));
+        const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+        const auto findEnds = [&](int part) {
+            const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+            const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+            for (int e = lo; e < hi; ++e) {
+                const SHitEntry& entry = hits[e];
+                if (entry.index >= 0 && entry.index < catalog.Count())
+                    ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
+            }
+        };
+        if (parts > 1 && extras.PrepareVectorEnds()) {
+            RunParts(parts, findEnds);
         } else {
-            painter.setPen(pens[static_cast<std::size_t>(which)]);
-            painter.setBrush(brushes[static_cast<std::size_t>(which)]);
+            for (int part = 0; part < parts; ++part)
+                findEnds(part);
+        }
+    }
+    CTailTiles tiles(direct.Left(), direct.Top(), direct.Width(), height);
+    const auto keep = [&](const SBanded& item, ETail kind, int x0, int y0, int x1, int y1) {
+        if (tiles.AnyMarked(x0, y0, x1, y1)) {
+            tiles.Mark(x0, y0, x1, y1);
+            tail.push_back({kind, item, 0, {}, {}});
+        } else {
+            banded.push_back(item);
         }
     };
 
+    for (int e = 0; e < n; ++e) {
+        SHitEntry& entry = hits[e];
+        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
+        if (entry.index < 0 || entry.index >= catalog.Count())
+            continue;
+        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
+        const int c = std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1);
+        const int x = entry.x;
+        const int y = entry.y;
+        const int r = entry.radius;
+
+        const int stamp = kStarImageSizes * (SpriteColour(doc, style, c) + 2) + StarSizeClass(style.limit, star.v);
+        const int side = stamps[static_cast<std::size_t>(stamp)].side;
+        const int left = direct.ToImageColumn(x) - side / 2;
+        const int top = direct.ToImageRow(y) - side / 2;
+        if (side > 0 && top + side > direct.Top() && top < height && direct.TouchesColumns(x, side))
+            keep({x, y, QPoint(), stamp, nullptr, 0}, ETail::Image, left, top, left + side - 1, top + side - 1);
+
+        if (style.vectors) {
+            const QPoint end = ends[static_cast<std::size_t>(e)];
+            const int pen = extras.VectorPen(c);
+            const SLineShape* shape = nullptr;
+            if (end != QPoint(x, y)) {
+                switch (direct.FindLine(x, y, end.x(), end.y(), shape)) {
+                case CDirectStarPainter::ELinePath::Offside:
+                    break;
+                case CDirectStarPainter::ELinePath::Direct: {
+                    const int margin = CDirectStarPainter::kLineMargin;
+                    keep({x, y, end, 0, shape, extras.VectorRgb(pen)}, ETail::DirectLine,
+                         direct.ToImageColumn(std::min(x, end.x())) - margin, direct.ToImageRow(std::min(y, end.y())) - margin,
+                         direct.ToImageColumn(std::max(x, end.x())) + margin, direct.ToImageRow(std::max(y, end.y())) + margin);
+                    break;
+                }
+                case CDirectStarPainter::ELinePath::Painter:
+                    tiles.MarkLine(direct.ToImageColumn(x), direct.ToImageRow(y), direct.ToImageColumn(end.x()),
+                                   direct.ToImageRow(end.y()), CDirectStarPainter::kLineMargin);
+                    tail.push_back({ETail::PainterLine, {x, y, end, 0, nullptr, 0}, pen, {}, {}});
+                    break;
+                }
+            }
+        }
+
+        entry.radius = r + 2;
+
+        const QString text = extras.Label(star);
+        if (!text.isEmpty()) {
+            const QPoint at = extras.LabelPoint(x, y, r);
+            // The text's box with room for what a glyph may reach beyond it.
+            const int width = LabelWidth(painter, text);
+            const int room = style.lineHeight;
+            tiles.Mark(direct.ToImageColumn(at.x()) - room, direct.ToImageRow(at.y()) - style.ascent - room,
+                       direct.ToImageColumn(at.x()) + width + room, direct.ToImageRow(at.y()) + style.descent + room);
+            tail.push_back({ETail::Label, {at.x(), at.y(), QPoint(), 0, nullptr, 0}, 0, text, extras.LabelColour(c)});
+        }
+    }
+
+    // The banded items band by band, in the list's order within each band.
+    const auto rowsOf = [&](const SBanded& item, int& top, int& bottom) {
+        if (item.shape == nullptr) {
+            const int side = stamps[static_cast<std::size_t>(item.stamp)].side;
+            top = direct.TopRow(item.y, side);
+            bottom = top + side - 1;
+        } else {
+            top = direct.ToImageRow(CDirectStarPainter::LineTopRow(item.y, item.to.y()));
+            bottom = direct.ToImageRow(CDirectStarPainter::LineBottomRow(item.y, item.to.y()));
+        }
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height - 1);
+    };
+    perBand.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const SBanded& item : banded) {
+        int top = 0;
+        int bottom = 0;
+        rowsOf(item, top, bottom);
+        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            ++perBand[static_cast<std::size_t>(band) + 1];
+    }
+    for (int band = 0; band < bands; ++band)
+        perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
+    byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
+    std::vector<int> next(perBand.begin(), perBand.end() - 1);
+    for (const SBanded& item : banded) {
+        int top = 0;
+        int bottom = 0;
+        rowsOf(item, top, bottom);
+        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = item;
+    }
+    const SBanded* const items = byBand.data();
+    const int* const starts = perBand.data();
+    const auto drawBand = [&](int band) {
+        CDirectStarPainter bandPainter = direct;
+        bandPainter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        for (int k = starts[band]; k < starts[band + 1]; ++k) {
+            const SBanded& item = items[k];
+            if (item.shape == nullptr)
+                bandPainter.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
+            else
+                bandPainter.DrawLineShape(item.x, item.y, *item.shape, item.colour);
+        }
+    };
+    if (static_cast<int>(byBand.size()) < kStarsPerPart) {
+        for (int band = 0; band < bands; ++band)
+            drawBand(band);
+    } else {
+        RunParts(bands, drawBand);
+    }
+
+    // Then the painter's part, in the list's order.
+    CStarPens pens(painter, style);
+    for (const STail& t : tail) {
+        switch (t.kind) {
+        case ETail::Image:
+            direct.Draw(t.item.x, t.item.y, stamps[static_cast<std::size_t>(t.item.stamp)]);
+            break;
+        case ETail::DirectLine:
+            direct.DrawLineShape(t.item.x, t.item.y, *t.item.shape, t.item.colour);
+            break;
+        case ETail::PainterLine: {
+            pens.SelectPen(t.pen);
+            int segment[4] = {t.item.x, t.item.y, t.item.to.x(), t.item.to.y()};
+            DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
+            break;
+        }
+        case ETail::Label:
+            painter.setPen(t.textColour);
+            pens.Forget();
+            DrawLabel(painter, QPoint(t.item.x, t.item.y), t.text);
+            break;
+        }
+    }
+}
+
+// The stars one after the other, through the painter where the image cannot
+// take them straight (paper, symbols instead of images).
+void DrawStarsInOrder(QPainter& painter, const SChartContext& chart, const SStarStyle& style, CDirectStarPainter& direct,
+                      bool directly, const StarStamps& stamps, SHitList<SHitEntry>& hits)
+{
+    const COrbeluneDoc& doc = chart.doc;
+    const CStarCatalog& catalog = doc.m_starCatalog;
+    const CStarExtras extras(chart, style);
+    CStarPens pens(painter, style);
+    // The vectors' one-pixel pens, as straight pixels.
+    const bool directLines = directly && style.lineWidth == 1;
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
     for (int e = 0; e < n; ++e) {
         SHitEntry& entry = hits[e];
@@ -665,40 +1015,31 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
         const int y = entry.y;
         const int r = entry.radius;
 
-        if (images) {
-            const int colour = night ? kNightSprites : doc.m_starsStarColorMode == 0 ? kScreenSprites : c;
-            const int size = StarSizeClass(limit, star.v);
+        if (style.images) {
+            const int colour = SpriteColour(doc, style, c);
+            const int size = StarSizeClass(style.limit, star.v);
             if (directly) {
                 direct.Draw(x, y, stamps[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)]);
             } else {
                 chart.starSprites.DrawSprite(painter, x, y, colour, size);
             }
         } else if (r > 0) {
-            selectPen(c);
+            pens.SelectPen(c);
+            pens.SelectBrush(c);
             painter.drawEllipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1));
         } else if (directly) {
-            direct.SetPixel(x, y, pixels[static_cast<std::size_t>(c)]);
+            direct.SetPixel(x, y, style.pixels[static_cast<std::size_t>(c)]);
         } else {
-            painter.fillRect(QRect(x, y, 1, 1), ToQColor(colors[static_cast<std::size_t>(c)]));
+            painter.fillRect(QRect(x, y, 1, 1), ToQColor(style.colors[static_cast<std::size_t>(c)]));
         }
 
-        if (doc.m_starsVectors) {
-            // From the place of date to where the proper motion carries the
-            // star in the chosen number of years.
-            double v[3];
-            DirectionToVector(star.ra + star.pmRa * kArcsecToRad * vectorYears * kArcsecondsPerTimeSecond,
-                              star.dec + star.pmDec * kArcsecToRad * vectorYears, v);
-            double moved[3];
-            MultiplyMatrixVector(precession.m_matrix, v, moved);
-            double ra = 0.0;
-            double dec = 0.0;
-            VectorToRaDec(moved, ra, dec);
-            QPoint end(x, y);
-            QPoint projected;
-            if (chart.projector.ToChart(ra, dec, projected))
-                end = projected;
-            selectPen(printing || doc.m_starsVectorColorMode == 0 ? -1 : c);
-            if (end != QPoint(x, y)) {
+        if (style.vectors) {
+            const QPoint end = extras.VectorEnd(entry);
+            const int pen = extras.VectorPen(c);
+            // A short vector goes straight into the image where the painter's
+            // own pixels allow it.
+            if (end != QPoint(x, y) && !(directLines && direct.DrawLine(x, y, end.x(), end.y(), extras.VectorRgb(pen)))) {
+                pens.SelectPen(pen);
                 int segment[4] = {x, y, end.x(), end.y()};
                 DrawClippedLine(painter, segment, chart.Cx(), chart.Cy(), chart.Chart());
             }
@@ -706,15 +1047,95 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
 
         entry.radius = r + 2;
 
-        if (labels && (labelAll || star.v <= labelCutoff)) {
-            const QString text = StarLabelText(doc, catalog, star);
-            if (!text.isEmpty()) {
-                const bool starColor = !printing && doc.m_starsLabelColorMode == 1;
-                painter.setPen(ToQColor(starColor ? colors[static_cast<std::size_t>(c)] : labelColor));
-                penSet = -2;
-                painter.drawText(QPoint(x + r + widthE, y - halfHeightEq + ascent), text);
+        const QString text = extras.Label(star);
+        if (!text.isEmpty()) {
+            painter.setPen(extras.LabelColour(c));
+            pens.Forget();
+            DrawLabel(painter, extras.LabelPoint(x, y, r), text);
+        }
+    }
+}
+
+} // namespace
+
+void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry>& hits)
+{
+    const COrbeluneDoc& doc = chart.doc;
+    const CStarCatalog& catalog = doc.m_starCatalog;
+    if (catalog.m_stars.empty())
+        return;
+    SStarStyle style;
+    style.printing = chart.schemes.printing;
+    style.night = chart.schemes.color == ColorSchemeNightVision;
+
+    // One colour per colour class, the vector colour and the label colour.
+    const COLORREF vectorColor = chart.Color(doc.m_starsVectorColor);
+    style.labelColor = chart.Color(doc.m_starsLabelColor);
+    if (chart.schemes.blackAndWhite) {
+        style.colors.fill(RGB(0, 0, 0));
+    } else if (!style.night && doc.m_starsStarColorMode == 1) {
+        for (int c = 0; c < kStarColorClasses; ++c)
+            style.colors[static_cast<std::size_t>(c)] = StarColorClassColor(c);
+    } else {
+        style.colors.fill(chart.Color(doc.m_starsStarColor));
+    }
+
+    style.lineWidth = chart.PenWidth(kPaperOutlineMm);
+    for (int c = 0; c < kStarColorClasses; ++c) {
+        const QColor color = ToQColor(style.colors[static_cast<std::size_t>(c)]);
+        // On paper every disc has a black rim, so that pale stars show on white.
+        style.pens[static_cast<std::size_t>(c)] = QPen(style.printing ? QColor(Qt::black) : color, style.lineWidth);
+        style.brushes[static_cast<std::size_t>(c)] = QBrush(color);
+        style.pixels[static_cast<std::size_t>(c)] = color.rgb();
+    }
+    style.vectorPen = QPen(ToQColor(vectorColor), style.lineWidth);
+    style.vectorRgb = ToQColor(vectorColor).rgba();
+
+    painter.save();
+    if (doc.m_starsLabels) {
+        const QFont font = chart.Font(doc.m_starsLabelFont);
+        painter.setFont(font);
+        const QFontMetrics metrics(font, painter.device());
+        style.widthE = metrics.horizontalAdvance(QLatin1Char('e'));
+        style.halfHeightEq = metrics.height() / 2;
+        style.ascent = metrics.ascent();
+        style.descent = metrics.descent();
+        style.lineHeight = metrics.height();
+        painter.setBackgroundMode(Qt::TransparentMode);
+    }
+
+    style.limit = StarMagnitudeLimit(doc.m_viewMagLim);
+    style.labelCutoff = MagnitudeCutoff(doc.m_starsLabelMagLim, 1000.0);
+    style.images = !style.printing && doc.m_starsSymbolMode != 0;
+    style.vectorYears = doc.m_starsVectorFactor * kVectorYearsPerFactor;
+    style.vectors = doc.m_starsVectors;
+    style.labels = doc.m_starsLabels;
+    style.labelAll = doc.m_starsLabelMagLimMode != 1;
+    // Images and single pixels go straight into the image where that gives
+    // the painter's own pixels; pens and brushes are set only for what the
+    // painter draws, and only when they change.
+    CDirectStarPainter direct(painter);
+    StarStamps stamps{};
+    bool directly = direct.Usable();
+    if (directly && style.images) {
+        for (int colour = kScreenSprites; colour < kStarColorClasses; ++colour) {
+            for (int size = 0; size < kStarImageSizes; ++size) {
+                const QImage& image = chart.starSprites.Sprite(colour, size).Image();
+                CDirectStarPainter::SStamp& stamp
+                    = stamps[static_cast<std::size_t>(kStarImageSizes * (colour + 2) + size)];
+                stamp = CDirectStarPainter::Stamp(image);
+                if (stamp.side == 0 && !image.isNull())
+                    directly = false;
             }
         }
+    }
+    if (style.images && directly && !style.labels && !style.vectors) {
+        DrawStarImagesInBands(direct, stamps, catalog, hits, style.night ? kNightSprites
+                              : doc.m_starsStarColorMode == 0 ? kScreenSprites : kSpectralSprites);
+    } else if (style.images && directly && style.lineWidth == 1) {
+        DrawStarsAndExtrasInBands(painter, chart, style, direct, stamps, hits);
+    } else {
+        DrawStarsInOrder(painter, chart, style, direct, directly, stamps, hits);
     }
     painter.restore();
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -177,6 +179,105 @@ inline QRgb MultiplyChannels(QRgb x, unsigned a)
     return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
 }
 
+constexpr int kLineReach = CDirectStarPainter::kMostLineReach;
+constexpr int kLineShapesAcross = 2 * kLineReach + 1;
+// Room around a recorded line, and the nearest a line drawn directly comes to
+// the edge of what is drawn on.
+constexpr int kLineMargin = CDirectStarPainter::kLineMargin;
+constexpr int kLineScratchSide = 2 * (kLineReach + kLineMargin) + 1;
+
+} // namespace
+
+// The shapes of DrawLine's lines: for the line from (0, 0) to (dx, dy), each
+// pixel the painter's antialiased line covers, as an offset from the start,
+// and its coverage out of 255.
+struct SLinePixel {
+    std::int8_t dx;
+    std::int8_t dy;
+    std::uint8_t coverage;
+};
+struct SLineShape {
+    enum State : std::uint8_t { Unknown, Usable, PainterOnly };
+    State state = Unknown;
+    std::vector<SLinePixel> pixels;
+};
+
+namespace {
+
+// The shapes of one image format: a shape depends on nothing but the line and
+// the format, so it is taken from the painter once per process, when a line
+// of it is first drawn. It relies on the single UI thread.
+std::vector<SLineShape>& LineShapes(QImage::Format format)
+{
+    static std::vector<SLineShape> opaque(kLineShapesAcross * kLineShapesAcross);
+    static std::vector<SLineShape> premultiplied(kLineShapesAcross * kLineShapesAcross);
+    return format == QImage::Format_RGB32 ? opaque : premultiplied;
+}
+
+// The painter's line, as a vector of the star layer is drawn.
+void PaintLine(QImage& image, QPoint from, QPoint to, QRgb colour)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(colour), 1));
+    painter.drawLine(QLine(from, to));
+}
+
+// A shape's pixels in rows top to bottom - 1 blended over a row-major image
+// of 32-bit pixels, as the painter blends an opaque colour over a pixel it
+// covers in part.
+void BlendLine(uchar* bits, qsizetype bytesPerLine, int x, int y, const std::vector<SLinePixel>& pixels, QRgb colour,
+               int top = std::numeric_limits<int>::min(), int bottom = std::numeric_limits<int>::max())
+{
+    for (const SLinePixel& p : pixels) {
+        const int row = y + p.dy;
+        if (row < top || row >= bottom)
+            continue;
+        QRgb& target = reinterpret_cast<QRgb*>(bits + row * bytesPerLine)[x + p.dx];
+        target = MultiplyChannels(colour, p.coverage) + MultiplyChannels(target, 255u - p.coverage);
+    }
+}
+
+// Takes the shape of the line to (dx, dy) from the painter: drawn in opaque
+// white over transparent pixels, the alpha of each is its coverage. The
+// shape is then drawn both ways over two backgrounds, in two colours, at two
+// places of an image of the format, and kept only where the pixels agree.
+void RecordLineShape(SLineShape& shape, int dx, int dy, QImage::Format format)
+{
+    const int c = kLineReach + kLineMargin;
+    QImage coverage(kLineScratchSide, kLineScratchSide, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    PaintLine(coverage, QPoint(c, c), QPoint(c + dx, c + dy), 0xffffffffu);
+    shape.pixels.clear();
+    for (int y = 0; y < kLineScratchSide; ++y) {
+        for (int x = 0; x < kLineScratchSide; ++x) {
+            const int a = qAlpha(coverage.pixel(x, y));
+            if (a != 0)
+                shape.pixels.push_back({static_cast<std::int8_t>(x - c), static_cast<std::int8_t>(y - c),
+                                        static_cast<std::uint8_t>(a)});
+        }
+    }
+    const struct {
+        QRgb background;
+        QRgb colour;
+        int shift;
+    } checks[] = {{0xff102030u, 0xffffd040u, 0}, {0xffc0c8d0u, 0xff2050e0u, 1}, {0xff804020u, 0xff40ff80u, -1}};
+    for (const auto& check : checks) {
+        QImage painted(kLineScratchSide, kLineScratchSide, format);
+        painted.fill(QColor::fromRgba(check.background));
+        QImage blended = painted.copy();
+        const QPoint from(c + check.shift, c - check.shift);
+        PaintLine(painted, from, from + QPoint(dx, dy), check.colour);
+        BlendLine(blended.bits(), blended.bytesPerLine(), from.x(), from.y(), shape.pixels, check.colour);
+        if (painted != blended) {
+            shape.pixels.clear();
+            shape.state = SLineShape::PainterOnly;
+            return;
+        }
+    }
+    shape.state = SLineShape::Usable;
+}
+
 } // namespace
 
 CDirectStarPainter::CDirectStarPainter(QPainter& painter)
@@ -226,6 +327,8 @@ CDirectStarPainter::CDirectStarPainter(QPainter& painter)
         m_height = mine.bottom() + 1;
     }
     m_bytesPerLine = image->bytesPerLine();
+    m_format = image->format();
+    m_antialiased = painter.testRenderHint(QPainter::Antialiasing);
     m_bandTop = m_top;
     m_bandBottom = m_height;
     m_bits = image->bits();
@@ -281,6 +384,56 @@ void CDirectStarPainter::Draw(int x, int y, const SStamp& stamp)
                 target[column] = s + MultiplyChannels(target[column], qAlpha(~s));
         }
     }
+}
+
+bool CDirectStarPainter::DrawLine(int x1, int y1, int x2, int y2, QRgb colour)
+{
+    const SLineShape* shape = nullptr;
+    switch (FindLine(x1, y1, x2, y2, shape)) {
+    case ELinePath::Offside:
+        return true;
+    case ELinePath::Direct:
+        if (qAlpha(colour) != 255)
+            return false;
+        DrawLineShape(x1, y1, *shape, colour);
+        return true;
+    case ELinePath::Painter:
+        break;
+    }
+    return false;
+}
+
+CDirectStarPainter::ELinePath CDirectStarPainter::FindLine(int x1, int y1, int x2, int y2, const SLineShape*& shape)
+{
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    if (m_bits == nullptr || !m_antialiased)
+        return ELinePath::Painter;
+    const int x = x1 + m_dx;
+    const int y = y1 + m_dy;
+    const int left = std::min(x, x + dx) - kLineMargin;
+    const int right = std::max(x, x + dx) + kLineMargin;
+    const int top = std::min(y, y + dy) - kLineMargin;
+    const int bottom = std::max(y, y + dy) + kLineMargin;
+    // Wholly off what is drawn on (the stars half a chart beyond its edges):
+    // the painter would draw nothing of it either.
+    if (right < m_left || left >= m_width || bottom < m_top || top >= m_height)
+        return ELinePath::Offside;
+    if (dx < -kLineReach || dx > kLineReach || dy < -kLineReach || dy > kLineReach || left < m_left
+        || right >= m_width || top < m_top || bottom >= m_height)
+        return ELinePath::Painter;
+    SLineShape& found = LineShapes(m_format)[static_cast<std::size_t>((dy + kLineReach) * kLineShapesAcross + dx + kLineReach)];
+    if (found.state == SLineShape::Unknown)
+        RecordLineShape(found, dx, dy, m_format);
+    if (found.state != SLineShape::Usable)
+        return ELinePath::Painter;
+    shape = &found;
+    return ELinePath::Direct;
+}
+
+void CDirectStarPainter::DrawLineShape(int x1, int y1, const SLineShape& shape, QRgb colour)
+{
+    BlendLine(m_bits, m_bytesPerLine, x1 + m_dx, y1 + m_dy, shape.pixels, colour, m_bandTop, m_bandBottom);
 }
 
 void CDirectStarPainter::SetPixel(int x, int y, QRgb colour)

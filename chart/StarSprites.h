@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 class QPainter;
+
+// The shape of a line that CDirectStarPainter draws straight into an image.
+struct SLineShape;
 
 // Star images: small soft discs blended over the chart, in twelve sizes.
 // Each is made from a white source disc whose alpha gives its shape, tinted
@@ -104,6 +108,44 @@ public:
     // One opaque pixel, as QPainter::fillRect(QRect(x, y, 1, 1), colour).
     void SetPixel(int x, int y, QRgb colour);
 
+    // The farthest a line drawn by DrawLine reaches from its start, in
+    // pixels either way.
+    static constexpr int kMostLineReach = 16;
+    // The line from the logical point (x1, y1) to (x2, y2) in an opaque
+    // colour, as the painter draws it antialiased with QPen(colour, 1) (the
+    // pen of a proper-motion vector): each shape of line (the pixels it
+    // covers and how much) is taken from the painter's own drawing once per
+    // process and image format, and used only once the painter has been seen
+    // to draw it so over other pixels in other colours and places. A line
+    // wholly off the image (or off the band) draws nothing, as the painter's
+    // would. False, with nothing drawn, for a line that reaches farther,
+    // comes within a few pixels of the image's edge or a band's, a shape that
+    // failed its check, or a painter that does not antialias: the caller then
+    // draws it through the painter.
+    bool DrawLine(int x1, int y1, int x2, int y2, QRgb colour);
+
+    // DrawLine in two steps, for a caller that draws lines band by band: where
+    // the line goes (nowhere, as it lies wholly off the image; straight into
+    // the image, with `shape` set; or through the painter), judged against the
+    // whole image, and then the drawing of a line found direct, in the rows
+    // of the band alone.
+    enum class ELinePath { Offside, Direct, Painter };
+    ELinePath FindLine(int x1, int y1, int x2, int y2, const SLineShape*& shape);
+    void DrawLineShape(int x1, int y1, const SLineShape& shape, QRgb colour);
+    // The image rows a line's pixels may touch, first and last.
+    static int LineTopRow(int y1, int y2) { return std::min(y1, y2) - kLineMargin; }
+    static int LineBottomRow(int y1, int y2) { return std::max(y1, y2) + kLineMargin; }
+    int ToImageRow(int y) const { return y + m_dy; }
+    int ToImageColumn(int x) const { return x + m_dx; }
+    // The part of the image drawn on: columns Left() to Width() - 1, rows
+    // Top() to Height() - 1.
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+
+    // Room that a line's antialiasing and caps may take beyond its ends.
+    static constexpr int kLineMargin = 3;
+
     // Limits the stamps to the image rows top to bottom - 1 (all rows at
     // first): drawing the stars band by band, each band in the stars' order,
     // gives every pixel the same blends in the same order as drawing them
@@ -135,6 +177,8 @@ private:
     // The transform's move from logical points to pixels.
     int m_dx = 0;
     int m_dy = 0;
+    QImage::Format m_format = QImage::Format_Invalid;
+    bool m_antialiased = false;
 };
 
 // The colour of a colour class 0 (reddest) to 11 (bluest).

@@ -105,6 +105,8 @@ void COrbeluneDoc::BringToDate(const SChartField& field)
                                       m_sun.m_apparentLongitude);
     if (m_showDsos && (m_dsosMagLimMode == 0 || m_dsosMagLimMode == 1))
         m_dsoCatalog.UpdatePositions(m_dsosMagLimMode == 1, true, m_skyCells, m_jde, field.magnitudeLimit);
+    if (m_constelsBoundaries)
+        m_constellations.UpdateBoundaryPoints(m_jde);
     if (m_dsosOutlines)
         m_dsoOutlines.UpdatePositions(m_jde, m_skyCells);
     if (m_showMilkyWay) {

@@ -68,17 +68,6 @@ double ClampedAcos(double x)
     return std::acos(std::clamp(x, -1.0, 1.0));
 }
 
-int TruncToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(x);
-}
-
 namespace {
 
 // The largest magnitude a split takes apart: far beyond any angle or time of day,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
+
 // Angles: normalisation, differences, great-circle distance, degree-argument
 // trigonometry, and the split of an angle into degrees (or hours), minutes and
 // seconds and back. Angles are radians unless a name says degrees or hours.
@@ -41,7 +44,17 @@ double ClampedAcos(double x);
 
 // x truncated toward zero to an int. Values beyond the int range give the nearest
 // bound and NaN gives 0, so absurd inputs never reach an undefined conversion.
-int TruncToInt(double x);
+// Inline: the chart truncates every drawn point's place with it.
+inline int TruncToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(x);
+}
 
 // Splits degrees into whole degrees, minutes and seconds rounded to the nearest
 // second (half up), with the carries 60" -> 1', 60' -> 1 deg and a carry to 360

@@ -29,12 +29,6 @@ void VectorToRaDec(const double v[3], double& ra, double& dec)
     dec = std::atan2(v[2], std::sqrt(v[0] * v[0] + v[1] * v[1]));
 }
 
-void MultiplyMatrixVector(const double matrix[9], const double in[3], double out[3])
-{
-    for (int row = 0; row < 3; ++row)
-        out[row] = matrix[3 * row] * in[0] + matrix[3 * row + 1] * in[1] + matrix[3 * row + 2] * in[2];
-}
-
 void RotateAboutX(double v[3], double a)
 {
     const double c = std::cos(a);

@@ -35,8 +35,13 @@ double Dot(const double a[3], const double b[3]);
 // The right ascension in [0, 2 pi) and declination of a vector of any length,
 // through atan2 so that a pole or a vector of zero length gives finite values.
 void VectorToRaDec(const double v[3], double& ra, double& dec);
-// out = M in, M by rows; out may not alias in.
-void MultiplyMatrixVector(const double matrix[9], const double in[3], double out[3]);
+// out = M in, M by rows; out may not alias in. Inline: the chart turns every
+// drawn point with it.
+inline void MultiplyMatrixVector(const double matrix[9], const double in[3], double out[3])
+{
+    for (int row = 0; row < 3; ++row)
+        out[row] = matrix[3 * row] * in[0] + matrix[3 * row + 1] * in[1] + matrix[3 * row + 2] * in[2];
+}
 
 // The change of longitude and latitude (radians) from the direction of vector a
 // to that of b: first-order formulas for small changes, exact ones otherwise;

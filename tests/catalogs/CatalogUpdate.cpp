@@ -125,14 +125,22 @@ TEST(CatalogUpdate, EachCatalogueKeepsTheMatrixOfItsLastDate)
                 identity(c.m_precession);
                 c.m_dsos[0].m_placeJde = kEmptyCacheKey;
             }),
+        // The outlines and the Milky Way keep their places of the date too,
+        // forgotten here as the stars' are.
         Cached<CDsoOutlines>("outlines", outlines,
             [&](CDsoOutlines& c, double jde) { c.UpdatePositions(jde, everywhere); },
             [](const CDsoOutlines& c) { return std::pair(c.m_points[5][0].raOfDate, c.m_points[5][0].decOfDate); },
-            [&](CDsoOutlines& c) { identity(c.m_precession); }),
+            [&](CDsoOutlines& c) {
+                identity(c.m_precession);
+                c.InvalidatePositions();
+            }),
         Cached<CMilkyWayLevel>("Milky Way", level,
             [&](CMilkyWayLevel& c, double jde) { c.UpdatePositions(jde, everywhere); },
             [](const CMilkyWayLevel& c) { return std::pair(c.m_points[0].raOfDate, c.m_points[0].decOfDate); },
-            [&](CMilkyWayLevel& c) { identity(c.m_precession); }),
+            [&](CMilkyWayLevel& c) {
+                identity(c.m_precession);
+                c.InvalidatePositions();
+            }),
         Cached<CSkyCellIndex>("sky cells", cells,
             [](CSkyCellIndex& c, double jde) { c.UpdateVisibleCells(jde, 0.0, 0.0, 0.1); },
             [](const CSkyCellIndex& c) { return std::pair(c.CentreRaOfDate(7000), c.CentreDecOfDate(7000)); },

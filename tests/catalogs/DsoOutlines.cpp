@@ -146,7 +146,8 @@ TEST(DsoOutlines, OnlyPointsInVisibleCellsComeToTheDate)
     AssignOutlineSkyCells(points);
     SJ2000Precession precession;
     precession.SetDate(jde);
-    UpdateOutlinePoints(points, precession, cells);
+    OutlineUnits units(3 * points.size());
+    UpdateOutlinePoints(points, units, precession, cells, COutlinePlacesOfDate());
 
     EXPECT_EQ(points[1].raOfDate, -7.0);
     EXPECT_EQ(points[1].decOfDate, -7.0);

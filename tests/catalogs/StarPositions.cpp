@@ -2,11 +2,14 @@
 
 #include "Constants.h"
 #include "Location.h"
+#include "Rotation.h"
 #include "SkyCellIndex.h"
 #include "Sun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -289,4 +292,65 @@ TEST(StarPositions, KeptPlacesAreThoseOfAFirstUpdate)
     moved.m_stars[1].ra += 0.001;
     moved.UpdateStarPosition(1, a, SunLongitude(a));
     EXPECT_EQ(catalog.m_stars[1].raOfDate, moved.m_stars[1].raOfDate);
+}
+
+// The ends of the chart's proper-motion vectors, kept star by star for one
+// date and number of years: each equals what a catalogue that never kept one
+// computes, through dates and numbers of years taken back and forth, a
+// catalogue that grows and a record changed in place.
+TEST(StarPositions, KeptProperMotionEndsAreThoseOfAFirstCall)
+{
+    const double a = 2460676.5;
+    const double b = 2488069.5;
+    const auto matrix = [](double jde) {
+        SRotation precession;
+        PrecessionMatrix(precession, kJ2000, jde);
+        return precession;
+    };
+    const std::vector<SStar> stars = {Star(269.45, 4.69, -0.0531, 10.33), Star(101.29, -16.72, -0.0386, -1.21),
+                                      Star(10.0, 89.5, 0.5, 3.0)};
+    const auto fresh = [&](const std::vector<SStar>& records, int star, double jde, double years) {
+        CStarCatalog first;
+        first.m_stars = records;
+        const double* end = first.ProperMotionEndOfDate(star, jde, years, matrix(jde));
+        return std::array<double, 3>{end[0], end[1], end[2]};
+    };
+    CStarCatalog catalog;
+    catalog.m_stars = stars;
+    const struct {
+        double jde;
+        double years;
+    } calls[] = {{a, 10000.0}, {a, 10000.0}, {b, 10000.0}, {a, 10000.0}, {a, 20000.0}, {a, 10000.0}};
+    for (const auto& call : calls) {
+        for (int star = 0; star < catalog.Count(); ++star) {
+            const double* end = catalog.ProperMotionEndOfDate(star, call.jde, call.years, matrix(call.jde));
+            EXPECT_EQ((std::array<double, 3>{end[0], end[1], end[2]}), fresh(stars, star, call.jde, call.years))
+                << star << " at " << call.jde << " after " << call.years;
+        }
+    }
+    // Barnard's star moves some 29 degrees in 10,000 years; no motion leaves
+    // the place of J2000.0 turned to the date.
+    const double* end = catalog.ProperMotionEndOfDate(0, kJ2000, 10000.0, matrix(kJ2000));
+    EXPECT_NEAR(std::acos(std::clamp(end[0] * std::cos(stars[0].dec) * std::cos(stars[0].ra)
+                                         + end[1] * std::cos(stars[0].dec) * std::sin(stars[0].ra)
+                                         + end[2] * std::sin(stars[0].dec), -1.0, 1.0)) / kDegToRad,
+                29.0, 0.5);
+    double still[3];
+    DirectionToVector(stars[1].ra, stars[1].dec, still);
+    double turned[3];
+    MultiplyMatrixVector(matrix(b).m_matrix, still, turned);
+    end = catalog.ProperMotionEndOfDate(1, b, 0.0, matrix(b));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(end[k], turned[k], 1e-15);
+
+    // More stars (a new array), and a record changed in place once told.
+    std::vector<SStar> more = stars;
+    more.push_back(Star(200.0, -30.0, 0.01, 0.2));
+    catalog.m_stars = more;
+    EXPECT_EQ(catalog.ProperMotionEndOfDate(3, a, 10000.0, matrix(a))[2], fresh(more, 3, a, 10000.0)[2]);
+    EXPECT_EQ(catalog.ProperMotionEndOfDate(4, a, 10000.0, matrix(a)), nullptr);
+    catalog.m_stars[1].pmDec += 1.0f;
+    more[1].pmDec += 1.0f;
+    catalog.InvalidatePositions();
+    EXPECT_EQ(catalog.ProperMotionEndOfDate(1, a, 10000.0, matrix(a))[2], fresh(more, 1, a, 10000.0)[2]);
 }

@@ -112,6 +112,44 @@ TEST(EveryStarChart, StarsWrittenInBandsAreThePaintersPixels)
     }
 }
 
+// Every star with its proper-motion vector and every named star's label, in
+// the star colours and in the vectors' own: the stars, short vectors and
+// labels the layer writes band by band with the painter's part after them
+// equal what the painter draws one after the other (a clip makes the layer
+// draw through the painter), on a wide field of short vectors and on a narrow
+// one, where many are long and the painter draws them.
+TEST(EveryStarChart, VectorsAndLabelsWrittenInBandsAreThePaintersPixels)
+{
+    SStartedChart c;
+    ShowEveryStar(c);
+    c.doc.m_starsVectors = true;
+    c.doc.m_starsLabels = true;
+    c.doc.m_starsLabelMagLimMode = 0;
+    c.doc.m_starsLabelBayer = true;
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewBelowHorizon = true;
+    const struct {
+        double fovDegrees;
+        double raDegrees;
+        double decDegrees;
+        int vectorColourMode;
+    } charts[] = {{60.0, 85.0, 0.0, 1}, {60.0, 85.0, 0.0, 0}, {8.0, 269.45, 4.69, 1}};
+    for (const auto& chart : charts) {
+        c.doc.m_viewFov = chart.fovDegrees * kDeg;
+        c.doc.m_starsVectorColorMode = chart.vectorColourMode;
+        c.view.SetEquatorialCenter(chart.raDegrees * kDeg, chart.decDegrees * kDeg);
+        const QImage direct = c.Render(900, 700);
+        ASSERT_GT(c.view.Hits().m_starHits.count, 1000);
+        QImage painted(900, 700, QImage::Format_RGB32);
+        {
+            QPainter painter(&painted);
+            painter.setClipRect(painted.rect());
+            c.view.RenderChart(painter, painted.width(), painted.height());
+        }
+        EXPECT_EQ(direct, painted) << chart.fovDegrees << " " << chart.vectorColourMode;
+    }
+}
+
 // The chart painted on the screen, each new chart straight into the window's
 // image: the view shows the very pixels of the chart rendered into an image,
 // stars at its edges leave the widgets around it as they were, and a later

@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 
+#include "ClippedLine.h"
 #include "Constants.h"
 #include "ConstellationLayer.h"
 #include "Constellations.h"
@@ -8,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -120,4 +124,59 @@ TEST(LineLayers, OutlinesBreakWhereAPointIsNotDrawn)
     const QPolygon mirrored = ComputeOutlinePolylines(f.view.LayerContext(painter), one).at(0);
     EXPECT_EQ(mirrored[1].x() - 200, 200 - plain[1].x());
     EXPECT_EQ(mirrored[1].y(), plain[1].y());
+}
+
+// The line layers hand their segments to the painter in batches: a batch
+// draws the very pixels the segments drawn one by one draw, antialiased as
+// the chart draws, in one pen and another, where the segments cross, share
+// ends, run off the chart (and are clipped there) or lie wholly beyond it.
+TEST(LineLayers, ABatchOfSegmentsDrawsAsTheSegmentsOneByOne)
+{
+    const QRect chart(0, 0, 400, 300);
+    const int cx = 200;
+    const int cy = 150;
+    // A fixed spread of segments: short and long, steep and flat, crossing,
+    // joined end to end, off the chart and through it from far away.
+    std::vector<std::array<int, 4>> segments;
+    unsigned seed = 12345u;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const int x = next(500) - 50;
+        const int y = next(400) - 50;
+        const int reach = i % 4 == 0 ? 300 : 12;
+        segments.push_back({x, y, x + next(2 * reach + 1) - reach, y + next(2 * reach + 1) - reach});
+    }
+    for (int i = 0; i < 20; ++i)
+        segments.push_back({segments[i][2], segments[i][3], segments[i + 1][0], segments[i + 1][1]});
+    segments.push_back({-5000000, 150, 5000000, 160});
+    segments.push_back({2000, 2000, 3000, 2500});
+    segments.push_back({100, 100, 100, 100});
+
+    const QPen pens[] = {QPen(QColor(200, 40, 40), 1), QPen(QColor(40, 90, 220, 255), 1), QPen(QColor(250, 250, 0), 3)};
+    for (const QPen& pen : pens) {
+        QImage oneByOne(chart.size(), QImage::Format_RGB32);
+        QImage batched(chart.size(), QImage::Format_RGB32);
+        oneByOne.fill(QColor(10, 20, 30));
+        batched.fill(QColor(10, 20, 30));
+        {
+            QPainter painter(&oneByOne);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            for (std::array<int, 4> s : segments)
+                DrawClippedLine(painter, s.data(), cx, cy, chart);
+        }
+        {
+            QPainter painter(&batched);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            CClippedLineBatch batch(painter, cx, cy, chart);
+            for (const std::array<int, 4>& s : segments)
+                batch.Add(s[0], s[1], s[2], s[3]);
+            batch.Flush();
+        }
+        EXPECT_TRUE(oneByOne == batched) << "pen width " << pen.width();
+    }
 }

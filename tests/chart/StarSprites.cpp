@@ -1,5 +1,7 @@
 #include "StarSprites.h"
 
+#include "QtColor.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -172,5 +174,62 @@ TEST(StarSprites, DirectDrawingOnlyWhereItIsThePaintersOwn)
         QPainter painter(&image);
         c.set(painter);
         EXPECT_EQ(CDirectStarPainter(painter).Usable(), c.usable) << c.name;
+    }
+}
+
+// Lines put straight into the image come out exactly as the painter draws the
+// proper-motion vectors: every shape within reach in both formats, over stars
+// and lines already drawn, in the vectors' colours, near and across the
+// edges (where the painter draws them) and wholly off the image, on a moved
+// painter; what the direct painter declines it leaves untouched.
+TEST(StarSprites, DirectLinesGiveThePaintersPixels)
+{
+    CStarSpriteSet sprites;
+    sprites.BuildSpectralSprites();
+    constexpr int reach = CDirectStarPainter::kMostLineReach;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const QPoint shift : {QPoint(0, 0), QPoint(7, -4)}) {
+            QImage painted(160, 120, format);
+            painted.fill(qRgb(12, 24, 70));
+            QImage direct = painted.copy();
+            int declined = 0;
+            int drawn = 0;
+            {
+                QPainter painter(&painted);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(shift);
+                QPainter other(&direct);
+                other.setRenderHint(QPainter::Antialiasing);
+                other.translate(shift);
+                CDirectStarPainter stars(other);
+                ASSERT_TRUE(stars.Usable());
+                std::mt19937 random(2024);
+                // Every shape once, then lines at random, some far off.
+                int n = 0;
+                for (int dy = -reach - 1; dy <= reach + 1; ++dy) {
+                    for (int dx = -reach - 1; dx <= reach + 1; ++dx, ++n) {
+                        const int colour = n % kStarColorClasses;
+                        const int x = n < 600 ? static_cast<int>(random() % 220) - 30 : 20 + static_cast<int>(random() % 100);
+                        const int y = static_cast<int>(random() % 180) - 30;
+                        const QRgb rgb = ToQColor(StarColorClassColor(colour)).rgba();
+                        sprites.DrawSprite(painter, x, y, colour, n % 12);
+                        stars.Draw(x, y, CDirectStarPainter::Stamp(sprites.Sprite(colour, n % 12).Image()));
+                        painter.setPen(QPen(QColor::fromRgba(rgb), 1));
+                        painter.drawLine(QLine(x, y, x + dx, y + dy));
+                        if (stars.DrawLine(x, y, x + dx, y + dy, rgb)) {
+                            ++drawn;
+                        } else {
+                            ++declined;
+                            other.setPen(QPen(QColor::fromRgba(rgb), 1));
+                            other.drawLine(QLine(x, y, x + dx, y + dy));
+                        }
+                    }
+                }
+                EXPECT_FALSE(stars.DrawLine(40, 40, 40 + reach + 1, 40, 0xffffffffu)) << "out of reach";
+            }
+            EXPECT_EQ(painted, direct) << format << " " << shift.x();
+            EXPECT_GT(drawn, 800) << "most lines go straight into the image";
+            EXPECT_GT(declined, 60) << "those out of reach or at the edges do not";
+        }
     }
 }
