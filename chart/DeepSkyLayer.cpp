@@ -16,6 +16,7 @@
 #include "OutlineLayer.h"
 #include "Precession.h"
 #include "QtColor.h"
+#include "RunParts.h"
 #include "SkyCellIndex.h"
 #include "StarLayer.h"
 
@@ -23,12 +24,10 @@
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -286,31 +285,6 @@ QImage* SharedTarget(QPainter& painter)
 // below which a band does not pay for itself.
 constexpr std::size_t kItemsForBands = 512;
 constexpr int kMinBandRows = 32;
-
-// Runs work(band) for bands 0 to count - 1 on the application's pool of
-// threads and on this one; returns when all are done.
-template <typename Work>
-void RunBands(int count, const Work& work)
-{
-    std::atomic<int> next{0};
-    const auto drain = [&] {
-        for (int band = next.fetch_add(1); band < count; band = next.fetch_add(1))
-            work(band);
-    };
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::min(count, pool->maxThreadCount()) - 1;
-    QSemaphore done;
-    int started = 0;
-    for (int h = 0; h < helpers; ++h) {
-        if (pool->tryStart([&] {
-                drain();
-                done.release();
-            }))
-            ++started;
-    }
-    drain();
-    done.acquire(started);
-}
 
 } // namespace
 
@@ -581,7 +555,7 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
     const QTransform transform = painter.deviceTransform();
     const QPainter::RenderHints hints = painter.renderHints();
     uchar* const bits = shared->bits();
-    RunBands(bands, [&](int band) {
+    RunParts(bands, [&](int band) {
         const int from = area.top() + static_cast<int>(static_cast<long long>(area.height()) * band / bands);
         const int to = area.top() + static_cast<int>(static_cast<long long>(area.height()) * (band + 1) / bands) - 1;
         QImage pixels(bits, shared->width(), shared->height(), shared->bytesPerLine(), shared->format());

@@ -16,6 +16,7 @@
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "QtColor.h"
+#include "RunParts.h"
 #include "StarSprites.h"
 #include "SkyCellIndex.h"
 #include "StarCatalog.h"
@@ -23,12 +24,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintDevice>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -75,32 +73,6 @@ inline void PrefetchStar(const CStarCatalog& catalog, const SHitList<SHitEntry>&
     const int index = hits[entry].index;
     if (index >= 0 && index < catalog.Count())
         Prefetch(catalog.m_stars.data() + index);
-}
-
-// Runs work(0) .. work(parts - 1), spread over the threads of the global
-// pool that are free and the calling thread, and returns when all are done.
-// Each part must touch only what is its own.
-template <typename Work>
-void RunParts(int parts, const Work& work)
-{
-    std::atomic<int> next{0};
-    const auto drain = [&] {
-        for (int part = next.fetch_add(1); part < parts; part = next.fetch_add(1))
-            work(part);
-    };
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::min(parts, pool->maxThreadCount()) - 1;
-    QSemaphore done;
-    int started = 0;
-    for (int h = 0; h < helpers; ++h) {
-        if (pool->tryStart([&] {
-                drain();
-                done.release();
-            }))
-            ++started;
-    }
-    drain();
-    done.acquire(started);
 }
 
 // The walks over every star are cut into parts of this many stars at least,
