@@ -14,6 +14,7 @@
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "OutlineLayer.h"
+#include "PaintTarget.h"
 #include "Precession.h"
 #include "QtColor.h"
 #include "RunParts.h"
@@ -100,32 +101,6 @@ struct SClassPens {
 // Units beyond a pen's width that an antialiased stroke or a rounded point
 // may reach.
 constexpr int kInkMarginUnits = 2;
-
-// Whether the painter paints pixels of its own device (an image, a window,
-// a printer's page) rather than recording what it is given.
-bool PaintsPixels(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.device();
-    if (device == nullptr)
-        return false;
-    const int type = device->devType();
-    return type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap
-        || type == QInternal::Printer;
-}
-
-// The logical area whose pixels the painter can change: its device, within
-// its clip when it has one; everywhere when it records.
-QRect PaintableArea(const QPainter& painter)
-{
-    constexpr int kEverywhere = std::numeric_limits<int>::max() / 4;
-    if (!PaintsPixels(painter))
-        return QRect(QPoint(-kEverywhere, -kEverywhere), QPoint(kEverywhere, kEverywhere));
-    const QPaintDevice* device = painter.device();
-    QRectF area = painter.combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
-    if (painter.hasClipping())
-        area = area.intersected(painter.clipBoundingRect());
-    return area.toAlignedRect();
-}
 
 // Whether an object of the class that has an outline shows the outline
 // instead of its symbol (clusters and quasars show both or no outline).
@@ -243,42 +218,6 @@ void DrawItem(QPainter& painter, const SDrawSetup& setup, const SDrawItem& item,
         painter.setPen(item.pens->label);
         painter.drawText(item.labelAt, item.label);
     }
-}
-
-// The 32-bit image a painter paints straight into, where that image can take
-// painters of its own beside it: each, on the same pixels with the same
-// bounds, gives exactly the first painter's pixels. Null otherwise (paper, a
-// scaled or clipped painter, another mode of painting, a window painted in
-// part).
-QImage* SharedTarget(QPainter& painter)
-{
-    QPaintDevice* device = painter.device();
-    QPaintEngine* engine = painter.paintEngine();
-    if (device == nullptr || engine == nullptr || engine->type() != QPaintEngine::Raster)
-        return nullptr;
-    QPaintDevice* target = device->devType() == QInternal::Widget ? engine->paintDevice() : device;
-    if (target == nullptr || target->devType() != QInternal::Image)
-        return nullptr;
-    auto* image = static_cast<QImage*>(target);
-    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
-        || image->devicePixelRatio() != 1.0 || !image->isDetached())
-        return nullptr;
-    if (painter.hasClipping() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy()))
-        return nullptr;
-    // A window's painter paints only inside its system clip: the whole
-    // widget, or this way is not taken.
-    if (target != device) {
-        const QRect widget = transform.mapRect(QRect(0, 0, device->width(), device->height()));
-        const QRegion systemClip = engine->systemClip();
-        if (!systemClip.isEmpty() && !systemClip.contains(widget))
-            return nullptr;
-    }
-    return image;
 }
 
 // Objects below which a drawing is not shared out among threads, and rows
