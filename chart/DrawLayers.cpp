@@ -11,6 +11,7 @@
 #include "MeteorShowerLayer.h"
 #include "OrbeluneDoc.h"
 #include "OutlineLayer.h"
+#include "PaintTarget.h"
 #include "PathLayer.h"
 #include "QtColor.h"
 #include "ReferencePointLayer.h"
@@ -41,6 +42,16 @@ void DrawLayers(QPainter& painter, const SChartContext& chart, SChartHits& hits,
     PrepareEarthShadow(chart, hits.m_earthShadowHit);
     if (doc.m_planetsEarthShadow)
         DrawEarthShadow(painter, chart, hits.m_earthShadowHit);
+
+    // The line layers draw with a clip of their own (the whole area: nothing
+    // is cut), through which the painter draws thin lines straight into
+    // 32-bit images, several times faster, in the same pixels. The layers
+    // that share the image out among painters of their own want none.
+    const bool lineClip = !chart.schemes.printing && PaintsPixels(painter) && !painter.hasClipping();
+    if (lineClip) {
+        painter.save();
+        painter.setClipRect(PaintableArea(painter));
+    }
 
     // Milky Way levels 1 to 5, the faint outer boundary first.
     if (doc.m_showMilkyWay) {
@@ -75,6 +86,9 @@ void DrawLayers(QPainter& painter, const SChartContext& chart, SChartHits& hits,
         DrawAsterismFigures(painter, chart);
     if (doc.m_asterismsLabels)
         DrawAsterismLabels(painter, chart);
+
+    if (lineClip)
+        painter.restore();
 
     // Deep-sky objects, then the stars over them.
     PrepareDeepSkyObjects(chart, hits.m_dsoHits);
