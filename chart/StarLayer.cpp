@@ -13,6 +13,7 @@
 #include "LabelGlyphs.h"
 #include "LabelText.h"
 #include "OrbeluneDoc.h"
+#include "PaintTarget.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
 #include "QtColor.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -770,10 +772,16 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     const COrbeluneDoc& doc = chart.doc;
     const CStarCatalog& catalog = doc.m_starCatalog;
     const CStarExtras extras(chart, style);
+    // Lines only the painter draws are drawn band by band too, each band by a
+    // painter of its own clipped to its rows, where the image takes painters
+    // beside the chart's.
+    QImage* const shared = SharedTarget(painter);
     constexpr int kBandShift = 5; // 32 rows
     const int height = direct.Height();
     const int bands = (height >> kBandShift) + 1;
-    // An image (shape nullptr, `to` the stamp) or a direct line (to its end).
+    // An image (shape nullptr, stamp set), a direct line (to its end, with its
+    // shape) or a line the band's own painter draws (stamp -1, shape nullptr,
+    // in its pen).
     struct SBanded {
         int x;
         int y;
@@ -781,6 +789,7 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         int stamp;
         const SLineShape* shape;
         QRgb colour;
+        int pen = -1;
     };
     enum class ETail : std::uint8_t { Image, DirectLine, PainterLine, Label };
     struct STail {
@@ -797,29 +806,57 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     static std::vector<int> perBand;
     static std::vector<STail> tail;
     static std::vector<QPoint> ends;
+    // Per listed star, what the walk below needs of its record: the stamp of
+    // its image (-1 when none touches the image) and its colour class (-1
+    // for an entry that names no star); the labels, per part of the list.
+    struct SPlan {
+        int stamp;
+        int colorClass;
+    };
+    static std::vector<SPlan> plans;
+    static std::array<std::vector<std::pair<int, QString>>, kMostParts> partLabels;
     banded.clear();
     tail.clear();
     const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
-    // The vectors' ends first, in parts side by side where the catalogue
-    // lets several threads ask.
-    if (style.vectors) {
+    // The records first, in parts side by side (the list reads them far
+    // apart in memory), with the vectors' ends where the catalogue lets
+    // several threads ask.
+    plans.resize(static_cast<std::size_t>(n));
+    if (style.vectors)
         ends.resize(static_cast<std::size_t>(n));
-        const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
-        const auto findEnds = [&](int part) {
-            const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
-            const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
-            for (int e = lo; e < hi; ++e) {
-                const SHitEntry& entry = hits[e];
-                if (entry.index >= 0 && entry.index < catalog.Count())
-                    ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
+    const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+    const auto plan = [&](int part) {
+        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+        std::vector<std::pair<int, QString>>& labels = partLabels[static_cast<std::size_t>(part)];
+        labels.clear();
+        for (int e = lo; e < hi; ++e) {
+            const SHitEntry& entry = hits[e];
+            PrefetchStar(catalog, hits, e + kPrefetchAhead, hi);
+            SPlan& planned = plans[static_cast<std::size_t>(e)];
+            if (entry.index < 0 || entry.index >= catalog.Count()) {
+                planned = {-1, -1};
+                continue;
             }
-        };
-        if (parts > 1 && extras.PrepareVectorEnds()) {
-            RunParts(parts, findEnds);
-        } else {
-            for (int part = 0; part < parts; ++part)
-                findEnds(part);
+            const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
+            const int c = std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1);
+            const int stamp = kStarImageSizes * (SpriteColour(doc, style, c) + 2) + StarSizeClass(style.limit, star.v);
+            const int side = stamps[static_cast<std::size_t>(stamp)].side;
+            const int top = direct.ToImageRow(entry.y) - side / 2;
+            const bool shown = side > 0 && top + side > direct.Top() && top < height && direct.TouchesColumns(entry.x, side);
+            planned = {shown ? stamp : -1, c};
+            if (style.vectors)
+                ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
+            QString text = extras.Label(star);
+            if (!text.isEmpty())
+                labels.emplace_back(e, std::move(text));
         }
+    };
+    if (parts > 1 && (!style.vectors || extras.PrepareVectorEnds())) {
+        RunParts(parts, plan);
+    } else {
+        for (int part = 0; part < parts; ++part)
+            plan(part);
     }
     CTailTiles tiles(direct.Left(), direct.Top(), direct.Width(), height);
     const auto keep = [&](const SBanded& item, ETail kind, int x0, int y0, int x1, int y1) {
@@ -831,65 +868,87 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         }
     };
 
-    for (int e = 0; e < n; ++e) {
-        SHitEntry& entry = hits[e];
-        PrefetchStar(catalog, hits, e + kPrefetchAhead, n);
-        if (entry.index < 0 || entry.index >= catalog.Count())
-            continue;
-        const SStar& star = catalog.m_stars[static_cast<std::size_t>(entry.index)];
-        const int c = std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1);
-        const int x = entry.x;
-        const int y = entry.y;
-        const int r = entry.radius;
+    for (int part = 0; part < parts; ++part) {
+        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
+        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+        auto label = partLabels[static_cast<std::size_t>(part)].begin();
+        const auto labelsEnd = partLabels[static_cast<std::size_t>(part)].end();
+        for (int e = lo; e < hi; ++e) {
+            const SPlan planned = plans[static_cast<std::size_t>(e)];
+            if (planned.colorClass < 0)
+                continue;
+            SHitEntry& entry = hits[e];
+            const int c = planned.colorClass;
+            const int x = entry.x;
+            const int y = entry.y;
+            const int r = entry.radius;
 
-        const int stamp = kStarImageSizes * (SpriteColour(doc, style, c) + 2) + StarSizeClass(style.limit, star.v);
-        const int side = stamps[static_cast<std::size_t>(stamp)].side;
-        const int left = direct.ToImageColumn(x) - side / 2;
-        const int top = direct.ToImageRow(y) - side / 2;
-        if (side > 0 && top + side > direct.Top() && top < height && direct.TouchesColumns(x, side))
-            keep({x, y, QPoint(), stamp, nullptr, 0}, ETail::Image, left, top, left + side - 1, top + side - 1);
+            if (planned.stamp >= 0) {
+                const int side = stamps[static_cast<std::size_t>(planned.stamp)].side;
+                const int left = direct.ToImageColumn(x) - side / 2;
+                const int top = direct.ToImageRow(y) - side / 2;
+                keep({x, y, QPoint(), planned.stamp, nullptr, 0}, ETail::Image, left, top, left + side - 1,
+                     top + side - 1);
+            }
 
-        if (style.vectors) {
-            const QPoint end = ends[static_cast<std::size_t>(e)];
-            const int pen = extras.VectorPen(c);
-            const SLineShape* shape = nullptr;
-            if (end != QPoint(x, y)) {
-                switch (direct.FindLine(x, y, end.x(), end.y(), shape)) {
-                case CDirectStarPainter::ELinePath::Offside:
-                    break;
-                case CDirectStarPainter::ELinePath::Direct: {
-                    const int margin = CDirectStarPainter::kLineMargin;
-                    keep({x, y, end, 0, shape, extras.VectorRgb(pen)}, ETail::DirectLine,
-                         direct.ToImageColumn(std::min(x, end.x())) - margin, direct.ToImageRow(std::min(y, end.y())) - margin,
-                         direct.ToImageColumn(std::max(x, end.x())) + margin, direct.ToImageRow(std::max(y, end.y())) + margin);
-                    break;
-                }
-                case CDirectStarPainter::ELinePath::Painter:
-                    tiles.MarkLine(direct.ToImageColumn(x), direct.ToImageRow(y), direct.ToImageColumn(end.x()),
-                                   direct.ToImageRow(end.y()), CDirectStarPainter::kLineMargin);
-                    tail.push_back({ETail::PainterLine, {x, y, end, 0, nullptr, 0}, pen, {}, {}});
-                    break;
+            if (style.vectors) {
+                const QPoint end = ends[static_cast<std::size_t>(e)];
+                const int pen = extras.VectorPen(c);
+                const SLineShape* shape = nullptr;
+                if (end != QPoint(x, y)) {
+                    switch (direct.FindLine(x, y, end.x(), end.y(), shape)) {
+                    case CDirectStarPainter::ELinePath::Offside:
+                        break;
+                    case CDirectStarPainter::ELinePath::Direct: {
+                        const int margin = CDirectStarPainter::kLineMargin;
+                        keep({x, y, end, 0, shape, extras.VectorRgb(pen)}, ETail::DirectLine,
+                             direct.ToImageColumn(std::min(x, end.x())) - margin,
+                             direct.ToImageRow(std::min(y, end.y())) - margin,
+                             direct.ToImageColumn(std::max(x, end.x())) + margin,
+                             direct.ToImageRow(std::max(y, end.y())) + margin);
+                        break;
+                    }
+                    case CDirectStarPainter::ELinePath::Painter: {
+                        const int ax = direct.ToImageColumn(x);
+                        const int ay = direct.ToImageRow(y);
+                        const int bx = direct.ToImageColumn(end.x());
+                        const int by = direct.ToImageRow(end.y());
+                        const int margin = CDirectStarPainter::kLineMargin;
+                        if (shared != nullptr
+                            && !tiles.AnyMarked(std::min(ax, bx) - margin, std::min(ay, by) - margin,
+                                                std::max(ax, bx) + margin, std::max(ay, by) + margin)) {
+                            banded.push_back({x, y, end, -1, nullptr, 0, pen});
+                        } else {
+                            tiles.MarkLine(ax, ay, bx, by, margin);
+                            tail.push_back({ETail::PainterLine, {x, y, end, 0, nullptr, 0}, pen, {}, {}});
+                        }
+                        break;
+                    }
+                    }
                 }
             }
-        }
 
-        entry.radius = r + 2;
+            entry.radius = r + 2;
 
-        const QString text = extras.Label(star);
-        if (!text.isEmpty()) {
-            const QPoint at = extras.LabelPoint(x, y, r);
-            // The text's box with room for what a glyph may reach beyond it.
-            const int width = LabelWidth(painter, text);
-            const int room = style.lineHeight;
-            tiles.Mark(direct.ToImageColumn(at.x()) - room, direct.ToImageRow(at.y()) - style.ascent - room,
-                       direct.ToImageColumn(at.x()) + width + room, direct.ToImageRow(at.y()) + style.descent + room);
-            tail.push_back({ETail::Label, {at.x(), at.y(), QPoint(), 0, nullptr, 0}, 0, text, extras.LabelColour(c)});
+            if (label != labelsEnd && label->first == e) {
+                QString& text = label->second;
+                ++label;
+                const QPoint at = extras.LabelPoint(x, y, r);
+                // The text's box with room for what a glyph may reach beyond it.
+                const int width = LabelWidth(painter, text);
+                const int room = style.lineHeight;
+                tiles.Mark(direct.ToImageColumn(at.x()) - room, direct.ToImageRow(at.y()) - style.ascent - room,
+                           direct.ToImageColumn(at.x()) + width + room,
+                           direct.ToImageRow(at.y()) + style.descent + room);
+                tail.push_back({ETail::Label, {at.x(), at.y(), QPoint(), 0, nullptr, 0}, 0, std::move(text),
+                                extras.LabelColour(c)});
+            }
         }
     }
 
     // The banded items band by band, in the list's order within each band.
     const auto rowsOf = [&](const SBanded& item, int& top, int& bottom) {
-        if (item.shape == nullptr) {
+        if (item.shape == nullptr && item.stamp >= 0) {
             const int side = stamps[static_cast<std::size_t>(item.stamp)].side;
             top = direct.TopRow(item.y, side);
             bottom = top + side - 1;
@@ -921,15 +980,37 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     }
     const SBanded* const items = byBand.data();
     const int* const starts = perBand.data();
+    const QTransform transform = painter.deviceTransform();
+    const QPainter::RenderHints hints = painter.renderHints();
     const auto drawBand = [&](int band) {
         CDirectStarPainter bandPainter = direct;
         bandPainter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        // The band's own painter, made for its first line.
+        std::optional<QImage> pixels;
+        std::optional<QPainter> linePainter;
+        int linePen = -2;
         for (int k = starts[band]; k < starts[band + 1]; ++k) {
             const SBanded& item = items[k];
-            if (item.shape == nullptr)
-                bandPainter.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
-            else
+            if (item.shape != nullptr) {
                 bandPainter.DrawLineShape(item.x, item.y, *item.shape, item.colour);
+            } else if (item.stamp >= 0) {
+                bandPainter.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
+            } else {
+                if (!linePainter) {
+                    pixels.emplace(shared->bits(), shared->width(), shared->height(), shared->bytesPerLine(),
+                                   shared->format());
+                    linePainter.emplace(&*pixels);
+                    linePainter->setRenderHints(hints);
+                    linePainter->setClipRect(QRect(0, band << kBandShift, shared->width(), 1 << kBandShift));
+                    linePainter->setTransform(transform);
+                }
+                if (linePen != item.pen) {
+                    linePen = item.pen;
+                    linePainter->setPen(item.pen < 0 ? style.vectorPen : style.pens[static_cast<std::size_t>(item.pen)]);
+                }
+                int segment[4] = {item.x, item.y, item.to.x(), item.to.y()};
+                DrawClippedLine(*linePainter, segment, chart.Cx(), chart.Cy(), chart.Chart());
+            }
         }
     };
     if (static_cast<int>(byBand.size()) < kStarsPerPart) {
@@ -939,7 +1020,11 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         RunParts(bands, drawBand);
     }
 
-    // Then the painter's part, in the list's order.
+    // Then the painter's part, in the list's order. With a clip of its own
+    // (the whole area: nothing is cut) the painter draws thin lines straight
+    // into 32-bit images, several times faster, in the same pixels.
+    if (!tail.empty() && PaintsPixels(painter) && !painter.hasClipping())
+        painter.setClipRect(PaintableArea(painter));
     CStarPens pens(painter, style);
     for (const STail& t : tail) {
         switch (t.kind) {
