@@ -675,6 +675,10 @@ public:
     // Image pixels x0 to x1 and y0 to y1, both ends included.
     bool AnyMarked(int x0, int y0, int x1, int y1) const
     {
+        // Most of the list comes before anything is marked (the labelled
+        // stars are the brightest, last in the list).
+        if (!m_any)
+            return false;
         int c0, r0, c1, r1;
         if (!Tiles(x0, y0, x1, y1, c0, r0, c1, r1))
             return false;
@@ -691,6 +695,7 @@ public:
         int c0, r0, c1, r1;
         if (!Tiles(x0, y0, x1, y1, c0, r0, c1, r1))
             return;
+        m_any = true;
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c)
                 m_marked[static_cast<std::size_t>(r) * m_columns + c] = 1;
@@ -756,6 +761,7 @@ private:
     int m_columns;
     int m_rows;
     std::vector<std::uint8_t> m_marked;
+    bool m_any = false;
 };
 
 // The stars with their vectors and labels where the images go straight into
@@ -982,6 +988,8 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     const int* const starts = perBand.data();
     const QTransform transform = painter.deviceTransform();
     const QPainter::RenderHints hints = painter.renderHints();
+    // Taken here: the bands' threads only read them.
+    uchar* const sharedBits = shared != nullptr ? shared->bits() : nullptr;
     const auto drawBand = [&](int band) {
         CDirectStarPainter bandPainter = direct;
         bandPainter.SetBand(band << kBandShift, (band + 1) << kBandShift);
@@ -997,7 +1005,7 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
                 bandPainter.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
             } else {
                 if (!linePainter) {
-                    pixels.emplace(shared->bits(), shared->width(), shared->height(), shared->bytesPerLine(),
+                    pixels.emplace(sharedBits, shared->width(), shared->height(), shared->bytesPerLine(),
                                    shared->format());
                     linePainter.emplace(&*pixels);
                     linePainter->setRenderHints(hints);
