@@ -175,6 +175,7 @@ void BM_ChartLoadEveryStar(benchmark::State& state) { DragLoad(state, "every-sta
 void BM_ChartLoadMilkyWay(benchmark::State& state) { DragLoad(state, "milky-way.ini"); }
 void BM_ChartLoadMilkyWayEveryStar(benchmark::State& state) { DragLoad(state, "milky-way-every-star.ini"); }
 void BM_ChartLoadEveryDso(benchmark::State& state) { DragLoad(state, "every-dso.ini"); }
+void BM_ChartLoadEveryDsoEveryStar(benchmark::State& state) { DragLoad(state, "every-dso-every-star.ini"); }
 void BM_ChartLoadEveryLine(benchmark::State& state) { DragLoad(state, "every-line.ini"); }
 void BM_ChartLoadEverything(benchmark::State& state) { DragLoad(state, "everything.ini"); }
 
@@ -189,5 +190,6 @@ BENCHMARK(BM_ChartLoadEveryStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLoadMilkyWay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLoadMilkyWayEveryStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLoadEveryDso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartLoadEveryDsoEveryStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLoadEveryLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLoadEverything)->Unit(benchmark::kMillisecond);

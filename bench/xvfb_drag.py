@@ -12,7 +12,8 @@ then drags across the chart with xdotool at a steady pace. --settings FILE
 gives that home FILE as its settings file, so that the chart drags with what
 the file shows: bench/loads/ holds one per load the benchmarks render
 (every-star.ini, milky-way.ini, milky-way-every-star.ini, every-dso.ini,
-every-line.ini, everything.ini). --every-star is short for
+every-dso-every-star.ini with the objects' labels, every-line.ini,
+everything.ini). --every-star is short for
 --settings bench/loads/every-star.ini (Stars: "None; show all stars").
 
 It counts the frames that reach the screen: damage events of the program's
