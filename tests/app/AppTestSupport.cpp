@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "CommandResources.h"
+#include "OrbeluneApp.h"
 #include "RegistryKey.h"
 
 #include <QAction>
@@ -10,7 +11,29 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
+#include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
+
+void CShippedProgramTest::SetUp()
+{
+    ResetStore();
+    setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
+    auto* app = qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("orbelune")}));
+    m_frame = app->MainFrame();
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+}
+
+void CShippedProgramTest::TearDown()
+{
+    if (m_frame != nullptr)
+        m_frame->close();
+    RestoreTestProgramFolder();
+}
 
 SFrameFixture::SFrameFixture()
 {

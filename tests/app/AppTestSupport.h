@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,17 @@ struct SFrameFixture {
 
 // Empties the settings store, so that a test starts as the first start does.
 void ResetStore();
+
+// The program started on the shipped data folder, as `make run` starts it,
+// with its main window shown; the window is closed and the tests' program
+// folder put back after each test.
+class CShippedProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CMainFrame* m_frame = nullptr;
+};
 
 // Runs `answer` on the next modal dialog to open, once the event loop turns,
 // or on the print preview, which shows without blocking the window.

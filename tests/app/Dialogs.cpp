@@ -188,7 +188,7 @@ TEST(Customize, TheKeyboardPagesLabelsStandOnTheirFieldsAndNamesLineUp)
     CCustomizeDlg dialog(f.frame->Commands(), {}, f.frame.get());
     dialog.Tabs()->setCurrentIndex(1);
     dialog.show();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     const QWidget* page = dialog.Tabs()->widget(1);
     const std::pair<const char*, const QWidget*> fields[] = {
         {"Category:", dialog.CategoryList()},

@@ -27,31 +27,16 @@ constexpr int kShowMilkyWay = 32909;
 constexpr int kFileNew = 57600;
 constexpr int kPatienceMs = 5000;
 
-COrbeluneApp* App()
-{
-    return qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
-}
-
-// The program started on the shipped data folder, as `make run` starts it,
-// its animation on clocks that move only when the test moves them.
-class KeptPlacesProgram : public ::testing::Test {
+// The shipped program, its animation on clocks that move only when the test
+// moves them.
+class KeptPlacesProgram : public CShippedProgramTest {
 protected:
     void SetUp() override
     {
-        ResetStore();
-        setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
-        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
-        m_frame = App()->MainFrame();
-        ASSERT_NE(m_frame, nullptr);
+        CShippedProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Doc().Animation().SetClocks(m_clocks.Clocks());
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
-    }
-    void TearDown() override
-    {
-        if (m_frame != nullptr)
-            m_frame->close();
-        RestoreTestProgramFolder();
     }
 
     COrbeluneDoc& Doc() { return m_frame->Document(); }
@@ -74,7 +59,6 @@ protected:
     }
 
     STestClocks m_clocks;
-    CMainFrame* m_frame = nullptr;
 };
 
 } // namespace

@@ -44,25 +44,9 @@ double Separation(double ra1, double dec1, double ra2, double dec2)
     return 2.0 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
 }
 
-// The program started on the shipped data folder, as `make run` starts it.
-class SearchProgram : public ::testing::Test {
+// The shipped program, with the chart painted on request.
+class SearchProgram : public CShippedProgramTest {
 protected:
-    void SetUp() override
-    {
-        ResetStore();
-        setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
-        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
-        m_frame = App()->MainFrame();
-        ASSERT_NE(m_frame, nullptr);
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
-    }
-    void TearDown() override
-    {
-        if (m_frame != nullptr)
-            m_frame->close();
-        RestoreTestProgramFolder();
-    }
 
     // Lets the chart paint, as the event loop does after a render request.
     void WaitForChart()
@@ -70,8 +54,6 @@ protected:
         COrbeluneView& view = m_frame->View();
         QTRY_VERIFY_WITH_TIMEOUT(!view.NeedsRender(), 5000);
     }
-
-    CMainFrame* m_frame = nullptr;
 };
 
 } // namespace

@@ -61,11 +61,6 @@
 
 namespace {
 
-COrbeluneApp* App()
-{
-    return qobject_cast<COrbeluneApp*>(QCoreApplication::instance());
-}
-
 // A control as the messages name it: its class and its text, the text of the
 // label that names it, or its object name.
 QString Describe(const QWidget* w)
@@ -585,26 +580,16 @@ ShowWindow Modeless(int command, const char* className)
 
 } // namespace
 
-// The program started on the shipped data, as `make run` starts it.
-class TabOrderTest : public ::testing::Test {
+// The shipped program, its window the active one.
+class TabOrderTest : public CShippedProgramTest {
 protected:
     void SetUp() override
     {
-        ResetStore();
-        setenv("ORBELUNE_DATA", ORBELUNE_SOURCE_DIR, 1);
-        ASSERT_TRUE(App()->InitInstance({QStringLiteral("orbelune")}));
-        m_frame = App()->MainFrame();
-        ASSERT_NE(m_frame, nullptr);
+        CShippedProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Activate(m_frame);
     }
-    void TearDown() override
-    {
-        if (m_frame != nullptr)
-            m_frame->close();
-        RestoreTestProgramFolder();
-    }
-
-    CMainFrame* m_frame = nullptr;
 };
 
 // Every dialog, sheet page and bar. Qt's own dialogs (files, printer, page
