@@ -8,16 +8,18 @@ use (tests/fixtures/reference: bright stars and their spectral types, Messier an
 observing places and their elevations, the IMO meteor rates, and each place's UTC offset against
 the standard offset of its zone in the machine's tz database), then checks
 the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong,
-and that the check of the dark nebulae refuses what it must.
+and that the checks of the dark nebulae and of the star designations (against d3-celestial's
+list) refuse what they must.
 """
 import math
 import os
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import constellations, deepsky, formats, reference, usercatalogs, verify  # noqa: E402
+from orbdata import constellations, deepsky, formats, reference, stars, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -74,12 +76,42 @@ def dark_nebula_checks(c):
             rec[14].rstrip(b'\0').decode(), rec[8], probe.failures or 'accepted'))
 
 
+def designation_checks(c):
+    """Components written with their letter take the designation written for them; the
+    comparison with the published list refuses an undocumented difference and a stale one."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'name.fab')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('104214|61_Cyg_A\n104217|61_Cyg_B\n26221|θ1_Ori_C\n26220|θ1_Ori_A\n70890|α_Cen_C\n'
+                    '30277|3_Col_1\n32349|α_CMa\n32349|9_CMa\n')
+        found = stars.read_designations(path)
+    for hip, expected in ((104214, [('F', 61, '', 'Cyg')]), (104217, [('F', 61, '', 'Cyg')]),
+                          (26221, [('B', 'θ', '1', 'Ori')]), (26220, [('B', 'θ', '1', 'Ori')]),
+                          (70890, []),           # alpha Cen C: its A is alpha1 Cen, so "alpha Cen" is not its letter
+                          (30277, []), (32349, [('B', 'α', '', 'CMa'), ('F', 9, '', 'CMa')])):
+        c.check(found.get(hip, []) == expected, 'designations of HIP %d: %r' % (hip, found.get(hip)))
+
+    published = {104214: (61, '', 'Cyg'), 104217: (61, '', 'Cyg'), 664: (5, '', 'Psc')}
+    cases = (
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, True),
+        ({104214: ('', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, False),
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {}, False),
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Psc', '')}, {(664, 'F'): '5 Cet'}, False),
+        ({104214: ('61 Cyg', 'α Cyg'), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, True),
+    )
+    for shipped, documented, accepted in cases:
+        probe = verify.Checker('')
+        reference.check_designation_list(probe, reference.designation_differences(shipped, published), documented)
+        c.check(bool(probe.failures) != accepted, 'designation check on %r: %s' % (shipped, probe.failures or 'accepted'))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
     reference.check_all(checker, os.path.normpath(FIXTURES))
     encoder_checks(checker)
     dark_nebula_checks(checker)
+    designation_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

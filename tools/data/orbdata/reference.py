@@ -48,6 +48,11 @@ class _StarFile:
         for k in range(len(bdata) // 9):
             i, letter, index, const = stars.BAYER_RECORD.unpack_from(bdata, 9 * k)
             self.bayer[i] = (chr(letter) + (chr(index) if index else ''), const)
+        fdata = c.read('Stars/Flamsteed Numbers.dat')
+        self.flamsteed = {}
+        for k in range(len(fdata) // stars.FLAMSTEED_RECORD.size):
+            i, number, const = stars.FLAMSTEED_RECORD.unpack_from(fdata, stars.FLAMSTEED_RECORD.size * k)
+            self.flamsteed[i] = (number, const)
         self.first_of_hip = {}
         for i, h in enumerate(self.hip[:len(self.v)]):
             if h > 0:
@@ -107,6 +112,58 @@ def check_stars(c, path):
             twins += [i for d, j in f.near(*f.place[i], 10.0) if j != i and f.moving[j] and abs(f.v[j] - f.v[i]) <= 1.0]
     c.check(not twins, 'naked-eye stars with a motionless copy beside them: %r' % twins[:10])
     c.facts['reference stars checked'] = len(_rows(path))
+
+
+def read_designations(path):
+    """HIP -> (Flamsteed number or 0, Greek letter with its index or '', constellation)."""
+    return {int(hip): (int(flamsteed or 0), bayer, abbrev) for hip, flamsteed, bayer, abbrev in _rows(path)}
+
+
+def designation_differences(shipped, published):
+    """(HIP, 'F' or 'B') -> (published, shipped) for each published designation the catalogue
+    gives otherwise. `shipped` is HIP -> (Flamsteed text or '', Bayer text or ''), as "61 Cyg"
+    and "θ1 Ori"; `published` as read_designations gives it."""
+    out = {}
+    for hip, (flamsteed, bayer, abbrev) in sorted(published.items()):
+        got_flamsteed, got_bayer = shipped.get(hip, ('', ''))
+        if flamsteed and got_flamsteed != '%d %s' % (flamsteed, abbrev):
+            out[(hip, 'F')] = ('%d %s' % (flamsteed, abbrev), got_flamsteed)
+        if bayer and got_bayer != '%s %s' % (bayer, abbrev):
+            out[(hip, 'B')] = ('%s %s' % (bayer, abbrev), got_bayer)
+    return out
+
+
+def shipped_designations(f):
+    """HIP -> (Flamsteed text, Bayer text) on each Hipparcos entry's brightest record."""
+    from .constellations import ABBREVIATIONS
+    out = {}
+    for hip, i in f.first_of_hip.items():
+        number, const = f.flamsteed.get(i, (0, None))
+        letter, bconst = f.bayer.get(i, ('', None))
+        out[hip] = ('%d %s' % (number, ABBREVIATIONS[const]) if number else '',
+                    '%s %s' % (letter, ABBREVIATIONS[bconst]) if letter else '')
+    return out
+
+
+def check_designation_list(c, differences, documented):
+    """Every difference from the published list is documented with what the catalogue has, and
+    every documented difference is still one."""
+    wrong = ['HIP %d %s: %s, published %s' % (hip, kind, got or 'none', want)
+             for (hip, kind), (want, got) in sorted(differences.items()) if documented.get((hip, kind)) != (got or '-')]
+    stale = ['HIP %d %s' % key for key in sorted(documented) if key not in differences]
+    c.check(not wrong, 'star designations unlike the published list: %d (%s)' % (len(wrong), '; '.join(wrong[:12])))
+    c.check(not stale, 'documented designation differences that are none: %s' % ', '.join(stale[:12]))
+
+
+def check_designations(c, published_path, differences_path, f=None):
+    f = f or _StarFile(c)
+    published = read_designations(published_path)
+    documented = {(int(hip), kind): shipped for hip, kind, shipped, _why in _rows(differences_path)}
+    differences = designation_differences(shipped_designations(f), published)
+    check_designation_list(c, differences, documented)
+    c.facts['published designations the catalogue agrees with'] = (
+        sum(bool(fl) + bool(b) for fl, b, _ in published.values()) - len(differences))
+    c.facts['published designations the catalogue gives otherwise'] = len(differences)
 
 
 def check_deep_sky(c, path):
@@ -246,6 +303,10 @@ def check_constellations(c):
 
 def check_all(c, folder):
     check_stars(c, os.path.join(folder, 'bright_stars.txt'))
+    every_star = _StarFile(c, limit=11000)
+    check_designations(c, os.path.join(folder, 'star_designations.txt'),
+                       os.path.join(folder, 'star_designation_differences.txt'), every_star)
+    del every_star
     check_deep_sky(c, os.path.join(folder, 'deep_sky.txt'))
     check_places(c, os.path.join(folder, 'places.txt'))
     check_place_zones(c, os.path.join(folder, 'place_zones.txt'))

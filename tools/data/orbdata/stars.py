@@ -379,20 +379,33 @@ def read_designations(path):
 
     kind 'F' is a Flamsteed number, 'B' a Greek Bayer letter with an optional digit 1-9.
     Latin Bayer letters, indices past 9 and unknown constellations cannot be stored and are left out.
+    The components of a double star each carry the designation written for them with their
+    component letter ("61_Cyg_A", "61_Cyg_B", "41_Ori_C"), which they share as a double star's
+    components do. A component's entry counts where the file writes the same designation for
+    the system's primary, component A; without it (Proxima as "alpha Cen C", whose A and B are
+    alpha1 and alpha2 Cen) the letter names a system the star is only a member of.
     """
-    out = collections.defaultdict(list)
+    written = []
     for line in open(path, encoding='utf-8'):
         if '|' not in line or line.startswith('#'):
             continue
         hip, desig = line.split('|', 1)
         parts = desig.strip().split('_')
+        component = ''
+        if len(parts) == 3 and len(parts[2]) == 1 and 'A' <= parts[2] <= 'Z':
+            component = parts.pop()
         if len(parts) != 2 or not constellations.is_abbreviation(parts[1]):
             continue
-        label, abbrev = parts
+        written.append((int(hip), parts[0], parts[1], component))
+    with_primary = {(label, abbrev) for _, label, abbrev, component in written if component == 'A'}
+    out = collections.defaultdict(list)
+    for hip, label, abbrev, component in written:
+        if component and (label, abbrev) not in with_primary:
+            continue
         if label.isdigit() and 1 <= int(label) <= 255:
-            out[int(hip)].append(('F', int(label), '', abbrev))
+            out[hip].append(('F', int(label), '', abbrev))
         elif label[:1] in GREEK and (len(label) == 1 or (len(label) == 2 and label[1] in '123456789')):
-            out[int(hip)].append(('B', label[0], label[1:], abbrev))
+            out[hip].append(('B', label[0], label[1:], abbrev))
     return out
 
 
