@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "ChartTooltip.h"
+#include "Constants.h"
 #include "OrbeluneApp.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -209,6 +210,118 @@ TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
     EXPECT_TRUE(names.contains(QStringLiteral("Proxima Centauri")));
     EXPECT_EQ(caption, QStringLiteral("Barnard's Star Properties"));
     EXPECT_EQ(nameRow, QStringLiteral("Barnard's Star"));
+}
+
+// The components of a double star bear the designation the catalogues write
+// for them: typed into the search box it finds the brighter component and
+// centres the chart on it, and Search > Star lists it on the Flamsteed
+// numbers page, where its properties show the number. 61 Cygni A is HIP
+// 104214 (V 5.2; B, HIP 104217, is V 6.0), epsilon Monocerotis A HIP 30419,
+// iota Cancri A HIP 43103, Cor Caroli (alpha2 CVn, 12 CVn) HIP 63125.
+TEST_F(SearchProgram, DoubleStarsAreFoundByTheDesignationsOfTheirComponents)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    const struct {
+        const char* typed;
+        const char* hipparcos;
+    } cases[] = {
+        {"61 Cygni", "HIP 104214"},
+        {"epsilon Monocerotis", "HIP 30419"},
+        {"8 Monocerotis", "HIP 30419"},
+        {"iota Cancri", "HIP 43103"},
+        {"12 Canum Venaticorum", "HIP 63125"},
+    };
+    QComboBox* box = m_frame->SearchBox();
+    for (const auto& c : cases) {
+        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
+        const int index = view.Target().m_target.index;
+        EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(index), QLatin1String(c.hipparcos)) << c.typed;
+        WaitForChart();
+        const SStar& star = doc.m_starCatalog.m_stars[static_cast<std::size_t>(index)];
+        EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, star.raOfDate,
+                             star.decOfDate),
+                  1e-9)
+            << c.typed;
+    }
+
+    // Search > Star, Flamsteed numbers page: 61 Cygni is listed for both
+    // components, and the properties of the row show its number.
+    QStringList rows;
+    QStringList report;
+    CModalScript script;
+    script
+        .Then<CSearchSheet>([&rows](CSearchSheet& sheet) {
+            sheet.SetActivePage(2);
+            CSearchListPage& page = *sheet.Page(2);
+            const QAbstractItemModel& model = *page.Table()->model();
+            for (int row = 0; row < model.rowCount(); ++row)
+                rows << model.data(model.index(row, 0)).toString();
+            page.Table()->setFocus();
+            QTest::keyClicks(page.Table(), QStringLiteral("61 cygni"));
+            page.PropertiesButton()->click();
+        })
+        .Then<CPropertiesDlg>([&report](CPropertiesDlg& properties) {
+            report = properties.Report().split(u'\n');
+            properties.reject();
+        });
+    ASSERT_TRUE(m_frame->Commands().Execute(32795));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
+    EXPECT_EQ(rows.count(QStringLiteral("61 Cygni")), 2);
+    const auto field = [&report](const QString& label) {
+        for (const QString& line : report) {
+            if (line.startsWith(label))
+                return line.mid(label.size()).trimmed();
+        }
+        return QString();
+    };
+    EXPECT_EQ(field(QStringLiteral("Flamsteed number:")), QStringLiteral("61 Cygni"));
+    EXPECT_TRUE(QStringList({QStringLiteral("HIP 104214"), QStringLiteral("HIP 104217")})
+                    .contains(field(QStringLiteral("Hipparcos number:"))))
+        << field(QStringLiteral("Hipparcos number:")).toStdString();
+}
+
+// The centre of a galaxy holds no star of the galaxy's own light: with every
+// star drawn and the chart centred on M 31 by the search, the pointer at the
+// chart's centre finds M 31 and no star (the catalogues once held a "star" of
+// V 7.9 there, 48" from the nucleus).
+TEST_F(SearchProgram, NoStarStandsOnTheCentreOfTheAndromedaGalaxy)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    App()->TakeFaintStars();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(doc.m_starCatalog.HasStarsToCome());
+    doc.m_starsMagLimMode = 0;
+    doc.m_showStars = true;
+    doc.m_showDsos = true;
+
+    QComboBox* box = m_frame->SearchBox();
+    QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("M 31"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(view.Target().m_target.type, ObjectDeepSky);
+    const int m31 = view.Target().m_target.index;
+    for (const double fovDegrees : {10.0, 2.0}) {
+        doc.m_viewFov = fovDegrees * kDegToRad;
+        view.Target().m_centerPending = true;
+        view.RequestRender();
+        WaitForChart();
+        const CDsoEntry& galaxy = doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(m31)];
+        QPoint centre;
+        ASSERT_TRUE(view.Projector().ToChart(galaxy.m_raOfDate, galaxy.m_decOfDate, centre)) << fovDegrees;
+        const SObjectRef star = view.HitTestStars(centre.x(), centre.y());
+        EXPECT_EQ(star.type, ObjectNone) << fovDegrees << " degrees: star " << star.index;
+        const SObjectRef object = view.HitTestDeepSky(centre.x(), centre.y());
+        EXPECT_EQ(object.type, ObjectDeepSky) << fovDegrees;
+        EXPECT_EQ(object.index, m31) << fovDegrees;
+    }
 }
 
 TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)
