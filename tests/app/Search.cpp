@@ -55,6 +55,58 @@ protected:
         COrbeluneView& view = m_frame->View();
         QTRY_VERIFY_WITH_TIMEOUT(!view.NeedsRender(), 5000);
     }
+
+    // Types `text` into the Search toolbar's box as the user does: Ctrl+E,
+    // the text over what the box held, Return.
+    void TypeIntoSearchBox(const QString& text)
+    {
+        QComboBox* box = m_frame->SearchBox();
+        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+
+    // What Search > Star shows on one of its pages: the names of its rows,
+    // and, after `typed` is typed into its table and Properties pressed, the
+    // caption and the report lines of the properties of the row chosen.
+    struct SStarPageVisit {
+        QStringList rows;
+        QString caption;
+        QStringList report;
+
+        // The value of the report's line that starts with `label`.
+        QString Field(const QString& label) const
+        {
+            for (const QString& line : report) {
+                if (line.startsWith(label))
+                    return line.mid(label.size()).trimmed();
+            }
+            return QString();
+        }
+    };
+    void VisitStarSearchPage(int pageIndex, const QString& typed, SStarPageVisit& visit)
+    {
+        CModalScript script;
+        script
+            .Then<CSearchSheet>([&visit, pageIndex, typed](CSearchSheet& sheet) {
+                sheet.SetActivePage(pageIndex);
+                CSearchListPage& page = *sheet.Page(pageIndex);
+                const QAbstractItemModel& model = *page.Table()->model();
+                for (int row = 0; row < model.rowCount(); ++row)
+                    visit.rows << model.data(model.index(row, 0)).toString();
+                page.Table()->setFocus();
+                QTest::keyClicks(page.Table(), typed);
+                page.PropertiesButton()->click();
+            })
+            .Then<CPropertiesDlg>([&visit](CPropertiesDlg& properties) {
+                visit.caption = properties.windowTitle();
+                visit.report = properties.Report().split(u'\n');
+                properties.reject();
+            });
+        ASSERT_TRUE(m_frame->Commands().Execute(32795));
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
+    }
 };
 
 } // namespace
@@ -163,12 +215,8 @@ TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
         {"Proxima Centauri", "Proxima Centauri", "HIP 70890"},
         {"hip 87937", "Barnard's Star", "HIP 87937"},
     };
-    QComboBox* box = m_frame->SearchBox();
     for (const auto& c : cases) {
-        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        TypeIntoSearchBox(QString::fromUtf8(c.typed));
         ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
         const int star = view.Target().m_target.index;
         EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(star), QLatin1String(c.hipparcos)) << c.typed;
@@ -180,36 +228,13 @@ TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
 
     // Search > Star, Names page: no blank name; Barnard's Star is there by
     // its name and its Properties are the star's.
-    QStringList names;
-    QString caption;
-    QString nameRow;
-    CModalScript script;
-    script
-        .Then<CSearchSheet>([&names](CSearchSheet& sheet) {
-            sheet.SetActivePage(0);
-            CSearchListPage& page = *sheet.Page(0);
-            const QAbstractItemModel& model = *page.Table()->model();
-            for (int row = 0; row < model.rowCount(); ++row)
-                names << model.data(model.index(row, 0)).toString();
-            page.Table()->setFocus();
-            QTest::keyClicks(page.Table(), QStringLiteral("barnard"));
-            page.PropertiesButton()->click();
-        })
-        .Then<CPropertiesDlg>([&caption, &nameRow](CPropertiesDlg& properties) {
-            caption = properties.windowTitle();
-            for (const QString& line : properties.Report().split(u'\n')) {
-                if (line.startsWith(QStringLiteral("Name:")))
-                    nameRow = line.mid(5).trimmed();
-            }
-            properties.reject();
-        });
-    ASSERT_TRUE(m_frame->Commands().Execute(32795));
-    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
-    EXPECT_GT(names.size(), 400);
-    EXPECT_FALSE(names.contains(QString()));
-    EXPECT_TRUE(names.contains(QStringLiteral("Proxima Centauri")));
-    EXPECT_EQ(caption, QStringLiteral("Barnard's Star Properties"));
-    EXPECT_EQ(nameRow, QStringLiteral("Barnard's Star"));
+    SStarPageVisit names;
+    VisitStarSearchPage(0, QStringLiteral("barnard"), names);
+    EXPECT_GT(names.rows.size(), 400);
+    EXPECT_FALSE(names.rows.contains(QString()));
+    EXPECT_TRUE(names.rows.contains(QStringLiteral("Proxima Centauri")));
+    EXPECT_EQ(names.caption, QStringLiteral("Barnard's Star Properties"));
+    EXPECT_EQ(names.Field(QStringLiteral("Name:")), QStringLiteral("Barnard's Star"));
 }
 
 // The components of a double star bear the designation the catalogues write
@@ -233,12 +258,8 @@ TEST_F(SearchProgram, DoubleStarsAreFoundByTheDesignationsOfTheirComponents)
         {"iota Cancri", "HIP 43103"},
         {"12 Canum Venaticorum", "HIP 63125"},
     };
-    QComboBox* box = m_frame->SearchBox();
     for (const auto& c : cases) {
-        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        TypeIntoSearchBox(QString::fromUtf8(c.typed));
         ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
         const int index = view.Target().m_target.index;
         EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(index), QLatin1String(c.hipparcos)) << c.typed;
@@ -252,38 +273,13 @@ TEST_F(SearchProgram, DoubleStarsAreFoundByTheDesignationsOfTheirComponents)
 
     // Search > Star, Flamsteed numbers page: 61 Cygni is listed for both
     // components, and the properties of the row show its number.
-    QStringList rows;
-    QStringList report;
-    CModalScript script;
-    script
-        .Then<CSearchSheet>([&rows](CSearchSheet& sheet) {
-            sheet.SetActivePage(2);
-            CSearchListPage& page = *sheet.Page(2);
-            const QAbstractItemModel& model = *page.Table()->model();
-            for (int row = 0; row < model.rowCount(); ++row)
-                rows << model.data(model.index(row, 0)).toString();
-            page.Table()->setFocus();
-            QTest::keyClicks(page.Table(), QStringLiteral("61 cygni"));
-            page.PropertiesButton()->click();
-        })
-        .Then<CPropertiesDlg>([&report](CPropertiesDlg& properties) {
-            report = properties.Report().split(u'\n');
-            properties.reject();
-        });
-    ASSERT_TRUE(m_frame->Commands().Execute(32795));
-    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
-    EXPECT_EQ(rows.count(QStringLiteral("61 Cygni")), 2);
-    const auto field = [&report](const QString& label) {
-        for (const QString& line : report) {
-            if (line.startsWith(label))
-                return line.mid(label.size()).trimmed();
-        }
-        return QString();
-    };
-    EXPECT_EQ(field(QStringLiteral("Flamsteed number:")), QStringLiteral("61 Cygni"));
-    EXPECT_TRUE(QStringList({QStringLiteral("HIP 104214"), QStringLiteral("HIP 104217")})
-                    .contains(field(QStringLiteral("Hipparcos number:"))))
-        << field(QStringLiteral("Hipparcos number:")).toStdString();
+    SStarPageVisit flamsteed;
+    VisitStarSearchPage(2, QStringLiteral("61 cygni"), flamsteed);
+    EXPECT_EQ(flamsteed.rows.count(QStringLiteral("61 Cygni")), 2);
+    EXPECT_EQ(flamsteed.Field(QStringLiteral("Flamsteed number:")), QStringLiteral("61 Cygni"));
+    const QString hipparcos = flamsteed.Field(QStringLiteral("Hipparcos number:"));
+    EXPECT_TRUE(hipparcos == QStringLiteral("HIP 104214") || hipparcos == QStringLiteral("HIP 104217"))
+        << hipparcos.toStdString();
 }
 
 // The centre of a galaxy holds no star of the galaxy's own light: with every
@@ -302,10 +298,7 @@ TEST_F(SearchProgram, NoStarStandsOnTheCentreOfTheAndromedaGalaxy)
     doc.m_showStars = true;
     doc.m_showDsos = true;
 
-    QComboBox* box = m_frame->SearchBox();
-    QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
-    QTest::keyClicks(box->lineEdit(), QStringLiteral("M 31"));
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    TypeIntoSearchBox(QStringLiteral("M 31"));
     ASSERT_EQ(view.Target().m_target.type, ObjectDeepSky);
     const int m31 = view.Target().m_target.index;
     for (const double fovDegrees : {10.0, 2.0}) {
