@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "ChartTooltip.h"
+#include "Constants.h"
 #include "OrbeluneApp.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -53,6 +54,58 @@ protected:
     {
         COrbeluneView& view = m_frame->View();
         QTRY_VERIFY_WITH_TIMEOUT(!view.NeedsRender(), 5000);
+    }
+
+    // Types `text` into the Search toolbar's box as the user does: Ctrl+E,
+    // the text over what the box held, Return.
+    void TypeIntoSearchBox(const QString& text)
+    {
+        QComboBox* box = m_frame->SearchBox();
+        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+
+    // What Search > Star shows on one of its pages: the names of its rows,
+    // and, after `typed` is typed into its table and Properties pressed, the
+    // caption and the report lines of the properties of the row chosen.
+    struct SStarPageVisit {
+        QStringList rows;
+        QString caption;
+        QStringList report;
+
+        // The value of the report's line that starts with `label`.
+        QString Field(const QString& label) const
+        {
+            for (const QString& line : report) {
+                if (line.startsWith(label))
+                    return line.mid(label.size()).trimmed();
+            }
+            return QString();
+        }
+    };
+    void VisitStarSearchPage(int pageIndex, const QString& typed, SStarPageVisit& visit)
+    {
+        CModalScript script;
+        script
+            .Then<CSearchSheet>([&visit, pageIndex, typed](CSearchSheet& sheet) {
+                sheet.SetActivePage(pageIndex);
+                CSearchListPage& page = *sheet.Page(pageIndex);
+                const QAbstractItemModel& model = *page.Table()->model();
+                for (int row = 0; row < model.rowCount(); ++row)
+                    visit.rows << model.data(model.index(row, 0)).toString();
+                page.Table()->setFocus();
+                QTest::keyClicks(page.Table(), typed);
+                page.PropertiesButton()->click();
+            })
+            .Then<CPropertiesDlg>([&visit](CPropertiesDlg& properties) {
+                visit.caption = properties.windowTitle();
+                visit.report = properties.Report().split(u'\n');
+                properties.reject();
+            });
+        ASSERT_TRUE(m_frame->Commands().Execute(32795));
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
     }
 };
 
@@ -162,12 +215,8 @@ TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
         {"Proxima Centauri", "Proxima Centauri", "HIP 70890"},
         {"hip 87937", "Barnard's Star", "HIP 87937"},
     };
-    QComboBox* box = m_frame->SearchBox();
     for (const auto& c : cases) {
-        QTest::keyClick(m_frame, Qt::Key_E, Qt::ControlModifier);
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        TypeIntoSearchBox(QString::fromUtf8(c.typed));
         ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
         const int star = view.Target().m_target.index;
         EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(star), QLatin1String(c.hipparcos)) << c.typed;
@@ -179,36 +228,93 @@ TEST_F(SearchProgram, FaintNamedStarsAreFoundAndShownByTheirNames)
 
     // Search > Star, Names page: no blank name; Barnard's Star is there by
     // its name and its Properties are the star's.
-    QStringList names;
-    QString caption;
-    QString nameRow;
-    CModalScript script;
-    script
-        .Then<CSearchSheet>([&names](CSearchSheet& sheet) {
-            sheet.SetActivePage(0);
-            CSearchListPage& page = *sheet.Page(0);
-            const QAbstractItemModel& model = *page.Table()->model();
-            for (int row = 0; row < model.rowCount(); ++row)
-                names << model.data(model.index(row, 0)).toString();
-            page.Table()->setFocus();
-            QTest::keyClicks(page.Table(), QStringLiteral("barnard"));
-            page.PropertiesButton()->click();
-        })
-        .Then<CPropertiesDlg>([&caption, &nameRow](CPropertiesDlg& properties) {
-            caption = properties.windowTitle();
-            for (const QString& line : properties.Report().split(u'\n')) {
-                if (line.startsWith(QStringLiteral("Name:")))
-                    nameRow = line.mid(5).trimmed();
-            }
-            properties.reject();
-        });
-    ASSERT_TRUE(m_frame->Commands().Execute(32795));
-    QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 10000);
-    EXPECT_GT(names.size(), 400);
-    EXPECT_FALSE(names.contains(QString()));
-    EXPECT_TRUE(names.contains(QStringLiteral("Proxima Centauri")));
-    EXPECT_EQ(caption, QStringLiteral("Barnard's Star Properties"));
-    EXPECT_EQ(nameRow, QStringLiteral("Barnard's Star"));
+    SStarPageVisit names;
+    VisitStarSearchPage(0, QStringLiteral("barnard"), names);
+    EXPECT_GT(names.rows.size(), 400);
+    EXPECT_FALSE(names.rows.contains(QString()));
+    EXPECT_TRUE(names.rows.contains(QStringLiteral("Proxima Centauri")));
+    EXPECT_EQ(names.caption, QStringLiteral("Barnard's Star Properties"));
+    EXPECT_EQ(names.Field(QStringLiteral("Name:")), QStringLiteral("Barnard's Star"));
+}
+
+// The components of a double star bear the designation the catalogues write
+// for them: typed into the search box it finds the brighter component and
+// centres the chart on it, and Search > Star lists it on the Flamsteed
+// numbers page, where its properties show the number. 61 Cygni A is HIP
+// 104214 (V 5.2; B, HIP 104217, is V 6.0), epsilon Monocerotis A HIP 30419,
+// iota Cancri A HIP 43103, Cor Caroli (alpha2 CVn, 12 CVn) HIP 63125.
+TEST_F(SearchProgram, DoubleStarsAreFoundByTheDesignationsOfTheirComponents)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    const struct {
+        const char* typed;
+        const char* hipparcos;
+    } cases[] = {
+        {"61 Cygni", "HIP 104214"},
+        {"epsilon Monocerotis", "HIP 30419"},
+        {"8 Monocerotis", "HIP 30419"},
+        {"iota Cancri", "HIP 43103"},
+        {"12 Canum Venaticorum", "HIP 63125"},
+    };
+    for (const auto& c : cases) {
+        TypeIntoSearchBox(QString::fromUtf8(c.typed));
+        ASSERT_EQ(view.Target().m_target.type, ObjectStar) << c.typed;
+        const int index = view.Target().m_target.index;
+        EXPECT_EQ(doc.m_starCatalog.GetHipparcosNumber(index), QLatin1String(c.hipparcos)) << c.typed;
+        WaitForChart();
+        const SStar& star = doc.m_starCatalog.m_stars[static_cast<std::size_t>(index)];
+        EXPECT_LT(Separation(view.Geometry().m_equSpan.centerLon, view.Geometry().m_equSpan.centerLat, star.raOfDate,
+                             star.decOfDate),
+                  1e-9)
+            << c.typed;
+    }
+
+    // Search > Star, Flamsteed numbers page: 61 Cygni is listed for both
+    // components, and the properties of the row show its number.
+    SStarPageVisit flamsteed;
+    VisitStarSearchPage(2, QStringLiteral("61 cygni"), flamsteed);
+    EXPECT_EQ(flamsteed.rows.count(QStringLiteral("61 Cygni")), 2);
+    EXPECT_EQ(flamsteed.Field(QStringLiteral("Flamsteed number:")), QStringLiteral("61 Cygni"));
+    const QString hipparcos = flamsteed.Field(QStringLiteral("Hipparcos number:"));
+    EXPECT_TRUE(hipparcos == QStringLiteral("HIP 104214") || hipparcos == QStringLiteral("HIP 104217"))
+        << hipparcos.toStdString();
+}
+
+// The centre of a galaxy holds no star of the galaxy's own light: with every
+// star drawn and the chart centred on M 31 by the search, the pointer at the
+// chart's centre finds M 31 and no star (the catalogues once held a "star" of
+// V 7.9 there, 48" from the nucleus).
+TEST_F(SearchProgram, NoStarStandsOnTheCentreOfTheAndromedaGalaxy)
+{
+    COrbeluneView& view = m_frame->View();
+    COrbeluneDoc& doc = m_frame->Document();
+    WaitForChart();
+    App()->TakeFaintStars();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(doc.m_starCatalog.HasStarsToCome());
+    doc.m_starsMagLimMode = 0;
+    doc.m_showStars = true;
+    doc.m_showDsos = true;
+
+    TypeIntoSearchBox(QStringLiteral("M 31"));
+    ASSERT_EQ(view.Target().m_target.type, ObjectDeepSky);
+    const int m31 = view.Target().m_target.index;
+    for (const double fovDegrees : {10.0, 2.0}) {
+        doc.m_viewFov = fovDegrees * kDegToRad;
+        view.Target().m_centerPending = true;
+        view.RequestRender();
+        WaitForChart();
+        const CDsoEntry& galaxy = doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(m31)];
+        QPoint centre;
+        ASSERT_TRUE(view.Projector().ToChart(galaxy.m_raOfDate, galaxy.m_decOfDate, centre)) << fovDegrees;
+        const SObjectRef star = view.HitTestStars(centre.x(), centre.y());
+        EXPECT_EQ(star.type, ObjectNone) << fovDegrees << " degrees: star " << star.index;
+        const SObjectRef object = view.HitTestDeepSky(centre.x(), centre.y());
+        EXPECT_EQ(object.type, ObjectDeepSky) << fovDegrees;
+        EXPECT_EQ(object.index, m31) << fovDegrees;
+    }
 }
 
 TEST_F(SearchProgram, SearchMenuCommandsMoveTheChart)

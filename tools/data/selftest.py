@@ -8,16 +8,18 @@ use (tests/fixtures/reference: bright stars and their spectral types, Messier an
 observing places and their elevations, the IMO meteor rates, and each place's UTC offset against
 the standard offset of its zone in the machine's tz database), then checks
 the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong,
-and that the check of the dark nebulae refuses what it must.
+and that the checks of the dark nebulae, of the star designations (against d3-celestial's list)
+and of the stars on galaxies and globular clusters refuse what they must.
 """
 import math
 import os
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import constellations, deepsky, formats, reference, usercatalogs, verify  # noqa: E402
+from orbdata import astro, constellations, deepsky, formats, reference, stars, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -74,12 +76,87 @@ def dark_nebula_checks(c):
             rec[14].rstrip(b'\0').decode(), rec[8], probe.failures or 'accepted'))
 
 
+def designation_checks(c):
+    """Components written with their letter take the designation written for them; the
+    comparison with the published list refuses an undocumented difference and a stale one."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'name.fab')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('104214|61_Cyg_A\n104217|61_Cyg_B\n26221|θ1_Ori_C\n26220|θ1_Ori_A\n70890|α_Cen_C\n'
+                    '30277|3_Col_1\n32349|α_CMa\n32349|9_CMa\n')
+        found = stars.read_designations(path)
+    for hip, expected in ((104214, [('F', 61, '', 'Cyg')]), (104217, [('F', 61, '', 'Cyg')]),
+                          (26221, [('B', 'θ', '1', 'Ori')]), (26220, [('B', 'θ', '1', 'Ori')]),
+                          (70890, []),           # alpha Cen C: its A is alpha1 Cen, so "alpha Cen" is not its letter
+                          (30277, []), (32349, [('B', 'α', '', 'CMa'), ('F', 9, '', 'CMa')])):
+        c.check(found.get(hip, []) == expected, 'designations of HIP %d: %r' % (hip, found.get(hip)))
+
+    published = {104214: (61, '', 'Cyg'), 104217: (61, '', 'Cyg'), 664: (5, '', 'Psc')}
+    cases = (
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, True),
+        ({104214: ('', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, False),
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {}, False),
+        ({104214: ('61 Cyg', ''), 104217: ('61 Cyg', ''), 664: ('5 Psc', '')}, {(664, 'F'): '5 Cet'}, False),
+        ({104214: ('61 Cyg', 'α Cyg'), 104217: ('61 Cyg', ''), 664: ('5 Cet', '')}, {(664, 'F'): '5 Cet'}, True),
+    )
+    for shipped, documented, accepted in cases:
+        probe = verify.Checker('')
+        reference.check_designation_list(probe, reference.designation_differences(shipped, published), documented)
+        c.check(bool(probe.failures) != accepted, 'designation check on %r: %s' % (shipped, probe.failures or 'accepted'))
+
+
+def non_stellar_checks(c):
+    """The converter drops a galaxy's or globular cluster's light taken for a star and keeps the
+    stars there; the check of the shipped catalogue refuses what the converter must drop."""
+    arcsec = math.radians(1 / 3600.0)
+    ra, dec = math.radians(10.6847), math.radians(41.2690)
+    no_colour, red, white = stars.NO_COLOUR_BV, 2.5, 0.6
+
+    def raw(offset, vmag, bv, hip=0):
+        r = stars.RawStar()
+        r.ra, r.dec, r.vmag, r.bv, r.hip, r.dropped = ra, dec + offset * arcsec, vmag, bv, hip, False
+        return r
+    cases = (
+        # offset from the centre ("), V, B-V, HIP, radius of the object ("), published foreground star, dropped
+        (0.5, 7.9, white, 0, 600.0, False, True),
+        (8.0, 9.5, 1.2, 0, 20.0, False, True),
+        (0.5, 5.5, white, 32349, 600.0, False, False),     # a Hipparcos star
+        (0.5, 10.4, white, 0, 600.0, True, False),         # the published star on NGC 676's nucleus
+        (12.0, 10.4, white, 0, 600.0, False, False),
+        (120.0, 6.4, no_colour, 0, 600.0, False, True),
+        (120.0, 9.6, red, 0, 600.0, False, True),
+        (120.0, 9.6, white, 0, 600.0, False, False),
+        (60.0, 7.9, no_colour, 0, 5400.0, False, True),    # in the core of an object larger than a degree
+        (300.0, 9.6, no_colour, 0, 5400.0, False, False),  # outside it
+        (700.0, 9.6, no_colour, 0, 600.0, False, False),
+    )
+    for offset, vmag, bv, hip, radius, foreground, dropped in cases:
+        r = raw(offset, vmag, bv, hip)
+        keep = [(math.degrees(r.ra), math.degrees(r.dec), vmag, 'test', '')] if foreground else []
+        stars.drop_non_stellar([r], [stars.Centre(ra, dec, radius, 'test')], keep, {})
+        c.check(r.dropped == dropped, 'non-stellar rule on V %.1f B-V %.2f HIP %d %.1f" from a centre: %s'
+                % (vmag, bv, hip, offset, 'dropped' if r.dropped else 'kept'))
+
+        def near(at_ra, at_dec, reach, r=r):
+            d = math.degrees(astro.angular_distance(at_ra, at_dec, r.ra, r.dec)) * 3600.0
+            shipped_bv = reference.NO_COLOUR_BV if bv == no_colour else bv
+            return [(d, vmag, hip, shipped_bv, r.ra, r.dec)] if d <= reach else []
+        found = reference.stars_on_centres(near, [('test', ra, dec, radius)],
+                                           [(r.ra, r.dec)] if foreground else [])
+        c.check(bool(found) == dropped, 'check of the shipped stars on V %.1f %.1f" from a centre: %s'
+                % (vmag, offset, found or 'accepted'))
+    c.check(5 in reference.CENTRED_TYPES and 6 in reference.CENTRED_TYPES and 16 not in reference.CENTRED_TYPES,
+            'galaxies and globular clusters are checked, planetary nebulae (their central stars are stars) not')
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
     reference.check_all(checker, os.path.normpath(FIXTURES))
     encoder_checks(checker)
     dark_nebula_checks(checker)
+    designation_checks(checker)
+    non_stellar_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

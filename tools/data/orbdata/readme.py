@@ -33,9 +33,11 @@ PyEphem and GeoNames are facts, not their code; GeoNames asks for this attributi
 
 The converter's self-check (`tools/data/selftest.py`, run by the tests) also compares these files
 with published values it does not use: bright stars (Bright Star Catalogue magnitudes and
-spectral types, Hipparcos places, IAU names), Messier and NGC objects (names, magnitudes, types),
-observing places (places and elevations), the meteor rates of the IMO working list, and every
-place's UTC offset against the tz database on the machine, in `tests/fixtures/reference/`.
+spectral types, Hipparcos places, IAU names), the Flamsteed numbers and Bayer letters of
+d3-celestial's star names, the stars published on the centres of galaxies, Messier and NGC
+objects (names, magnitudes, types), observing places (places and elevations), the meteor rates
+of the IMO working list, and every place's UTC offset against the tz database on the machine,
+in `tests/fixtures/reference/`.
 
 ## Counts
 
@@ -77,7 +79,35 @@ hardly any more stars. The faintest star has V
   keyed by: it is given its Bayer letter and HD number by place, and V 4.2, its brightness of the
   late 2010s and 2020s (the source's 6.45 predates its brightening; it is variable).
 - A star with designations in two constellations keeps those of the constellation that holds it.
-  Latin Bayer letters and indices above 9 cannot be stored and are left out.
+  Latin Bayer letters and indices above 9 cannot be stored and are left out. The components of a
+  double star that the designation file writes with their letter each carry the designation
+  written for them (61 Cyg A and B are both 61 Cyg; theta1 Ori A, C and D of the Trapezium are
+  all theta1 and 41 Ori), so a search by designation finds the brightest; a component whose
+  system's A the file does not write so (Proxima as "alpha Cen C", its A and B being alpha1 and
+  alpha2 Cen) takes no letter. Of the designations of d3-celestial's star names
+  (`tests/fixtures/reference/star_designations.txt`) {designations_agreeing} Flamsteed numbers
+  and Bayer letters agree; the {designations_differing} others differ for the reason that
+  `star_designation_differences.txt` beside it gives each: the constellation that holds the star,
+  the index digit, Gould's numbers of southern stars that d3 lists with Flamsteed's, or a
+  designation that the source gives the system's other Hipparcos entry or another star, or lacks.
+- The source's Tycho and NOMAD stars (the stars without a Hipparcos number) hold the light of
+  galaxies and globular clusters as measured on survey plates: cores of galaxies as "stars" of
+  V 5.5 to 10.5, often brighter than the whole galaxy, and the unresolved glow of globular
+  clusters as swarms of them (175 on omega Centauri, 115 of them brighter than V 9), with proper
+  motions that are only the noise of measuring a blur. They are recognised by place and
+  photometry and left out: every such record within 10" of the centre of a galaxy, quasar or
+  globular cluster of the deep-sky catalogue or of OpenNGC ({nucleus_dropped}), and inside such
+  an object up to 1 degree across, or within 2' of a larger one's centre (the V 7.9 "star" 48"
+  from M 31's nucleus), every such record without a star's colour, the source's no-colour B-V
+  or one redder than 2 ({crowd_dropped}): {non_stellar_dropped} records in all,
+  {non_stellar_bright} of them brighter than V 9 (HIP 1902, a motionless Hipparcos entry on
+  47 Tucanae, no longer passes its number to one of them and keeps its own record). Objects only
+  the PGC, UGC or ESO lists name do not count (some are stars themselves), nor do planetary
+  nebulae, whose central stars are stars. The same rules applied to rings around the objects
+  (30" to 60" from each centre, and from each object's radius to twice it) find records enough
+  for about one real star among those within 10" and a few among the others, most of them on
+  smaller galaxies themselves. The star published on a galaxy's centre, BD +04 244 on NGC 676
+  (`tests/fixtures/reference/foreground_stars.txt`), stays, set in `tools/data/orbdata/stars.py`.
 - Star names are the IAU's (Working Group on Star Names, list of February 2022, with the names it
   approved since for bright stars: Girtab, Minkar, Muhlifain): one star per
   name and one name per star, each found within 3" of the list's place (at J2000 or at the
@@ -248,6 +278,12 @@ def text(report, facts):
                            spurious=report.get('spurious companions merged', 0),
                            motionless=report.get('motionless Hipparcos records replaced by their components', 0),
                            star_names=report.get('star names', 0),
+                           designations_agreeing='{:,}'.format(facts.get('published designations the catalogue agrees with', 0)),
+                           designations_differing=facts.get('published designations the catalogue gives otherwise', 0),
+                           nucleus_dropped=report.get('non-stellar entries dropped at galaxy and globular cluster centres', 0),
+                           crowd_dropped=report.get('non-stellar entries dropped elsewhere in globular clusters and galaxies', 0),
+                           non_stellar_dropped=report.get('non-stellar entries dropped', 0),
+                           non_stellar_bright=report.get('non-stellar entries dropped brighter than V 9', 0),
                            ngc_removed=report.get('deep-sky NGC/IC numbers taken from objects they do not belong to', 0),
                            ngc_given=report.get('deep-sky NGC/IC numbers given to their objects by PGC number', 0),
                            ngc_added='{:,}'.format(int(number('deep-sky objects added from OpenNGC'))),

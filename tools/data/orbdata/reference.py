@@ -33,13 +33,14 @@ class _StarFile:
         data = c.read('Stars/Stars.dat')
         count = struct.unpack_from('<i', data)[0]
         self.hip = struct.unpack('<%di' % count, c.read('Stars/Hipparcos Numbers.dat'))
-        self.v, self.place, self.moving = [], [], []
+        self.v, self.bv, self.place, self.moving = [], [], [], []
         for i in range(count):
-            _, _, pm_ra, pm_dec, _, v1000 = stars.STAR_RECORD.unpack_from(data, 4 + 24 * i)
+            _, _, pm_ra, pm_dec, b1000, v1000 = stars.STAR_RECORD.unpack_from(data, 4 + 24 * i)
             if v1000 > limit:
                 break
             ra, dec = unpack_radec(data, 4 + 24 * i)
             self.v.append(v1000 / 1000.0)
+            self.bv.append((b1000 - v1000) / 1000.0)
             self.place.append((ra + pm_ra / 1e5 * astro.ARCSEC * YEARS, dec + pm_dec / 1e5 * astro.ARCSEC * YEARS))
             self.moving.append(pm_ra != 0.0 or pm_dec != 0.0)
         self.names = dict(read_name_list(c.read('Stars/Names.txt')))
@@ -48,6 +49,11 @@ class _StarFile:
         for k in range(len(bdata) // 9):
             i, letter, index, const = stars.BAYER_RECORD.unpack_from(bdata, 9 * k)
             self.bayer[i] = (chr(letter) + (chr(index) if index else ''), const)
+        fdata = c.read('Stars/Flamsteed Numbers.dat')
+        self.flamsteed = {}
+        for k in range(len(fdata) // stars.FLAMSTEED_RECORD.size):
+            i, number, const = stars.FLAMSTEED_RECORD.unpack_from(fdata, stars.FLAMSTEED_RECORD.size * k)
+            self.flamsteed[i] = (number, const)
         self.first_of_hip = {}
         for i, h in enumerate(self.hip[:len(self.v)]):
             if h > 0:
@@ -69,6 +75,40 @@ class _StarFile:
                     d = _arcsec(ra, dec, *self.place[i])
                     if d <= arcsec:
                         out.append((d, i))
+        return sorted(out)
+
+
+class PlaceGrid:
+    """Places (key, ra, dec) in cells of a quarter degree, for searches out to a degree."""
+    CELL_DEG = 0.25
+
+    def __init__(self, places):
+        self.places = places
+        self.cells = collections.defaultdict(list)
+        for key, ra, dec in places:
+            self.cells[self._row(dec), self._column(ra)].append((key, ra, dec))
+        self.columns = int(round(360.0 / self.CELL_DEG))
+
+    def _row(self, dec):
+        return math.floor(math.degrees(dec) / self.CELL_DEG)
+
+    def _column(self, ra):
+        return math.floor(math.degrees(ra) / self.CELL_DEG) % int(round(360.0 / self.CELL_DEG))
+
+    def near(self, ra, dec, arcsec):
+        """(distance in arcseconds, key) of the places within `arcsec`, nearest first."""
+        reach = arcsec / 3600.0
+        rows = range(self._row(dec - math.radians(reach)), self._row(dec + math.radians(reach)) + 1)
+        widest = min(abs(dec) + math.radians(reach), math.radians(89.9))
+        span = int(math.ceil(reach / math.cos(widest) / self.CELL_DEG)) + 1
+        columns = {(self._column(ra) + k) % self.columns for k in range(-min(span, self.columns), min(span, self.columns) + 1)}
+        out = []
+        for row in rows:
+            for column in columns:
+                for key, r, d in self.cells.get((row, column), ()):
+                    distance = _arcsec(ra, dec, r, d)
+                    if distance <= arcsec:
+                        out.append((distance, key))
         return sorted(out)
 
 
@@ -107,6 +147,123 @@ def check_stars(c, path):
             twins += [i for d, j in f.near(*f.place[i], 10.0) if j != i and f.moving[j] and abs(f.v[j] - f.v[i]) <= 1.0]
     c.check(not twins, 'naked-eye stars with a motionless copy beside them: %r' % twins[:10])
     c.facts['reference stars checked'] = len(_rows(path))
+
+
+def read_designations(path):
+    """HIP -> (Flamsteed number or 0, Greek letter with its index or '', constellation)."""
+    return {int(hip): (int(flamsteed or 0), bayer, abbrev) for hip, flamsteed, bayer, abbrev in _rows(path)}
+
+
+def designation_differences(shipped, published):
+    """(HIP, 'F' or 'B') -> (published, shipped) for each published designation the catalogue
+    gives otherwise. `shipped` is HIP -> (Flamsteed text or '', Bayer text or ''), as "61 Cyg"
+    and "θ1 Ori"; `published` as read_designations gives it."""
+    out = {}
+    for hip, (flamsteed, bayer, abbrev) in sorted(published.items()):
+        got_flamsteed, got_bayer = shipped.get(hip, ('', ''))
+        if flamsteed and got_flamsteed != '%d %s' % (flamsteed, abbrev):
+            out[(hip, 'F')] = ('%d %s' % (flamsteed, abbrev), got_flamsteed)
+        if bayer and got_bayer != '%s %s' % (bayer, abbrev):
+            out[(hip, 'B')] = ('%s %s' % (bayer, abbrev), got_bayer)
+    return out
+
+
+def shipped_designations(f):
+    """HIP -> (Flamsteed text, Bayer text) on each Hipparcos entry's brightest record."""
+    from .constellations import ABBREVIATIONS
+    out = {}
+    for hip, i in f.first_of_hip.items():
+        number, const = f.flamsteed.get(i, (0, None))
+        letter, bconst = f.bayer.get(i, ('', None))
+        out[hip] = ('%d %s' % (number, ABBREVIATIONS[const]) if number else '',
+                    '%s %s' % (letter, ABBREVIATIONS[bconst]) if letter else '')
+    return out
+
+
+def check_designation_list(c, differences, documented):
+    """Every difference from the published list is documented with what the catalogue has, and
+    every documented difference is still one."""
+    wrong = ['HIP %d %s: %s, published %s' % (hip, kind, got or 'none', want)
+             for (hip, kind), (want, got) in sorted(differences.items()) if documented.get((hip, kind)) != (got or '-')]
+    stale = ['HIP %d %s' % key for key in sorted(documented) if key not in differences]
+    c.check(not wrong, 'star designations unlike the published list: %d (%s)' % (len(wrong), '; '.join(wrong[:12])))
+    c.check(not stale, 'documented designation differences that are none: %s' % ', '.join(stale[:12]))
+
+
+def check_designations(c, published_path, differences_path, f=None):
+    f = f or _StarFile(c)
+    published = read_designations(published_path)
+    documented = {(int(hip), kind): shipped for hip, kind, shipped, _why in _rows(differences_path)}
+    differences = designation_differences(shipped_designations(f), published)
+    check_designation_list(c, differences, documented)
+    c.facts['published designations the catalogue agrees with'] = (
+        sum(bool(fl) + bool(b) for fl, b, _ in published.values()) - len(differences))
+    c.facts['published designations the catalogue gives otherwise'] = len(differences)
+
+
+NUCLEUS_ARCSEC = 10.0
+FOREGROUND_ARCSEC = 3.0
+CROWD_LIMIT_ARCSEC = 1800.0
+CORE_ARCSEC = 120.0
+CENTRED_TYPES = frozenset((5, 6, 9, 12, 17, 20))     # galaxies, quasars, globular clusters (also in galaxies)
+
+
+def stars_on_centres(stars_near, objects, foreground):
+    """What the star catalogue holds of the light of galaxies and globular clusters: stars without
+    a Hipparcos number brighter than V 11 within 10" of an object's centre, but for the published
+    foreground stars (`foreground`: places (ra, dec), within 3"), and inside an object up to 1
+    degree across, or within 2' of a larger one's centre, such stars without a star's colour
+    (B-V the source's no-colour 0.004, or redder than 2).
+
+    `stars_near(ra, dec, arcsec)` gives (distance, V, HIP, B-V, ra, dec) of the stars within
+    `arcsec`; `objects` are (label, ra, dec, radius in arcseconds). Returns readable findings."""
+    found = []
+    for label, ra, dec, radius in objects:
+        reach = max(radius if radius <= CROWD_LIMIT_ARCSEC else CORE_ARCSEC, NUCLEUS_ARCSEC)
+        for d, v, hip, bv, star_ra, star_dec in stars_near(ra, dec, reach):
+            if hip or v >= 11.0:
+                continue
+            if d <= NUCLEUS_ARCSEC:
+                if not any(_arcsec(star_ra, star_dec, *place) <= FOREGROUND_ARCSEC for place in foreground):
+                    found.append('%s: V %.2f %.1f" from the centre' % (label, v, d))
+            elif abs(bv - NO_COLOUR_BV) <= 0.0015 or bv > REDDEST_BV:
+                found.append('%s: V %.2f B-V %.2f %.0f" from the centre' % (label, v, bv, d))
+    return found
+
+
+NO_COLOUR_BV = 0.004
+REDDEST_BV = 2.0
+
+
+def deep_sky_centres(c):
+    """(label, ra, dec, radius in arcseconds) of the galaxies, quasars and globular clusters of
+    the deep-sky file; the radius is half the larger axis."""
+    data = c.read('Deep-Sky Objects/Deep-Sky Objects.dat')
+    scale = {b's': 1.0, b'm': 60.0, b'd': 3600.0}
+    out = []
+    for i in range(struct.unpack_from('<i', data)[0]):
+        r = struct.unpack_from('<8shhhchchb', data, 4 + 218 * i)
+        if r[8] not in CENTRED_TYPES:
+            continue
+        axes = [value / 10.0 * scale.get(unit, 60.0) for value, unit in ((r[3], r[4]), (r[5], r[6])) if value > 0]
+        out.append((read_fixed_text(data, 4 + 218 * i + 180, 19), *unpack_radec(r[0]), max(axes, default=0.0) / 2.0))
+    return out
+
+
+def check_stars_on_centres(c, foreground_path, f=None):
+    f = f or _StarFile(c, limit=11000)
+    foreground = [(math.radians(float(ra)), math.radians(float(dec))) for ra, dec, *_ in _rows(foreground_path)]
+    for ra, dec in foreground:
+        c.check(any(f.hip[i] == 0 for _, i in f.near(ra, dec, FOREGROUND_ARCSEC)),
+                'foreground star at %.5f %.5f: not in the catalogue' % (math.degrees(ra), math.degrees(dec)))
+
+    grid = PlaceGrid([(i, *f.place[i]) for i in range(len(f.v)) if not f.hip[i] and f.v[i] < 11.0])
+
+    def near(ra, dec, arcsec):
+        return [(d, f.v[i], f.hip[i], f.bv[i], *f.place[i]) for d, i in grid.near(ra, dec, arcsec)]
+    found = stars_on_centres(near, deep_sky_centres(c), foreground)
+    c.check(not found, 'stars on galaxies and globular clusters that are their light: %d (%s)'
+            % (len(found), '; '.join(found[:10])))
 
 
 def check_deep_sky(c, path):
@@ -246,6 +403,11 @@ def check_constellations(c):
 
 def check_all(c, folder):
     check_stars(c, os.path.join(folder, 'bright_stars.txt'))
+    every_star = _StarFile(c, limit=11000)
+    check_designations(c, os.path.join(folder, 'star_designations.txt'),
+                       os.path.join(folder, 'star_designation_differences.txt'), every_star)
+    check_stars_on_centres(c, os.path.join(folder, 'foreground_stars.txt'), every_star)
+    del every_star
     check_deep_sky(c, os.path.join(folder, 'deep_sky.txt'))
     check_places(c, os.path.join(folder, 'places.txt'))
     check_place_zones(c, os.path.join(folder, 'place_zones.txt'))

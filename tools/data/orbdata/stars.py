@@ -308,7 +308,7 @@ def merge_motionless_duplicates(records, motions, report):
     """
     motionless = [r for r in records if r.hip and r.level <= 2 and r.hip not in motions
                   and r.pm_ra_cosdec == 0.0 and r.pm_dec == 0.0]
-    moving = [r for r in records if not r.hip and (r.pm_ra_cosdec or r.pm_dec)]
+    moving = [r for r in records if not r.hip and not r.dropped and (r.pm_ra_cosdec or r.pm_dec)]
     grid = _SkyGrid(moving, DUPLICATE_ARCSEC)
     claims = {}
     for z in motionless:
@@ -374,25 +374,135 @@ def close_pair_photometry(records, reference, doubles, report):
     report['spurious companions merged'] = merged
 
 
+# ---------------------------------------------------------------------------- non-stellar entries
+
+NUCLEUS_ARCSEC = 10.0       # a record this close to a galaxy's or globular cluster's centre is its core
+CROWD_LIMIT_DEG = 1.0       # objects up to this size are searched whole for entries without a star's colour,
+CORE_ARCSEC = 120.0         # larger ones (M 31, M 33, the SMC) within their bright core
+NO_COLOUR_BV = 16 * 4.0 / 127.0 - 0.5   # the colour code the source writes where it has no B-V
+REDDEST_BV = 2.0            # no star of these levels inside a galaxy or cluster is redder
+KEEP_ARCSEC = 3.0           # a record this close to a published foreground star's place is that star
+
+# Stars without a Hipparcos number that stand on a galaxy's or globular cluster's centre, by
+# their published J2000 place (degrees): place, V, object, and where it is published.
+FOREGROUND_STARS = (
+    (27.238267, 5.906215, 10.44, 'NGC 676', 'BD +04 244, V 10.44, 5.1" south-south-west of the nucleus '
+     '(01h48m57.31s +05d54m27.1s): NED'),
+)
+
+
+class Centre:
+    """The place (radians) and radius (arcseconds) of a galaxy or globular cluster, with a label."""
+    __slots__ = ('ra', 'dec', 'radius', 'label')
+
+    def __init__(self, ra, dec, radius, label):
+        self.ra, self.dec, self.radius, self.label = ra, dec, radius, label
+
+
+def read_centres(catalogue_path, openngc_path):
+    """The galaxies, quasars and globular clusters of the deep-sky catalogue and of OpenNGC.
+
+    Only objects the deep-sky catalogue keeps count (an NGC, IC, Messier or other number besides
+    PGC, UGC and ESO): an object of the galaxy lists alone may itself be a star taken for a
+    galaxy. An NGC or IC object stands at both its places, the catalogue's and OpenNGC's, with
+    the larger of their sizes, so that no star is left on it whichever place and size the
+    deep-sky catalogue settles on.
+    """
+    from . import deepsky
+    wanted = (deepsky.GALAXY, deepsky.QUASAR, deepsky.GLOBULAR)
+    openngc = {key: e for key, e in deepsky.read_openngc(openngc_path).items()
+               if deepsky.TYPE_FROM_SOURCE.get(deepsky.KSTARS_KIND.get(e.ktype)) in wanted}
+    places = collections.defaultdict(list)      # label -> [(ra, dec, radius in arcseconds)]
+    for o in deepsky.read_catalogue(catalogue_path):
+        if deepsky.TYPE_FROM_SOURCE.get(o.kind) in wanted and any(f not in deepsky.WEAK_CATALOGUES for f in o.numbers):
+            places[deepsky.designations(o)[0]].append((o.ra, o.dec, o.major * 1800.0))
+            for key in (('NGC', o.numbers.get('NGC')), ('IC', o.numbers.get('IC'))):
+                e = openngc.get(key)
+                if e is not None:
+                    places[deepsky.designations(o)[0]].append((e.ra, e.dec, e.major * 30.0))
+    for (catalogue, number), e in sorted(openngc.items()):
+        places['%s %s' % (catalogue, number)].append((e.ra, e.dec, e.major * 30.0))
+    out = []
+    for label, found in sorted(places.items()):
+        radius = max(r for _, _, r in found)
+        out += [Centre(ra, dec, radius, label) for ra, dec in sorted(set((ra, dec) for ra, dec, _ in found))]
+    return out
+
+
+def _without_star_colour(r):
+    return abs(r.bv - NO_COLOUR_BV) < 1e-6 or r.bv > REDDEST_BV
+
+
+def drop_non_stellar(records, centres, keep, report):
+    """Drops the source's entries for the light of galaxies and globular clusters.
+
+    The Tycho and NOMAD stars of the source hold, besides stars, the cores of galaxies and the
+    unresolved glow of globular clusters as measured on survey plates: "stars" of V 6 to 10.5,
+    often brighter than the whole object, with proper motions that are only the noise of
+    measuring a blur (omega Centauri alone holds 175 of V 6 to 9). Every record without a
+    Hipparcos number within 10" of the centre of a galaxy or globular cluster goes, and within
+    the whole of an object up to 1 degree across, or within 2' of a larger one's centre (the
+    V 7.9 "star" 48" from M 31's nucleus), every such record that has no star's colour: the
+    source's no-colour code or B-V redder than 2. Real stars that chance puts there are
+    rare (a ring around each object three times its area holds a few of either kind); those
+    known to be there (`keep`: published place within 3") stay.
+    """
+    kept_places = [(math.radians(ra), math.radians(dec)) for ra, dec, *_ in keep]
+    loose = [r for r in records if not r.hip and not r.dropped]
+    near_grid = _SkyGrid(loose, NUCLEUS_ARCSEC)
+    colour_grid = _SkyGrid([r for r in loose if _without_star_colour(r)], 600.0)
+    gone = collections.Counter()
+    bright = 0
+    for c in centres:
+        found = [(r, 'nucleus') for _, r in near_grid.near(c.ra, c.dec, NUCLEUS_ARCSEC)]
+        reach = c.radius if c.radius <= CROWD_LIMIT_DEG * 1800.0 else CORE_ARCSEC
+        if reach > NUCLEUS_ARCSEC:
+            found += [(r, 'crowd') for _, r in colour_grid.near(c.ra, c.dec, reach)]
+        for r, rule in found:
+            if r.dropped or any(math.degrees(astro.angular_distance(ra, dec, r.ra, r.dec)) * 3600.0 <= KEEP_ARCSEC
+                                for ra, dec in kept_places):
+                continue
+            r.dropped = True
+            gone[rule] += 1
+            bright += r.vmag < 9.0
+    report['non-stellar entries dropped at galaxy and globular cluster centres'] = gone['nucleus']
+    report['non-stellar entries dropped elsewhere in globular clusters and galaxies'] = gone['crowd']
+    report['non-stellar entries dropped'] = gone['nucleus'] + gone['crowd']
+    report['non-stellar entries dropped brighter than V 9'] = bright
+
+
 def read_designations(path):
     """HIP -> list of (kind, value, index char, abbreviation) from the designation file.
 
     kind 'F' is a Flamsteed number, 'B' a Greek Bayer letter with an optional digit 1-9.
     Latin Bayer letters, indices past 9 and unknown constellations cannot be stored and are left out.
+    The components of a double star each carry the designation written for them with their
+    component letter ("61_Cyg_A", "61_Cyg_B", "41_Ori_C"), which they share as a double star's
+    components do. A component's entry counts where the file writes the same designation for
+    the system's primary, component A; without it (Proxima as "alpha Cen C", whose A and B are
+    alpha1 and alpha2 Cen) the letter names a system the star is only a member of.
     """
-    out = collections.defaultdict(list)
+    written = []
     for line in open(path, encoding='utf-8'):
         if '|' not in line or line.startswith('#'):
             continue
         hip, desig = line.split('|', 1)
         parts = desig.strip().split('_')
+        component = ''
+        if len(parts) == 3 and len(parts[2]) == 1 and 'A' <= parts[2] <= 'Z':
+            component = parts.pop()
         if len(parts) != 2 or not constellations.is_abbreviation(parts[1]):
             continue
-        label, abbrev = parts
+        written.append((int(hip), parts[0], parts[1], component))
+    with_primary = {(label, abbrev) for _, label, abbrev, component in written if component == 'A'}
+    out = collections.defaultdict(list)
+    for hip, label, abbrev, component in written:
+        if component and (label, abbrev) not in with_primary:
+            continue
         if label.isdigit() and 1 <= int(label) <= 255:
-            out[int(hip)].append(('F', int(label), '', abbrev))
+            out[hip].append(('F', int(label), '', abbrev))
         elif label[:1] in GREEK and (len(label) == 1 or (len(label) == 2 and label[1] in '123456789')):
-            out[int(hip)].append(('B', label[0], label[1:], abbrev))
+            out[hip].append(('B', label[0], label[1:], abbrev))
     return out
 
 
@@ -634,10 +744,11 @@ def _convert(s, motions, reference, single, at_hipparcos_epoch, report):
     return star
 
 
-def _read_stars(folder, d3, supplement, report):
+def _read_stars(folder, d3, centres, supplement, report):
     """All stars of levels 0-3 as program stars, sorted by V (then by their bytes)."""
     records = [s for name in ('stars_0_0v0_8.cat', 'stars_1_0v0_8.cat', 'stars_2_0v0_8.cat',
                               'stars_3_1v0_4.cat') for s in read_level(folder + name)]
+    drop_non_stellar(records, centres, FOREGROUND_STARS, report)
     spectral_names = read_spectral_types(folder + 'stars_hip_sp_0v0_4.cat')
     motions = read_hip_motions(folder + 'hip_pm.dat')
     reference = read_d3_stars(d3 + '/data/stars.14.json')
@@ -686,7 +797,9 @@ def build(stellarium, kstars, d3, boundary_sides, names_path, report):
     """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
     folder = stellarium + '/stars/default/'
     supplement = Supplement()
-    stars = _read_stars(folder, d3, supplement, report)
+    centres = read_centres(stellarium + '/nebulae/default/catalog.dat', kstars + '/OpenNGC.kscat')
+    stars = _read_stars(folder, d3, centres, supplement, report)
+    del centres
     first_of_hip = {}
     for i, st in enumerate(stars):
         if st.hip:
