@@ -590,7 +590,8 @@ def settle_shapes(objects, ngc, report):
 
 
 def _surface_ok(mag, major_deg, minor_deg):
-    return major_deg <= 0 or surface_brightness(mag, major_deg, minor_deg) >= GALAXY_BRIGHTEST_SB
+    """Whether a galaxy's magnitude and axes fit, with 0.05 to spare for their rounding in the record."""
+    return major_deg <= 0 or surface_brightness(mag, major_deg, minor_deg) >= GALAXY_BRIGHTEST_SB + 0.05
 
 
 def settle_galaxy_brightness(objects, ngc, report):

@@ -215,8 +215,8 @@ def record_label(r):
 def check_deep_sky_sizes(c, records):
     """Axes, types and magnitudes that cannot be right: a minor axis larger than the major; a
     quasar brighter than V 13.5 (such objects are galaxies whose own light the magnitude measures);
-    a galaxy brighter than V 11 per square arcminute over its ellipse (with 0.05 for the rounding of
-    the stored magnitude). `records` are unpacked deepsky.RECORD tuples."""
+    a galaxy brighter than V 11 per square arcminute over its ellipse. `records` are unpacked
+    deepsky.RECORD tuples."""
     inverted, quasars, bright = [], [], []
     for r in records:
         major, minor = axis_arcmin(r[3], r[4]), axis_arcmin(r[5], r[6])
@@ -228,7 +228,7 @@ def check_deep_sky_sizes(c, records):
             quasars.append('%s V %.1f' % (record_label(r), r[1] / 10.0))
         if r[8] == deepsky.GALAXY and major > 0:
             sb = deepsky.surface_brightness(r[1] / 10.0, major / 60.0, minor / 60.0)
-            if sb < deepsky.GALAXY_BRIGHTEST_SB - 0.05:
+            if sb < deepsky.GALAXY_BRIGHTEST_SB:
                 bright.append("%s V %.1f at %.2f' (%.1f)" % (record_label(r), r[1] / 10.0, major, sb))
     c.check(not inverted, 'deep-sky minor axes larger than the major: %d (%s)' % (len(inverted), '; '.join(inverted[:10])))
     c.check(not quasars, 'quasars brighter than V %.1f: %d (%s)' % (
