@@ -60,6 +60,13 @@ QString DsoName(const CDsoCatalog& dsos, const QString& designation)
     return i < 0 ? QString() : dsos.GetCommonName(dsos.m_dsos[static_cast<size_t>(i)].m_commonName);
 }
 
+// An axis of a record (tenths of 'd' degrees, 'm' arcminutes, else
+// arcseconds) in arcminutes.
+double DsoAxisArcmin(int tenths, char unit)
+{
+    return tenths / 10.0 * (unit == 'd' ? 60.0 : unit == 'm' ? 1.0 : 1.0 / 60.0);
+}
+
 double DegreesBetween(double ra1, double dec1, double ra2, double dec2)
 {
     const double c = std::sin(dec1) * std::sin(dec2) + std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2);
@@ -221,6 +228,42 @@ TEST(ShippedCatalogs, ObjectsNamedOnlyByTheDarkNebulaCataloguesAreDarkNebulae)
     EXPECT_EQ(ldn1550.m_symbolClass, kSymbolDarkNebula);
     EXPECT_GE(ldn1550.m_magnitude, kNoDsoMagnitude);
     EXPECT_EQ(ldn1550.m_classification, QStringLiteral("Opacity 3"));
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
+// What an observer compares with the sky and a guide book: the magnitudes of
+// the objects the guides list (omega Centauri V 3.7, Harris 2010; the nebula
+// M 43 about V 9, not its star's 6.8, SEDS), types (NGC 1404 and NGC 6166 are
+// galaxies) and the larger axis given as the major (the Cat's Eye is 0.5' x
+// 0.33', NGC 3242 0.62' x 0.42').
+TEST(ShippedCatalogs, DeepSkyMagnitudesTypesAndAxesAsTheGuidesGiveThem)
+{
+    CMessageRecorder messages;
+    CDsoCatalog dsos;
+    dsos.Load(kData);
+    const struct {
+        const char* designation;
+        const char* type;
+        double v;
+        double tolerance;
+    } objects[] = {{"NGC 5139", "Globular cluster", 3.7, 0.3}, {"M 43", "Bright nebula", 9.0, 0.5},
+                   {"NGC 1404", "Galaxy", 10.0, 0.5}, {"NGC 6166", "Galaxy", 11.8, 0.8},
+                   {"NGC 6543", "Planetary nebula", 8.1, 0.5}, {"NGC 3242", "Planetary nebula", 8.6, 0.5}};
+    for (const auto& object : objects) {
+        const int i = FindDso(dsos, QString::fromUtf8(object.designation));
+        ASSERT_GE(i, 0) << object.designation;
+        const CDsoEntry& entry = dsos.m_dsos[static_cast<size_t>(i)];
+        EXPECT_EQ(GetDsoTypeName(entry.m_type), QString::fromUtf8(object.type)) << object.designation;
+        EXPECT_NEAR(entry.m_magnitude / 10.0, object.v, object.tolerance) << object.designation;
+    }
+    // No object's minor axis is larger than its major.
+    QStringList inverted;
+    for (const CDsoEntry& entry : dsos.m_dsos) {
+        if (entry.m_majorAxis != -1 && entry.m_minorAxis != -1
+            && DsoAxisArcmin(entry.m_minorAxis, entry.m_minorAxisUnit) > DsoAxisArcmin(entry.m_majorAxis, entry.m_majorAxisUnit))
+            inverted << entry.m_catalogNumber;
+    }
+    EXPECT_TRUE(inverted.isEmpty()) << inverted.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(messages.Ids().empty());
 }
 

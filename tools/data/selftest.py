@@ -8,8 +8,9 @@ use (tests/fixtures/reference: bright stars and their spectral types, Messier an
 observing places and their elevations, the IMO meteor rates, and each place's UTC offset against
 the standard offset of its zone in the machine's tz database), then checks
 the packed-position and text encoders on the cases where a sign or a carry is easy to get wrong,
-and that the checks of the dark nebulae, of the star designations (against d3-celestial's list)
-and of the stars on galaxies and globular clusters refuse what they must.
+and that the checks of the dark nebulae, of the other deep-sky records, of the star designations
+(against d3-celestial's list) and of the stars on galaxies and globular clusters refuse what they
+must.
 """
 import math
 import os
@@ -147,6 +148,60 @@ def non_stellar_checks(c):
                 % (vmag, offset, found or 'accepted'))
     c.check(5 in reference.CENTRED_TYPES and 6 in reference.CENTRED_TYPES and 16 not in reference.CENTRED_TYPES,
             'galaxies and globular clusters are checked, planetary nebulae (their central stars are stars) not')
+def deep_sky_checks(c):
+    """The deep-sky checks refuse each kind of wrong record and accept the right one beside it:
+    a minor axis larger than the major, a quasar brighter than V 13.5, a galaxy brighter than it can
+    be for its size, a globular cluster elongated where the reference gives it round, a galaxy's
+    number far from the reference's place, a galaxy typed as a quasar, one object on two records."""
+    deg = math.radians
+
+    def record(first, kind, magnitude, major, minor=-1, ra=0.0, dec=0.0, second=''):
+        return deepsky.RECORD.unpack(deepsky.RECORD.pack(
+            formats.pack_radec(deg(ra), deg(dec)), magnitude, -1, major, b'm', minor, b'm', -1, kind,
+            formats.fixed_text('', 12), -1, -1, b'', b'', formats.fixed_text(first, 19), formats.fixed_text(second, 19)))
+
+    def entry(designation, ktype, ra, dec, major=0.0, minor=0.0, twins=()):
+        return reference.OpenNgcEntry(designation, ktype, deg(ra), deg(dec), major, minor, list(twins))
+    openngc = {e.designation: e for e in (
+        entry('NGC 6205', 4, 250.4235, 36.4613, 16.5),                  # M 13, round
+        entry('NGC 1978', 4, 82.1880, -66.2359, 4.0, 2.7),              # elongated
+        entry('NGC 1404', 8, 54.7163, -35.5944, 5.01, 4.38),
+        entry('NGC 6111', 8, 243.0, 63.5, 0.85, 0.72),
+        entry('NGC 2244', 255, 97.9815, 4.9429, twins=['NGC 2239']),
+        entry('NGC 2239', 5, 97.9815, 4.9429, 9.3))}
+    cases = (
+        # (check, records, accepted)
+        (verify.check_deep_sky_sizes, [record('NGC 6543', 16, 81, 5, 3)], True),          # 0.5' x 0.3'
+        (verify.check_deep_sky_sizes, [record('NGC 6543', 16, 81, 3, 5)], False),         # 0.3' x 0.5'
+        (verify.check_deep_sky_sizes, [record('NGC 1404', 17, 100, 24, 22)], False),      # a V 10.0 "quasar"
+        (verify.check_deep_sky_sizes, [record('PK 202+14.0', 17, 221, -1)], True),
+        (verify.check_deep_sky_sizes, [record('IC 4820', 5, 92, 6, 3)], False),           # V 9.2 at 0.6'
+        (verify.check_deep_sky_sizes, [record('IC 4820', 5, 147, 6, 3)], True),           # V 14.7 at 0.6'
+        (verify.check_deep_sky_sizes, [record('NGC 3109', 5, 103, 160, 27)], True),       # 16' x 2.7'
+        (verify.check_deep_sky_sizes, [record('NGC 3109', 5, 103, 6, 6)], False),         # at 0.6'
+        (reference.check_globular_shapes, [record('M 13', 6, 58, 200, 79, second='NGC 6205')], False),
+        (reference.check_globular_shapes, [record('M 13', 6, 58, 165, second='NGC 6205')], True),
+        (reference.check_globular_shapes, [record('NGC 1978', 12, 107, 40, 27)], True),
+        (reference.check_globular_shapes, [record('NGC 1978', 12, 107, 40, 12)], False),  # more elongated
+        (reference.check_globular_shapes, [record('Pal 5', 6, 120, 132, 115)], False),    # no reference
+        (reference.check_galaxy_numbers, [record('NGC 1404', 5, 100, 24, 22, 54.7163, -35.5944)], True),
+        (reference.check_galaxy_numbers, [record('NGC 1404', 17, 100, 24, 22, 54.7163, -35.5944)], False),
+        (reference.check_galaxy_numbers, [record('NGC 6111', 5, 138, 8, 4, 243.0, 63.5 - 0.725)], False),  # 43.5'
+        (reference.check_galaxy_numbers, [record('NGC 6111', 5, 138, 8, 4, 243.0, 63.5 + 1.5 / 60)], True),
+        (reference.check_one_record_per_object, [record('NGC 2244', 15, 48, 240, ra=97.98, dec=4.94, second='C 50'),
+                                                 record('NGC 2239', 1, 53, 93, ra=97.98, dec=4.94)], False),
+        (reference.check_one_record_per_object, [record('NGC 2244', 15, 48, 240, ra=97.98, dec=4.94, second='C 50'),
+                                                 record('NGC 2239', 14, 1000, -1, ra=97.98, dec=4.94)], True),
+        (reference.check_one_record_per_object, [record('NGC 3217', 5, 152, 5, 4, 155.0, 10.0, 'IC 606')], True),
+    )
+    for check, records, accepted in cases:
+        probe = verify.Checker('')
+        if check is verify.check_deep_sky_sizes:
+            check(probe, records)
+        else:
+            check(probe, records, openngc)
+        c.check(bool(probe.failures) != accepted, '%s on %s: %s' % (
+            check.__name__, ', '.join(verify.record_label(r) for r in records), probe.failures or 'accepted'))
 
 
 def main():
@@ -157,6 +212,7 @@ def main():
     dark_nebula_checks(checker)
     designation_checks(checker)
     non_stellar_checks(checker)
+    deep_sky_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

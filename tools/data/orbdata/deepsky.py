@@ -73,6 +73,13 @@ DOUBLE_STARS = {40}                # Messier numbers of double stars the source 
 GENERIC_KINDS = (5, 35, 36)        # "star cluster", "region of the sky", "unknown"
 REGION = 35
 GALAXY_KINDS = (0, 1, 2, 3)
+ACTIVE_KINDS = (4, 21, 22, 25)     # quasar, BL Lac object, blazar, possible quasar
+GLOBULARS = (GLOBULAR, 9, 12, 20)  # the program's globular cluster types, here and in other galaxies
+QUASAR_BRIGHTEST_V = 13.5          # an "active galaxy" of the source brighter than this is a galaxy whose
+                                   # own light the magnitude measures (NGC 1404, NGC 4380); 3C 273, the one
+                                   # quasar near it (V 12.9), is not in the source
+GALAXY_BRIGHTEST_SB = 11.0         # V per square arcminute: no galaxy's mean surface brightness over its
+                                   # catalogue ellipse is brighter (the compact ellipticals reach about 12)
 
 # The KStars object types of the OpenNGC catalogue, as source codes above.
 KSTARS_KIND = {0: 28, 1: 28, 3: 6, 4: 7, 5: 10, 6: 11, 7: 18, 8: 0, 13: 100, 14: 33, 15: 12, 16: 4, 17: 101}
@@ -97,6 +104,10 @@ CORRECTIONS = {
                       'the reflection nebula around epsilon Ori; the source lists the star itself (V 1.5)'),
     ('IC', '4715'): ({'kind': 6},
                      'M 24 is a star cloud, which the catalogue types as an open cluster; OpenNGC calls it an asterism'),
+    ('NGC', '5139'): ({'vmag': 3.7, 'bmag': 99.0},
+                      'omega Centauri is V 3.7 (Harris 2010 edition); the source\'s 5.3 is no total magnitude'),
+    ('NGC', '1982'): ({'vmag': 9.0, 'bmag': 99.0},
+                      'M 43 is a nebula of about V 9 (SEDS, OpenNGC); the source gives it its star\'s V 6.8'),
 }
 
 # Names that belong to a group of objects, not to the one member the names list hangs them on.
@@ -165,8 +176,11 @@ def read_catalogue(path):
 
 
 def designations(o):
-    """The object's designations, most familiar catalogue first."""
-    return [fmt % o.numbers[field] for field, fmt in CATALOGUES if field in o.numbers]
+    """The object's designations, most familiar catalogue first; a second number of the object in
+    the catalogue of its first (a duplicate NGC entry) comes second."""
+    names = [fmt % o.numbers[field] for field, fmt in CATALOGUES if field in o.numbers]
+    extra = getattr(o, 'extra', '')
+    return names[:1] + [extra] + names[1:] if extra else names
 
 
 def _key(prefix, ident):
@@ -253,7 +267,9 @@ def read_openngc(path):
 
 
 DESIGNATION_ARCMIN = 10.0    # an NGC/IC number further than this from OpenNGC's place is not the object's
+GALAXY_DESIGNATION_ARCMIN = 2.0   # nor a galaxy's number further than its size, or than this for small ones
 DUPLICATE_ARCSEC = 2.0       # OpenNGC's duplicate entries share the place of the object they repeat
+ONE_PLACE_ARCMIN = 2.0       # two records of one object lie within this, or within half the smaller's size
 
 
 def _distance_arcmin(ra1, dec1, ra2, dec2):
@@ -264,19 +280,30 @@ def reconcile_designations(objects, ngc, report):
     """Gives every NGC and IC number to the one object OpenNGC means by it.
 
     OpenNGC is the reference catalogue of NGC and IC identifications. An object whose PGC number
-    OpenNGC lists takes exactly OpenNGC's NGC/IC numbers for it (so PGC 30087 is NGC 3184, not
-    NGC 3180, and PGC 15200 is IC 2079, not NGC 2079); any other object keeps an NGC/IC number only
-    where OpenNGC places that number within 10' (or half the object's size) of it. A number still
-    on several objects stays on the one nearest OpenNGC's place. Returns the numbers removed.
+    OpenNGC lists, at a place that agrees, takes exactly OpenNGC's NGC/IC numbers for it (so PGC
+    30087 is NGC 3184, not NGC 3180, and PGC 15200 is IC 2079, not NGC 2079; where OpenNGC puts the
+    number far off, 43' for NGC 6111, the place decides); any other object keeps an NGC/IC number
+    only where OpenNGC places that number within 10' (or half the object's size) of it, a galaxy only
+    within its size (its own or OpenNGC's, at least 2': a galaxy of half an arcminute 8' from the
+    place is another galaxy). A number still on several objects stays on the one nearest OpenNGC's
+    place. Returns the numbers removed.
     """
     by_pgc = collections.defaultdict(list)
     for key, e in ngc.items():
         for pgc in e.pgc:
             by_pgc[pgc].append(key)
     removed = changed = 0
+
+    def near(o, e):
+        if o.kind in GALAXY_KINDS + ACTIVE_KINDS:
+            tolerance = max(GALAXY_DESIGNATION_ARCMIN, o.major * 60.0, e.major)
+        else:
+            tolerance = max(DESIGNATION_ARCMIN, o.major * 30.0, e.major / 2.0)
+        return _distance_arcmin(o.ra, o.dec, e.ra, e.dec) <= tolerance
+
     for o in objects:
         keys = [(cat, o.numbers[cat]) for cat in ('NGC', 'IC') if cat in o.numbers]
-        wanted = by_pgc.get(o.numbers.get('PGC', ''))
+        wanted = [k for k in by_pgc.get(o.numbers.get('PGC', ''), ()) if near(o, ngc[k])]
         if wanted:
             for cat, num in keys:
                 if (cat, num) not in wanted:
@@ -289,10 +316,7 @@ def reconcile_designations(objects, ngc, report):
             continue
         for cat, num in keys:
             e = ngc.get((cat, num))
-            if e is None:
-                continue
-            tolerance = max(DESIGNATION_ARCMIN, o.major * 30.0, e.major / 2.0)
-            if _distance_arcmin(o.ra, o.dec, e.ra, e.dec) > tolerance:
+            if e is not None and not near(o, e):
                 del o.numbers[cat]
                 removed += 1
     holders = collections.defaultdict(list)
@@ -416,6 +440,234 @@ def merge_numbers(objects, report):
         '%s %s to %s %s' % (number + owner) for owner, number in sorted(SAME_OBJECT.items()))
 
 
+def openngc_entry(o, ngc):
+    """OpenNGC's entry for the object's NGC number, else for its IC number; None without one."""
+    for cat in ('NGC', 'IC'):
+        entry = ngc.get((cat, o.numbers.get(cat)))
+        if entry is not None:
+            return entry
+    return None
+
+
+def settle_active_galaxies(objects, ngc, report):
+    """Galaxies the source types as quasars, BL Lac objects or blazars.
+
+    An object of those types that OpenNGC calls a galaxy is one (NGC 1404, a Fornax elliptical; the
+    source's types mark its nucleus), and so is any brighter than V 13.5: its magnitude is the light
+    of its galaxy. The others stay quasars."""
+    by_openngc = by_magnitude = 0
+    for o in objects:
+        if o.kind not in ACTIVE_KINDS:
+            continue
+        entry = openngc_entry(o, ngc)
+        mag = _magnitude(o)
+        if entry is not None and KSTARS_KIND.get(entry.ktype) in GALAXY_KINDS:
+            by_openngc += 1
+        elif mag is not None and mag < QUASAR_BRIGHTEST_V:
+            by_magnitude += 1
+        else:
+            continue
+        o.kind = 0
+    report['deep-sky active galaxies typed galaxies (by OpenNGC, by magnitude)'] = '%d, %d' % (by_openngc, by_magnitude)
+
+
+def _at_one_place(a, b):
+    """Whether two records stand at one place: within 2', or within half the smaller one's size."""
+    smaller = min(a.major, b.major) * 60.0
+    return _distance_arcmin(a.ra, a.dec, b.ra, b.dec) <= max(ONE_PLACE_ARCMIN, smaller / 2.0)
+
+
+def duplicate_pairs(ngc):
+    """(duplicate, other) keys of OpenNGC: each entry marked as a duplicate with every entry at its place."""
+    def cell(e):
+        return (math.floor(math.degrees(e.dec) * 100), math.floor(math.degrees(e.ra) * 100))
+    at_place = collections.defaultdict(list)
+    for e in ngc.values():
+        at_place[cell(e)].append(e)
+    pairs = []
+    for key in sorted(ngc, key=_number_order):
+        d = ngc[key]
+        if d.ktype != 255:
+            continue
+        c0, c1 = cell(d)
+        twins = [t for a in (-1, 0, 1) for b in (-1, 0, 1) for t in at_place.get((c0 + a, c1 + b), ())
+                 if t is not d and _distance_arcmin(t.ra, t.dec, d.ra, d.dec) * 60.0 <= DUPLICATE_ARCSEC]
+        pairs += [(key, t.key) for t in sorted(twins, key=lambda t: _number_order(t.key))]
+    return pairs
+
+
+def _number_order(key):
+    return (key[0] != 'NGC', int(re.match(r'\d+', key[1]).group()), key[1])
+
+
+def fold_duplicates(objects, ngc, report):
+    """One record for each object that two NGC/IC numbers of one OpenNGC entry stand on.
+
+    OpenNGC marks one number of such a pair as a duplicate of the other, and the KStars copy at
+    times marks the wrong one (NGC 2244, the Rosette's cluster, as a duplicate of NGC 2239), so both
+    numbers can stand on records of their own at one place. The record that stays is the source's
+    rather than one added from OpenNGC, then a Messier or Caldwell object, then the one whose
+    number OpenNGC does not mark, then the brighter. The
+    other record goes, its other designations going to the one that stays; a record that holds
+    NGC/IC numbers of other objects too (NGC 4676, the Mice, holding IC 819 of NGC 4676A) only loses
+    the number. The number becomes the object's second designation where the record has none but
+    PGC, UGC or ESO numbers (IC 606 beside NGC 3217), and is left out where it has another (NGC 2239
+    beside NGC 2244 and C 50). Returns {id of a record that went: the record that took it}."""
+    holder = {}
+    for o in objects:
+        for cat in ('NGC', 'IC'):
+            if cat in o.numbers:
+                holder[(cat, o.numbers[cat])] = o
+    gone, second, dropped = {}, [], []
+
+    def rank(o):
+        mag = _magnitude(o)
+        return (o.id < 1000000, 'M' in o.numbers or 'C' in o.numbers, dup not in own[o], -(99.0 if mag is None else mag))
+
+    for dup, other in duplicate_pairs(ngc):
+        a, b = holder.get(dup), holder.get(other)
+        if a is None or b is None or a is b or 102 in (a.kind, b.kind) or not _at_one_place(a, b):
+            continue
+        group = {dup, other}
+        own = {o: [(cat, o.numbers[cat]) for cat in ('NGC', 'IC') if cat in o.numbers] for o in (a, b)}
+        pure = [o for o in (a, b) if all(k in group for k in own[o]) and not getattr(o, 'extra', '')]
+        if len(pure) == 2:
+            kept, went = sorted((a, b), key=rank, reverse=True)
+        elif len(pure) == 1:
+            kept, went = pure[0], (b if pure[0] is a else a)
+        else:
+            kept, went = b, a
+        key = dup if holder[dup] is went else other
+        fits = all(field in WEAK_CATALOGUES for field in kept.numbers if field != key[0]) or len(designations(kept)) == 1
+        del went.numbers[key[0]]
+        if went in pure:
+            for field, value in went.numbers.items():
+                if field not in ('NGC', 'IC'):
+                    kept.numbers.setdefault(field, value)
+            went.numbers = {}
+            gone[id(went)] = kept
+        label = '%s %s' % key
+        if fits:
+            kept.extra = label
+            second.append('%s on %s' % (label, designations(kept)[0]))
+        else:
+            dropped.append('%s beside %s' % (label, designations(kept)[0]))
+        holder[key] = kept
+    objects[:] = [o for o in objects if id(o) not in gone]
+    report['deep-sky objects on two records made one (second designation)'] = '%d (%s)' % (len(second), ', '.join(second))
+    report['deep-sky objects on two records made one (number left out)'] = '%d (%s)' % (len(dropped), ', '.join(dropped))
+    return gone
+
+
+def settle_shapes(objects, ngc, report):
+    """Axes that cannot be right.
+
+    The major axis is the larger: where the source gives a larger minor axis the two change places,
+    and the position angle, which the source gives for the axis it lists first, turns by 90 degrees
+    to the axis that is now the major. A globular cluster is round unless a reference gives it an
+    elongation: an elongated one takes OpenNGC's axes when OpenNGC has it (M 13 is 16.5' and round,
+    not 20' x 7.9'; NGC 1978 stays 4' x 2.7'), else its major axis and no minor."""
+    swapped, rounded, from_openngc = [], 0, 0
+    for o in objects:
+        if o.minor > o.major > 0:
+            o.major, o.minor = o.minor, o.major
+            if o.pa >= 0:
+                o.pa = (o.pa + 90) % 180
+            swapped.append(designations(o)[0] if designations(o) else str(o.id))
+        if program_type(o) not in GLOBULARS or not 0 < o.minor < o.major:
+            continue
+        entry = openngc_entry(o, ngc)
+        if entry is not None and KSTARS_KIND.get(entry.ktype) == 7 and entry.major > 0:
+            o.major = entry.major / 60.0
+            o.minor = entry.minor / 60.0 if 0 < entry.minor < entry.major else 0.0
+            o.pa = int(entry.pa) if entry.pa is not None and o.minor > 0 else -1
+            from_openngc += 1
+        else:
+            o.minor, o.pa = 0.0, -1
+            rounded += 1
+    report['deep-sky axes put in order (minor axis was the larger)'] = len(swapped)
+    report['deep-sky elongated globular clusters given OpenNGC\'s axes, made round'] = '%d, %d' % (from_openngc, rounded)
+
+
+def _surface_ok(mag, major_deg, minor_deg):
+    """Whether a galaxy's magnitude and axes fit, with 0.05 to spare for their rounding in the record."""
+    return major_deg <= 0 or surface_brightness(mag, major_deg, minor_deg) >= GALAXY_BRIGHTEST_SB + 0.05
+
+
+def settle_galaxy_brightness(objects, ngc, report):
+    """Galaxies whose magnitude and size cannot both be right.
+
+    No galaxy's mean surface brightness over its catalogue ellipse is brighter than V 11 per square
+    arcminute. Where the magnitude and axes give a brighter one (IC 4820 V 9.2 at 0.6', NGC 3109 at
+    0.56' where it is 16' long), the first pair that does not is taken: the source's B for a V
+    that is more than a galaxy's colour brighter, the magnitude with OpenNGC's axes (with its
+    position angle), the source's B with them, OpenNGC's B with OpenNGC's axes or the source's. A
+    galaxy without axes is tried with OpenNGC's (IC 70 is not V 8.3 but B 16.8 at 0.4'), and stays
+    as it is where nothing fits. Where no pair fits, the magnitude is left out."""
+    counts = collections.Counter()
+    for o in objects:
+        mag = _magnitude(o)
+        if program_type(o) != GALAXY or mag is None:
+            continue
+        entry = openngc_entry(o, ngc)
+        if entry is not None and KSTARS_KIND.get(entry.ktype) not in GALAXY_KINDS:
+            entry = None
+        theirs = (entry.major / 60.0, entry.minor / 60.0, int(entry.pa) if entry.pa is not None else -1) \
+            if entry is not None and entry.major > 0 else None
+        own = (o.major, o.minor, o.pa) if o.major > 0 else theirs
+        if own is None or _surface_ok(mag, own[0], own[1]):
+            continue
+        b = o.bmag if _valid(o.bmag) else None
+        their_b = entry.bmag if entry is not None and _valid(entry.bmag) else None
+        candidates = []
+        if b is not None and b > mag:
+            candidates.append(('B', b, own))
+        if theirs is not None and theirs[0] > own[0]:
+            candidates.append(('axes', mag, theirs))
+            if b is not None and b > mag:
+                candidates.append(('B and axes', b, theirs))
+        if their_b is not None:
+            candidates += [('OpenNGC', their_b, theirs or own), ('OpenNGC B', their_b, own)]
+        choice = next((c for c in candidates if _surface_ok(c[1], c[2][0], c[2][1])), None)
+        if choice is None and o.major <= 0:
+            continue        # OpenNGC's axes may be the fault: the object stays without a size
+        if choice is None:
+            o.vmag = o.bmag = 99.0
+            counts['magnitude left out'] += 1
+            continue
+        what, mag, (o.major, o.minor, o.pa) = choice
+        o.vmag, o.bmag = 99.0, mag
+        counts[what] += 1
+    report['deep-sky galaxies too bright for their size mended'] = ', '.join(
+        '%s %d' % kv for kv in sorted(counts.items()))
+
+
+OPENNGC_REFERENCE_HEADER = """\
+# The NGC and IC entries of OpenNGC as the Debian package kstars-data 5:3.6.2-2 ships them
+# (usr/share/kstars/OpenNGC.kscat, OpenNGC release 2021-03-06, Mattia Verga, CC BY-SA 4.0), for the
+# data converter's self-check of the deep-sky records: globular clusters' shapes, galaxies' places
+# and types, one record for each object. Made by tools/data/orbdata/deepsky.py (openngc_reference).
+# designation|KStars type (4 globular cluster, 8 galaxy, 16 quasar, 255 duplicate or nonexistent
+# entry)|RA|Dec (degrees, J2000)|major|minor axis (arcmin, empty when not given)|for a duplicate
+# entry, the entries at its place
+"""
+
+
+def openngc_reference(kstars):
+    """The text of tests/fixtures/reference/openngc.txt from the KStars copy of OpenNGC."""
+    ngc = read_openngc(kstars + '/OpenNGC.kscat')
+    twins = collections.defaultdict(list)
+    for dup, other in duplicate_pairs(ngc):
+        twins[dup].append('%s %s' % other)
+
+    def axis(value):
+        return ('%.2f' % value).rstrip('0').rstrip('.') if value > 0 else ''
+    lines = ['%s %s|%d|%.4f|%.4f|%s|%s|%s' % (key + (ngc[key].ktype, math.degrees(ngc[key].ra), math.degrees(ngc[key].dec),
+                                                     axis(ngc[key].major), axis(ngc[key].minor), ','.join(twins[key])))
+             for key in sorted(ngc, key=_number_order)]
+    return OPENNGC_REFERENCE_HEADER + '\n'.join(lines) + '\n'
+
+
 def apply_corrections(objects, report):
     done = 0
     for o in objects:
@@ -523,7 +775,7 @@ def record(o):
     sb = NONE
     if mag is not None and o.major > 0 and kind != DARK_NEBULA:
         sb = int(math.floor(surface_brightness(mag, o.major, o.minor) * 10 + 0.5))
-    pa = o.pa % 360 if o.major > 0 and 0 < o.minor < o.major else NONE
+    pa = o.pa % 360 if o.major > 0 and 0 < o.minor < o.major and o.pa >= 0 else NONE
     names = designations(o)
     return RECORD.pack(pack_radec(o.ra, o.dec),
                        NO_MAGNITUDE if mag is None else int(math.floor(mag * 10 + 0.5)),
@@ -618,9 +870,17 @@ def build(stellarium, kstars, report):
 
     settle_types(objects, ngc, names_of, report)
     reconcile_designations(objects, ngc, report)
+    settle_active_galaxies(objects, ngc, report)
     objects += missing_objects(objects, ngc, report)
+    gone = fold_duplicates(objects, ngc, report)
+    for key, o in list(by_key.items()):
+        by_key[key] = gone.get(id(o), o)
+    named_ids = {id(by_key[key]) for key, _, _, _ in names if key in by_key}
+    outlined_ids = {id(by_key[k]) for k, _ in outlines if k in by_key}
     apply_corrections(objects, report)
     merge_numbers(objects, report)
+    settle_shapes(objects, ngc, report)
+    settle_galaxy_brightness(objects, ngc, report)
     kept = [o for o in objects
             if any(f not in WEAK_CATALOGUES for f in o.numbers) or id(o) in named_ids or id(o) in outlined_ids]
     kept.sort(key=_sort_key)

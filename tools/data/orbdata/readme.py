@@ -124,15 +124,27 @@ hardly any more stars. The faintest star has V
   Lup have the Bright Star Catalogue's types, set by hand in `tools/data/orbdata/stars.py`.
 - Deep-sky objects: every object with a designation other than PGC, UGC or ESO, or with a common
   name or an outline. NGC and IC numbers follow OpenNGC, the reference catalogue of their
-  identifications: an object whose PGC number OpenNGC lists takes OpenNGC's NGC/IC number for it
-  (PGC 30087 is NGC 3184, not NGC 3180), any other keeps an NGC/IC number only where OpenNGC places
-  it within 10' (or half the object's size), and a number still on several objects stays on the
+  identifications: an object whose PGC number OpenNGC lists, at a place that agrees, takes
+  OpenNGC's NGC/IC number for it (PGC 30087 is NGC 3184, not NGC 3180), any other keeps an NGC/IC
+  number only where OpenNGC places it within 10' (or half the object's size), a galaxy only within
+  its size (its own or OpenNGC's, at least 2': NGC 6111 is not the galaxy 43' away at IC 1210's
+  place, nor NGC 7551 one 11' away), and a number still on several objects stays on the
   one nearest OpenNGC's place ({ngc_removed} numbers taken from wrong objects, {ngc_given} given by PGC
   number). Every NGC/IC number that no object then carries is added from OpenNGC with its place,
   type, B magnitude and axes ({ngc_added}): stars, double stars and asterisms, NGC 2079 in the LMC,
   and OpenNGC's duplicate entries (type "Nonexistent", classification "Duplicate", the
-  description naming the object they repeat) and nonexistent ones. {ngc_absent} NGC/IC numbers stay
-  absent: OpenNGC lists them only as A and B components (NGC 317A...) or within another object.
+  description naming the object they repeat) and nonexistent ones. No object stands on two
+  records: where a number OpenNGC marks as a duplicate and the number at its place stand on two
+  records at one place (within 2', or half the smaller one's size), as the KStars copy marks the
+  wrong one of a pair at times (NGC 2244, the Rosette's cluster, as a duplicate of NGC 2239), one
+  record stays (the source's rather than one added from OpenNGC, a Messier or Caldwell object,
+  the number OpenNGC does not mark, the brighter) and takes the other's designations; the other
+  number becomes its second designation where it has none but PGC, UGC or ESO numbers
+  ({dup_second}), and is left out where it has another ({dup_dropped}). Three such pairs stay
+  two records, the sources placing them apart (IC 410, the nebula around NGC 1893, 10' from it;
+  NGC 1652 and 1649 in the LMC, 6.5' apart; NGC 7296 and 7295, 2' apart). {ngc_absent} other
+  NGC/IC numbers stay absent: OpenNGC lists them only as A and B components (NGC 317A...) or
+  within another object.
   Designations are written "M 31", "NGC 224", "IC 434", "C 14", "Sh 2-275",
   "vdB 23", "Cr 42", "Mel 22", "Abell 426" and so on; the catalogue number is the first of M, NGC,
   IC, C, B, Sh 2, vdB, RCW, LDN, LBN, Cr, Mel, Ced, Arp, VV, PK, PN G, SNR G, Abell, HCG, DWB, Tr,
@@ -140,7 +152,9 @@ hardly any more stars. The faintest star has V
   Objects are ordered by that designation (Messier first).
 - Deep-sky types: galaxies of every kind are "Galaxy"; star clusters, associations and star
   clouds "Open cluster"; emission, reflection, HII and other bright nebulae "Bright nebula";
-  molecular clouds "Dark nebula"; BL Lac objects and blazars "Quasar"; stars "One star" (M 40
+  molecular clouds "Dark nebula"; BL Lac objects and blazars "Quasar", but for those OpenNGC calls
+  galaxies and those brighter than V 13.5, which are galaxies whose own light the magnitude
+  measures (NGC 1404, a Fornax elliptical; {active_galaxies}); stars "One star" (M 40
   "Two stars"); objects of unknown nature "Nonexistent". Clusters and nebulae inside the
   Magellanic Clouds, or (by their distance) inside other galaxies, take those types. An NGC/IC
   object that the source calls only a "star cluster", a sky region or unknown takes OpenNGC's type
@@ -156,8 +170,19 @@ hardly any more stars. The faintest star has V
   right and no rule recovers it, the value is set by hand, with the reason in
   `tools/data/orbdata/deepsky.py`: {corrections} (NGC 4565's magnitude, NGC 6334's type).
   Surface brightness: magnitude + 2.5 log10 of the ellipse's area in square
-  arcminutes. Axes are in arcseconds below 1', arcminutes below 5 degrees, else degrees. Position
-  angle only for elongated objects. Classification: the morphology, cut to 11 characters. Star
+  arcminutes. No galaxy is brighter than V 11 per square arcminute over its ellipse: where the
+  magnitude and axes make one brighter (IC 4820 V 9.2 at 0.6', NGC 3109 at 0.56' where it is 16'
+  long), the first pair that fits is taken: the source's B for a V brighter than a galaxy's colour
+  allows, the magnitude with OpenNGC's axes, the source's B with them, OpenNGC's B with its axes or
+  the source's; a galaxy without axes is tried with OpenNGC's (IC 70 is B 16.8, not V 8.3); where
+  nothing fits, the magnitude is left out ({bright_galaxies}). Axes are in arcseconds below 1',
+  arcminutes below 5 degrees, else degrees; the major axis is the larger: where the source gives a
+  larger minor axis ({axes_swapped}: NGC 6543, NGC 3242, Sh 2-141...) the two change places and
+  the position angle, which the source gives for the axis it lists first, turns by 90 degrees. A
+  globular cluster is round unless a reference gives it an elongation: an elongated one takes
+  OpenNGC's axes where OpenNGC has it (M 13 is 16.5' and round, not 20' x 7.9'; NGC 1978 stays
+  4' x 2.7') and is otherwise made round ({globulars}). Position angle only for elongated objects
+  whose source gives one. Classification: the morphology, cut to 11 characters. Star
   counts, brightest-star magnitudes and notes are empty (no source has them), and so are the
   descriptions but for the duplicate entries.
 - Deep-sky names: one object per name. Names go out Messier objects first, then from the most
@@ -233,6 +258,17 @@ hardly any more stars. The faintest star has V
 """
 
 
+def _listed(value):
+    """'3 (a, b, c)' as '3: a, b, c'."""
+    count, _, names = str(value).partition(' ')
+    return '%s: %s' % (count, names.strip('()')) if names.strip('()') else count
+
+
+def _pair(value, first, second):
+    a, b = (part.strip() for part in str(value).split(','))
+    return '%s %s, %s %s' % (a, first, b, second)
+
+
 def text(report, facts):
     from .asterisms import ASTERISMS
     from .usercatalogs import CALENDAR_YEAR
@@ -304,6 +340,14 @@ def text(report, facts):
                            elevations_by_hand=report.get('location elevations set by hand', ''),
                            types_from_kstars=report.get('spectral types from KStars by HD number', 0),
                            numbers_moved=report.get('deep-sky numbers moved to the object they name', ''),
+                           dup_second=_listed(report.get('deep-sky objects on two records made one (second designation)', '0')),
+                           dup_dropped=_listed(report.get('deep-sky objects on two records made one (number left out)', '0')),
+                           active_galaxies=_pair(report.get('deep-sky active galaxies typed galaxies (by OpenNGC, by magnitude)', '0, 0'),
+                                                 'by OpenNGC', 'by magnitude'),
+                           bright_galaxies=report.get('deep-sky galaxies too bright for their size mended', ''),
+                           axes_swapped=report.get('deep-sky axes put in order (minor axis was the larger)', 0),
+                           globulars=_pair(report.get("deep-sky elongated globular clusters given OpenNGC's axes, made round", '0, 0'),
+                                           "OpenNGC's axes", 'made round'),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),
                            asterisms=', '.join('%d %s' % (k, a[0]) for k, a in enumerate(ASTERISMS)),
                            year=CALENDAR_YEAR,

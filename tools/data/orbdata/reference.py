@@ -10,7 +10,7 @@ import os
 import re
 import struct
 
-from . import astro, stars, zones
+from . import astro, deepsky, stars, verify, zones
 from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
@@ -299,11 +299,110 @@ def check_deep_sky(c, path):
     numbers = [t for t in holders if re.match(r'^(NGC|IC) \d+[A-Z]*$', t)]
     c.check(all(len(holders[t]) == 1 for t in numbers), 'NGC/IC numbers on two records: %r'
             % [t for t in numbers if len(holders[t]) > 1][:10])
-    absent = [('NGC', n) for n in range(1, 7841) if 'NGC %d' % n not in holders] + \
-             [('IC', n) for n in range(1, 5387) if 'IC %d' % n not in holders]
-    c.check(len(absent) <= 25, 'NGC/IC numbers absent: %d' % len(absent))
+    openngc = read_openngc_reference(os.path.join(os.path.dirname(path), 'openngc.txt'))
+    paired = {d for e in openngc.values() for d in [e.designation] + e.twins if e.twins}
+    absent = ['NGC %d' % n for n in range(1, 7841)] + ['IC %d' % n for n in range(1, 5387)]
+    absent = [t for t in absent if t not in holders]
+    unpaired = [t for t in absent if t not in paired]
+    c.check(len(unpaired) <= 25, 'NGC/IC numbers absent: %d' % len(unpaired))
     c.check(len(set(names.values())) == len(names), 'deep-sky names: a name on two objects')
-    c.facts['NGC/IC numbers absent'] = len(absent)
+    c.facts['NGC/IC numbers absent'] = len(unpaired)
+    c.facts['NGC/IC duplicate numbers left out'] = len(absent) - len(unpaired)
+    records = [deepsky.RECORD.unpack_from(data, 4 + deepsky.RECORD.size * i) for i in range(count)]
+    check_globular_shapes(c, records, openngc)
+    check_galaxy_numbers(c, records, openngc)
+    check_one_record_per_object(c, records, openngc)
+
+
+class OpenNgcEntry:
+    """One line of the OpenNGC reference: designation, KStars type, place (radians), axes (arcmin),
+    the entries at the place of a duplicate entry."""
+
+    def __init__(self, designation, ktype, ra, dec, major, minor, twins):
+        self.designation, self.ktype, self.ra, self.dec = designation, ktype, ra, dec
+        self.major, self.minor, self.twins = major, minor, twins
+
+
+def read_openngc_reference(path):
+    out = {}
+    for designation, ktype, ra, dec, major, minor, twins in _rows(path):
+        out[designation] = OpenNgcEntry(designation, int(ktype), math.radians(float(ra)), math.radians(float(dec)),
+                                        float(major or 0), float(minor or 0), twins.split(',') if twins else [])
+    return out
+
+
+GLOBULAR_TYPES = (6, 9, 12, 20)       # globular clusters, in other galaxies and in the Clouds
+OPENNGC_GLOBULAR, OPENNGC_GALAXY, OPENNGC_QUASAR = 4, 8, 16
+
+
+def _designations(r):
+    return [r[k].split(b'\0', 1)[0].decode('ascii') for k in (14, 15) if r[k][:1] != b'\0']
+
+
+def _axes(r):
+    return verify.axis_arcmin(r[3], r[4]), verify.axis_arcmin(r[5], r[6])
+
+
+def check_globular_shapes(c, records, openngc):
+    """A globular cluster is round (no minor axis, or one as long as the major) unless OpenNGC
+    gives it an elongation, and then not more elongated than OpenNGC's (0.05 of the ratio for the
+    rounding of the axes)."""
+    wrong = []
+    for r in records:
+        if r[8] not in GLOBULAR_TYPES:
+            continue
+        major, minor = _axes(r)
+        if not 0 < minor < major:
+            continue
+        given = [e for e in map(openngc.get, _designations(r)) if e is not None and 0 < e.minor < e.major]
+        if not any(minor / major >= e.minor / e.major - 0.05 for e in given):
+            wrong.append("%s %.2f' x %.2f'" % (_designations(r)[0], major, minor))
+    c.check(not wrong, 'elongated globular clusters that OpenNGC gives round: %d (%s)' % (len(wrong), '; '.join(wrong[:10])))
+
+
+def check_galaxy_numbers(c, records, openngc):
+    """Every galaxy or quasar record's NGC/IC number stands within its size (its own or OpenNGC's,
+    at least 2') of OpenNGC's place for the number, and a record typed quasar is none that OpenNGC
+    calls a galaxy."""
+    far, quasars = [], []
+    for r in records:
+        if r[8] not in (5, 17):
+            continue
+        major = _axes(r)[0]
+        ra, dec = unpack_radec(r[0])
+        for designation in _designations(r):
+            e = openngc.get(designation)
+            if e is None or e.ktype == 255:
+                continue
+            d = _arcsec(ra, dec, e.ra, e.dec) / 60.0
+            if d > max(2.0, major, e.major):
+                far.append("%s %.1f'" % (designation, d))
+            if r[8] == 17 and e.ktype == OPENNGC_GALAXY:
+                quasars.append(designation)
+    c.check(not far, "galaxy numbers far from OpenNGC's place: %d (%s)" % (len(far), '; '.join(far[:10])))
+    c.check(not quasars, 'galaxies typed quasars: %d (%s)' % (len(quasars), '; '.join(quasars[:10])))
+
+
+def check_one_record_per_object(c, records, openngc):
+    """No object stands on two records: no two records of real objects (not typed Nonexistent) at
+    one place (within 2', or half the smaller one's size) carry a duplicate entry of OpenNGC and an
+    entry at its place."""
+    holder = {}
+    for i, r in enumerate(records):
+        if r[8] != 14:
+            for designation in _designations(r):
+                holder[designation] = i
+    twice = []
+    for e in openngc.values():
+        for twin in e.twins:
+            i, j = holder.get(e.designation), holder.get(twin)
+            if i is None or j is None or i == j:
+                continue
+            a, b = records[i], records[j]
+            d = _arcsec(*unpack_radec(a[0]), *unpack_radec(b[0])) / 60.0
+            if d <= max(2.0, min(_axes(a)[0], _axes(b)[0]) / 2.0):
+                twice.append('%s and %s' % (e.designation, twin))
+    c.check(not twice, 'objects on two records: %d (%s)' % (len(twice), '; '.join(twice[:10])))
 
 
 def check_places(c, path):

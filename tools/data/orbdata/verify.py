@@ -150,6 +150,7 @@ def check_deep_sky(c):
     c.check(all(0 <= i < count for i, _ in outlines), 'Outlines.dat: object index out of range')
     outlined = {i: pts for i, pts in outlines}
     check_dark_nebulae(c, records)
+    check_deep_sky_sizes(c, records)
     c.facts.update({'deep-sky objects': count, 'deep-sky names': len(names), 'outlines': len(outlines),
                     'outline points': sum(len(p) for _, p in outlines),
                     'with NGC, IC, M or C': sum(1 for d in designation if d.split(' ')[0] in ('M', 'NGC', 'IC', 'C'))})
@@ -198,6 +199,42 @@ def check_dark_nebulae(c, records):
             wrong.append('%s (type %d, magnitude %s, %r)' % (
                 first, r[8], 'none' if r[1] >= deepsky.NO_MAGNITUDE else '%.1f' % (r[1] / 10), classification))
     c.check(not wrong, 'objects named only by dark-nebula catalogues that are no dark nebula: %s' % '; '.join(wrong))
+
+
+def axis_arcmin(tenths, unit):
+    """A record's axis in arcminutes; 0 when absent."""
+    if tenths < 0:
+        return 0.0
+    return tenths / 10.0 * {b'd': 60.0, b'm': 1.0}.get(unit, 1 / 60.0)
+
+
+def record_label(r):
+    return r[14].split(b'\0', 1)[0].decode('ascii')
+
+
+def check_deep_sky_sizes(c, records):
+    """Axes, types and magnitudes that cannot be right: a minor axis larger than the major; a
+    quasar brighter than V 13.5 (such objects are galaxies whose own light the magnitude measures);
+    a galaxy brighter than V 11 per square arcminute over its ellipse. `records` are unpacked
+    deepsky.RECORD tuples."""
+    inverted, quasars, bright = [], [], []
+    for r in records:
+        major, minor = axis_arcmin(r[3], r[4]), axis_arcmin(r[5], r[6])
+        if minor > major:
+            inverted.append("%s %.2f' x %.2f'" % (record_label(r), major, minor))
+        if r[1] >= deepsky.NO_MAGNITUDE:
+            continue
+        if r[8] == deepsky.QUASAR and r[1] / 10.0 < deepsky.QUASAR_BRIGHTEST_V:
+            quasars.append('%s V %.1f' % (record_label(r), r[1] / 10.0))
+        if r[8] == deepsky.GALAXY and major > 0:
+            sb = deepsky.surface_brightness(r[1] / 10.0, major / 60.0, minor / 60.0)
+            if sb < deepsky.GALAXY_BRIGHTEST_SB:
+                bright.append("%s V %.1f at %.2f' (%.1f)" % (record_label(r), r[1] / 10.0, major, sb))
+    c.check(not inverted, 'deep-sky minor axes larger than the major: %d (%s)' % (len(inverted), '; '.join(inverted[:10])))
+    c.check(not quasars, 'quasars brighter than V %.1f: %d (%s)' % (
+        deepsky.QUASAR_BRIGHTEST_V, len(quasars), '; '.join(quasars[:10])))
+    c.check(not bright, 'galaxies brighter than V %.0f per square arcminute: %d (%s)' % (
+        deepsky.GALAXY_BRIGHTEST_SB, len(bright), '; '.join(bright[:10])))
 
 
 def read_outlines(data):
