@@ -123,9 +123,12 @@ TEST_F(DeepSkySearch, BrightGalaxiesWithActiveNucleiAreGalaxies)
 }
 
 // NGC 2239 is another number of NGC 2244, the Rosette's cluster: the chart
-// draws one object there, and NGC 2239 names no record of its own beside it.
+// draws one object there, and NGC 2239 is only the catalogue's duplicate
+// entry, without a magnitude, at the cluster's place and naming it, so that
+// typing it still finds the cluster.
 TEST_F(DeepSkySearch, TheRosetteClusterIsOneObject)
 {
+    m_frame->Document().m_dsosMagLimMode = 1; // the program's default: objects to the field's limit
     const int cluster = Search(QStringLiteral("NGC 2244"));
     ASSERT_GE(cluster, 0);
     EXPECT_EQ(Dso(cluster).m_catalogNumber, QStringLiteral("NGC 2244"));
@@ -133,5 +136,13 @@ TEST_F(DeepSkySearch, TheRosetteClusterIsOneObject)
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].index, cluster);
 
-    EXPECT_EQ(Search(QStringLiteral("NGC 2239")), cluster);
+    const int other = Search(QStringLiteral("NGC 2239"));
+    ASSERT_GE(other, 0);
+    ASSERT_NE(other, cluster);
+    const CDsoEntry& entry = Dso(other);
+    EXPECT_EQ(GetDsoTypeName(entry.m_type), QStringLiteral("Nonexistent"));
+    EXPECT_EQ(entry.m_classification, QStringLiteral("Duplicate"));
+    EXPECT_TRUE(entry.m_description.contains(QStringLiteral("NGC 2244"))) << entry.m_description.toStdString();
+    EXPECT_GE(entry.m_magnitude, 1000);
+    EXPECT_LT(std::hypot(entry.m_ra - Dso(cluster).m_ra, entry.m_dec - Dso(cluster).m_dec), kArcminToRad);
 }

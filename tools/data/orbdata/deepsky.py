@@ -339,6 +339,35 @@ def reconcile_designations(objects, ngc, report):
     report['deep-sky NGC/IC numbers given to their objects by PGC number'] = changed
 
 
+def _new_object(ident, key, ra, dec):
+    """An object of the converter's own for the NGC/IC number key, without magnitude or size."""
+    o = Source()
+    o.id = ident
+    o.ra, o.dec = ra, dec
+    o.bmag = o.vmag = 99.0
+    o.morphology = ''
+    o.major = o.minor = 0.0
+    o.pa = 0
+    o.redshift = o.distance = 0.0
+    o.numbers = {key[0]: key[1]}
+    return o
+
+
+def _make_duplicate(o, target):
+    """Makes o the duplicate catalogue entry of the object designated target (type "Nonexistent",
+    classification "Duplicate", no magnitude)."""
+    o.kind, o.bmag, o.vmag = 102, 99.0, 99.0
+    o.morphology = 'Duplicate'
+    o.description = 'Duplicate catalogue entry for %s' % target
+
+
+def duplicate_entry(key, target, ident):
+    """The duplicate entry of number key at the place of the object target, which holds it."""
+    o = _new_object(ident, key, target.ra, target.dec)
+    _make_duplicate(o, designations(target)[0])
+    return o
+
+
 def missing_objects(objects, ngc, report):
     """New objects for every NGC and IC number that no object of the source carries.
 
@@ -365,15 +394,10 @@ def missing_objects(objects, ngc, report):
         if key in present:
             continue
         e = ngc[key]
-        o = Source()
-        o.id = 1000000 + len(added)
-        o.ra, o.dec = e.ra, e.dec
-        o.bmag, o.vmag = e.bmag, 99.0
-        o.morphology = ''
+        o = _new_object(1000000 + len(added), key, e.ra, e.dec)
+        o.bmag = e.bmag
         o.major, o.minor = e.major / 60.0, e.minor / 60.0
         o.pa = int(e.pa) if e.pa is not None and e.major > 0 else 0
-        o.redshift = o.distance = 0.0
-        o.numbers = {key[0]: key[1]}
         if e.ktype == 255:
             o.kind, o.bmag = 102, 99.0
             c0, c1 = cell(e)
@@ -382,9 +406,7 @@ def missing_objects(objects, ngc, report):
                           key=lambda t: t.key)
             if twin:
                 target = holder.get(twin[0].key)
-                o.description = 'Duplicate catalogue entry for %s' % (
-                    designations(target)[0] if target is not None else '%s %s' % twin[0].key)
-                o.morphology = 'Duplicate'
+                _make_duplicate(o, designations(target)[0] if target is not None else '%s %s' % twin[0].key)
                 counts['duplicate'] += 1
             else:
                 counts['nonexistent'] += 1
@@ -511,14 +533,15 @@ def fold_duplicates(objects, ngc, report):
     other record goes, its other designations going to the one that stays; a record that holds
     NGC/IC numbers of other objects too (NGC 4676, the Mice, holding IC 819 of NGC 4676A) only loses
     the number. The number becomes the object's second designation where the record has none but
-    PGC, UGC or ESO numbers (IC 606 beside NGC 3217), and is left out where it has another (NGC 2239
-    beside NGC 2244 and C 50). Returns {id of a record that went: the record that took it}."""
+    PGC, UGC or ESO numbers (IC 606 beside NGC 3217); where it has another (NGC 2239 beside NGC 2244
+    and C 50) the number stays findable as a duplicate entry naming the object, as OpenNGC's own
+    duplicates are. Returns {id of a record that went: the record that took it}."""
     holder = {}
     for o in objects:
         for cat in ('NGC', 'IC'):
             if cat in o.numbers:
                 holder[(cat, o.numbers[cat])] = o
-    gone, second, dropped = {}, [], []
+    gone, second, dropped, entries = {}, [], [], []
 
     def rank(o):
         mag = _magnitude(o)
@@ -551,11 +574,12 @@ def fold_duplicates(objects, ngc, report):
             kept.extra = label
             second.append('%s on %s' % (label, designations(kept)[0]))
         else:
+            entries.append(duplicate_entry(key, kept, 2000000 + len(entries)))
             dropped.append('%s beside %s' % (label, designations(kept)[0]))
         holder[key] = kept
-    objects[:] = [o for o in objects if id(o) not in gone]
+    objects[:] = [o for o in objects if id(o) not in gone] + entries
     report['deep-sky objects on two records made one (second designation)'] = '%d (%s)' % (len(second), ', '.join(second))
-    report['deep-sky objects on two records made one (number left out)'] = '%d (%s)' % (len(dropped), ', '.join(dropped))
+    report['deep-sky objects on two records made one (number a duplicate entry)'] = '%d (%s)' % (len(dropped), ', '.join(dropped))
     return gone
 
 

@@ -140,7 +140,9 @@ hardly any more stars. The faintest star has V
   record stays (the source's rather than one added from OpenNGC, a Messier or Caldwell object,
   the number OpenNGC does not mark, the brighter) and takes the other's designations; the other
   number becomes its second designation where it has none but PGC, UGC or ESO numbers
-  ({dup_second}), and is left out where it has another ({dup_dropped}). Three such pairs stay
+  ({dup_second}); where it has another, the number stays as a duplicate entry at the object's place
+  naming it, as OpenNGC's own duplicates are, so that a search for it finds the object
+  ({dup_dropped}). Three such pairs stay
   two records, the sources placing them apart (IC 410, the nebula around NGC 1893, 10' from it;
   NGC 1652 and 1649 in the LMC, 6.5' apart; NGC 7296 and 7295, 2' apart). {ngc_absent} other
   NGC/IC numbers stay absent: OpenNGC lists them only as A and B components (NGC 317A...) or
@@ -341,7 +343,7 @@ def text(report, facts):
                            types_from_kstars=report.get('spectral types from KStars by HD number', 0),
                            numbers_moved=report.get('deep-sky numbers moved to the object they name', ''),
                            dup_second=_listed(report.get('deep-sky objects on two records made one (second designation)', '0')),
-                           dup_dropped=_listed(report.get('deep-sky objects on two records made one (number left out)', '0')),
+                           dup_dropped=_listed(report.get('deep-sky objects on two records made one (number a duplicate entry)', '0')),
                            active_galaxies=_pair(report.get('deep-sky active galaxies typed galaxies (by OpenNGC, by magnitude)', '0, 0'),
                                                  'by OpenNGC', 'by magnitude'),
                            bright_galaxies=report.get('deep-sky galaxies too bright for their size mended', ''),
