@@ -417,6 +417,8 @@ namespace {
 // The image set of each star's own colour class.
 constexpr int kSpectralSprites = kStarColorClasses;
 
+// The stamps of every star image, entry 12 x (colour + 2) + size.
+using StarStamps = std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)>;
 
 // The star images of a whole list, straight into the painter's image, in
 // bands of rows: each band gets the stars that touch it in the list's order,
@@ -424,13 +426,11 @@ constexpr int kSpectralSprites = kStarColorClasses;
 // are drawn one after the other, while the band's pixels stay in the cache
 // (a chart of every star scatters a few hundred thousand small images over
 // the whole image). Adds 2 to each entry's radius, as the drawer does.
-void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectStarPainter::SStamp,
-                           kStarImageSizes*(kStarColorClasses + 2)>& stamps, const CStarCatalog& catalog,
+void DrawStarImagesInBands(const CDirectStarPainter& direct, const StarStamps& stamps, const CStarCatalog& catalog,
                            SHitList<SHitEntry>& hits, int colourSet)
 {
-    constexpr int kBandShift = 5; // 32 rows
-    const int height = direct.Height();
-    const int bands = (height >> kBandShift) + 1;
+    const CStarBands bandRows(direct);
+    const int bands = bandRows.Count();
     struct SPlaced {
         int x;
         int y;
@@ -479,13 +479,14 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
             const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
             entry.radius += 2;
             const int side = stamps[static_cast<std::size_t>(stamp)].side;
-            const int top = std::max(direct.TopRow(entry.y, side), 0);
-            const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-            // A star wholly beside the image leaves no pixel.
-            if (side == 0 || bottom < top || !direct.TouchesColumns(entry.x, side))
+            const int top = direct.TopRow(entry.y, side);
+            const int first = bandRows.First(top);
+            const int last = bandRows.Last(top + side - 1);
+            // A star wholly beside the pixels drawn on leaves none.
+            if (side == 0 || last < first || !direct.TouchesColumns(entry.x, side))
                 continue;
             mine.placed.push_back({entry.x, entry.y, stamp});
-            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            for (int band = first; band <= last; ++band)
                 ++perBand[static_cast<std::size_t>(band) + 1];
         }
         for (int band = 0; band < bands; ++band)
@@ -497,9 +498,8 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         std::vector<int> next(perBand.begin(), perBand.end() - 1);
         for (const SPlaced& p : mine.placed) {
             const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
-            const int top = std::max(direct.TopRow(p.y, side), 0);
-            const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
-            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            const int top = direct.TopRow(p.y, side);
+            for (int band = bandRows.First(top); band <= bandRows.Last(top + side - 1); ++band)
                 mine.byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
         }
     };
@@ -509,8 +509,7 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         RunParts(parts, place);
     // The bands touch rows of their own, so they are drawn side by side.
     const auto drawBand = [&](int band) {
-        CDirectStarPainter painter = direct;
-        painter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        CDirectStarPainter painter = bandRows.Painter(band);
         for (int part = 0; part < parts; ++part) {
             const SPart& run = scratch[part];
             const SPlaced* placed = run.byBand.data();
@@ -651,8 +650,6 @@ private:
     int m_brush = -2;
 };
 
-using StarStamps = std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)>;
-
 // The image set a star is drawn from: the night-vision set, the screen set or
 // the star's own colour class.
 int SpriteColour(const COrbeluneDoc& doc, const SStarStyle& style, int colorClass)
@@ -782,9 +779,9 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     // painter of its own clipped to its rows, where the image takes painters
     // beside the chart's.
     QImage* const shared = SharedTarget(painter);
-    constexpr int kBandShift = 5; // 32 rows
+    const CStarBands bandRows(direct);
     const int height = direct.Height();
-    const int bands = (height >> kBandShift) + 1;
+    const int bands = bandRows.Count();
     // An image (shape nullptr, stamp set), a direct line (to its end, with its
     // shape) or a line the band's own painter draws (stamp -1, shape nullptr,
     // in its pen).
@@ -953,7 +950,9 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     }
 
     // The banded items band by band, in the list's order within each band.
-    const auto rowsOf = [&](const SBanded& item, int& top, int& bottom) {
+    const auto bandsOf = [&](const SBanded& item, int& first, int& last) {
+        int top = 0;
+        int bottom = 0;
         if (item.shape == nullptr && item.stamp >= 0) {
             const int side = stamps[static_cast<std::size_t>(item.stamp)].side;
             top = direct.TopRow(item.y, side);
@@ -962,15 +961,15 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
             top = direct.ToImageRow(CDirectStarPainter::LineTopRow(item.y, item.to.y()));
             bottom = direct.ToImageRow(CDirectStarPainter::LineBottomRow(item.y, item.to.y()));
         }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, height - 1);
+        first = bandRows.First(top);
+        last = bandRows.Last(bottom);
     };
     perBand.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const SBanded& item : banded) {
-        int top = 0;
-        int bottom = 0;
-        rowsOf(item, top, bottom);
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+        int first = 0;
+        int last = 0;
+        bandsOf(item, first, last);
+        for (int band = first; band <= last; ++band)
             ++perBand[static_cast<std::size_t>(band) + 1];
     }
     for (int band = 0; band < bands; ++band)
@@ -978,10 +977,10 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
     std::vector<int> next(perBand.begin(), perBand.end() - 1);
     for (const SBanded& item : banded) {
-        int top = 0;
-        int bottom = 0;
-        rowsOf(item, top, bottom);
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+        int first = 0;
+        int last = 0;
+        bandsOf(item, first, last);
+        for (int band = first; band <= last; ++band)
             byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = item;
     }
     const SBanded* const items = byBand.data();
@@ -991,8 +990,7 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     // Taken here: the bands' threads only read them.
     uchar* const sharedBits = shared != nullptr ? shared->bits() : nullptr;
     const auto drawBand = [&](int band) {
-        CDirectStarPainter bandPainter = direct;
-        bandPainter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        CDirectStarPainter bandPainter = bandRows.Painter(band);
         // The band's own painter, made for its first line.
         std::optional<QImage> pixels;
         std::optional<QPainter> linePainter;
@@ -1009,8 +1007,10 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
                                    shared->format());
                     linePainter.emplace(&*pixels);
                     linePainter->setRenderHints(hints);
-                    linePainter->setClipRect(QRect(0, band << kBandShift, shared->width(), 1 << kBandShift));
                     linePainter->setTransform(transform);
+                    // The band's rows across the chart alone: the image is
+                    // the whole window's where the chart is drawn into it.
+                    linePainter->setClipRect(bandRows.ChartClip(band));
                 }
                 if (linePen != item.pen) {
                     linePen = item.pen;
@@ -1032,7 +1032,7 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
     // (the whole area: nothing is cut) the painter draws thin lines straight
     // into 32-bit images, several times faster, in the same pixels.
     if (!tail.empty() && PaintsPixels(painter) && !painter.hasClipping())
-        painter.setClipRect(PaintableArea(painter));
+        painter.setClipRect(direct.ChartArea());
     CStarPens pens(painter, style);
     for (const STail& t : tail) {
         switch (t.kind) {
@@ -1177,9 +1177,10 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
     style.labels = doc.m_starsLabels;
     style.labelAll = doc.m_starsLabelMagLimMode != 1;
     // Images and single pixels go straight into the image where that gives
-    // the painter's own pixels; pens and brushes are set only for what the
-    // painter draws, and only when they change.
-    CDirectStarPainter direct(painter);
+    // the painter's own pixels, on the chart's pixels alone (the image may be
+    // the whole window's); pens and brushes are set only for what the painter
+    // draws, and only when they change.
+    CDirectStarPainter direct(painter, chart.Chart());
     StarStamps stamps{};
     bool directly = direct.Usable();
     if (directly && style.images) {
