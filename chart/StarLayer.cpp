@@ -417,6 +417,8 @@ namespace {
 // The image set of each star's own colour class.
 constexpr int kSpectralSprites = kStarColorClasses;
 
+// The stamps of every star image, entry 12 x (colour + 2) + size.
+using StarStamps = std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)>;
 
 // The star images of a whole list, straight into the painter's image, in
 // bands of rows: each band gets the stars that touch it in the list's order,
@@ -424,13 +426,11 @@ constexpr int kSpectralSprites = kStarColorClasses;
 // are drawn one after the other, while the band's pixels stay in the cache
 // (a chart of every star scatters a few hundred thousand small images over
 // the whole image). Adds 2 to each entry's radius, as the drawer does.
-void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectStarPainter::SStamp,
-                           kStarImageSizes*(kStarColorClasses + 2)>& stamps, const CStarCatalog& catalog,
+void DrawStarImagesInBands(const CDirectStarPainter& direct, const StarStamps& stamps, const CStarCatalog& catalog,
                            SHitList<SHitEntry>& hits, int colourSet)
 {
-    constexpr int kBandShift = 5; // 32 rows
-    const int height = direct.Height();
-    const int bands = (height >> kBandShift) + 1;
+    const CStarBands bandRows(direct);
+    const int bands = bandRows.Count();
     struct SPlaced {
         int x;
         int y;
@@ -456,6 +456,9 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
     const SStarKey* keys = catalog.KeptKeys();
     const auto place = [&](int part) {
         SPart& mine = scratch[part];
+        // A copy of its own, which the writes below cannot change: its
+        // numbers stay in registers.
+        const CStarBands rows = bandRows;
         const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
         const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
         mine.placed.clear();
@@ -479,13 +482,14 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
             const int stamp = kStarImageSizes * (colour + 2) + std::clamp(entry.radius, 0, kStarImageSizes - 1);
             entry.radius += 2;
             const int side = stamps[static_cast<std::size_t>(stamp)].side;
-            const int top = std::max(direct.TopRow(entry.y, side), 0);
-            const int bottom = std::min(direct.TopRow(entry.y, side) + side, height) - 1;
-            // A star wholly beside the image leaves no pixel.
-            if (side == 0 || bottom < top || !direct.TouchesColumns(entry.x, side))
+            const int top = direct.TopRow(entry.y, side);
+            const int first = rows.First(top);
+            const int last = rows.Last(top + side - 1);
+            // A star wholly beside the pixels drawn on leaves none.
+            if (side == 0 || last < first || !direct.TouchesColumns(entry.x, side))
                 continue;
             mine.placed.push_back({entry.x, entry.y, stamp});
-            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            for (int band = first; band <= last; ++band)
                 ++perBand[static_cast<std::size_t>(band) + 1];
         }
         for (int band = 0; band < bands; ++band)
@@ -497,9 +501,8 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         std::vector<int> next(perBand.begin(), perBand.end() - 1);
         for (const SPlaced& p : mine.placed) {
             const int side = stamps[static_cast<std::size_t>(p.stamp)].side;
-            const int top = std::max(direct.TopRow(p.y, side), 0);
-            const int bottom = std::min(direct.TopRow(p.y, side) + side, height) - 1;
-            for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+            const int top = direct.TopRow(p.y, side);
+            for (int band = rows.First(top); band <= rows.Last(top + side - 1); ++band)
                 mine.byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = p;
         }
     };
@@ -509,8 +512,7 @@ void DrawStarImagesInBands(CDirectStarPainter& direct, const std::array<CDirectS
         RunParts(parts, place);
     // The bands touch rows of their own, so they are drawn side by side.
     const auto drawBand = [&](int band) {
-        CDirectStarPainter painter = direct;
-        painter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        CDirectStarPainter painter = bandRows.Painter(band);
         for (int part = 0; part < parts; ++part) {
             const SPart& run = scratch[part];
             const SPlaced* placed = run.byBand.data();
@@ -651,8 +653,6 @@ private:
     int m_brush = -2;
 };
 
-using StarStamps = std::array<CDirectStarPainter::SStamp, kStarImageSizes*(kStarColorClasses + 2)>;
-
 // The image set a star is drawn from: the night-vision set, the screen set or
 // the star's own colour class.
 int SpriteColour(const COrbeluneDoc& doc, const SStarStyle& style, int colorClass)
@@ -764,82 +764,82 @@ private:
     bool m_any = false;
 };
 
-// The stars with their vectors and labels where the images go straight into
-// the image: the images and the short vectors (CDirectStarPainter::DrawLine)
-// are drawn band by band side by side, as DrawStarImagesInBands draws images
-// alone, and what only the painter draws (labels, vectors too long or at the
-// edges) is drawn after them in the list's order, with every image or
-// vector that falls where the painter drew before it in the list. Each pixel
-// so sees its blends in the list's order: the pixels of drawing the stars one
-// after the other. Adds 2 to each entry's radius, as the drawer does.
-void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, const SStarStyle& style,
-                               CDirectStarPainter& direct, const StarStamps& stamps, SHitList<SHitEntry>& hits)
+// An item of the bands: an image (shape nullptr, stamp set), a direct line (to
+// its end, with its shape) or a line the band's own painter draws (stamp -1,
+// shape nullptr, in its pen).
+struct SBanded {
+    int x;
+    int y;
+    QPoint to;
+    int stamp;
+    const SLineShape* shape;
+    QRgb colour;
+    int pen = -1;
+};
+
+// An item of the painter's part.
+enum class ETail : std::uint8_t { Image, DirectLine, PainterLine, Label };
+struct STail {
+    ETail kind;
+    SBanded item;
+    int pen;
+    QString text;
+    QColor textColour;
+};
+
+// Per listed star, what the sorting needs of its record: the stamp of its
+// image (-1 when none touches the pixels drawn on) and its colour class (-1
+// for an entry that names no star).
+struct SPlan {
+    int stamp;
+    int colorClass;
+};
+
+// What the stages hand on. One is kept from one chart to the next (the
+// charts are drawn on the one user-interface thread), so that a drag
+// allocates nothing.
+struct SBandedStars {
+    // The parts of the list that are read side by side.
+    int parts = 1;
+    std::vector<SPlan> plans;
+    // Per listed star, its vector's end; per part, its labels by entry.
+    std::vector<QPoint> ends;
+    std::array<std::vector<std::pair<int, QString>>, kMostParts> partLabels;
+    // The bands' items in the list's order, then band by band: band b's are
+    // byBand[perBand[b]] to byBand[perBand[b + 1] - 1].
+    std::vector<SBanded> banded;
+    std::vector<SBanded> byBand;
+    std::vector<int> perBand;
+    std::vector<STail> tail;
+};
+
+// The first entry of a part of a list of n entries cut into `parts`.
+int PartStart(int n, int part, int parts)
+{
+    return static_cast<int>(static_cast<long long>(n) * part / parts);
+}
+
+// Reads the records of the first n listed stars, in parts side by side (the
+// list reads them far apart in memory), with the vectors' ends where the
+// catalogue lets several threads ask.
+void PlanStars(const SChartContext& chart, const SStarStyle& style, const CStarExtras& extras,
+               const CDirectStarPainter& direct, const StarStamps& stamps, const SHitList<SHitEntry>& hits, int n,
+               SBandedStars& stars)
 {
     const COrbeluneDoc& doc = chart.doc;
     const CStarCatalog& catalog = doc.m_starCatalog;
-    const CStarExtras extras(chart, style);
-    // Lines only the painter draws are drawn band by band too, each band by a
-    // painter of its own clipped to its rows, where the image takes painters
-    // beside the chart's.
-    QImage* const shared = SharedTarget(painter);
-    constexpr int kBandShift = 5; // 32 rows
-    const int height = direct.Height();
-    const int bands = (height >> kBandShift) + 1;
-    // An image (shape nullptr, stamp set), a direct line (to its end, with its
-    // shape) or a line the band's own painter draws (stamp -1, shape nullptr,
-    // in its pen).
-    struct SBanded {
-        int x;
-        int y;
-        QPoint to;
-        int stamp;
-        const SLineShape* shape;
-        QRgb colour;
-        int pen = -1;
-    };
-    enum class ETail : std::uint8_t { Image, DirectLine, PainterLine, Label };
-    struct STail {
-        ETail kind;
-        SBanded item;
-        int pen;
-        QString text;
-        QColor textColour;
-    };
-    // Kept from one chart to the next (the charts are drawn on the one
-    // user-interface thread), so that a drag allocates nothing.
-    static std::vector<SBanded> banded;
-    static std::vector<SBanded> byBand;
-    static std::vector<int> perBand;
-    static std::vector<STail> tail;
-    static std::vector<QPoint> ends;
-    // Per listed star, what the walk below needs of its record: the stamp of
-    // its image (-1 when none touches the image) and its colour class (-1
-    // for an entry that names no star); the labels, per part of the list.
-    struct SPlan {
-        int stamp;
-        int colorClass;
-    };
-    static std::vector<SPlan> plans;
-    static std::array<std::vector<std::pair<int, QString>>, kMostParts> partLabels;
-    banded.clear();
-    tail.clear();
-    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
-    // The records first, in parts side by side (the list reads them far
-    // apart in memory), with the vectors' ends where the catalogue lets
-    // several threads ask.
-    plans.resize(static_cast<std::size_t>(n));
+    stars.plans.resize(static_cast<std::size_t>(n));
     if (style.vectors)
-        ends.resize(static_cast<std::size_t>(n));
-    const int parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
+        stars.ends.resize(static_cast<std::size_t>(n));
+    const int parts = stars.parts = std::clamp(n / kStarsPerPart, 1, kMostParts);
     const auto plan = [&](int part) {
-        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
-        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
-        std::vector<std::pair<int, QString>>& labels = partLabels[static_cast<std::size_t>(part)];
+        const int hi = PartStart(n, part + 1, parts);
+        std::vector<std::pair<int, QString>>& labels = stars.partLabels[static_cast<std::size_t>(part)];
         labels.clear();
-        for (int e = lo; e < hi; ++e) {
+        for (int e = PartStart(n, part, parts); e < hi; ++e) {
             const SHitEntry& entry = hits[e];
             PrefetchStar(catalog, hits, e + kPrefetchAhead, hi);
-            SPlan& planned = plans[static_cast<std::size_t>(e)];
+            SPlan& planned = stars.plans[static_cast<std::size_t>(e)];
             if (entry.index < 0 || entry.index >= catalog.Count()) {
                 planned = {-1, -1};
                 continue;
@@ -848,11 +848,12 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
             const int c = std::clamp(static_cast<int>(star.colorClass), 0, kStarColorClasses - 1);
             const int stamp = kStarImageSizes * (SpriteColour(doc, style, c) + 2) + StarSizeClass(style.limit, star.v);
             const int side = stamps[static_cast<std::size_t>(stamp)].side;
-            const int top = direct.ToImageRow(entry.y) - side / 2;
-            const bool shown = side > 0 && top + side > direct.Top() && top < height && direct.TouchesColumns(entry.x, side);
+            const int top = direct.TopRow(entry.y, side);
+            const bool shown = side > 0 && top + side > direct.Top() && top < direct.Height()
+                && direct.TouchesColumns(entry.x, side);
             planned = {shown ? stamp : -1, c};
             if (style.vectors)
-                ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
+                stars.ends[static_cast<std::size_t>(e)] = extras.VectorEnd(entry);
             QString text = extras.Label(star);
             if (!text.isEmpty())
                 labels.emplace_back(e, std::move(text));
@@ -864,23 +865,60 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         for (int part = 0; part < parts; ++part)
             plan(part);
     }
-    CTailTiles tiles(direct.Left(), direct.Top(), direct.Width(), height);
+}
+
+// Sorts what the first n listed stars draw, in the list's order, into the
+// bands' items and the painter's part (`bandPainters`: the bands may have
+// painters of their own for the lines only a painter draws). Adds 2 to each
+// entry's radius, as the drawer does.
+void SortStars(const QPainter& painter, const SStarStyle& style, const CStarExtras& extras,
+               CDirectStarPainter& direct, const StarStamps& stamps, bool bandPainters, SHitList<SHitEntry>& hits,
+               int n, SBandedStars& stars)
+{
+    stars.banded.clear();
+    stars.tail.clear();
+    CTailTiles tiles(direct.Left(), direct.Top(), direct.Width(), direct.Height());
     const auto keep = [&](const SBanded& item, ETail kind, int x0, int y0, int x1, int y1) {
         if (tiles.AnyMarked(x0, y0, x1, y1)) {
             tiles.Mark(x0, y0, x1, y1);
-            tail.push_back({kind, item, 0, {}, {}});
+            stars.tail.push_back({kind, item, 0, {}, {}});
         } else {
-            banded.push_back(item);
+            stars.banded.push_back(item);
         }
     };
-
-    for (int part = 0; part < parts; ++part) {
-        const int lo = static_cast<int>(static_cast<long long>(n) * part / parts);
-        const int hi = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
-        auto label = partLabels[static_cast<std::size_t>(part)].begin();
-        const auto labelsEnd = partLabels[static_cast<std::size_t>(part)].end();
-        for (int e = lo; e < hi; ++e) {
-            const SPlan planned = plans[static_cast<std::size_t>(e)];
+    // A vector goes nowhere (it lies wholly off the pixels drawn on), into
+    // the bands (straight into the image, or by a band's own painter) or to
+    // the painter's part.
+    const auto sortVector = [&](int x, int y, QPoint end, int pen) {
+        const SLineShape* shape = nullptr;
+        const CDirectStarPainter::ELinePath path = direct.FindLine(x, y, end.x(), end.y(), shape);
+        if (path == CDirectStarPainter::ELinePath::Offside)
+            return;
+        // Its ends in the image, and the box of the pixels it may touch.
+        const int margin = CDirectStarPainter::kLineMargin;
+        const int ax = direct.ToImageColumn(x);
+        const int ay = direct.ToImageRow(y);
+        const int bx = direct.ToImageColumn(end.x());
+        const int by = direct.ToImageRow(end.y());
+        const int x0 = std::min(ax, bx) - margin;
+        const int y0 = std::min(ay, by) - margin;
+        const int x1 = std::max(ax, bx) + margin;
+        const int y1 = std::max(ay, by) + margin;
+        if (path == CDirectStarPainter::ELinePath::Direct) {
+            keep({x, y, end, 0, shape, extras.VectorRgb(pen)}, ETail::DirectLine, x0, y0, x1, y1);
+        } else if (bandPainters && !tiles.AnyMarked(x0, y0, x1, y1)) {
+            stars.banded.push_back({x, y, end, -1, nullptr, 0, pen});
+        } else {
+            tiles.MarkLine(ax, ay, bx, by, margin);
+            stars.tail.push_back({ETail::PainterLine, {x, y, end, 0, nullptr, 0}, pen, {}, {}});
+        }
+    };
+    for (int part = 0; part < stars.parts; ++part) {
+        const int hi = PartStart(n, part + 1, stars.parts);
+        auto label = stars.partLabels[static_cast<std::size_t>(part)].begin();
+        const auto labelsEnd = stars.partLabels[static_cast<std::size_t>(part)].end();
+        for (int e = PartStart(n, part, stars.parts); e < hi; ++e) {
+            const SPlan planned = stars.plans[static_cast<std::size_t>(e)];
             if (planned.colorClass < 0)
                 continue;
             SHitEntry& entry = hits[e];
@@ -891,48 +929,15 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
 
             if (planned.stamp >= 0) {
                 const int side = stamps[static_cast<std::size_t>(planned.stamp)].side;
-                const int left = direct.ToImageColumn(x) - side / 2;
-                const int top = direct.ToImageRow(y) - side / 2;
+                const int left = direct.LeftColumn(x, side);
+                const int top = direct.TopRow(y, side);
                 keep({x, y, QPoint(), planned.stamp, nullptr, 0}, ETail::Image, left, top, left + side - 1,
                      top + side - 1);
             }
 
-            if (style.vectors) {
-                const QPoint end = ends[static_cast<std::size_t>(e)];
-                const int pen = extras.VectorPen(c);
-                const SLineShape* shape = nullptr;
-                if (end != QPoint(x, y)) {
-                    switch (direct.FindLine(x, y, end.x(), end.y(), shape)) {
-                    case CDirectStarPainter::ELinePath::Offside:
-                        break;
-                    case CDirectStarPainter::ELinePath::Direct: {
-                        const int margin = CDirectStarPainter::kLineMargin;
-                        keep({x, y, end, 0, shape, extras.VectorRgb(pen)}, ETail::DirectLine,
-                             direct.ToImageColumn(std::min(x, end.x())) - margin,
-                             direct.ToImageRow(std::min(y, end.y())) - margin,
-                             direct.ToImageColumn(std::max(x, end.x())) + margin,
-                             direct.ToImageRow(std::max(y, end.y())) + margin);
-                        break;
-                    }
-                    case CDirectStarPainter::ELinePath::Painter: {
-                        const int ax = direct.ToImageColumn(x);
-                        const int ay = direct.ToImageRow(y);
-                        const int bx = direct.ToImageColumn(end.x());
-                        const int by = direct.ToImageRow(end.y());
-                        const int margin = CDirectStarPainter::kLineMargin;
-                        if (shared != nullptr
-                            && !tiles.AnyMarked(std::min(ax, bx) - margin, std::min(ay, by) - margin,
-                                                std::max(ax, bx) + margin, std::max(ay, by) + margin)) {
-                            banded.push_back({x, y, end, -1, nullptr, 0, pen});
-                        } else {
-                            tiles.MarkLine(ax, ay, bx, by, margin);
-                            tail.push_back({ETail::PainterLine, {x, y, end, 0, nullptr, 0}, pen, {}, {}});
-                        }
-                        break;
-                    }
-                    }
-                }
-            }
+            const QPoint end = style.vectors ? stars.ends[static_cast<std::size_t>(e)] : QPoint(x, y);
+            if (end != QPoint(x, y))
+                sortVector(x, y, end, extras.VectorPen(c));
 
             entry.radius = r + 2;
 
@@ -943,56 +948,73 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
                 // The text's box with room for what a glyph may reach beyond it.
                 const int width = LabelWidth(painter, text);
                 const int room = style.lineHeight;
-                tiles.Mark(direct.ToImageColumn(at.x()) - room, direct.ToImageRow(at.y()) - style.ascent - room,
-                           direct.ToImageColumn(at.x()) + width + room,
-                           direct.ToImageRow(at.y()) + style.descent + room);
-                tail.push_back({ETail::Label, {at.x(), at.y(), QPoint(), 0, nullptr, 0}, 0, std::move(text),
-                                extras.LabelColour(c)});
+                const int left = direct.ToImageColumn(at.x());
+                const int baseline = direct.ToImageRow(at.y());
+                tiles.Mark(left - room, baseline - style.ascent - room, left + width + room,
+                           baseline + style.descent + room);
+                stars.tail.push_back({ETail::Label, {at.x(), at.y(), QPoint(), 0, nullptr, 0}, 0, std::move(text),
+                                      extras.LabelColour(c)});
             }
         }
     }
+}
 
-    // The banded items band by band, in the list's order within each band.
-    const auto rowsOf = [&](const SBanded& item, int& top, int& bottom) {
-        if (item.shape == nullptr && item.stamp >= 0) {
-            const int side = stamps[static_cast<std::size_t>(item.stamp)].side;
-            top = direct.TopRow(item.y, side);
-            bottom = top + side - 1;
-        } else {
-            top = direct.ToImageRow(CDirectStarPainter::LineTopRow(item.y, item.to.y()));
-            bottom = direct.ToImageRow(CDirectStarPainter::LineBottomRow(item.y, item.to.y()));
-        }
-        top = std::max(top, 0);
-        bottom = std::min(bottom, height - 1);
-    };
-    perBand.assign(static_cast<std::size_t>(bands) + 1, 0);
-    for (const SBanded& item : banded) {
+// The image rows an item of the bands may touch, first and last.
+void BandedRows(const SBanded& item, const CDirectStarPainter& direct, const StarStamps& stamps, int& top,
+                int& bottom)
+{
+    if (item.shape == nullptr && item.stamp >= 0) {
+        const int side = stamps[static_cast<std::size_t>(item.stamp)].side;
+        top = direct.TopRow(item.y, side);
+        bottom = top + side - 1;
+    } else {
+        top = direct.ToImageRow(CDirectStarPainter::LineTopRow(item.y, item.to.y()));
+        bottom = direct.ToImageRow(CDirectStarPainter::LineBottomRow(item.y, item.to.y()));
+    }
+}
+
+// Groups the bands' items band by band, each band's in the list's order.
+void GroupByBand(const CStarBands& bands, const CDirectStarPainter& direct, const StarStamps& stamps,
+                 SBandedStars& stars)
+{
+    const int count = bands.Count();
+    std::vector<int>& perBand = stars.perBand;
+    perBand.assign(static_cast<std::size_t>(count) + 1, 0);
+    for (const SBanded& item : stars.banded) {
         int top = 0;
         int bottom = 0;
-        rowsOf(item, top, bottom);
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
+        BandedRows(item, direct, stamps, top, bottom);
+        for (int band = bands.First(top); band <= bands.Last(bottom); ++band)
             ++perBand[static_cast<std::size_t>(band) + 1];
     }
-    for (int band = 0; band < bands; ++band)
+    for (int band = 0; band < count; ++band)
         perBand[static_cast<std::size_t>(band) + 1] += perBand[static_cast<std::size_t>(band)];
-    byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(bands)]));
+    stars.byBand.resize(static_cast<std::size_t>(perBand[static_cast<std::size_t>(count)]));
     std::vector<int> next(perBand.begin(), perBand.end() - 1);
-    for (const SBanded& item : banded) {
+    for (const SBanded& item : stars.banded) {
         int top = 0;
         int bottom = 0;
-        rowsOf(item, top, bottom);
-        for (int band = top >> kBandShift; band <= bottom >> kBandShift; ++band)
-            byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = item;
+        BandedRows(item, direct, stamps, top, bottom);
+        for (int band = bands.First(top); band <= bands.Last(bottom); ++band)
+            stars.byBand[static_cast<std::size_t>(next[static_cast<std::size_t>(band)]++)] = item;
     }
-    const SBanded* const items = byBand.data();
-    const int* const starts = perBand.data();
+}
+
+// Draws the bands side by side: in each, its items in the list's order, the
+// images and direct lines straight into its rows, the other lines by a
+// painter of the band's own over the painter's image (`shared`), clipped to
+// the band.
+void DrawBands(const QPainter& painter, const SChartContext& chart, const SStarStyle& style, const CStarBands& bands,
+               QImage* shared, const StarStamps& stamps, const SBandedStars& stars)
+{
+    const SBanded* const items = stars.byBand.data();
+    const int* const starts = stars.perBand.data();
     const QTransform transform = painter.deviceTransform();
     const QPainter::RenderHints hints = painter.renderHints();
     // Taken here: the bands' threads only read them.
     uchar* const sharedBits = shared != nullptr ? shared->bits() : nullptr;
     const auto drawBand = [&](int band) {
-        CDirectStarPainter bandPainter = direct;
-        bandPainter.SetBand(band << kBandShift, (band + 1) << kBandShift);
+        CDirectStarPainter direct = bands.Painter(band);
         // The band's own painter, made for its first line.
         std::optional<QImage> pixels;
         std::optional<QPainter> linePainter;
@@ -1000,17 +1022,17 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
         for (int k = starts[band]; k < starts[band + 1]; ++k) {
             const SBanded& item = items[k];
             if (item.shape != nullptr) {
-                bandPainter.DrawLineShape(item.x, item.y, *item.shape, item.colour);
+                direct.DrawLineShape(item.x, item.y, *item.shape, item.colour);
             } else if (item.stamp >= 0) {
-                bandPainter.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
+                direct.Draw(item.x, item.y, stamps[static_cast<std::size_t>(item.stamp)]);
             } else {
                 if (!linePainter) {
                     pixels.emplace(sharedBits, shared->width(), shared->height(), shared->bytesPerLine(),
                                    shared->format());
                     linePainter.emplace(&*pixels);
                     linePainter->setRenderHints(hints);
-                    linePainter->setClipRect(QRect(0, band << kBandShift, shared->width(), 1 << kBandShift));
                     linePainter->setTransform(transform);
+                    linePainter->setClipRect(bands.ChartClip(band));
                 }
                 if (linePen != item.pen) {
                     linePen = item.pen;
@@ -1021,18 +1043,25 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
             }
         }
     };
-    if (static_cast<int>(byBand.size()) < kStarsPerPart) {
-        for (int band = 0; band < bands; ++band)
+    if (static_cast<int>(stars.byBand.size()) < kStarsPerPart) {
+        for (int band = 0; band < bands.Count(); ++band)
             drawBand(band);
     } else {
-        RunParts(bands, drawBand);
+        RunParts(bands.Count(), drawBand);
     }
+}
 
-    // Then the painter's part, in the list's order. With a clip of its own
-    // (the whole area: nothing is cut) the painter draws thin lines straight
+// Draws the painter's part, in the list's order, held to the pixels the
+// bands draw on (the chart's).
+void DrawTail(QPainter& painter, const SChartContext& chart, const SStarStyle& style, CDirectStarPainter& direct,
+              const StarStamps& stamps, const std::vector<STail>& tail)
+{
+    if (tail.empty())
+        return;
+    // The painter has no clip (or the image would not be drawn into
+    // directly). With this one the painter also draws thin lines straight
     // into 32-bit images, several times faster, in the same pixels.
-    if (!tail.empty() && PaintsPixels(painter) && !painter.hasClipping())
-        painter.setClipRect(PaintableArea(painter));
+    painter.setClipRect(direct.ChartArea());
     CStarPens pens(painter, style);
     for (const STail& t : tail) {
         switch (t.kind) {
@@ -1055,6 +1084,36 @@ void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, co
             break;
         }
     }
+}
+
+// The stars with their vectors and labels where the images go straight into
+// the image, in stages. The records of the listed stars are read first
+// (PlanStars). The list is then sorted, in its order, into what is drawn band
+// by band and what the painter draws after the bands (SortStars): the images,
+// the short vectors (CDirectStarPainter::DrawLine) and, where the image takes
+// painters beside the chart's, the vectors only a painter draws go into the
+// bands; the labels, and whatever falls where the painter's part drew before
+// it in the list, go to the painter's part. The bands' items are grouped band
+// by band (GroupByBand) and the bands drawn side by side (DrawBands), as
+// DrawStarImagesInBands draws images alone; the painter's part follows in the
+// list's order (DrawTail). Each pixel so sees its blends in the list's order:
+// the pixels of drawing the stars one after the other. Adds 2 to each
+// entry's radius, as the drawer does.
+void DrawStarsAndExtrasInBands(QPainter& painter, const SChartContext& chart, const SStarStyle& style,
+                               CDirectStarPainter& direct, const StarStamps& stamps, SHitList<SHitEntry>& hits)
+{
+    static SBandedStars stars;
+    const CStarExtras extras(chart, style);
+    const int n = std::min(hits.count, static_cast<int>(hits.entries.size()));
+    PlanStars(chart, style, extras, direct, stamps, hits, n, stars);
+    // The lines only a painter draws go into the bands too, where the image
+    // takes painters beside the chart's.
+    QImage* const shared = SharedTarget(painter);
+    SortStars(painter, style, extras, direct, stamps, shared != nullptr, hits, n, stars);
+    const CStarBands bands(direct);
+    GroupByBand(bands, direct, stamps, stars);
+    DrawBands(painter, chart, style, bands, shared, stamps, stars);
+    DrawTail(painter, chart, style, direct, stamps, stars.tail);
 }
 
 // The stars one after the other, through the painter where the image cannot
@@ -1177,9 +1236,10 @@ void DrawStars(QPainter& painter, const SChartContext& chart, SHitList<SHitEntry
     style.labels = doc.m_starsLabels;
     style.labelAll = doc.m_starsLabelMagLimMode != 1;
     // Images and single pixels go straight into the image where that gives
-    // the painter's own pixels; pens and brushes are set only for what the
-    // painter draws, and only when they change.
-    CDirectStarPainter direct(painter);
+    // the painter's own pixels, on the chart's pixels alone (the image may be
+    // the whole window's); pens and brushes are set only for what the painter
+    // draws, and only when they change.
+    CDirectStarPainter direct(painter, chart.Chart());
     StarStamps stamps{};
     bool directly = direct.Usable();
     if (directly && style.images) {

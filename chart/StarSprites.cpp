@@ -334,6 +334,23 @@ CDirectStarPainter::CDirectStarPainter(QPainter& painter)
     m_bits = image->bits();
 }
 
+CDirectStarPainter::CDirectStarPainter(QPainter& painter, const QRect& area) : CDirectStarPainter(painter)
+{
+    if (m_bits == nullptr)
+        return;
+    const QRect mine = area.translated(m_dx, m_dy) & QRect(QPoint(m_left, m_top), QPoint(m_width - 1, m_height - 1));
+    if (mine.isEmpty()) {
+        m_bits = nullptr;
+        return;
+    }
+    m_left = mine.left();
+    m_top = mine.top();
+    m_width = mine.right() + 1;
+    m_height = mine.bottom() + 1;
+    m_bandTop = m_top;
+    m_bandBottom = m_height;
+}
+
 CDirectStarPainter::SStamp CDirectStarPainter::Stamp(const QImage& image)
 {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || image.width() != image.height()

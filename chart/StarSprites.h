@@ -3,6 +3,7 @@
 #include "Color.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -83,6 +84,9 @@ public:
     static constexpr int kMostStampSide = 32;
 
     explicit CDirectStarPainter(QPainter& painter);
+    // The same, held to the logical rectangle `area` too (the chart's):
+    // nothing is drawn beside it.
+    CDirectStarPainter(QPainter& painter, const QRect& area);
 
     bool Usable() const { return m_bits != nullptr; }
 
@@ -142,14 +146,18 @@ public:
     int Left() const { return m_left; }
     int Top() const { return m_top; }
     int Width() const { return m_width; }
+    // The same pixels in the logical coordinates of the painter (the
+    // chart's).
+    QRect ChartArea() const
+    {
+        return QRect(QPoint(m_left - m_dx, m_top - m_dy), QPoint(m_width - 1 - m_dx, m_height - 1 - m_dy));
+    }
 
     // Room that a line's antialiasing and caps may take beyond its ends.
     static constexpr int kLineMargin = 3;
 
-    // Limits the stamps to the image rows top to bottom - 1 (all rows at
-    // first): drawing the stars band by band, each band in the stars' order,
-    // gives every pixel the same blends in the same order as drawing them
-    // one after the other, while the band stays in the processor's cache.
+    // Limits the stamps and lines to the image rows top to bottom - 1 (all
+    // rows at first); CStarBands gives the rows of a band.
     void SetBand(int top, int bottom);
     int Height() const { return m_height; }
     // The first and last image row a stamp of `side` at logical y touches.
@@ -179,6 +187,58 @@ private:
     int m_dy = 0;
     QImage::Format m_format = QImage::Format_Invalid;
     bool m_antialiased = false;
+};
+
+// The pixels a CDirectStarPainter draws on, cut into bands of 32 rows from
+// their top (the chart's top, wherever the chart lies in the image): drawing
+// the stars band by band, each band in the stars' order, gives every pixel the
+// same blends in the same order as drawing them one after the other, while the
+// band stays in the processor's cache, and the bands can be drawn side by side.
+// One band's rows serve everything drawn in it: the stamps and lines of the
+// direct painter and the lines of a painter of the band's own, whose clip is
+// the band in the chart's coordinates: its rows across the chart, so that
+// nothing it draws lands beside the chart (on the toolbars of a window whose
+// image the chart is drawn into).
+class CStarBands {
+public:
+    explicit CStarBands(const CDirectStarPainter& direct)
+        : m_direct(direct)
+        , m_image(QPoint(direct.Left(), direct.Top()), QPoint(direct.Width() - 1, direct.Height() - 1))
+        , m_chart(direct.ChartArea())
+        , m_count(m_image.isEmpty() ? 0 : (m_image.height() + kRows - 1) >> kShift)
+    {
+    }
+
+    int Count() const { return m_count; }
+    // The first and the last band that hold any of the image rows top to
+    // bottom (both included); the last before the first when none does.
+    int First(int top) const { return std::max(top - m_image.top(), 0) >> kShift; }
+    int Last(int bottom) const { return (std::min(bottom, m_image.bottom()) - m_image.top()) >> kShift; }
+    // A band's image rows, the first and one past the last.
+    int Top(int band) const { return m_image.top() + (band << kShift); }
+    int Bottom(int band) const { return std::min(Top(band) + kRows, m_image.bottom() + 1); }
+    // The direct painter held to a band's rows.
+    CDirectStarPainter Painter(int band) const
+    {
+        CDirectStarPainter painter = m_direct;
+        painter.SetBand(Top(band), Bottom(band));
+        return painter;
+    }
+    // A band in the chart's coordinates: the clip of a painter of its own.
+    QRect ChartClip(int band) const
+    {
+        const int dy = m_chart.top() - m_image.top();
+        return QRect(QPoint(m_chart.left(), Top(band) + dy), QPoint(m_chart.right(), Bottom(band) - 1 + dy));
+    }
+
+private:
+    static constexpr int kShift = 5;
+    static constexpr int kRows = 1 << kShift;
+
+    const CDirectStarPainter& m_direct;
+    QRect m_image;
+    QRect m_chart;
+    int m_count;
 };
 
 // The colour of a colour class 0 (reddest) to 11 (bluest).

@@ -6,10 +6,13 @@
 #include "StartedChart.h"
 
 #include "Constants.h"
+#include "RegistryKey.h"
 #include "StarCatalog.h"
+#include "TestSupport.h"
 
-#include <QPainter>
 #include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -42,6 +45,95 @@ void ShowEveryStar(SStartedChart& c)
     c.doc.m_showStars = true;
     c.doc.m_starsMagLimMode = 0;
 }
+
+// The chart as one plain painter draws it at `place` in an image of `size`:
+// a clip to the chart makes every layer draw through the painter, and the
+// painter's viewport (which the chart's own mapping leaves as it is) puts the
+// chart in its place, where the painter rounds its lines as it rounds them
+// in the window.
+QImage PaintedChart(SStartedChart& c, QSize size, const QRect& place)
+{
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    painter.setViewport(place);
+    painter.setWindow(QRect(QPoint(0, 0), place.size()));
+    painter.setClipRect(QRect(QPoint(0, 0), place.size()));
+    c.view.RenderChart(painter, place.width(), place.height());
+    return painted;
+}
+
+// The view of `c` in a window of its own, away from the window's corner, as
+// the main window's toolbars and docks lie around the chart: other pixels
+// (of one colour) on every side, `margins` wide, so that the view's paint
+// of a new chart goes straight into the window's image at an offset. The
+// view goes back to the fixture when this is gone, whatever the test's
+// outcome.
+class CFramedView {
+public:
+    CFramedView(SStartedChart& c, QSize viewSize, const QMargins& margins)
+        : m_view(c.view), m_viewRect(QPoint(margins.left(), margins.top()), viewSize)
+    {
+        m_frame.setAutoFillBackground(true);
+        QPalette palette = m_frame.palette();
+        palette.setColor(QPalette::Window, kAround);
+        m_frame.setPalette(palette);
+        auto* layout = new QVBoxLayout(&m_frame);
+        layout->setContentsMargins(margins);
+        m_view.setParent(&m_frame);
+        layout->addWidget(&m_view);
+        m_frame.resize(viewSize.grownBy(margins));
+        m_frame.show();
+        QCoreApplication::processEvents();
+    }
+    ~CFramedView()
+    {
+        m_frame.hide();
+        m_view.setParent(nullptr);
+    }
+    CFramedView(const CFramedView&) = delete;
+    CFramedView& operator=(const CFramedView&) = delete;
+
+    // The view where it should be.
+    bool Placed() const { return m_view.geometry() == m_viewRect; }
+    // The whole window painted, then a new chart painted by the view alone
+    // (as each step of a drag paints it): what the view's paint leaves
+    // beside it stays in the window's image, whichever of the window's
+    // widgets the first paint drew last.
+    void PaintNewChart()
+    {
+        m_frame.repaint();
+        m_view.RequestRender();
+        m_view.repaint();
+    }
+    // A paint of a part of the view over the chart already drawn.
+    void PaintPart(const QRect& part) { m_view.repaint(part); }
+
+    // What the window shows, and of it the view's part.
+    QImage Shown() const
+    {
+        return m_frame.screen()->grabWindow(m_frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage ViewPart(const QImage& shown) const { return shown.copy(m_viewRect); }
+    // The window's pixels beside the view that are not the colour around it.
+    int Foreign(const QImage& shown) const
+    {
+        int foreign = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (!m_viewRect.contains(x, y) && shown.pixel(x, y) != kAround.rgb())
+                    ++foreign;
+            }
+        }
+        return foreign;
+    }
+
+private:
+    static inline const QColor kAround{10, 200, 30};
+    COrbeluneView& m_view;
+    QRect m_viewRect;
+    QWidget m_frame;
+};
 
 } // namespace
 
@@ -168,53 +260,67 @@ TEST(EveryStarChart, TheWindowShowsTheChartAndNothingBesideIt)
     const QImage expected = c.Render(900, 700);
 
     constexpr int kMargin = 20;
-    const QColor around(10, 200, 30);
-    QWidget frame;
-    frame.setAutoFillBackground(true);
-    QPalette palette = frame.palette();
-    palette.setColor(QPalette::Window, around);
-    frame.setPalette(palette);
-    auto* layout = new QVBoxLayout(&frame);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    c.view.setParent(&frame);
-    layout->addWidget(&c.view);
-    frame.resize(900 + 2 * kMargin, 700 + 2 * kMargin);
-    // The view goes back to the fixture before the frame is gone, whatever
-    // the test's outcome.
-    struct SGiveBack {
-        COrbeluneView& view;
-        QWidget& frame;
-        ~SGiveBack()
-        {
-            frame.hide();
-            view.setParent(nullptr);
-        }
-    } giveBack{c.view, frame};
-    frame.show();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(c.view.size(), QSize(900, 700));
-    const auto windowImage = [&] {
-        return frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    CFramedView framed(c, QSize(900, 700), QMargins(kMargin, kMargin, kMargin, kMargin));
+    ASSERT_TRUE(framed.Placed());
     for (const bool part : {false, true}) {
         if (part)
-            c.view.repaint(QRect(0, 0, 300, 200));
-        else {
-            c.view.RequestRender();
-            frame.repaint();
-        }
-        const QImage shown = windowImage();
-        ASSERT_EQ(shown.size(), frame.size());
-        EXPECT_EQ(shown.copy(kMargin, kMargin, 900, 700), expected) << part;
-        int foreign = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const bool inView = x >= kMargin && x < kMargin + 900 && y >= kMargin && y < kMargin + 700;
-                if (!inView && shown.pixel(x, y) != around.rgb())
-                    ++foreign;
-            }
-        }
-        EXPECT_EQ(foreign, 0) << part;
+            framed.PaintPart(QRect(0, 0, 300, 200));
+        else
+            framed.PaintNewChart();
+        const QImage shown = framed.Shown();
+        EXPECT_EQ(framed.ViewPart(shown), expected) << part;
+        EXPECT_EQ(framed.Foreign(shown), 0) << part;
     }
 }
 
+// The drag tool's heaviest load (every layer, every star with its vector and
+// label) on a small field, where vectors run hundreds of pixels and many
+// cross each edge of the chart, painted in a window that holds the chart
+// away from its corner, as the main window holds it below its toolbars and
+// beside its dock: nothing lands beside the chart, and on it the window shows
+// what one plain painter draws there.
+TEST(EveryStarChart, LongVectorsLeaveTheWindowBesideTheChartAsItWas)
+{
+    CScratchSettingsFile settings;
+    ASSERT_TRUE(QFile::copy(ShippedProgramFolder() + QStringLiteral("bench/loads/everything.ini"), SettingsFile()));
+    SStartedChart c;
+    ASSERT_TRUE(c.doc.m_starsVectors && c.doc.m_starsLabels && c.doc.m_showDsos);
+    c.SetUniversalTime(2024, 1, 15, 21, 0);
+    c.doc.m_viewOrientation = 0;
+    c.doc.m_viewBelowHorizon = true;
+    // Around Barnard's Star, the fastest, in a 4 degree field.
+    c.doc.m_viewFov = 4.0 * kDeg;
+    c.view.SetEquatorialCenter(269.45 * kDeg, 4.69 * kDeg);
+    // Uneven margins, none a whole number of 32-row bands: the toolbars'
+    // height above, a dock's edge to the left.
+    const QSize size(900, 700);
+    const QMargins margins(6, 108, 13, 21);
+    const QRect place(QPoint(margins.left(), margins.top()), size);
+    const QImage expected = PaintedChart(c, size.grownBy(margins), place).copy(place);
+
+    // The vectors that cross each edge (left, top, right, bottom), from
+    // their stars to where the proper motion carries them.
+    int crossing[4] = {};
+    const SHitList<SHitEntry>& hits = c.view.Hits().m_starHits;
+    for (int e = 0; e < hits.count; ++e) {
+        const double* end = c.doc.m_starCatalog.ProperMotionEndOfDate(
+            hits[e].index, c.doc.m_jde, c.doc.m_starsVectorFactor * 1000.0, c.view.Projector().J2000ToDate());
+        QPoint to;
+        if (end == nullptr || !c.view.Projector().ToChart(end, to))
+            continue;
+        const QPoint from(hits[e].x, hits[e].y);
+        crossing[0] += (from.x() < 0) != (to.x() < 0);
+        crossing[1] += (from.y() < 0) != (to.y() < 0);
+        crossing[2] += (from.x() < size.width()) != (to.x() < size.width());
+        crossing[3] += (from.y() < size.height()) != (to.y() < size.height());
+    }
+    for (int edge = 0; edge < 4; ++edge)
+        ASSERT_GE(crossing[edge], 3) << edge;
+
+    CFramedView framed(c, size, margins);
+    ASSERT_TRUE(framed.Placed());
+    framed.PaintNewChart();
+    const QImage shown = framed.Shown();
+    EXPECT_EQ(framed.Foreign(shown), 0);
+    EXPECT_EQ(framed.ViewPart(shown), expected);
+}
