@@ -255,7 +255,7 @@ void DrawItem(QPainter& painter, const SDrawSetup& setup, const SDrawItem& item,
             CEllipse ellipse(r1, r2);
             ellipse.m_penColor = item.pens->color;
             ellipse.m_penWidth = setup.lineWidth;
-            ellipse.Draw(painter, x, y, item.positionAngle, item.northAngle, setup.flipX, setup.flipY);
+            ellipse.Draw(painter, x, y, item.positionAngle, item.northAngle, setup.flipX, setup.flipY, setup.reach);
             break;
         }
         case kSymbolQuasar:
