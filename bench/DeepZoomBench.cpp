@@ -4,13 +4,14 @@
 // 3', 26", 11" and 1" (the argument, in arcseconds). Each figure is put on
 // the chart as the program puts it there:
 // - Praesepe (M 44, an open cluster 70' across: a dashed circle), centred as
-//   the search centres an object, seen from Greenwich;
+//   the search box finds and centres it, seen from Greenwich;
 // - the Large Magellanic Cloud (ESO 56-115, the largest galaxy of the
 //   catalogue: 10.8 degrees), centred, with its outline (the default) and,
 //   outlines off, with its ellipse, seen from 30 degrees south;
 // - M 31's ellipse (outlines off) with the chart centred on the end of its
-//   major axis, so that the ellipse's edge runs through the chart while its
-//   centre is on the chart or near enough to be drawn.
+//   major axis, so that the ellipse's edge runs through the chart; from 26"
+//   down its centre lies farther than the ten chart sizes within which the
+//   layer takes objects, and the chart has none.
 // The date stays, so what was brought to the date stays current, as while
 // the wheel turns.
 
@@ -19,6 +20,7 @@
 #include "Constants.h"
 #include "DeepSkyLayer.h"
 #include "DsoCatalog.h"
+#include "FindByText.h"
 #include "ObjectRef.h"
 #include "OrbeluneDoc.h"
 #include "OrbeluneView.h"
@@ -52,18 +54,6 @@ struct SDeepZoomBench {
         QApplication::sendEvent(&view, &resize);
     }
 
-    // The catalogue index of the object of the given designation, -1 when
-    // there is none.
-    int Find(const char* designation) const
-    {
-        const CDsoCatalog& catalog = doc.m_dsoCatalog;
-        for (int i = 0; i < catalog.Count(); ++i) {
-            if (catalog.m_dsos[static_cast<std::size_t>(i)].m_catalogNumber == QLatin1String(designation))
-                return i;
-        }
-        return -1;
-    }
-
     COrbeluneDoc doc;
     COrbeluneView view;
     QImage target{kWidth, kHeight, QImage::Format_RGB32};
@@ -87,16 +77,18 @@ enum class EPlace { Centred, MajorAxisEnd };
 void Zoom(benchmark::State& state, const char* designation, double latitude, bool outlines, EPlace place)
 {
     SDeepZoomBench& b = Bench();
-    const int index = b.Find(designation);
-    if (index < 0) {
-        state.SkipWithError("the object is not in the catalogue");
-        return;
-    }
     b.doc.m_location.Set("Bench", 0.0, latitude, 0.0, 0.0, 0);
     b.doc.m_dsosOutlines = outlines;
     b.doc.m_viewOrientation = 0;
     b.doc.m_viewFov = kDegToRad;
-    b.view.CenterObject(SObjectRef{ObjectDeepSky, index});
+    // Found as the search box finds it, and centred as the search centres it.
+    SFoundObject found;
+    if (!FindObjectByText(b.doc, QString::fromLatin1(designation), found) || found.object.type != ObjectDeepSky) {
+        state.SkipWithError("the object is not in the catalogue");
+        return;
+    }
+    const int index = found.object.index;
+    b.view.CenterObject(found.object);
     // The first chart brings the object to the date.
     b.view.RenderToImage(b.target);
     if (place == EPlace::MajorAxisEnd) {

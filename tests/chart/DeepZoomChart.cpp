@@ -83,6 +83,17 @@ void ShowDeepSkyObjectsAlone(SStartedChart& c)
     c.doc.m_viewOrientation = 0;
 }
 
+// The deep-sky objects alone, on a chart centred on Praesepe as the search
+// centres an object; Praesepe's catalogue index, -1 when it is missing.
+int CentrePraesepe(SStartedChart& c)
+{
+    ShowDeepSkyObjectsAlone(c);
+    const int m44 = Find(c.doc, "M 44");
+    if (m44 >= 0)
+        c.view.CenterObject(SObjectRef{ObjectDeepSky, m44});
+    return m44;
+}
+
 // The fields the mouse wheel passes on its way down to the smallest.
 const double kWheelFields[] = {kDegToRad, 3.0 * kArcminToRad, 26.0 * kArcsecToRad, 11.0 * kArcsecToRad,
                                kArcsecToRad};
@@ -97,10 +108,8 @@ const double kWheelFields[] = {kDegToRad, 3.0 * kArcminToRad, 26.0 * kArcsecToRa
 TEST(DeepZoomChart, PraesepeHandsThePainterNoMoreAtAnyFieldThanAtOneDegree)
 {
     SStartedChart c;
-    ShowDeepSkyObjectsAlone(c);
-    const int m44 = Find(c.doc, "M 44");
+    const int m44 = CentrePraesepe(c);
     ASSERT_GE(m44, 0);
-    c.view.CenterObject(SObjectRef{ObjectDeepSky, m44});
     long long atOneDegree = -1;
     for (const double field : kWheelFields) {
         c.doc.m_viewFov = field;
@@ -124,10 +133,8 @@ TEST(DeepZoomChart, PraesepeHandsThePainterNoMoreAtAnyFieldThanAtOneDegree)
 TEST(DeepZoomChart, PraesepePrintsNoMoreAtTheSmallestFieldThanAtOneDegree)
 {
     SStartedChart c;
-    ShowDeepSkyObjectsAlone(c);
-    const int m44 = Find(c.doc, "M 44");
+    const int m44 = CentrePraesepe(c);
     ASSERT_GE(m44, 0);
-    c.view.CenterObject(SObjectRef{ObjectDeepSky, m44});
     QTemporaryDir folder;
     auto printedSize = [&](double field, const char* name) {
         c.doc.m_viewFov = field;
