@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,13 @@ bool ClipSegment(int segment[4], int cx, int cy, const QRect& chart)
 }
 
 } // namespace
+
+QRect EverywhereRect()
+{
+    // Far inside the int range, so that widening it by a margin stays there.
+    constexpr int kFar = std::numeric_limits<int>::max() / 4;
+    return QRect(QPoint(-kFar, -kFar), QPoint(kFar, kFar));
+}
 
 void DrawClippedLine(QPainter& painter, int segment[4], int cx, int cy, const QRect& chart)
 {

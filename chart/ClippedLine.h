@@ -1,11 +1,28 @@
 #pragma once
 
 #include <QLine>
+#include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <vector>
 
 class QPainter;
+
+// Whether the box of the segment from a to b, edges included, meets `rect`:
+// only then can a stroke of it leave ink in `rect`, once `rect` is widened
+// by the ink's margin. Figures of a deep zoom, millions of units across, keep
+// the few parts of them that can reach the chart with it.
+// Inline: a layer asks it for each side of thousands of figures.
+inline bool SegmentBoxMeets(QPoint a, QPoint b, const QRect& rect)
+{
+    return std::max(a.x(), b.x()) >= rect.left() && std::min(a.x(), b.x()) <= rect.right()
+        && std::max(a.y(), b.y()) >= rect.top() && std::min(a.y(), b.y()) <= rect.bottom();
+}
+
+// A rectangle that takes in every point a layer hands a painter: for
+// figures drawn whole.
+QRect EverywhereRect();
 
 // Draws the segment (x1, y1)-(x2, y2) in the painter's pen after clipping it to
 // the chart rectangle widened by half its size on every side, around the chart

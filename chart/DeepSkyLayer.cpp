@@ -13,6 +13,7 @@
 #include "OrbeluneDoc.h"
 #include "ChartContext.h"
 #include "ChartProjector.h"
+#include "ClippedLine.h"
 #include "OutlineLayer.h"
 #include "PaintTarget.h"
 #include "Precession.h"
@@ -85,10 +86,85 @@ QRect SymbolBox(int x, int y, int a, int b)
 // twelve (six dashes).
 int DashPointCount(int r2, double pixelsPerMm)
 {
-    int n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3 * r2 / 4;
+    // Counted in 64 bits: three radii of a deep zoom overflow an int.
+    long long n = pixelsPerMm > 0.0 ? TruncToInt(kDashPointsPerMm * r2 / pixelsPerMm) : 3LL * r2 / 4;
+    n = std::min<long long>(n, std::numeric_limits<int>::max() - 1);
     if (n % 2 != 0)
         ++n;
-    return std::max(n, kMinDashPoints);
+    return std::max(static_cast<int>(n), kMinDashPoints);
+}
+
+// cos and sin of point k of a circle of points `step` radians apart: the one
+// expression of a dashed circle's table and of its points worked out one by
+// one, so that both give the same points.
+double UnitCos(int k, double step)
+{
+    return std::cos(k * step);
+}
+
+double UnitSin(int k, double step)
+{
+    return std::sin(k * step);
+}
+
+// A window in offsets from a circle's centre, edges included.
+struct SOffsetWindow {
+    double left, right, top, bottom;
+};
+
+// A run of point indices, first to last; empty when last < first.
+struct SIndexRun {
+    int first = 0;
+    int last = -1;
+};
+
+// The first k of [lo, hi] where `holds`, false up to some k and true from
+// there on, is true; hi + 1 when it never is.
+template <class Holds>
+int FirstWhere(int lo, int hi, Holds holds)
+{
+    int a = lo;
+    int b = hi + 1;
+    while (a < b) {
+        const int m = a + (b - a) / 2;
+        if (holds(m))
+            b = m;
+        else
+            a = m + 1;
+    }
+    return a;
+}
+
+// The run of [lo, hi] where f, rising or falling along it, lies within
+// [low, high].
+template <class F>
+SIndexRun RunWithin(int lo, int hi, bool rising, double low, double high, F f)
+{
+    if (rising)
+        return {FirstWhere(lo, hi, [&](int k) { return f(k) >= low; }),
+                FirstWhere(lo, hi, [&](int k) { return f(k) > high; }) - 1};
+    return {FirstWhere(lo, hi, [&](int k) { return f(k) <= high; }),
+            FirstWhere(lo, hi, [&](int k) { return f(k) < low; }) - 1};
+}
+
+// The points of one quarter of the circle (quarter q holds the points of
+// angles from q pi / 2 up to the next quarter's) whose offsets from the
+// centre lie within the window. Over a quarter cos and sin each only rise
+// or only fall, so these points are one run, found by halving (the values as
+// computed may wobble by far less than a unit, which the window's slack
+// takes in).
+SIndexRun QuarterPointsWithin(const SDashCircle& circle, int r1, int r2, int quarter, const SOffsetWindow& window)
+{
+    const long long n = circle.n;
+    const int lo = static_cast<int>((quarter * n + 3) / 4);
+    const int hi = static_cast<int>(((quarter + 1) * n + 3) / 4) - 1;
+    const bool cosRises = quarter >= 2;
+    const bool sinRises = quarter == 0 || quarter == 3;
+    const SIndexRun across = RunWithin(lo, hi, cosRises, window.left, window.right,
+                                       [&](int k) { return circle.Cos(k) * r1; });
+    const SIndexRun down = RunWithin(lo, hi, sinRises, window.top, window.bottom,
+                                     [&](int k) { return circle.Sin(k) * r2; });
+    return {std::max(across.first, down.first), std::min(across.last, down.last)};
 }
 
 // The pens of one symbol class in one drawing call.
@@ -144,6 +220,10 @@ struct SDrawSetup {
     bool flipY = false;
     // Printer pixels per millimetre on paper, 0 on the screen.
     double pixelsPerMm = 0.0;
+    // Where a stroke can leave ink in the area the painter can change: that
+    // area widened by the ink's margin. Parts of figures beyond it are not
+    // drawn.
+    QRect reach;
 };
 
 // Kept from one object to the next.
@@ -175,7 +255,7 @@ void DrawItem(QPainter& painter, const SDrawSetup& setup, const SDrawItem& item,
             CEllipse ellipse(r1, r2);
             ellipse.m_penColor = item.pens->color;
             ellipse.m_penWidth = setup.lineWidth;
-            ellipse.Draw(painter, x, y, item.positionAngle, item.northAngle, setup.flipX, setup.flipY);
+            ellipse.Draw(painter, x, y, item.positionAngle, item.northAngle, setup.flipX, setup.flipY, setup.reach);
             break;
         }
         case kSymbolQuasar:
@@ -209,7 +289,7 @@ void DrawItem(QPainter& painter, const SDrawSetup& setup, const SDrawItem& item,
             break;
         }
         default: // open clusters and everything drawn like them
-            OpenClusterDashes(x, y, r1, r2, setup.pixelsPerMm, scratch.dashCircle, scratch.dashes);
+            OpenClusterDashes(x, y, r1, r2, setup.pixelsPerMm, setup.reach, scratch.dashCircle, scratch.dashes);
             painter.drawLines(scratch.dashes.data(), static_cast<int>(scratch.dashes.size()));
             break;
         }
@@ -258,34 +338,74 @@ void SDashCircle::SetCount(int count)
     if (count == n)
         return;
     n = count;
-    const double step = kTwoPi / n;
-    cosK.resize(static_cast<std::size_t>(n));
-    sinK.resize(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        cosK[static_cast<std::size_t>(k)] = std::cos(k * step);
-        sinK[static_cast<std::size_t>(k)] = std::sin(k * step);
+    step = kTwoPi / n;
+    const std::size_t size = n <= kMaxTablePoints ? static_cast<std::size_t>(n) : 0;
+    cosK.resize(size);
+    sinK.resize(size);
+    for (std::size_t k = 0; k < size; ++k) {
+        cosK[k] = UnitCos(static_cast<int>(k), step);
+        sinK[k] = UnitSin(static_cast<int>(k), step);
     }
 }
 
-void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, SDashCircle& circle, std::vector<QLine>& dashes)
+double SDashCircle::Cos(int k) const
+{
+    return cosK.empty() ? UnitCos(k, step) : cosK[static_cast<std::size_t>(k)];
+}
+
+double SDashCircle::Sin(int k) const
+{
+    return sinK.empty() ? UnitSin(k, step) : sinK[static_cast<std::size_t>(k)];
+}
+
+void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, const QRect& reach, SDashCircle& circle,
+                       std::vector<QLine>& dashes)
 {
     circle.SetCount(DashPointCount(r2, pixelsPerMm));
-    auto point = [&](int k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        return QPoint(x + RoundHalfAway(circle.cosK[i] * r1), y + RoundHalfAway(circle.sinK[i] * r2));
-    };
     dashes.clear();
-    // Qt draws a line's last point, so each dash ends on its point as it is.
-    for (int k = 0; k < circle.n; k += 2)
-        dashes.emplace_back(point(k), point(k + 1));
+    auto point = [&](int k) {
+        return QPoint(x + RoundHalfAway(circle.Cos(k) * r1), y + RoundHalfAway(circle.Sin(k) * r2));
+    };
+    // Qt draws a line's last point, so each dash ends on its point as it is;
+    // dash j runs from point 2j to point 2j + 1.
+    const int count = circle.n / 2;
+    const bool whole = static_cast<long long>(x) - r1 >= reach.left() && static_cast<long long>(x) + r1 <= reach.right()
+        && static_cast<long long>(y) - r2 >= reach.top() && static_cast<long long>(y) + r2 <= reach.bottom();
+    if (whole) {
+        for (int j = 0; j < count; ++j)
+            dashes.emplace_back(point(2 * j), point(2 * j + 1));
+        return;
+    }
+    // A dash that reaches `reach` has both ends within a dash's length (and
+    // their rounding) of it: the points near it are found quarter by
+    // quarter, and of their dashes those kept whose own box reaches it.
+    const double slack = circle.step * std::max(r1, r2) + 2.0;
+    const SOffsetWindow window{reach.left() - static_cast<double>(x) - slack,
+                               reach.right() - static_cast<double>(x) + slack,
+                               reach.top() - static_cast<double>(y) - slack,
+                               reach.bottom() - static_cast<double>(y) + slack};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const SIndexRun run = QuarterPointsWithin(circle, r1, r2, quarter, window);
+        for (int j = (run.first + 1) / 2; j <= run.last / 2 && j < count; ++j) {
+            const QPoint a = point(2 * j);
+            const QPoint b = point(2 * j + 1);
+            if (SegmentBoxMeets(a, b, reach))
+                dashes.emplace_back(a, b);
+        }
+    }
+}
+
+std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, const QRect& reach)
+{
+    SDashCircle circle;
+    std::vector<QLine> dashes;
+    OpenClusterDashes(x, y, r1, r2, pixelsPerMm, reach, circle, dashes);
+    return dashes;
 }
 
 std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm)
 {
-    SDashCircle circle;
-    std::vector<QLine> dashes;
-    OpenClusterDashes(x, y, r1, r2, pixelsPerMm, circle, dashes);
-    return dashes;
+    return OpenClusterDashes(x, y, r1, r2, pixelsPerMm, EverywhereRect());
 }
 
 QString DsoLabelText(const COrbeluneDoc& doc, const CDsoCatalog& catalog, const CDsoEntry& object)
@@ -360,8 +480,18 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
     if (catalog.m_dsos.empty())
         return;
     const bool printing = chart.schemes.printing;
-    const SDrawSetup setup{chart, chart.PenWidth(kPaperLineMm), doc.m_viewFlipX, doc.m_viewFlipY,
-                           printing ? chart.geometry.m_pixelsPerMm : 0.0};
+    // What lies wholly beside the area the painter can change is not drawn:
+    // it would leave no pixel. The margin takes in the pen's width, its
+    // softened edge and the rounding of the symbols' points.
+    const QRect area = PaintableArea(painter);
+    const int lineWidth = chart.PenWidth(kPaperLineMm);
+    const int inkMargin = lineWidth + kInkMarginUnits;
+    const SDrawSetup setup{chart,
+                           lineWidth,
+                           doc.m_viewFlipX,
+                           doc.m_viewFlipY,
+                           printing ? chart.geometry.m_pixelsPerMm : 0.0,
+                           area.adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin)};
     const bool outlines = doc.m_dsosOutlines;
     const bool ownLabelColor = !printing && doc.m_dsosLabelColorMode == 1;
 
@@ -375,11 +505,6 @@ void DrawDeepSkyObjects(QPainter& painter, const SChartContext& chart, const SHi
         p.label = QPen(ToQColor(ownLabelColor ? p.color : chart.Color(doc.m_dsosLabelColor)));
     }
 
-    // What lies wholly beside the area the painter can change is not drawn:
-    // it would leave no pixel. The margin takes in the pen's width, its
-    // softened edge and the rounding of the symbols' points.
-    const QRect area = PaintableArea(painter);
-    const int inkMargin = setup.lineWidth + kInkMarginUnits;
     QImage* shared = SharedTarget(painter);
 
     painter.save();

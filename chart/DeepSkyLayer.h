@@ -3,6 +3,7 @@
 #include "ChartTypes.h"
 
 #include <QLine>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -35,20 +36,33 @@ void DsoSymbolRadii(const CDsoEntry& object, double pixelsPerRadian, int smalles
 // circles, else about one dash per 8/3 units of radius on the screen (per
 // 0.4 mm on paper, when pixelsPerMm is above 0).
 std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm);
+// Of those, only the dashes that reach `reach` (logical units, edges
+// included), in the same order.
+std::vector<QLine> OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, const QRect& reach);
 
-// The points of a dashed circle of n points: cos and sin of k 2 pi / n,
-// made again only when n changes, so that a layer's many clusters of one
-// size share them.
+// The points of a dashed circle of n points: cos and sin of k 2 pi / n. A
+// circle of up to kMaxTablePoints points keeps them in a table, made again
+// only when n changes, so that a layer's many clusters of one size share
+// them; a larger one (deep zooms make circles of millions of points, of
+// which a few reach the chart) works out each point it is asked for, by the
+// very expression the table uses.
 struct SDashCircle {
+    static constexpr int kMaxTablePoints = 4096;
+
     void SetCount(int count);
+    double Cos(int k) const;
+    double Sin(int k) const;
 
     int n = 0;
+    double step = 0.0;
     std::vector<double> cosK;
     std::vector<double> sinK;
 };
-// The same dashes into `dashes`, with the points of `circle`; both are kept
-// by the caller from one cluster to the next.
-void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, SDashCircle& circle,
+// The dashes that reach `reach` into `dashes`, with the points of `circle`;
+// both are kept by the caller from one cluster to the next. The dashes are
+// found by halving each quarter of the circle, so that their cost follows
+// the part of the circle near `reach`, not its size.
+void OpenClusterDashes(int x, int y, int r1, int r2, double pixelsPerMm, const QRect& reach, SDashCircle& circle,
                        std::vector<QLine>& dashes);
 
 // The label of an object as the document's label options ask: common name,

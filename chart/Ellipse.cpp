@@ -1,6 +1,7 @@
 #include "Ellipse.h"
 
 #include "Angles.h"
+#include "ClippedLine.h"
 #include "Constants.h"
 #include "QtColor.h"
 
@@ -57,11 +58,17 @@ CEllipse::CEllipse(int a, int b)
 
 void CEllipse::Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY)
 {
+    Draw(painter, x, y, positionAngle, northAngle, flipX, flipY, EverywhereRect());
+}
+
+void CEllipse::Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY,
+                    const QRect& reach)
+{
     m_sinPositionAngle = std::sin(positionAngle);
     m_cosPositionAngle = std::cos(positionAngle);
     m_sinNorth = std::sin(northAngle);
     m_cosNorth = std::cos(northAngle);
-    DrawOutline(painter, flipX, flipY, x, y);
+    DrawOutline(painter, flipX, flipY, x, y, reach);
 }
 
 void CEllipse::ComputePoints(bool flipX, bool flipY, int x, int y)
@@ -90,10 +97,40 @@ void CEllipse::ComputePoints(bool flipX, bool flipY, int x, int y)
 
 void CEllipse::DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y)
 {
+    DrawOutline(painter, flipX, flipY, x, y, EverywhereRect());
+}
+
+void CEllipse::DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y, const QRect& reach)
+{
     // An ellipse without size has no outline.
     if (m_pointCount == 0)
         return;
     ComputePoints(flipX, flipY, x, y);
+    const int n = m_pointCount;
+    // Side i runs from point i to the next, the last back to the first.
+    auto sideReaches = [&](int i) {
+        return SegmentBoxMeets(m_points[static_cast<std::size_t>(i)], m_points[static_cast<std::size_t>((i + 1) % n)],
+                               reach);
+    };
+    // Every point lies within the larger semi-axis (and its rounding) of
+    // the centre: most outlines lie wholly within `reach`, and all their
+    // sides reach it.
+    const long long extent = std::max(m_a, m_b) + 1LL;
+    int reaching = n;
+    int beside = -1;
+    if (x - extent < reach.left() || x + extent > reach.right() || y - extent < reach.top()
+        || y + extent > reach.bottom()) {
+        reaching = 0;
+        for (int i = 0; i < n; ++i) {
+            if (sideReaches(i))
+                ++reaching;
+            else
+                beside = i;
+        }
+    }
+    if (reaching == 0)
+        return;
+
     QPen pen(ToQColor(m_penColor));
     pen.setWidth(m_penWidth);
     // Only the pen and the brush change: keeping them is far cheaper than
@@ -102,7 +139,30 @@ void CEllipse::DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int
     const QBrush previousBrush = painter.brush();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(m_points.data(), m_pointCount);
+    if (beside < 0) {
+        painter.drawPolygon(m_points.data(), m_pointCount);
+    } else {
+        // Each run of sides that reach, walked from a side that does not,
+        // is one polyline: within it each join is the outline's, and its
+        // ends lie beyond `reach`. A closed outline has no caps, and the
+        // polylines have none either: the painter's thin antialiased lines
+        // place a capped side a part of a pixel apart along its whole length.
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        std::array<QPoint, kMaxPoints + 1> run{};
+        int length = 0;
+        for (int step = 1; step <= n; ++step) {
+            const int i = (beside + step) % n;
+            if (sideReaches(i)) {
+                if (length == 0)
+                    run[static_cast<std::size_t>(length++)] = m_points[static_cast<std::size_t>(i)];
+                run[static_cast<std::size_t>(length++)] = m_points[static_cast<std::size_t>((i + 1) % n)];
+            } else if (length > 0) {
+                painter.drawPolyline(run.data(), length);
+                length = 0;
+            }
+        }
+    }
     painter.setPen(previousPen);
     painter.setBrush(previousBrush);
 }

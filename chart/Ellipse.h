@@ -3,6 +3,7 @@
 #include "Color.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <span>
@@ -31,6 +32,14 @@ public:
     // Stores the two angles (radians) and draws the outline centred on (x, y).
     void Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY);
     void DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y);
+    // The same, drawing only the sides of the outline that reach `reach`
+    // (logical units, edges included; the caller widens it by the ink's
+    // margin), as polylines from and to points beyond it, so that the pixels
+    // within it are the whole outline's. At a deep zoom an outline millions
+    // of units across crosses the chart with a few sides, or none.
+    void Draw(QPainter& painter, int x, int y, double positionAngle, double northAngle, bool flipX, bool flipY,
+              const QRect& reach);
+    void DrawOutline(QPainter& painter, bool flipX, bool flipY, int x, int y, const QRect& reach);
 
     // The points of the last outline.
     std::span<const QPoint> Points() const

@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <limits>
 
 // The stereographic projection of the chart, as free routines on a projection
 // record: a direction in the chart's frame (z toward the chart centre, x to the
@@ -36,15 +37,21 @@ inline bool ProjectToPlane(const SProjection& projection, const double v[3], dou
 // The logical point of plane coordinates on a chart of the given height whose
 // centre is (cx, cy). Each offset is truncated toward zero before the flip, so
 // a point and its flipped image lie symmetrically about the centre to the pixel.
+// A point beyond the int range (far off the chart of a deep zoom, above all on
+// paper) stops at the range's bound.
 inline QPoint PlaneToChart(double planeX, double planeY, int cx, int cy, int height, bool flipX, bool flipY)
 {
-    int offsetX = TruncToInt(height * planeX * -0.5);
-    int offsetY = TruncToInt(height * planeY * -0.5);
+    long long offsetX = TruncToInt(height * planeX * -0.5);
+    long long offsetY = TruncToInt(height * planeY * -0.5);
     if (flipX)
         offsetX = -offsetX;
     if (flipY)
         offsetY = -offsetY;
-    return QPoint(cx - offsetX, cy - offsetY);
+    auto place = [](int centre, long long offset) {
+        return static_cast<int>(std::clamp<long long>(centre - offset, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    return QPoint(place(cx, offsetX), place(cy, offsetY));
 }
 
 // The inverse of the projection for an inverse record (its matrix turns the

@@ -73,6 +73,23 @@ std::vector<QPoint> EllipseOutlineByTheRule(int a, int b, int x, int y, double p
     return points;
 }
 
+std::vector<QLine> ClusterDashesByTheRule(int x, int y, int r1, int r2, double pixelsPerMm)
+{
+    long long n = pixelsPerMm > 0.0 ? static_cast<long long>(5.0 * r2 / pixelsPerMm) : 3LL * r2 / 4;
+    n += n % 2;
+    n = std::max(n, 12LL);
+    auto halfAway = [](double v) { return static_cast<int>(v < 0.0 ? v - 0.5 : v + 0.5); };
+    auto point = [&](long long k) {
+        const double t = 2.0 * kPi * static_cast<double>(k) / static_cast<double>(n);
+        return QPoint(x + halfAway(r1 * std::cos(t)), y + halfAway(r2 * std::sin(t)));
+    };
+    std::vector<QLine> dashes;
+    dashes.reserve(static_cast<std::size_t>(n / 2));
+    for (long long k = 0; k < n; k += 2)
+        dashes.emplace_back(point(k), point(k + 1));
+    return dashes;
+}
+
 QString PdfTool(const char* name)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,13 @@ bool RunPdfTool(const QString& program, const QStringList& arguments, QByteArray
 // angle p and then by the north angle q, each offset rounded by adding 0.5
 // and truncating, negated by its flip, about (x, y).
 std::vector<QPoint> EllipseOutlineByTheRule(int a, int b, int x, int y, double p, double q, bool flipX, bool flipY);
+
+// The dashes of an open cluster's circle as the rule gives them, computed
+// afresh: N points (on the screen 3/4 of the radius r2, on paper 5 per
+// millimetre of it, each made even and at least 12), point k at t = 2 pi k / N
+// offset by r1 cos t across and r2 sin t down, rounded half away from zero,
+// about (x, y); dash j from point 2j to point 2j + 1.
+std::vector<QLine> ClusterDashesByTheRule(int x, int y, int r1, int r2, double pixelsPerMm);
 
 // Degrees to radians.
 constexpr double Deg(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }

@@ -206,3 +206,60 @@ TEST(DeepSkyLayer, GalaxiesAndLabelsAreThePlainPaintersPixels)
     EXPECT_NE(chart, background);
     EXPECT_TRUE(chart == expected);
 }
+
+// A cluster's circle cut to the dashes that reach the chart leaves on the
+// chart the pixels of the whole circle, every dash drawn by a plain painter:
+// small circles, circles whose edge crosses the chart, on the screen and on
+// paper (a wider pen), at a deep zoom (millions of units across) with the
+// centre on the chart or far beside it, the edge crossing each side, a
+// corner and the circle's first point. The dashes kept follow the part of
+// the circle on the chart, not the circle's size.
+TEST(DeepSkyLayer, DashesThatReachTheChartAreTheWholeCirclesPixels)
+{
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 160;
+    struct Case {
+        const char* name;
+        int x, y, r1, r2;
+        double pixelsPerMm;
+        int penWidth;
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"inside", 120, 80, 40, 40, 0.0, 1, 15},
+        {"cut by the left side", -10, 80, 60, 60, 0.0, 1, 23},
+        {"centre above the chart", 120, -900, 1000, 1000, 0.0, 1, 25},
+        {"across the top, deep", 120, 2000050, 2000000, 2000000, 0.0, 1, 25},
+        {"across the bottom, deep", 120, -1999950, 2000000, 2000000, 0.0, 1, 25},
+        {"across the right side, deep", 2000200, 80, 2000000, 2000000, 0.0, 1, 25},
+        {"through the first point, deep", -1999900, 80, 2000000, 2000000, 0.0, 1, 25},
+        {"across a corner, deep", -1400000, -1400000, 1980000, 1980000, 0.0, 1, 25},
+        {"flattened", 120, 600, 300, 550, 0.0, 1, 40},
+        {"on paper, deep", 120, 1000060, 1000000, 1000000, 600 / 25.4, 6, 12},
+        {"the chart inside it, deep", 120, 80, 2000000, 2000000, 0.0, 1, 0},
+        {"beside the chart, deep", 3000000, 80, 2000000, 2000000, 0.0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        // The layer's reach: the chart widened by the pen's width and two.
+        const int margin = c.penWidth + 2;
+        const QRect reach = QRect(0, 0, kWidth, kHeight).adjusted(-margin, -margin, margin, margin);
+        const std::vector<QLine> kept = OpenClusterDashes(c.x, c.y, c.r1, c.r2, c.pixelsPerMm, reach);
+        EXPECT_LE(kept.size(), c.most) << c.name;
+
+        const std::vector<QLine> whole = ClusterDashesByTheRule(c.x, c.y, c.r1, c.r2, c.pixelsPerMm);
+        auto draw = [&](const std::vector<QLine>& dashes) {
+            QImage image(kWidth, kHeight, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::white, c.penWidth));
+            painter.drawLines(dashes.data(), static_cast<int>(dashes.size()));
+            return image;
+        };
+        const QImage expected = draw(whole);
+        EXPECT_TRUE(draw(kept) == expected) << c.name;
+        // A case that keeps dashes shows some on the chart; one that keeps
+        // none shows none.
+        EXPECT_EQ(expected != draw({}), c.most > 0) << c.name;
+    }
+}

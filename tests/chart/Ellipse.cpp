@@ -81,6 +81,78 @@ TEST(Ellipse, PointsFollowTheRuleForEveryCountAngleAndFlip)
     }
 }
 
+// An outline drawn only by its sides that reach the chart leaves on the
+// chart the pixels of the whole outline drawn by a plain painter: outlines
+// inside, cut by a side, turned and mirrored, and at a deep zoom (millions
+// of units across) with one of their points on the chart (the first point,
+// where the outline closes, among them), a thin one whose two long sides
+// both cross it, one that holds the chart and one beside it.
+TEST(Ellipse, SidesThatReachTheChartAreTheWholeOutlinesPixels)
+{
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 160;
+    const QPoint middle(kWidth / 2, kHeight / 2);
+    struct Case {
+        const char* name;
+        int a, b;
+        double positionAngle, northAngle;
+        bool flipX, flipY;
+        // The outline's centre, or, when `through` is 0 or more, the point
+        // of that index put at `at`.
+        QPoint centre;
+        int through;
+        QPoint at;
+        int penWidth;
+        bool ink;
+    };
+    const Case cases[] = {
+        {"inside", 40, 20, 0.3, 0.0, false, false, middle, -1, {}, 1, true},
+        {"cut by the right side", 60, 25, 1.0, 0.4, true, false, {230, 80}, -1, {}, 1, true},
+        {"turned, through a point, deep", 3000000, 1000000, 0.4, 0.2, false, false, {}, 10, middle, 1, true},
+        {"mirrored, through a point, deep", 3000000, 1000000, 2.2, -0.7, true, true, {}, 77, {30, 120}, 1, true},
+        {"through the first point, deep", 2500000, 2000000, 1.3, 0.5, false, true, {}, 0, middle, 1, true},
+        {"through the last point, deep", 2500000, 2000000, -0.6, 0.0, true, false, {}, 127, {200, 40}, 1, true},
+        {"thin, both sides across, deep", 3000000, 30, 0.7, 0.1, false, false, middle, -1, {}, 1, true},
+        {"on paper, through a point, deep", 3000000, 1000000, 0.4, 0.2, false, false, {}, 50, middle, 6, true},
+        {"holding the chart, deep", 2000000, 2000000, 0.3, 0.0, false, false, middle, -1, {}, 1, false},
+        {"beside the chart, deep", 2000000, 500000, 0.0, 0.0, false, false, {-3000000, 80}, -1, {}, 1, false},
+    };
+    for (const Case& c : cases) {
+        QPoint centre = c.centre;
+        if (c.through >= 0)
+            centre = c.at
+                - EllipseOutlineByTheRule(c.a, c.b, 0, 0, c.positionAngle, c.northAngle, c.flipX, c.flipY)
+                      [static_cast<std::size_t>(c.through)];
+        const int margin = c.penWidth + 2;
+        const QRect reach = QRect(0, 0, kWidth, kHeight).adjusted(-margin, -margin, margin, margin);
+        auto blank = [&] {
+            QImage image(kWidth, kHeight, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            return image;
+        };
+        QImage drawn = blank();
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            CEllipse e(c.a, c.b);
+            e.m_penColor = RGB(255, 255, 255);
+            e.m_penWidth = c.penWidth;
+            e.Draw(painter, centre.x(), centre.y(), c.positionAngle, c.northAngle, c.flipX, c.flipY, reach);
+        }
+        QImage expected = blank();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::white, c.penWidth));
+            const std::vector<QPoint> outline = EllipseOutlineByTheRule(
+                c.a, c.b, centre.x(), centre.y(), c.positionAngle, c.northAngle, c.flipX, c.flipY);
+            painter.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+        }
+        EXPECT_TRUE(drawn == expected) << c.name;
+        EXPECT_EQ(expected != blank(), c.ink) << c.name;
+    }
+}
+
 TEST(ClippedLine, CutsToTheWidenedChart)
 {
     QImage image(100, 80, QImage::Format_RGB32);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,6 +97,8 @@ TEST(Projection, BackSideLimitOfThePlane)
 
 TEST(Projection, ScreenOffsetsTruncateBeforeTheFlip)
 {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
     struct Case {
         double x, y;
         bool flipX, flipY;
@@ -107,6 +110,10 @@ TEST(Projection, ScreenOffsetsTruncateBeforeTheFlip)
         {0.5, 0.25, true, true, QPoint(250, 225)},      // mirrored about the centre
         {-0.001, 0.001, false, false, QPoint(400, 300)}, // -0.3 and 0.3 truncate to 0
         {-0.5, -0.25, true, false, QPoint(550, 225)},
+        // Beyond the int range (a point far off a deep zoom's chart): the
+        // place stops at the range's bounds, whichever way it is flipped.
+        {1e12, 1e12, false, false, QPoint(kIntMax, kIntMax)},
+        {1e12, -1e12, true, true, QPoint(400 + kIntMin, kIntMax)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlaneToChart(c.x, c.y, 400, 300, 601, c.flipX, c.flipY), c.expected);
