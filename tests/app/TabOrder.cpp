@@ -349,13 +349,6 @@ QStringList PanelControls(std::initializer_list<int> ids)
 const std::map<QString, QStringList>& Exceptions()
 {
     static const std::map<QString, QStringList> exceptions = {
-        // The weather dialog's list has both fields with their units first,
-        // then the two Standard buttons, which stand at the right of the rows.
-        {QStringLiteral("Weather"),
-         {QStringLiteral("QLineEdit 'Temperature:'"), QStringLiteral("QComboBox ''"),
-          QStringLiteral("QLineEdit 'Pressure:'"), QStringLiteral("QComboBox ''"),
-          QStringLiteral("QPushButton 'Standard temperature'"), QStringLiteral("QPushButton 'Standard pressure'"),
-          QStringLiteral("QPushButton 'OK'"), QStringLiteral("QPushButton 'Cancel'")}},
         // The control panel's list takes the move buttons unit by unit
         // (forward, then back), where the reading order would take the row of
         // forward buttons before the row of backward ones.
