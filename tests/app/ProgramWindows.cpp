@@ -1,6 +1,5 @@
 #include "ProgramWindows.h"
 
-#include "AppTestSupport.h"
 #include "CommandIds.h"
 #include "OrbeluneView.h"
 
@@ -190,4 +189,12 @@ std::vector<std::pair<const char*, ShowWindow>> EveryWindow()
         {"Select comet", ByButton(orrery, QStringLiteral("selectCometButton"))},
         {"Help", Modeless(57667, "CHelpWindow")},
     };
+}
+
+void CActiveProgramTest::SetUp()
+{
+    CShippedProgramTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    Activate(m_frame);
 }

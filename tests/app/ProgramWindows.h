@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppTestSupport.h"
 #include "ChartTypes.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-class CMainFrame;
 class QWidget;
 
 // The windows of the running program, each opened as the user opens it
@@ -40,3 +40,9 @@ ShowWindow Modeless(int command, const char* className);
 // own dialogs (files, printer, page of the printer, print preview, colours,
 // fonts, messages) are left out.
 std::vector<std::pair<const char*, ShowWindow>> EveryWindow();
+
+// The shipped program, its window the active one.
+class CActiveProgramTest : public CShippedProgramTest {
+protected:
+    void SetUp() override;
+};

@@ -469,17 +469,7 @@ void CheckTabOrderOfPages(const QString& name, QWidget* window)
 
 } // namespace
 
-// The shipped program, its window the active one.
-class TabOrderTest : public CShippedProgramTest {
-protected:
-    void SetUp() override
-    {
-        CShippedProgramTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Activate(m_frame);
-    }
-};
+class TabOrderTest : public CActiveProgramTest {};
 
 // Every dialog, sheet page and bar.
 TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
