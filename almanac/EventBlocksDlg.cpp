@@ -2,11 +2,14 @@
 
 #include "AlmanacWidgets.h"
 #include "TextReport.h"
+#include "WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,6 +18,32 @@ constexpr int kLabelWidthDlu = 52;
 constexpr int kValueWidthDlu = 112;
 constexpr int kStepTextWidthDlu = 54;
 constexpr int kBlockGapDlu = 10;
+
+// The event blocks, which scroll up and down on a screen too low for all of
+// them. The area asks for the room of every block, and for the scroll bar
+// beside them, so that the rows never have to scroll sideways.
+class CBlocksScroller : public QScrollArea {
+public:
+    explicit CBlocksScroller(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override { return WithScrollBar(widget()->sizeHint()); }
+    QSize minimumSizeHint() const override
+    {
+        return QSize(WithScrollBar(widget()->minimumSizeHint()).width(), QScrollArea::minimumSizeHint().height());
+    }
+
+private:
+    QSize WithScrollBar(const QSize& blocks) const
+    {
+        return blocks + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
 
 } // namespace
 
@@ -34,14 +63,17 @@ CEventBlocksDlg::CEventBlocksDlg(const QString& caption, const QString& stepLabe
     connect(m_forwardButton, &QPushButton::clicked, this, [this] { OnForward(); });
     layout->addLayout(step.layout);
 
-    auto* grid = new QGridLayout;
+    auto* scroller = new CBlocksScroller(this);
+    auto* blocks = new QWidget(scroller);
+    auto* grid = new QGridLayout(blocks);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnMinimumWidth(0, DialogUnitsX(this, kLabelWidthDlu));
     grid->setColumnMinimumWidth(1, DialogUnitsX(this, kValueWidthDlu));
     int gridRow = 0;
     for (qsizetype block = 0; block < blockNames.size(); ++block) {
         grid->setRowMinimumHeight(gridRow++, DialogUnitsY(this, kBlockGapDlu));
-        auto* name = new QLabel(blockNames[block], this);
-        QPushButton* button = MakeGoToButton(this);
+        auto* name = new QLabel(blockNames[block], blocks);
+        QPushButton* button = MakeGoToButton(blocks);
         button->setObjectName(QStringLiteral("goTo%1").arg(block));
         name->setBuddy(button);
         const int result = kFirstGoToResult + static_cast<int>(block);
@@ -49,22 +81,27 @@ CEventBlocksDlg::CEventBlocksDlg(const QString& caption, const QString& stepLabe
         m_goToButtons.push_back(button);
         grid->addWidget(name, gridRow, 1);
         grid->addWidget(button, gridRow, 2);
-        grid->addWidget(MakeHeadingRule(this), ++gridRow, 1, 1, 2);
+        grid->addWidget(MakeHeadingRule(blocks), ++gridRow, 1, 1, 2);
         ++gridRow;
         std::vector<QLabel*> values;
         for (qsizetype row = 0; row < rowLabels.size(); ++row) {
-            QLabel* value = MakeValueLabel(this, QStringLiteral("value%1_%2").arg(block).arg(row));
-            grid->addWidget(new QLabel(rowLabels[row], this), gridRow, 0);
+            QLabel* value = MakeValueLabel(blocks, QStringLiteral("value%1_%2").arg(block).arg(row));
+            grid->addWidget(new QLabel(rowLabels[row], blocks), gridRow, 0);
             grid->addWidget(value, gridRow, 1, 1, 2);
             values.push_back(value);
             ++gridRow;
         }
         m_values.push_back(values);
     }
-    layout->addLayout(grid);
+    scroller->setWidget(blocks);
+    layout->addWidget(scroller, 1);
 
     m_copyButton = AddOkCopyRow(this, layout);
     connect(m_copyButton, &QPushButton::clicked, this, [this] { CopyTextToClipboard(Report()); });
+    // Unlike the other almanac windows, this one may be made lower than its
+    // blocks, which then scroll.
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    FitPreferredSizeToScreen(this);
 }
 
 QPushButton* CEventBlocksDlg::GoToButton(int block) const

@@ -4,6 +4,7 @@
 #include "KeyboardFocus.h"
 #include "MessageBox.h"
 #include "ShortcutKeys.h"
+#include "WindowTeardown.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -95,6 +96,13 @@ CCustomizeDlg::CCustomizeDlg(CCommandTable& commands, std::vector<int> barComman
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(520, 420);
+}
+
+CCustomizeDlg::~CCustomizeDlg()
+{
+    // The key field may still hold the focus, and report the end of its
+    // editing as the dialog goes.
+    DisconnectForTeardown(this);
 }
 
 QWidget* CCustomizeDlg::BuildBarsPage()

@@ -23,6 +23,7 @@ class CCustomizeDlg : public QDialog {
 public:
     // `barCommands`: the commands that show and hide the bars (View > Toolbars).
     CCustomizeDlg(CCommandTable& commands, std::vector<int> barCommands, QWidget* parent = nullptr);
+    ~CCustomizeDlg() override;
 
     // A group of commands as the Keyboard page lists them.
     struct SCategory {

@@ -25,6 +25,7 @@
 #include "TimeCommands.h"
 #include "ViewCommands.h"
 #include "WindowFrame.h"
+#include "WindowTeardown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -547,7 +548,10 @@ CMainFrame::~CMainFrame()
 {
     // The children that call back into the frame (the view's listeners, the
     // panels' buttons, the search box's filter and signals, the status panes)
-    // go while the frame is whole.
+    // go while the frame is whole. Their signals reach it no more: a search
+    // box that goes holding the focus and a text of its list reports that
+    // text as chosen, and hiding it closes its list.
+    DisconnectForTeardown(this);
     m_idleTimer->stop();
     Animation().Stop();
     Animation().SetRenderRequest({});

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,8 @@ CWeatherDlg::CWeatherDlg(const SWeather& weather, int measureSystem, QWidget* pa
     connect(m_standardTemperature, &QPushButton::clicked, this, &CWeatherDlg::OnStandardTemperature);
     connect(m_standardPressure, &QPushButton::clicked, this, &CWeatherDlg::OnStandardPressure);
 
+    // Both fields with their units, then the two Standard buttons below
+    // them, in the order Tab visits them.
     auto* grid = new QGridLayout;
     auto* temperatureLabel = new QLabel(QStringLiteral("&Temperature:"), this);
     temperatureLabel->setBuddy(m_temperature);
@@ -93,11 +96,14 @@ CWeatherDlg::CWeatherDlg(const SWeather& weather, int measureSystem, QWidget* pa
     grid->addWidget(temperatureLabel, 0, 0);
     grid->addWidget(m_temperature, 0, 1);
     grid->addWidget(m_temperatureUnit, 0, 2);
-    grid->addWidget(m_standardTemperature, 0, 3);
     grid->addWidget(pressureLabel, 1, 0);
     grid->addWidget(m_pressure, 1, 1);
     grid->addWidget(m_pressureUnit, 1, 2);
-    grid->addWidget(m_standardPressure, 1, 3);
+    auto* standards = new QHBoxLayout;
+    standards->addWidget(m_standardTemperature);
+    standards->addWidget(m_standardPressure);
+    standards->addStretch();
+    grid->addLayout(standards, 2, 1, 1, 2);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CWeatherDlg::accept);

@@ -5,6 +5,7 @@
 #include "SearchComparators.h"
 #include "SearchList.h"
 #include "SearchListModel.h"
+#include "WindowUtilities.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,6 +35,20 @@ constexpr int kListHeightUnits = 268;
 // The buttons' width in dialog units.
 constexpr int kButtonWidthUnits = 50;
 
+// The list asks for the room of the original layouts, but takes less on a
+// small screen, where it scrolls: its window may then be made as small as
+// its buttons allow.
+class CSearchTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void SetPreferredSize(const QSize& size) { m_preferred = size; }
+    QSize sizeHint() const override { return m_preferred; }
+
+private:
+    QSize m_preferred;
+};
+
 } // namespace
 
 // --- CSearchListPage -------------------------------------------------------------------
@@ -46,7 +61,8 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
     const int widthParts = list->WidthParts();
     m_model = new CSearchListModel(std::move(list), this);
 
-    m_table = new QTableView(this);
+    auto* table = new CSearchTable(this);
+    m_table = table;
     m_table->setObjectName(QStringLiteral("list"));
     // One fixed row height keeps a list of a million objects quick: set
     // before the model, so that the rows are made at that height rather than
@@ -65,7 +81,7 @@ CSearchListPage::CSearchListPage(std::unique_ptr<CSearchList> list, const QStrin
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumSize(MapDialogRect(this, QRect(0, 0, widthParts, kListHeightUnits)).size());
+    table->SetPreferredSize(MapDialogRect(this, QRect(0, 0, widthParts, kListHeightUnits)).size());
 
     auto* caption = new QLabel(label, this);
     caption->setBuddy(m_table);
@@ -166,12 +182,22 @@ void CSearchListPage::Fill()
 void CSearchListPage::SetColumnWidths()
 {
     const CSearchList& list = m_model->List();
-    int width = m_table->viewport()->width();
-    if (!m_table->verticalScrollBar()->isVisible()) {
-        const int rowsOnPage = m_table->viewport()->height() / qMax(1, m_table->verticalHeader()->defaultSectionSize());
-        if (list.Count() > rowsOnPage)
-            width -= m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    }
+    // The width the rows have beside the scroll bar that a list longer than
+    // a page shows, before the list knows whether it shows one.
+    const auto rowWidth = [this, &list](const QSize& viewport) {
+        const int rowsOnPage = viewport.height() / qMax(1, m_table->verticalHeader()->defaultSectionSize());
+        return list.Count() > rowsOnPage
+            ? viewport.width() - m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table)
+            : viewport.width();
+    };
+    int width = m_table->verticalScrollBar()->isVisible() ? m_table->viewport()->width()
+                                                          : rowWidth(m_table->viewport()->size());
+    // A list smaller than it would like (on a small screen) keeps the columns
+    // it has at its full size, and scrolls sideways to them.
+    const int frame = 2 * m_table->frameWidth();
+    const QSize fullViewport = m_table->sizeHint()
+        - QSize(frame, frame + m_table->horizontalHeader()->sizeHint().height());
+    width = qMax(width, rowWidth(fullViewport));
     int used = 0;
     const int last = list.ColumnCount() - 1;
     for (int column = 0; column < last; ++column) {
@@ -280,6 +306,7 @@ CSearchListDlg::CSearchListDlg(const QString& caption, std::unique_ptr<CSearchLi
     layout->addLayout(bottom);
     if (buttons == ButtonsNone)
         connect(m_page, &CSearchListPage::Chosen, this, [this] { accept(); });
+    FitPreferredSizeToScreen(this);
 }
 
 CSearchListDlg::~CSearchListDlg() = default;
@@ -325,6 +352,7 @@ void CSearchSheet::AddPage(CSearchListPage* page, const QString& tabCaption)
     MoveToEndOfTabOrder({m_cancel});
     connect(page, &CSearchListPage::Chosen, this, [this](SearchAction action) { done(static_cast<int>(action)); });
     OnCurrentChanged(m_tabs->currentIndex());
+    FitPreferredSizeToScreen(this);
 }
 
 CSearchListPage* CSearchSheet::Page(int index) const

@@ -13,6 +13,7 @@
 #include <QPaintDevice>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -75,6 +76,19 @@ void SaveCustomColors()
         return;
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         key.Write(kCustomColorValue.arg(i), FromQColor(QColorDialog::customColor(i)));
+}
+
+void FitPreferredSizeToScreen(QWidget* window)
+{
+    const QWidget* parent = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = (parent != nullptr ? parent : window)->screen();
+    if (screen == nullptr)
+        return;
+    // The frame is known once the window manager has framed a window; the
+    // parent's is the best guess before this one is shown.
+    const QSize frame = parent != nullptr ? parent->frameGeometry().size() - parent->size() : QSize(0, 0);
+    const QSize room = screen->availableGeometry().size() - frame;
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
 }
 
 bool CopyWindowToClipboard(QWidget* window)

@@ -10,9 +10,17 @@ class QPaintDevice;
 class QWidget;
 
 // Small window services shared by the chart, the settings pages and the
-// almanac windows: a window's picture on the clipboard, the colour and font
-// choosers, and font measures. Stored font sizes are points on every device
-// (LogFont.h); a measure turns them into the device's pixels.
+// almanac windows: a window's size on opening, its picture on the clipboard,
+// the colour and font choosers, and font measures. Stored font sizes are
+// points on every device (LogFont.h); a measure turns them into the device's
+// pixels.
+
+// Gives a window that has not been shown yet its preferred size, or as much
+// of it as its screen's work area holds with a frame like its parent
+// window's around it, never less than its minimum: for windows that may be
+// made smaller than they would like (their lists scroll), which Qt would open
+// at no more than two thirds of the screen.
+void FitPreferredSizeToScreen(QWidget* window);
 
 // Puts a picture of the widget as it stands on the screen on the clipboard.
 // False when there is no clipboard to put it on.

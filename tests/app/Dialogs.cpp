@@ -179,6 +179,37 @@ TEST(Customize, AltWithALabelsLetterGoesToItsField)
     }
 }
 
+// The dialog goes while it is up with the key field holding the focus and two
+// chords (as when the program ends under it): the field reports the end of
+// its editing as it loses the focus, after the dialog's own part is gone, and
+// none of the dialog's handlers may run then (its cut to one chord among them).
+TEST(Customize, GoingWhileTheKeyFieldHasTheFocusRunsNoneOfItsHandlers)
+{
+    ResetStore();
+    SFrameFixture f;
+    const QKeySequence twoChords(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_L);
+    int chordsAtTheEnd = 0;
+    int ends = 0;
+    {
+        CCustomizeDlg dialog(f.frame->Commands(), {CMainFrame::BarStandard}, f.frame.get());
+        dialog.Tabs()->setCurrentIndex(1);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QKeySequenceEdit* field = dialog.NewKey();
+        field->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        field->setKeySequence(twoChords);
+        // Connected after the dialog's own handler, so it sees what that left.
+        QObject::connect(field, &QKeySequenceEdit::editingFinished, field, [&] {
+            chordsAtTheEnd = field->keySequence().count();
+            ++ends;
+        });
+    }
+    EXPECT_EQ(ends, 1) << "the field no longer reports the end of its editing as it goes";
+    EXPECT_EQ(chordsAtTheEnd, twoChords.count());
+}
+
 // The Keyboard page: each label right above its field, and the names of
 // commands without a picture in line with the others.
 TEST(Customize, TheKeyboardPagesLabelsStandOnTheirFieldsAndNamesLineUp)

@@ -119,3 +119,25 @@ TEST(SearchBox, AConfirmedTextGoesToTheHistoryAndToTheFindRoutine)
     EXPECT_EQ(f.frame->SearchBox()->count(), 3);
     EXPECT_EQ(f.frame->SearchBox()->currentText(), QStringLiteral("Vernal equinox"));
 }
+
+// The window goes while it is up (as when the program ends under it) with
+// the box holding the focus and a text of its list: the box reports that
+// text as chosen when it loses the focus, after the window's own part is
+// gone, and none of the window's handlers may run then.
+TEST(SearchBox, TheWindowGoingWhileTheBoxHasTheFocusRunsNoneOfItsHandlers)
+{
+    ResetStore();
+    SFrameFixture f;
+    f.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.frame.get()));
+    f.frame->AddSearchHistory(QStringLiteral("Vega"));
+    f.frame->AddSearchHistory(QStringLiteral("Deneb"));
+    QComboBox* box = f.frame->SearchBox();
+    QTest::keyClick(f.frame.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    box->lineEdit()->setText(QStringLiteral("Vega"));
+    int reports = 0;
+    QObject::connect(box, &QComboBox::textActivated, box, [&reports] { ++reports; });
+    f.frame.reset();
+    EXPECT_EQ(reports, 1) << "the box no longer reports its text as it goes";
+}

@@ -23,15 +23,13 @@
 // with the whole order Tab follows there and why.
 
 #include "AppTestSupport.h"
-#include "ChartTypes.h"
-#include "CommandIds.h"
 #include "ControlDlg.h"
 #include "FixedPropertyPage.h"
 #include "FixedPropertySheet.h"
 #include "OrbeluneApp.h"
-#include "OrbeluneView.h"
 #include "PointerDlg.h"
 #include "PrintSetupDlg.h"
+#include "ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -349,13 +347,6 @@ QStringList PanelControls(std::initializer_list<int> ids)
 const std::map<QString, QStringList>& Exceptions()
 {
     static const std::map<QString, QStringList> exceptions = {
-        // The weather dialog's list has both fields with their units first,
-        // then the two Standard buttons, which stand at the right of the rows.
-        {QStringLiteral("Weather"),
-         {QStringLiteral("QLineEdit 'Temperature:'"), QStringLiteral("QComboBox ''"),
-          QStringLiteral("QLineEdit 'Pressure:'"), QStringLiteral("QComboBox ''"),
-          QStringLiteral("QPushButton 'Standard temperature'"), QStringLiteral("QPushButton 'Standard pressure'"),
-          QStringLiteral("QPushButton 'OK'"), QStringLiteral("QPushButton 'Cancel'")}},
         // The control panel's list takes the move buttons unit by unit
         // (forward, then back), where the reading order would take the row of
         // forward buttons before the row of backward ones.
@@ -476,210 +467,14 @@ void CheckTabOrderOfPages(const QString& name, QWidget* window)
     }
 }
 
-// Gives a window the keys, as the user's click on it would.
-void Activate(QWidget* window)
-{
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-}
-
-using WalkWindow = std::function<void(QWidget*)>;
-// Shows a window of the program and walks it while it is up.
-using ShowWindow = std::function<void(CMainFrame&, const WalkWindow&)>;
-
-// Runs `open`, which opens a modal dialog, and walks the dialog; then the
-// dialog is cancelled.
-void WalkNextDialog(const std::function<void()>& open, const WalkWindow& walk, const QString& what)
-{
-    bool opened = false;
-    AnswerNextDialog([&](QDialog* dialog) {
-        opened = true;
-        Activate(dialog);
-        walk(dialog);
-        dialog->reject();
-    });
-    open();
-    EXPECT_TRUE(opened) << qPrintable(what) << " opens no dialog";
-}
-
-// A modal dialog that a command opens.
-ShowWindow ByCommand(int command)
-{
-    return [command](CMainFrame& frame, const WalkWindow& walk) {
-        WalkNextDialog([&] { frame.Commands().Execute(command); }, walk, QString::number(command));
-    };
-}
-
-// A modal dialog that a button of another opens, the button by its text or
-// its object name.
-ShowWindow ByButton(ShowWindow outer, const QString& buttonText)
-{
-    return [outer, buttonText](CMainFrame& frame, const WalkWindow& walk) {
-        outer(frame, [&](QWidget* first) {
-            QPushButton* button = nullptr;
-            for (QPushButton* candidate : first->findChildren<QPushButton*>()) {
-                if ((candidate->text() == buttonText || candidate->objectName() == buttonText)
-                    && candidate->isVisible())
-                    button = candidate;
-            }
-            ASSERT_NE(button, nullptr) << qPrintable(buttonText);
-            WalkNextDialog([button] { button->click(); }, walk, buttonText);
-        });
-    };
-}
-
-// A dialog of the chart's context menu, on an object.
-ShowWindow ByContextMenu(int command, SObjectRef object)
-{
-    return [command, object](CMainFrame& frame, const WalkWindow& walk) {
-        frame.GetActiveView()->Target().m_clickObject = object;
-        ByCommand(command)(frame, walk);
-    };
-}
-
-// The angular separation that ends a measurement on the chart, from its
-// middle to a point beside it.
-ShowWindow ByMeasuring()
-{
-    return [](CMainFrame& frame, const WalkWindow& walk) {
-        COrbeluneView& view = *frame.GetActiveView();
-        // Measuring waits while the computer's clock runs the chart.
-        frame.Document().m_timeUseClock = false;
-        view.RequestRender();
-        constexpr int kPatienceMs = 60000;
-        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.NeedsRender(); }, kPatienceMs));
-        const QPoint middle = view.rect().center();
-        view.Target().m_clickPoint = middle;
-        view.Target().m_clickObject = {ObjectPointer, -1};
-        WalkNextDialog(
-            [&] {
-                ASSERT_TRUE(frame.Commands().Execute(kContextMeasure));
-                QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, middle + QPoint(80, -50));
-            },
-            walk, QStringLiteral("Measure"));
-    };
-}
-
-// A window that a command shows beside the main window.
-ShowWindow Modeless(int command, const char* className)
-{
-    return [command, className](CMainFrame& frame, const WalkWindow& walk) {
-        frame.Commands().Execute(command);
-        QWidget* window = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->inherits(className))
-                window = top;
-        }
-        ASSERT_NE(window, nullptr) << className;
-        Activate(window);
-        walk(window);
-        window->close();
-        Activate(&frame);
-    };
-}
-
 } // namespace
 
-// The shipped program, its window the active one.
-class TabOrderTest : public CShippedProgramTest {
-protected:
-    void SetUp() override
-    {
-        CShippedProgramTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Activate(m_frame);
-    }
-};
+class TabOrderTest : public CActiveProgramTest {};
 
-// Every dialog, sheet page and bar. Qt's own dialogs (files, printer, page
-// of the printer, print preview, colours, fonts, messages) are left out.
+// Every dialog, sheet page and bar.
 TEST_F(TabOrderTest, TabFollowsTheControlsAsTheyStandInEveryWindow)
 {
-    const ShowWindow asteroidCatalog = ByCommand(32866);
-    const ShowWindow cometCatalog = ByCommand(32867);
-    const ShowWindow meteorShowerCatalog = ByCommand(32868);
-    const ShowWindow location = ByCommand(kLocation);
-    const ShowWindow download = ByCommand(32869);
-    const ShowWindow orrery = Modeless(32775, "COrreryDlg");
-    const std::pair<const char*, ShowWindow> windows[] = {
-        {"Image setup", ByCommand(32768)},
-        {"Field of view", ByCommand(32770)},
-        {"Magnitude limit", ByCommand(32773)},
-        {"Background", ByCommand(32789)},
-        {"Map description", ByCommand(32791)},
-        {"Map information", ByCommand(32792)},
-        {"Constellation search", ByCommand(32793)},
-        {"Asterism search", ByCommand(32794)},
-        {"Star search", ByCommand(32795)},
-        {"Deep-sky object search", ByCommand(32796)},
-        {"Planet search", ByCommand(32797)},
-        {"Asteroid search", ByCommand(32798)},
-        {"Comet search", ByCommand(32799)},
-        {"Meteor shower search", ByCommand(32800)},
-        {"Equatorial coordinates search", ByCommand(32801)},
-        {"Horizontal coordinates search", ByCommand(32802)},
-        {"Ecliptic coordinates search", ByCommand(32803)},
-        {"Galactic coordinates search", ByCommand(32804)},
-        {"Location", location},
-        {"Location properties", ByButton(location, QStringLiteral("&Edit..."))},
-        {"Weather", ByCommand(32827)},
-        {"Local time", ByCommand(32828)},
-        {"Universal time", ByCommand(32829)},
-        {"Julian date", ByCommand(32830)},
-        {"Sidereal time", ByCommand(32831)},
-        {"Animation time step", ByCommand(32846)},
-        {"Constellations", ByCommand(32847)},
-        {"Asterisms", ByCommand(32848)},
-        {"Stars", ByCommand(32849)},
-        {"Deep-sky objects", ByCommand(32850)},
-        {"Milky Way", ByCommand(32851)},
-        {"Planets", ByCommand(32852)},
-        {"Asteroids", ByCommand(32853)},
-        {"Comets", ByCommand(32854)},
-        {"Meteor showers", ByCommand(32855)},
-        {"Paths", ByCommand(32856)},
-        {"Coordinate-system lines", ByCommand(32857)},
-        {"Finder circles", ByCommand(32858)},
-        {"Compass rose", ByCommand(32859)},
-        {"Seasons", ByCommand(32860)},
-        {"Twilight", ByCommand(32861)},
-        {"Planet basics", ByCommand(32862)},
-        {"Planet events", ByCommand(32863)},
-        {"Planet visibility", ByCommand(32864)},
-        {"Lunar phases", ByCommand(32865)},
-        {"Asteroid catalog", asteroidCatalog},
-        {"Asteroid elements", ByButton(asteroidCatalog, QStringLiteral("&Edit..."))},
-        {"Comet catalog", cometCatalog},
-        {"Comet elements", ByButton(cometCatalog, QStringLiteral("&Edit..."))},
-        {"Meteor shower catalog", meteorShowerCatalog},
-        {"Meteor shower data", ByButton(meteorShowerCatalog, QStringLiteral("&Edit..."))},
-        {"Download catalogs", download},
-        {"Catalog URL", ByButton(download, QStringLiteral("&URL..."))},
-        {"Preferences", ByCommand(32870)},
-        {"Customize", ByCommand(35001)},
-        {"Page setup", ByCommand(57605)},
-        {"Print setup", ByCommand(57606)},
-        {"About", ByCommand(57664)},
-        {"Night vision", ByCommand(32777)},
-        {"Angular separation", ByMeasuring()},
-        {"Path", ByContextMenu(kContextAddPath, {ObjectSolarSystem, 4})},
-        {"Sun properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 0})},
-        {"Moon properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 3})},
-        {"Mars properties", ByContextMenu(kContextProperties, {ObjectSolarSystem, 4})},
-        {"Io properties", ByContextMenu(kContextProperties, {ObjectPlanetMoon, 14})},
-        {"Star properties", ByContextMenu(kContextProperties, {ObjectStar, 0})},
-        {"Deep-sky object properties", ByContextMenu(kContextProperties, {ObjectDeepSky, 0})},
-        {"Asteroid properties", ByContextMenu(kContextProperties, {ObjectAsteroid, 0})},
-        {"Comet properties", ByContextMenu(kContextProperties, {ObjectComet, 0})},
-        {"Meteor shower properties", ByContextMenu(kContextProperties, {ObjectMeteorShower, 0})},
-        {"Legend", Modeless(32774, "CLegendDlg")},
-        {"Orrery", orrery},
-        {"Select asteroid", ByButton(orrery, QStringLiteral("selectAsteroidButton"))},
-        {"Select comet", ByButton(orrery, QStringLiteral("selectCometButton"))},
-        {"Help", Modeless(57667, "CHelpWindow")},
-    };
-    for (const auto& [name, show] : windows)
+    for (const auto& [name, show] : EveryWindow())
         show(*m_frame, [name = name](QWidget* window) { CheckTabOrderOfPages(QLatin1String(name), window); });
 
     CheckTabOrder(QStringLiteral("Control bar"), m_frame->ControlPanel());

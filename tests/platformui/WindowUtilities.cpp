@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -203,4 +204,42 @@ TEST(WindowUtilities, AWindowsPictureGoesToTheClipboard)
     ASSERT_TRUE(CopyWindowToClipboard(&label));
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), label.grab().size());
+}
+
+// A window opens at the size it would like where its screen's work area holds
+// that size with a frame like its parent's (Qt alone would stop at two
+// thirds of the screen), else as much as the work area holds, and never
+// smaller than its least size.
+TEST(WindowUtilities, AWindowOpensAtItsPreferredSizeAsFarAsTheScreenHoldsIt)
+{
+    QWidget parent;
+    parent.show();
+    const QSize frame = parent.frameGeometry().size() - parent.size();
+    const QSize room = parent.screen()->availableGeometry().size() - frame;
+    ASSERT_GT(room.width(), 300);
+    ASSERT_GT(room.height(), 300);
+    const struct {
+        QSize preferred;
+        QSize least;
+        QSize opened;
+    } cases[] = {
+        {room - QSize(10, 10), QSize(100, 100), room - QSize(10, 10)},
+        {room + QSize(200, 0), QSize(100, 100), room},
+        {room + QSize(200, 300), QSize(100, room.height() + 50), QSize(room.width(), room.height() + 50)},
+    };
+    for (const auto& c : cases) {
+        struct CWindow : QWidget {
+            QSize preferred, least;
+            QSize sizeHint() const override { return preferred; }
+            QSize minimumSizeHint() const override { return least; }
+        };
+        CWindow window;
+        window.setParent(&parent, Qt::Dialog);
+        window.preferred = c.preferred;
+        window.least = c.least;
+        FitPreferredSizeToScreen(&window);
+        window.show();
+        EXPECT_EQ(window.width(), c.opened.width()) << c.preferred.width() << " x " << c.preferred.height();
+        EXPECT_EQ(window.height(), c.opened.height()) << c.preferred.width() << " x " << c.preferred.height();
+    }
 }

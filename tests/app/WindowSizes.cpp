@@ -1,0 +1,90 @@
+// Every window of the running program fits a screen of 800 x 600 pixels: made
+// as small as it lets itself be made, with a window manager's frame around
+// it, and its controls still inside it.
+
+#include "ProgramWindows.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QSize>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr QSize kSmallScreen(800, 600);
+// The frame a light window manager puts round a window: openbox with its
+// own theme, as it reports the frame of a resizable window (a 20-pixel title
+// bar, 1-pixel sides and a 5-pixel bottom edge with the grips).
+constexpr QMargins kFrameAllowance(1, 20, 1, 5);
+
+// Windows that are still too big for the small screen: each must stay too
+// big, so that the day it fits it leaves this list.
+const char* const kStillTooBig[] = {
+    // The Display page of the sheet lists the ten bodies and two groups of
+    // options in one column.
+    "Planets",
+};
+
+bool StillTooBig(const QString& name)
+{
+    return std::find(std::begin(kStillTooBig), std::end(kStillTooBig), name) != std::end(kStillTooBig);
+}
+
+// Whether `w` lies in a part of its window that scrolls, where the window
+// need not show it all at once.
+bool InScrolledPart(const QWidget* w)
+{
+    for (const QWidget* parent = w->parentWidget(); parent != nullptr && !parent->isWindow();
+         parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// Checks that `window` opens on its screen, and shrinks it as far as it goes
+// and checks it against the small screen.
+void CheckSmallestSize(const QString& name, QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(StillTooBig(name) || screen.contains(window->frameGeometry()))
+        << qPrintable(name) << ": opens at " << window->frameGeometry().x() << ", " << window->frameGeometry().y()
+        << ", " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " on "
+        << screen.width() << " x " << screen.height();
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize framed = window->size().grownBy(kFrameAllowance);
+    const bool fits = framed.width() <= kSmallScreen.width() && framed.height() <= kSmallScreen.height();
+    EXPECT_EQ(fits, !StillTooBig(name)) << qPrintable(name) << ": at least " << window->width() << " x "
+                                        << window->height() << ", framed " << framed.width() << " x "
+                                        << framed.height();
+    // What the window shows, it shows whole, unless it scrolls there.
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || InScrolledPart(control))
+            continue;
+        const QRect where(control->mapTo(window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window->rect().contains(where))
+            << qPrintable(name) << ": " << control->metaObject()->className() << " '"
+            << qPrintable(control->objectName()) << "' at " << where.x() << ", " << where.y() << ", "
+            << where.width() << " x " << where.height() << " in " << window->width() << " x "
+            << window->height();
+    }
+}
+
+} // namespace
+
+class WindowSizeTest : public CActiveProgramTest {};
+
+TEST_F(WindowSizeTest, EveryWindowAtItsSmallestFitsAScreenOf800By600WithItsFrame)
+{
+    for (const auto& [name, show] : EveryWindow())
+        show(*m_frame, [name = name](QWidget* window) { CheckSmallestSize(QLatin1String(name), window); });
+    CheckSmallestSize(QStringLiteral("Main window"), m_frame);
+}
