@@ -22,7 +22,7 @@ CColorsPage::CColorsPage(std::span<const SColorRow> rows, DefaultColorsOf defaul
     m_schemeCombo = AddSchemeHead({QStringLiteral("Screen"), QStringLiteral("Printer"), QStringLiteral("Night Vision")},
                                   kSchemeComboId, QStringLiteral("Restore &default colors"), kRestoreButtonId,
                                   restore);
-    QGridLayout* grid = NewChooserGrid();
+    QGridLayout* grid = NewChooserGrid(static_cast<int>(m_rows.size()));
     int row = 0;
     for (const SColorRow& colorRow : m_rows) {
         auto* swatch = new CColorPreviewCtrl(this);

@@ -25,6 +25,13 @@ constexpr int kIndent = 18;
 constexpr int kGroupGap = 8;
 // Edit boxes hold short numbers.
 constexpr int kEditWidth = 64;
+// A chooser grid of more items than this stands in two columns; the longest
+// list of one column (the coordinate lines' colours) stays as it is.
+constexpr int kMostChooserRowsInOneColumn = 10;
+// The grid cells of one item (label, preview, button), and the space between
+// two columns of items.
+constexpr int kChooserCells = 3;
+constexpr int kChooserColumnGap = 12;
 
 bool StartsRadioGroup(std::span<const SPageField> fields, size_t index)
 {
@@ -62,14 +69,32 @@ CFixedPropertyPage::CFixedPropertyPage(const QString& caption, std::span<const S
 
 CFixedPropertyPage::~CFixedPropertyPage() = default;
 
-QHBoxLayout* CFixedPropertyPage::NewRow(const SPageField& field)
+QHBoxLayout* CFixedPropertyPage::NewRow(size_t index)
 {
+    const SPageField& field = m_fields[index];
     if (m_row != nullptr)
         m_row->addStretch(1);
-    if (field.gap)
-        m_layout->addSpacing(kGroupGap);
     m_row = new QHBoxLayout;
-    m_layout->addLayout(m_row);
+    if (field.beside && m_columns != nullptr) {
+        m_columns->addLayout(m_row, m_columnsRow, 1);
+        return m_row;
+    }
+    if (field.gap) {
+        m_columns = nullptr;
+        m_layout->addSpacing(kGroupGap);
+    }
+    const bool hasSecondColumn = index + 1 < m_fields.size() && m_fields[index + 1].beside;
+    if (!hasSecondColumn) {
+        m_columns = nullptr;
+        m_layout->addLayout(m_row);
+    } else if (m_columns == nullptr) {
+        m_columns = new QGridLayout;
+        m_layout->addLayout(m_columns);
+        m_columnsRow = 0;
+        m_columns->addLayout(m_row, m_columnsRow, 0);
+    } else {
+        m_columns->addLayout(m_row, ++m_columnsRow, 0);
+    }
     if (field.indented)
         m_row->addSpacing(kIndent);
     return m_row;
@@ -80,7 +105,7 @@ void CFixedPropertyPage::BuildControls()
     QButtonGroup* group = nullptr;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const SPageField& field = m_fields[i];
-        QHBoxLayout* row = field.sameLine && m_row != nullptr ? m_row : NewRow(field);
+        QHBoxLayout* row = field.sameLine && m_row != nullptr ? m_row : NewRow(i);
         SFieldControls& controls = m_controls[i];
         const QString text = QString::fromUtf8(field.text);
         switch (field.kind) {
@@ -144,6 +169,7 @@ void CFixedPropertyPage::BuildControls()
     if (m_row != nullptr)
         m_row->addStretch(1);
     m_row = nullptr;
+    m_columns = nullptr;
     m_layout->addStretch(1);
     for (const SFieldControls& controls : m_controls) {
         if (controls.groupLeader)
@@ -182,12 +208,17 @@ QComboBox* CFixedPropertyPage::AddSchemeHead(const QStringList& schemes, int com
     return combo;
 }
 
-QGridLayout* CFixedPropertyPage::NewChooserGrid() const
+QGridLayout* CFixedPropertyPage::NewChooserGrid(int items)
 {
-    return new QGridLayout;
+    m_chooserColumns = items > kMostChooserRowsInOneColumn ? 2 : 1;
+    auto* grid = new QGridLayout;
+    // An empty grid column keeps the two columns of items apart.
+    if (m_chooserColumns > 1)
+        grid->setColumnMinimumWidth(kChooserCells, kChooserColumnGap);
+    return grid;
 }
 
-QPushButton* CFixedPropertyPage::AddChooserRow(QGridLayout* grid, int row, const QString& label, QWidget* preview,
+QPushButton* CFixedPropertyPage::AddChooserRow(QGridLayout* grid, int index, const QString& label, QWidget* preview,
                                                int previewId, int buttonId)
 {
     // The "..." buttons hold three dots; they need no more room than that.
@@ -198,15 +229,19 @@ QPushButton* CFixedPropertyPage::AddChooserRow(QGridLayout* grid, int row, const
     labelWidget->setBuddy(button);
     RegisterControl(previewId, preview);
     RegisterControl(buttonId, button);
-    grid->addWidget(labelWidget, row, 0);
-    grid->addWidget(preview, row, 1);
-    grid->addWidget(button, row, 2);
+    const int row = index / m_chooserColumns;
+    const int first = index % m_chooserColumns * (kChooserCells + 1);
+    grid->addWidget(labelWidget, row, first);
+    grid->addWidget(preview, row, first + 1);
+    grid->addWidget(button, row, first + 2);
     return button;
 }
 
 void CFixedPropertyPage::FinishChooserGrid(QGridLayout* grid)
 {
-    grid->setColumnStretch(1, 1);
+    // The previews take the width to spare.
+    for (int column = 0; column < m_chooserColumns; ++column)
+        grid->setColumnStretch(column * (kChooserCells + 1) + 1, 1);
     m_layout->insertLayout(2, grid);
 }
 

@@ -71,11 +71,15 @@ protected:
     // (`restore`), then a rule. Returns the scheme box.
     QComboBox* AddSchemeHead(const QStringList& schemes, int comboId, const QString& restoreText,
                              int restoreId, QPushButton*& restore);
-    // The grid under that head, one row per item: its label, its preview and
-    // a "..." button that the label's mnemonic reaches. AddChooserRow returns
-    // the button; FinishChooserGrid puts the grid on the page.
-    QGridLayout* NewChooserGrid() const;
-    QPushButton* AddChooserRow(QGridLayout* grid, int row, const QString& label, QWidget* preview,
+    // The grid under that head, for `items` items, each with its label, its
+    // preview and a "..." button that the label's mnemonic reaches. The items
+    // stand one under the other, a long list in two columns filled row by
+    // row, so that the sheet fits a small screen and Tab, going from one item
+    // to the next, reads the rows as the eye does. AddChooserRow adds the
+    // items in order and returns the button; FinishChooserGrid puts the grid
+    // on the page.
+    QGridLayout* NewChooserGrid(int items);
+    QPushButton* AddChooserRow(QGridLayout* grid, int index, const QString& label, QWidget* preview,
                                int previewId, int buttonId);
     void FinishChooserGrid(QGridLayout* grid);
 
@@ -92,7 +96,7 @@ private:
     };
 
     void BuildControls();
-    QHBoxLayout* NewRow(const SPageField& field);
+    QHBoxLayout* NewRow(size_t index);
     bool ExchangeField(size_t index, bool saveAndValidate);
 
     QString m_caption;
@@ -101,5 +105,11 @@ private:
     std::vector<SFieldControls> m_controls;
     QVBoxLayout* m_layout = nullptr;
     QHBoxLayout* m_row = nullptr;
+    // The rows with a second column beside them, while they follow one
+    // another, and the last of them.
+    QGridLayout* m_columns = nullptr;
+    int m_columnsRow = 0;
+    // The columns of items in the chooser grid.
+    int m_chooserColumns = 1;
     std::vector<std::pair<int, QWidget*>> m_idControls;
 };

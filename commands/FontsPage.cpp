@@ -56,7 +56,7 @@ CFontsPage::CFontsPage(std::span<const SFontRow> rows, DefaultFontsOf defaults, 
     QPushButton* restore = nullptr;
     m_schemeCombo = AddSchemeHead({QStringLiteral("Screen"), QStringLiteral("Printer")}, kSchemeComboId,
                                   QStringLiteral("Restore &default fonts"), kRestoreButtonId, restore);
-    QGridLayout* grid = NewChooserGrid();
+    QGridLayout* grid = NewChooserGrid(static_cast<int>(m_rows.size()));
     int row = 0;
     for (const SFontRow& fontRow : m_rows) {
         auto* sample = new CFontPreviewCtrl(this);

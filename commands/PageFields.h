@@ -39,12 +39,16 @@ struct SPageField {
     double maximum = 0.0;
     bool upDown = false;     // an Integer edit with wrapping arrows
     bool sameLine = false;   // placed to the right of the previous control
+    // Placed in a second column, beside the row above: consecutive rows so
+    // paired line their second controls up in a column.
+    bool beside = false;
     bool indented = false;   // set in under the label above it
     bool gap = false;        // a little space above, to set groups apart
     void (*action)(CFixedPropertyPage&) = nullptr; // a Button's
 
     // Modifiers, so that a table row reads as one line.
     constexpr SPageField SameLine() const { SPageField f = *this; f.sameLine = true; return f; }
+    constexpr SPageField Beside() const { SPageField f = *this; f.beside = true; return f; }
     constexpr SPageField Indented() const { SPageField f = *this; f.indented = true; return f; }
     constexpr SPageField Gap() const { SPageField f = *this; f.gap = true; return f; }
     constexpr SPageField Suffix(const char* text) const { SPageField f = *this; f.suffix = text; return f; }

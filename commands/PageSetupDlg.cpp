@@ -228,7 +228,7 @@ CPageSetupColorsPage::CPageSetupColorsPage(QWidget* parent)
     QPushButton* restore = AddRestoreButton(layout, QStringLiteral("Restore &default colors"), this);
     RegisterControl(4688, restore);
     connect(restore, &QPushButton::clicked, this, &CPageSetupColorsPage::RestoreDefaults);
-    QGridLayout* grid = NewChooserGrid();
+    QGridLayout* grid = NewChooserGrid(kItems);
     for (int item = 0; item < kItems; ++item) {
         const SItemRow& row = kColorRows[item];
         auto* swatch = new CColorPreviewCtrl(this);
@@ -293,7 +293,7 @@ CPageSetupFontsPage::CPageSetupFontsPage(const SFontDevices& devices, QWidget* p
     QPushButton* restore = AddRestoreButton(layout, QStringLiteral("Restore &default fonts"), this);
     RegisterControl(4689, restore);
     connect(restore, &QPushButton::clicked, this, &CPageSetupFontsPage::RestoreDefaults);
-    QGridLayout* grid = NewChooserGrid();
+    QGridLayout* grid = NewChooserGrid(kItems);
     for (int item = 0; item < kItems; ++item) {
         const SItemRow& row = kFontRows[item];
         auto* sample = new CFontPreviewCtrl(this);

@@ -1,6 +1,6 @@
 // Every window of the running program fits a screen of 800 x 600 pixels: made
 // as small as it lets itself be made, with a window manager's frame around
-// it, and its controls still inside it.
+// it, and its controls still inside it on every page it shows.
 
 #include "ProgramWindows.h"
 
@@ -9,12 +9,10 @@
 #include <QMargins>
 #include <QScreen>
 #include <QSize>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -23,19 +21,6 @@ constexpr QSize kSmallScreen(800, 600);
 // own theme, as it reports the frame of a resizable window (a 20-pixel title
 // bar, 1-pixel sides and a 5-pixel bottom edge with the grips).
 constexpr QMargins kFrameAllowance(1, 20, 1, 5);
-
-// Windows that are still too big for the small screen: each must stay too
-// big, so that the day it fits it leaves this list.
-const char* const kStillTooBig[] = {
-    // The Display page of the sheet lists the ten bodies and two groups of
-    // options in one column.
-    "Planets",
-};
-
-bool StillTooBig(const QString& name)
-{
-    return std::find(std::begin(kStillTooBig), std::end(kStillTooBig), name) != std::end(kStillTooBig);
-}
 
 // Whether `w` lies in a part of its window that scrolls, where the window
 // need not show it all at once.
@@ -49,23 +34,9 @@ bool InScrolledPart(const QWidget* w)
     return false;
 }
 
-// Checks that `window` opens on its screen, and shrinks it as far as it goes
-// and checks it against the small screen.
-void CheckSmallestSize(const QString& name, QWidget* window)
+// Checks that what `window` shows, it shows whole, unless it scrolls there.
+void CheckControlsInside(const QString& name, const QWidget* window)
 {
-    const QRect screen = window->screen()->availableGeometry();
-    EXPECT_TRUE(StillTooBig(name) || screen.contains(window->frameGeometry()))
-        << qPrintable(name) << ": opens at " << window->frameGeometry().x() << ", " << window->frameGeometry().y()
-        << ", " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " on "
-        << screen.width() << " x " << screen.height();
-    window->resize(1, 1);
-    QCoreApplication::processEvents();
-    const QSize framed = window->size().grownBy(kFrameAllowance);
-    const bool fits = framed.width() <= kSmallScreen.width() && framed.height() <= kSmallScreen.height();
-    EXPECT_EQ(fits, !StillTooBig(name)) << qPrintable(name) << ": at least " << window->width() << " x "
-                                        << window->height() << ", framed " << framed.width() << " x "
-                                        << framed.height();
-    // What the window shows, it shows whole, unless it scrolls there.
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisible() || InScrolledPart(control))
             continue;
@@ -75,6 +46,41 @@ void CheckSmallestSize(const QString& name, QWidget* window)
             << qPrintable(control->objectName()) << "' at " << where.x() << ", " << where.y() << ", "
             << where.width() << " x " << where.height() << " in " << window->width() << " x "
             << window->height();
+    }
+}
+
+// Checks that `window`, shrunk as far as it goes, fits the small screen with
+// its frame and shows its controls whole.
+void CheckShrunk(const QString& name, QWidget* window)
+{
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize framed = window->size().grownBy(kFrameAllowance);
+    EXPECT_TRUE(framed.width() <= kSmallScreen.width() && framed.height() <= kSmallScreen.height())
+        << qPrintable(name) << ": at least " << window->width() << " x " << window->height() << ", framed "
+        << framed.width() << " x " << framed.height();
+    CheckControlsInside(name, window);
+}
+
+// Checks that `window` opens on its screen, and shrinks it as far as it goes
+// and checks it against the small screen, with each page of its tabbed areas
+// in turn; the tabbed areas are put back on the pages they showed.
+void CheckSmallestSize(const QString& name, QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << qPrintable(name) << ": opens at " << window->frameGeometry().x() << ", " << window->frameGeometry().y()
+        << ", " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " on "
+        << screen.width() << " x " << screen.height();
+    CheckShrunk(name, window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            ASSERT_EQ(tabs->currentIndex(), page) << qPrintable(name);
+            CheckShrunk(name + QStringLiteral(" > ") + tabs->tabText(page).remove(u'&'), window);
+        }
+        tabs->setCurrentIndex(shown);
     }
 }
 
