@@ -27,6 +27,7 @@
 #include "WindowFrame.h"
 #include "WindowTeardown.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -879,6 +880,15 @@ void CMainFrame::AddRenderListener(std::function<void()> listener)
 }
 
 // --- Search box ---------------------------------------------------------------------
+
+void CSearchCombo::hidePopup()
+{
+    // The box closes its list also whenever the box itself is hidden (with
+    // its bar), open or not; only an open list says so.
+    if (view()->isVisible())
+        emit ListClosing();
+    QComboBox::hidePopup();
+}
 
 QWidget* CMainFrame::CreateSearchBox(QToolBar* bar)
 {

@@ -27,16 +27,12 @@ class QDockWidget;
 class QTimer;
 class QToolBar;
 
-// The search box: an editable list that says when its list closes.
+// The search box: an editable list that says when its open list closes.
 class CSearchCombo : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
-    void hidePopup() override
-    {
-        emit ListClosing();
-        QComboBox::hidePopup();
-    }
+    void hidePopup() override;
 
 signals:
     void ListClosing();

@@ -1,6 +1,7 @@
 // The search box and its history.
 
 #include "AppTestSupport.h"
+#include "OrbeluneView.h"
 #include "RegistryKey.h"
 #include "SearchHistory.h"
 #include "TestSupport.h"
@@ -140,4 +141,41 @@ TEST(SearchBox, TheWindowGoingWhileTheBoxHasTheFocusRunsNoneOfItsHandlers)
     QObject::connect(box, &QComboBox::textActivated, box, [&reports] { ++reports; });
     f.frame.reset();
     EXPECT_EQ(reports, 1) << "the box no longer reports its text as it goes";
+}
+
+// Hiding the Search bar (View > Toolbars > Search) while the box has the
+// focus and holds a text of its list other than the list's current entry
+// searches nothing: the box then closes its list, which was never open, and
+// reports the text as chosen as it loses the focus, but only a choice made in
+// the open list is a search.
+TEST(SearchBox, HidingTheSearchBarSearchesNothing)
+{
+    ResetStore();
+    SFrameFixture f;
+    CMainFrame& frame = *f.frame;
+    QStringList found;
+    frame.SetFindByText([&found](const QString& text) { found << text; });
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.AddSearchHistory(QStringLiteral("Vega"));
+    frame.AddSearchHistory(QStringLiteral("Deneb"));
+    QComboBox* box = frame.SearchBox();
+    QTest::keyClick(&frame, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    box->lineEdit()->setText(QStringLiteral("Vega"));
+
+    ASSERT_TRUE(frame.Commands().Execute(CMainFrame::BarSearch));
+    ASSERT_FALSE(box->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(found, QStringList());
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Deneb"));
+
+    // Shown again, the box still searches what is chosen in its list.
+    ASSERT_TRUE(frame.Commands().Execute(CMainFrame::BarSearch));
+    ASSERT_TRUE(box->isVisible());
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(found, QStringList({"Vega"}));
 }
