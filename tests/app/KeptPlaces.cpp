@@ -3,7 +3,7 @@
 // key and its play driven by the idle timer, and File > New. After each, the
 // chart that reaches the window holds the places computed afresh for its date.
 
-#include "Animation.h"
+#include "AnimationClocks.h"
 #include "AppTestSupport.h"
 #include "KeptPlaces.h"
 #include "MainFrame.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         CShippedProgramTest::SetUp();
         if (HasFatalFailure())
             return;
-        Doc().Animation().SetClocks(m_clocks.Clocks());
+        m_clocks.emplace(Doc().Animation());
     }
 
     COrbeluneDoc& Doc() { return m_frame->Document(); }
@@ -58,7 +59,9 @@ protected:
         ASSERT_TRUE(Doc().m_constelsFigures && Doc().m_dsosOutlines) << "shown on a new chart";
     }
 
-    STestClocks m_clocks;
+    // The application's document outlives the test: its animation gets the
+    // default clocks back when the fixture goes.
+    std::optional<CAnimationClocksOverride> m_clocks;
 };
 
 } // namespace
@@ -87,7 +90,7 @@ TEST_F(KeptPlacesProgram, TheTimeMenuTheAnimationAndNewBringThemAlong)
     ASSERT_EQ(m_frame->Animation().Direction(), 1);
     for (int pass = 0; pass < 3; ++pass) {
         const double jd = Doc().m_jd;
-        m_clocks.Advance(1);
+        m_clocks->clocks.Advance(1);
         m_frame->OnIdleTick();
         ASSERT_GT(Doc().m_jd, jd);
         ExpectFreshChart("an animation step");
