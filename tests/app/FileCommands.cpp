@@ -489,8 +489,7 @@ TEST(FileSendMail, CopiesOlderThanADayGoAtTheStartAndWithTheNextMail)
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
     ASSERT_EQ(QDir::tempPath(), QDir(temp.path()).absolutePath());
     const QDateTime now(QDate(2030, 1, 10), QTime(12, 0), Qt::UTC);
-    const SClocks previousClocks = DefaultClocks();
-    SetDefaultClocks(SClocks {[now] { return now.toMSecsSinceEpoch(); }, previousClocks.steadyMs});
+    const CUniversalClockOverride clock(now);
 
     const QDir folder(temp.path());
     const auto makeCopy = [&](const QString& name, qint64 ageSeconds) {
@@ -550,7 +549,6 @@ TEST(FileSendMail, CopiesOlderThanADayGoAtTheStartAndWithTheNextMail)
     EXPECT_EQ(fresh.size(), 3) << "the young copy, the link and the new mail's copy";
     app->MainFrame()->close();
 
-    SetDefaultClocks(previousClocks);
     if (previousTemp.isEmpty())
         qunsetenv("TMPDIR");
     else

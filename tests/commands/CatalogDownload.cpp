@@ -144,22 +144,10 @@ void LogProgress(CCatalogDownload& download, SProgressLog& log, const QString& f
 
 // The computer's clock fixed at one universal instant while it lives, for
 // the address that names the year.
-class CFixedClock {
-public:
-    CFixedClock(int year, int month, int day, int hour, int minute, int second)
-        : m_previous(DefaultClocks())
-    {
-        const qint64 ms
-            = QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toMSecsSinceEpoch();
-        SetDefaultClocks(SClocks {[ms] { return ms; }, m_previous.steadyMs});
-    }
-    ~CFixedClock() { SetDefaultClocks(m_previous); }
-    CFixedClock(const CFixedClock&) = delete;
-    CFixedClock& operator=(const CFixedClock&) = delete;
-
-private:
-    SClocks m_previous;
-};
+CUniversalClockOverride FixedClock(int year, int month, int day, int hour, int minute, int second)
+{
+    return CUniversalClockOverride(QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC));
+}
 
 class CatalogDownloadTest : public ::testing::Test {
 protected:
@@ -484,11 +472,11 @@ TEST_F(CatalogDownloadTest, AddressesAndTheirChecks)
               QStringLiteral("https://www.minorplanetcenter.net/iau/Ephemerides/Bright/2025/Soft00Bright.txt"));
     // The year is the computer's universal time's, across the turn of a year.
     {
-        CFixedClock clock(2030, 12, 31, 23, 59, 59);
+        const CUniversalClockOverride clock = FixedClock(2030, 12, 31, 23, 59, 59);
         EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2030));
     }
     {
-        CFixedClock clock(2031, 1, 1, 0, 0, 0);
+        const CUniversalClockOverride clock = FixedClock(2031, 1, 1, 0, 0, 0);
         EXPECT_EQ(DefaultDownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
         EXPECT_EQ(DownloadUrl(DownloadCatalog::Asteroids), DefaultAsteroidsUrl(2031));
     }
@@ -1070,7 +1058,7 @@ TEST_F(DownloadDialogTest, CancelMidwayKeepsTheUsersCatalogue)
 TEST_F(DownloadDialogTest, TheAsteroidAddressNamesTheYearOfTheComputersClock)
 {
     SetDownloadUrl(DownloadCatalog::Asteroids, QString());
-    CFixedClock clock(2031, 1, 1, 0, 0, 5);
+    const CUniversalClockOverride clock = FixedClock(2031, 1, 1, 0, 0, 5);
     CDownloadCatsDlg dlg;
     CModalScript script;
     script.Then<CUrlDlg>([](CUrlDlg& url) {

@@ -53,6 +53,13 @@ void PrepareTestEnvironment()
     });
 }
 
+CUniversalClockOverride::CUniversalClockOverride(const QDateTime& now)
+    : m_previous(DefaultClocks())
+{
+    const qint64 ms = now.toMSecsSinceEpoch();
+    SetDefaultClocks(SClocks {[ms] { return ms; }, m_previous.steadyMs});
+}
+
 QString TestHomeFolder()
 {
     return Home() ? Home()->path() : QString();

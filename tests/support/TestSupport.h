@@ -4,6 +4,7 @@
 #include "SystemClock.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -66,6 +67,20 @@ struct STestClocks {
         universalMs += ms;
         steadyMs += ms;
     }
+};
+
+// The default universal clock fixed at one instant while it lives (the
+// steady clock as it was), for what reads the computer's time through
+// DefaultClocks(); the clocks before it again afterwards.
+class CUniversalClockOverride {
+public:
+    explicit CUniversalClockOverride(const QDateTime& now);
+    ~CUniversalClockOverride() { SetDefaultClocks(m_previous); }
+    CUniversalClockOverride(const CUniversalClockOverride&) = delete;
+    CUniversalClockOverride& operator=(const CUniversalClockOverride&) = delete;
+
+private:
+    SClocks m_previous;
 };
 
 // Path of a file below tests/fixtures, and of one of the user's catalogue
