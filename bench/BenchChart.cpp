@@ -9,9 +9,12 @@
 #include "MilkyWayLevel.h"
 #include "Obliquity.h"
 #include "OrbeluneDoc.h"
+#include "OrbeluneView.h"
 #include "SiderealTime.h"
 #include "StarCatalog.h"
 
+#include <QApplication>
+#include <QResizeEvent>
 #include <QString>
 
 void LoadBenchSky(COrbeluneDoc& doc, double jd)
@@ -46,4 +49,12 @@ void LoadBenchSky(COrbeluneDoc& doc, double jd)
     doc.m_jde = jd + DeltaT(jd);
     doc.m_siderealTime = SiderealTime(jd, doc.m_jde, doc.m_location.m_longitude);
     doc.m_obliquity = TrueObliquity(doc.m_jde);
+}
+
+void ShowBenchChart(COrbeluneView& view, COrbeluneDoc& doc, int width, int height)
+{
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    QResizeEvent resize(QSize(width, height), QSize());
+    QApplication::sendEvent(&view, &resize);
 }

@@ -20,9 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QResizeEvent>
 
 namespace {
 
@@ -43,10 +41,7 @@ struct SDeepSkyBench {
         doc.m_timeUseClock = false;
         doc.m_dsosMagLimMode = 0;
 
-        view.SetDocument(&doc);
-        view.OnInitialUpdate();
-        QResizeEvent resize(QSize(kWidth, kHeight), QSize());
-        QApplication::sendEvent(&view, &resize);
+        ShowBenchChart(view, doc, kWidth, kHeight);
     }
 
     COrbeluneDoc doc;

@@ -28,9 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QResizeEvent>
 
 #include <cmath>
 
@@ -48,10 +46,7 @@ struct SDeepZoomBench {
     {
         LoadBenchSky(doc, kJd);
         doc.m_timeUseClock = false;
-        view.SetDocument(&doc);
-        view.OnInitialUpdate();
-        QResizeEvent resize(QSize(kWidth, kHeight), QSize());
-        QApplication::sendEvent(&view, &resize);
+        ShowBenchChart(view, doc, kWidth, kHeight);
     }
 
     COrbeluneDoc doc;
