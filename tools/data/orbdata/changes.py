@@ -21,7 +21,7 @@ import math
 import os
 import struct
 
-from . import astro, constellations, deepsky, openngc, stars, verify
+from . import astro, constellations, deepsky, openngc, reference, stars, verify
 from .formats import read_name_list, read_unicode_lines, unpack_flagged, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
@@ -117,37 +117,6 @@ def _place_text(ra, dec):
     return '%.5f %+.5f' % (math.degrees(ra), math.degrees(dec))
 
 
-def _number(value):
-    return ('%.2f' % value).rstrip('0').rstrip('.')
-
-
-class _Grid:
-    """Places (key, ra, dec) in cells of an arcminute, for searches out to a few arcseconds."""
-
-    def __init__(self, places):
-        self.cells = collections.defaultdict(list)
-        for key, ra, dec in places:
-            self.cells[self._cell(ra, dec)].append((key, ra, dec))
-
-    @staticmethod
-    def _cell(ra, dec):
-        return math.floor(math.degrees(dec) * 60), math.floor(math.degrees(ra) * 60)
-
-    def near(self, ra, dec, arcsec):
-        """(distance in arcseconds, key) of the places within `arcsec` (at most an arcminute), nearest first."""
-        row, column = self._cell(ra, dec)
-        reach = 1 + int(1.0 / max(math.cos(dec) if abs(dec) < math.radians(89.0) else 0.0, 1 / 720.0))
-        columns = {(column + k) % (360 * 60) for k in range(-min(reach, 10800), min(reach, 10800) + 1)}
-        out = []
-        for r in (row - 1, row, row + 1):
-            for c in columns:
-                for key, r_ra, r_dec in self.cells.get((r, c), ()):
-                    d = _arcsec(ra, dec, r_ra, r_dec)
-                    if d <= arcsec:
-                        out.append((d, key))
-        return sorted(out)
-
-
 # ---------------------------------------------------------------------------- second sources
 
 class References:
@@ -162,7 +131,7 @@ class References:
         self.deep_sky = deep_sky or {}
         self.openngc = openngc_entries or {}
         self.star_values = list(photometry)
-        self.star_grid = _Grid((k, s[0], s[1]) for k, s in enumerate(self.star_values))
+        self.star_grid = reference.PlaceGrid((k, s[0], s[1]) for k, s in enumerate(self.star_values))
 
     def star_near(self, ra, dec):
         """(V, B-V or None, distance) of the reference star nearest the place within 3", or None."""
@@ -297,15 +266,15 @@ def revised_magnitude(status, b, v):
     value anywhere between the two agrees with it. None without either."""
     if v is not None and b is not None and status in REVISED_GALAXY_STATUS and b > v:
         return (v, b), 'Revised NGC/IC V %s B %s (a galaxy: anywhere from its V to its B is as near)' % (
-            _number(v), _number(b)), REVISED_GALAXY_VB
+            openngc.number_text(v), openngc.number_text(b)), REVISED_GALAXY_VB
     if v is not None:
-        return v, 'Revised NGC/IC V %s' % _number(v), ''
+        return v, 'Revised NGC/IC V %s' % openngc.number_text(v), ''
     if b is None:
         return None
     if status in REVISED_GALAXY_STATUS:
         return b, 'Revised NGC/IC B %s (a galaxy\'s B: a V up to %g brighter is as near)' % (
-            _number(b), GALAXY_B_ALLOWANCE), REVISED_GALAXY_B
-    return b, 'Revised NGC/IC B %s (its B column; no V)' % _number(b), REVISED_B
+            openngc.number_text(b), GALAXY_B_ALLOWANCE), REVISED_GALAXY_B
+    return b, 'Revised NGC/IC B %s (its B column; no V)' % openngc.number_text(b), REVISED_B
 
 
 def read_revised_ngcic(path):
@@ -329,7 +298,7 @@ def _revised_ngcic_values(path, put):
         if found:
             put(designation, 'magnitude', found[0], found[1], found[2])
         if major:
-            put(designation, 'major axis', major, "Revised NGC/IC %s'" % _number(major))
+            put(designation, 'major axis', major, "Revised NGC/IC %s'" % openngc.number_text(major))
 
 
 def _published_objects(path, put):
@@ -381,8 +350,8 @@ def _messier_values(path, put):
         major, minor = _d3_axes(p.get('dim', ''))
         for designation in (label, other):
             put(designation, 'magnitude', float(p['mag']), 'Messier list %s (visual)' % p['mag'])
-            put(designation, 'major axis', major or None, "Messier list %s'" % _number(major))
-            put(designation, 'minor axis', minor or None, "Messier list %s'" % _number(minor))
+            put(designation, 'major axis', major or None, "Messier list %s'" % openngc.number_text(major))
+            put(designation, 'minor axis', minor or None, "Messier list %s'" % openngc.number_text(minor))
     return numbers
 
 
@@ -400,23 +369,17 @@ def _sac_values(path, messier_numbers, put):
         for designation in names:
             if p.get('type') != 'dn' and str(p.get('mag', D3_NO_MAGNITUDE)) != D3_NO_MAGNITUDE:
                 put(designation, 'magnitude', float(p['mag']), 'SAC %s (%s; mostly the source catalogue\'s own value)' % (p['mag'], band))
-            put(designation, 'major axis', major or None, "SAC %s'" % _number(major))
-            put(designation, 'minor axis', minor or None, "SAC %s'" % _number(minor))
+            put(designation, 'major axis', major or None, "SAC %s'" % openngc.number_text(major))
+            put(designation, 'minor axis', minor or None, "SAC %s'" % openngc.number_text(minor))
 
 
 def reference_stars(fixtures):
-    """(ra, dec, V, B-V or None) in radians of the Hipparcos photometry reference. The file writes
-    B-V 0.00 where it has no colour, so a 0.00 is no colour to judge by."""
-    out = []
+    """(ra, dec, V, B-V or None) in radians of the Hipparcos photometry reference, as the
+    self-check reads it (reference.read_photometry_reference: its B-V 0.00 is no colour)."""
     path = os.path.join(fixtures, 'hipparcos_photometry.txt')
     if not os.path.exists(path):
-        return out
-    for line in open(path, encoding='utf-8'):
-        if line.startswith('#') or not line.strip():
-            continue
-        ra, dec, v, bv = line.rstrip('\n').split('|')
-        out.append((math.radians(float(ra)), math.radians(float(dec)), float(v), float(bv) if float(bv) != 0.0 else None))
-    return out
+        return []
+    return [s[:4] for s in reference.read_photometry_reference(path)]
 
 
 def load_references(d3_folder, fixtures, openngc_folder):
@@ -509,8 +472,8 @@ def _dso_records(files):
         o.values = {
             'kind': openngc.TYPE_NAMES[r[8]] if 0 <= r[8] < len(openngc.TYPE_NAMES) else str(r[8]),
             'magnitude': '%.1f' % o.magnitude if o.magnitude is not None else '-',
-            'major axis': _number(o.major) + "'" if o.major > 0 else '-',
-            'minor axis': _number(o.minor) + "'" if o.minor > 0 else '-',
+            'major axis': openngc.number_text(o.major) + "'" if o.major > 0 else '-',
+            'minor axis': openngc.number_text(o.minor) + "'" if o.minor > 0 else '-',
             'position angle': '%d' % r[7] if r[7] >= 0 else '-',
             'designations': ', '.join(o.designations) or '-',
             'classification': r[9].split(b'\0', 1)[0].decode('ascii') or '-',
@@ -553,7 +516,7 @@ def match_deep_sky(old, new):
                 used_old.add(i)
                 used_new.add(j)
     take(ranked)
-    grid = _Grid((n.index, n.ra, n.dec) for n in new if n.index not in used_new)
+    grid = reference.PlaceGrid((n.index, n.ra, n.dec) for n in new if n.index not in used_new)
     take(sorted((d, o.index, j) for o in old if o.index not in used_old
                 for d, j in grid.near(o.ra, o.dec, DSO_PLACE_ARCSEC)))
     removed = [o for o in old if o.index not in used_old]
@@ -592,7 +555,7 @@ def _openngc_bands(o, new_magnitude, refs):
              if m is not None]
     if not bands:
         return '', ''
-    text = 'OpenNGC %s %s' % (e.designation, ' '.join('%s %s' % (b, _number(m)) for b, m in bands))
+    text = 'OpenNGC %s %s' % (e.designation, ' '.join('%s %s' % (b, openngc.number_text(m)) for b, m in bands))
     if new_magnitude is None:
         return text, ''
     near = [b for b, m in bands if abs(m - new_magnitude) <= SAME_BAND_MAG]
@@ -681,9 +644,6 @@ def _dso_summary(o):
 
 # ---------------------------------------------------------------------------- stars
 
-YEARS = (astro.J2000 - astro.HIPPARCOS_EPOCH) / astro.JULIAN_YEAR
-
-
 class _StarTable:
     """A folder's stars: the records and, by record index, the side files' values."""
 
@@ -728,7 +688,7 @@ class _StarTable:
     def place2000(self, i):
         _, _, pm_ra, pm_dec, _, _ = self.fields(i)
         ra, dec = self.place(i)
-        return ra + pm_ra / 1e5 * astro.ARCSEC * YEARS, dec + pm_dec / 1e5 * astro.ARCSEC * YEARS
+        return ra + pm_ra / 1e5 * astro.ARCSEC * stars.YEARS_BACK, dec + pm_dec / 1e5 * astro.ARCSEC * stars.YEARS_BACK
 
     def v(self, i):
         return self.fields(i)[5] / 1000.0
@@ -794,7 +754,7 @@ def match_stars(old, new):
         else:
             left_old.append(i)
     left_new = [j for j in range(new.count) if j not in used_new]
-    grid = _Grid((j, *new.place(j)) for j in left_new)
+    grid = reference.PlaceGrid((j, *new.place(j)) for j in left_new)
     candidates = sorted((d, i, j) for i in left_old for d, j in grid.near(*old.place(i), STAR_MATCH_ARCSEC)
                         if abs(old.v(i) - new.v(j)) <= STAR_MATCH_MAG)
     matched_old, matched_new = set(), set()

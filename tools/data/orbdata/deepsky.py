@@ -929,10 +929,7 @@ def compared_entries(release):
 
 def release_aliases(addendum):
     """The addendum's objects by the designations the catalogue writes for them (openngc.addendum_aliases)."""
-    class _Named:
-        def __init__(self, e):
-            self.addendum, self.ktype, self.messier, self.identifiers = True, e.ktype, e.messier, e.identifiers
-    return openngc.addendum_aliases({'%s %s' % key: _Named(e) for key, e in addendum.items()})
+    return openngc.addendum_aliases({'%s %s' % key: e for key, e in addendum.items()})
 
 
 def on_records(objects):
@@ -1373,8 +1370,7 @@ def openngc_reference(folder):
     for alias, designation in sorted(release_aliases(addendum).items()):
         aliases[designation].append(alias)
 
-    def number(value):
-        return ('%.2f' % value).rstrip('0').rstrip('.')
+    number = openngc.number_text
 
     def line(key):
         e = release[key]

@@ -19,6 +19,8 @@ no difference (the published sizes of M 7, M 41 or NGC 3532 exceed OpenNGC's). A
 only turns a galaxy's ellipse: it counts where the ends of the drawn ellipse move by more than
 POSITION_SHIFT_ARCMIN.
 """
+import csv
+import hashlib
 import math
 import os
 import re
@@ -228,7 +230,8 @@ def compared_entry(designations, entries, on_records, aliases=None):
     return None
 
 
-def _number(value):
+def number_text(value):
+    """A number as the reference files write it: to 0.01, without trailing zeros."""
     return ('%.2f' % value).rstrip('0').rstrip('.')
 
 
@@ -242,13 +245,13 @@ def ours_text(field, value):
     if field == MAGNITUDE:
         return '%.1f' % value
     if field == SIZE:
-        return _number(value) + "'"
+        return number_text(value) + "'"
     return '%d' % value
 
 
 def magnitudes_text(theirs):
     """OpenNGC's V and B as messages write them: "V 9.38 B 9.92", "B 15.66"."""
-    return ' '.join('%s %s' % (band, _number(m)) for band, m in (('V', theirs.vmag), ('B', theirs.bmag))
+    return ' '.join('%s %s' % (band, number_text(m)) for band, m in (('V', theirs.vmag), ('B', theirs.bmag))
                     if m is not None)
 
 
@@ -306,8 +309,7 @@ class ReleaseEntry:
 
 
 _NAME = re.compile(r'^([A-Za-z]+?)0*(\d+)(?:-0*(\d+))?([A-Z]*)( NED\d+)?$')
-_CATALOGUE_LABELS = {'MWSC': 'MWSC', 'Mel': 'Mel', 'Cl': 'Cl', 'ESO': 'ESO', 'HCG': 'HCG', 'PGC': 'PGC', 'UGC': 'UGC',
-                     'NGC': 'NGC', 'IC': 'IC', 'M': 'M', 'C': 'C', 'B': 'B', 'H': 'H'}
+_CATALOGUES = frozenset(('MWSC', 'Mel', 'Cl', 'ESO', 'HCG', 'PGC', 'UGC', 'NGC', 'IC', 'M', 'C', 'B', 'H'))
 
 
 def release_designation(name):
@@ -315,10 +317,10 @@ def release_designation(name):
     NGC4676A -> "NGC 4676A", Mel022 -> "Mel 22", ESO056-115 -> "ESO 56-115", and a component NED
     lists, IC0080 NED01 -> "IC 80 NED01"; None for a name of another form."""
     m = _NAME.match(name.strip())
-    if not m or m.group(1) not in _CATALOGUE_LABELS:
+    if not m or m.group(1) not in _CATALOGUES:
         return None
     number = m.group(2) + ('-' + m.group(3) if m.group(3) else '') + m.group(4) + (m.group(5) or '')
-    return '%s %s' % (_CATALOGUE_LABELS[m.group(1)], number)
+    return '%s %s' % (m.group(1), number)
 
 
 def _float(text):
@@ -327,7 +329,6 @@ def _float(text):
 
 
 def _sha256(path):
-    import hashlib
     with open(path, 'rb') as f:
         return hashlib.sha256(f.read()).hexdigest()
 
@@ -335,7 +336,6 @@ def _sha256(path):
 def read_release(folder):
     """designation -> ReleaseEntry for every row of NGC.csv and addendum.csv in `folder`. Fails
     where a table is not the pinned one or a row cannot be read."""
-    import csv
     out = {}
     for filename, digest in RELEASE_FILES:
         path = os.path.join(folder, filename)

@@ -21,7 +21,7 @@ import math
 import os
 import struct
 
-from . import deepsky, openngc
+from . import astro, deepsky, openngc
 from .formats import read_fixed_text, read_name_list, unpack_radec
 
 KIND, MAGNITUDE, SIZE, PLACE, NAME = 'kind', 'magnitude', 'size', 'place', 'name'
@@ -100,15 +100,6 @@ def designations(r):
     return [t for t in (read_fixed_text(r[k], 0, 19) for k in (14, 15)) if t]
 
 
-def _arcmin(ra1, dec1, ra2, dec2):
-    cos_d = (math.sin(dec1) * math.sin(dec2) + math.cos(dec1) * math.cos(dec2) * math.cos(ra1 - ra2))
-    return math.degrees(math.acos(max(-1.0, min(1.0, cos_d)))) * 60.0
-
-
-def _number(value):
-    return ('%.2f' % value).rstrip('0').rstrip('.')
-
-
 def _kinds_text(kinds):
     return ' or '.join(openngc.TYPE_NAMES[k] for k in sorted(kinds))
 
@@ -182,7 +173,7 @@ def compare(rows, cat, light=None):
                 refused.append("%s: magnitude %.1f, where it has none but its star's" % (p.label(), mag))
         elif p.vmag != '-':
             if mag is None or round(abs(mag - p.vmag), 2) > p.v_tolerance:
-                out[(p.label(), MAGNITUDE)] = ('none' if mag is None else '%.1f' % mag, _number(p.vmag))
+                out[(p.label(), MAGNITUDE)] = ('none' if mag is None else '%.1f' % mag, openngc.number_text(p.vmag))
         agrees = isinstance(p.vmag, float) and mag is not None and round(abs(mag - p.vmag), 2) <= p.v_tolerance
         if light is not None and p.kinds <= NEBULAE and p.vmag != 'none' and not agrees:
             star = stars_magnitude(r, light)
@@ -191,10 +182,10 @@ def compare(rows, cat, light=None):
         if p.size is not None:
             major = values.major
             if major <= 0 or not p.size / p.factor <= round(major, 2) <= p.size * p.factor:
-                out[(p.label(), SIZE)] = ("%s'" % _number(major) if major > 0 else 'none', "%s'" % _number(p.size))
+                out[(p.label(), SIZE)] = ("%s'" % openngc.number_text(major) if major > 0 else 'none', "%s'" % openngc.number_text(p.size))
         if p.ra is not None:
             ra, dec = unpack_radec(r[0])
-            if _arcmin(ra, dec, p.ra, p.dec) > p.place_tolerance:
+            if math.degrees(astro.angular_distance(ra, dec, p.ra, p.dec)) * 60.0 > p.place_tolerance:
                 out[(p.label(), PLACE)] = (_place_text(ra, dec), _place_text(p.ra, p.dec))
         name = cat.names.get(i)
         if p.names and name is not None and (name in p.names) == p.negative:
@@ -227,17 +218,6 @@ def unnamed(rows, cat):
     return out
 
 
-def read_differences(path):
-    """(row label, field) -> the catalogue's value, from the listed differences."""
-    out = {}
-    with open(path, encoding='utf-8') as f:
-        for line in f:
-            if line.strip() and not line.startswith('#'):
-                label, field, shipped, _why = line.rstrip('\n').split('|')
-                out[(label, field)] = shipped
-    return out
-
-
 def check_reference(c, rows):
     """The reference itself: every Caldwell number has its row."""
     numbers = {p.caldwell for p in rows if p.caldwell}
@@ -248,7 +228,7 @@ def check_reference(c, rows):
 def check_published_list(c, differences, refused, documented):
     """The records against the published reference: the refused findings fail, and so does a
     difference that the list does not give with the catalogue's value, or a listed one that is none."""
-    from .reference import check_listed_differences
+    from .reference import check_listed_differences      # reference imports this module
     c.check(not refused, 'published objects refused: %d (%s)' % (len(refused), '; '.join(refused[:12])))
     check_listed_differences(
         c, differences, documented, lambda found: found[0],
@@ -263,6 +243,7 @@ def check_published(c, folder, light=None):
     check_reference(c, rows)
     cat = Catalogue.read(c)
     differences, refused = compare(rows, cat, light)
+    from .reference import read_differences      # reference imports this module
     check_published_list(c, differences, refused, read_differences(os.path.join(folder, 'published_differences.txt')))
     c.facts['published objects checked'] = len(rows)
     c.facts['published objects without their name (the names list is full)'] = len(unnamed(rows, cat))

@@ -8,7 +8,7 @@ import os
 import re
 import struct
 
-from . import astro, constellations, deepsky, stars
+from . import astro, constellations, deepsky, openngc, stars
 from .formats import (read_fixed_text, read_name_list, read_unicode_lines,
                       unpack_flagged, unpack_radec)
 from .usercatalogs import LOCATION_RECORD
@@ -356,15 +356,12 @@ def check_deep_sky_names(c, names, designation):
             % names.get(designation.get('NGC 5139')))
 
 
-STAR_TYPES = range(23, 32)      # one star to nine stars
-
-
 def check_named_nebulae(c, names, records):
     """A record whose name calls it a nebula is no star: a nebula that the source lists as the star
     lighting it (the Dolphin Head Nebula as its Wolf-Rayet star) is typed as a nebula, without the
     star's magnitude. `names` maps a record's index to its name."""
     wrong = ['%s "%s" (type %d)' % (record_label(records[i]), name, records[i][8]) for i, name in sorted(names.items())
-             if 'nebula' in name.lower() and records[i][8] in STAR_TYPES]
+             if 'nebula' in name.lower() and records[i][8] in openngc.STARS]
     c.check(not wrong, 'named nebulae typed as stars: %d (%s)' % (len(wrong), '; '.join(wrong[:10])))
 
 
