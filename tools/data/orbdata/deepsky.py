@@ -232,10 +232,63 @@ KEPT_AGAINST_OPENNGC = {
     ('ESO', '356-4'): ({openngc.SIZE},
                        "the Fornax dwarf galaxy reaches 71' from its centre (its tidal radius, Mateo 1998) and its "
                        "globular clusters (NGC 1049, 11' from the centre) lie in it; OpenNGC's 12.88' is its core"),
+    ('NGC', '4796'): ({openngc.SIZE},
+                      "the source's 0.62' agrees with the Revised NGC/IC's 0.4'; OpenNGC's 1.8' x 1.73' is three "
+                      "times either"),
     ('NGC', '2409'): ({openngc.SIZE},
                       "the source's 17' x 15' is the cluster with its nebulosity (RCW 7); OpenNGC's 0.11' is "
                       "no size of a cluster"),
 }
+# Galaxies whose source magnitude stays against OpenNGC's V or B because the Revised NGC/IC (Steinicke,
+# 2009), an independent compilation of the NGC's photometry, puts it nearer (its V and B, OpenNGC's):
+# the catalogues' magnitudes of a faint or interacting galaxy differ by a magnitude and more, and a
+# change that the second source calls worse than the value it replaces is not made.
+KEPT_BY_REVISED_NGCIC = {
+    ('NGC', '452'): ('V 13.5, B 14.3', 'V 12.59 B 13.68'),
+    ('NGC', '2665'): ('V 12.6, B 13.5', 'V 11.63 B 12.3'),
+    ('NGC', '2694'): ('V 14.7, B 15.7', 'V 14.14 B 15.18'),
+    ('NGC', '2698'): ('V 12.6, B 13.5', 'V 11.86 B 13.12'),
+    ('NGC', '2785'): ('V 14.2, B 14.8', 'V 13.38 B 14.63'),
+    ('NGC', '2855'): ('V 11.7, B 12.6', 'V 11.05 B 12.55'),
+    ('NGC', '3882'): ('V 12.5, B 13.3', 'V 11.81 B 12.64'),
+    ('NGC', '4297'): ('V 14.6, B 15.6', 'V 12.92 B 13.86'),
+    ('NGC', '4828'): ('V 14.6, B 15.6', 'V 13.68 B 14.7'),
+    ('NGC', '4933B'): ('V 14.2', 'V 11.74 B 12.69'),
+    ('NGC', '5296'): ('V 14.4, B 15.3', 'V 13.81 B 14.48'),
+    ('NGC', '5900'): ('V 14.1, B 14.9', 'V 13.39 B 14.67'),
+    ('NGC', '6137'): ('V 13.1, B 14.1', 'V 12.45 B 13.43'),
+    ('NGC', '6622'): ('V 15, B 15.8', 'B 14.08'),
+    ('NGC', '7436B'): ('V 14.7, B 15.5', 'B 13.9'),
+    ('NGC', '7647'): ('V 13.7, B 14.7', 'V 12.9 B 13.98'),
+    ('NGC', '7689'): ('V 11.5, B 12.2', 'V 10.84 B 12.13'),
+}
+# Galaxies whose magnitude is a B that the Revised NGC/IC puts nearer than the current release's:
+# (B shown, where it comes from, the Revised NGC/IC's V and B, the current release's). Where the
+# release's own B agrees it is taken in place of its V; else the B of the release of 2021 (the
+# KStars copy), which the current release changed and the Revised NGC/IC supports.
+B_BY_REVISED_NGCIC = {
+    ('NGC', '85B'): (14.9, 'OpenNGC 2021', 'V 14.8', 'B 15.51'),
+    ('NGC', '1077A'): (16.0, 'OpenNGC 2021', 'V 13.7', 'B 17.09'),
+    ('NGC', '1575'): (13.0, 'OpenNGC 2021', 'V 12.7', 'B 13.43'),
+    ('NGC', '3563A'): (14.6, 'OpenNGC 2021', 'V 13.5', 'B 15.6'),
+    ('NGC', '3667A'): (14.25, 'OpenNGC 2021', 'V 13.0', 'B 14.8'),
+    ('NGC', '4211A'): (15.0, 'OpenNGC 2021', 'V 13.5', 'B 15.85'),
+    ('NGC', '4657'): (13.57, 'OpenNGC 2021', 'V 12.4, B 13.0', 'B 14.5'),
+    ('NGC', '4933A'): (13.0, 'OpenNGC 2021', 'V 12.1', 'B 13.96'),
+    ('NGC', '5212'): (15.4, 'OpenNGC 2021', 'V 14.3, B 15.1', 'B 15.95'),
+    ('NGC', '6845D'): (15.42, "OpenNGC's B", 'V 15.4, B 16.3', 'V 14.68'),
+    ('NGC', '6861D'): (13.4, "OpenNGC's B", 'V 12.5, B 13.5', 'V 11.94'),
+    ('NGC', '7353'): (16.0, 'OpenNGC 2021', 'V 15.1, B 15.9', 'B 16.67'),
+    ('NGC', '7559A'): (14.0, 'OpenNGC 2021', 'V 13.7', 'B 16.41'),
+}
+CORRECTIONS.update(
+    (key, ({'vmag': 99.0, 'bmag': b}, 'B %g (%s): the Revised NGC/IC gives %s, and the current OpenNGC %s lies farther'
+           % (b, source, revised, theirs)))
+    for key, (b, source, revised, theirs) in B_BY_REVISED_NGCIC.items())
+KEPT_AGAINST_OPENNGC.update(
+    (key, ({openngc.MAGNITUDE}, "the source's magnitude lies nearer the Revised NGC/IC's %s than OpenNGC's %s"
+           % (revised, theirs)))
+    for key, (revised, theirs) in KEPT_BY_REVISED_NGCIC.items())
 # Fields a correction sets, which the comparison with OpenNGC leaves as they are.
 CORRECTED_FIELDS = {'kind': openngc.KIND, 'vmag': openngc.MAGNITUDE, 'major': openngc.SIZE}
 

@@ -437,19 +437,24 @@ OPENNGC_TEXT = """\
   and more can be; a nebula's that is the V or B of the star lighting it, or brighter than any
   nebula over its size; a Messier object's magnitude or size, which the Messier lists give (M 10
   V 6.6 where OpenNGC has 4.98); a globular cluster's V_t of the Harris catalogue; a value of a
-  published table an amateur uses (the Caldwell table) or set by hand. The {kept} differences that remain are each listed
+  published table an amateur uses (the Caldwell table) or set by hand; a galaxy's magnitude that
+  the Revised NGC/IC (Steinicke 2009: V and B) puts nearer than OpenNGC's ({by_revised} galaxies,
+  `KEPT_BY_REVISED_NGCIC` in `tools/data/orbdata/deepsky.py`; {b_by_revised} more show the B it
+  supports, OpenNGC's or that of its release of 2021, `B_BY_REVISED_NGCIC`). The {kept} differences that remain are each listed
   with their reason in `tests/fixtures/reference/openngc_differences.txt`, and the self-check
   fails on any other and on a listed one that is no longer a difference.
 """
 
 
 def _openngc_text(report, facts):
+    from .deepsky import B_BY_REVISED_NGCIC, KEPT_BY_REVISED_NGCIC
     return OPENNGC_TEXT.format(
         kinds=_listed(report.get('deep-sky kinds taken from OpenNGC', '0')),
         sizes=report.get('deep-sky sizes and position angles taken from OpenNGC', ''),
         magnitudes=report.get('deep-sky magnitudes taken from OpenNGC', ''),
         to_stars=_listed(report.get('deep-sky NGC/IC numbers given to the stars OpenNGC means by them', '0')),
         kept=facts.get('deep-sky differences from OpenNGC', 0),
+        by_revised=len(KEPT_BY_REVISED_NGCIC), b_by_revised=len(B_BY_REVISED_NGCIC),
         addendum=report.get("deep-sky records compared with OpenNGC's addendum", 0))
 
 
