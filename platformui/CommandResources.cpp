@@ -66,9 +66,7 @@ SMenuLine SplitMenuLine(const QString& line)
     return { trimmed.left(blank), trimmed.mid(blank + 1).trimmed() };
 }
 
-} // namespace
-
-bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands, QString* error)
+bool ParseCommands(const QString& text, std::vector<SCommandInfo>& commands, QString* error, bool withKeys)
 {
     std::vector<SCommandInfo> parsed;
     std::set<int> seen;
@@ -90,7 +88,7 @@ bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands,
             return Fail(error, lineNumber, QStringLiteral("command %1 given twice").arg(info.id));
         if (!ParseKind(fields[1], info))
             return Fail(error, lineNumber, QStringLiteral("bad kind \"%1\"").arg(fields[1]));
-        if (!ParseKeys(fields[2], info.keys))
+        if (withKeys && !ParseKeys(fields[2], info.keys))
             return Fail(error, lineNumber, QStringLiteral("bad keys \"%1\"").arg(fields[2]));
         info.icon = fields[3] == kNone ? QString() : fields[3];
         info.text = UnescapeResourceText(fields[4]);
@@ -107,6 +105,18 @@ bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands,
     }
     commands = std::move(parsed);
     return true;
+}
+
+} // namespace
+
+bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands, QString* error)
+{
+    return ParseCommands(text, commands, error, true);
+}
+
+bool ParseCommandTableWithoutKeys(const QString& text, std::vector<SCommandInfo>& commands, QString* error)
+{
+    return ParseCommands(text, commands, error, false);
 }
 
 bool ParseMenuResources(const QString& text, std::vector<SMenuResource>& menus, QString* error)

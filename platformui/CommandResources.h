@@ -53,6 +53,11 @@ struct SMenuResource {
 // with the line number and the reason in `error` when it is given.
 bool ParseCommandTable(const QString& text, std::vector<SCommandInfo>& commands,
                        QString* error = nullptr);
+// The same without the keys, which it leaves empty: safe on any thread.
+// Qt fills the tables that read key names on its first use without a lock,
+// so only the main thread reads keys (the icon read-ahead runs beside it).
+bool ParseCommandTableWithoutKeys(const QString& text, std::vector<SCommandInfo>& commands,
+                                  QString* error = nullptr);
 bool ParseMenuResources(const QString& text, std::vector<SMenuResource>& menus,
                         QString* error = nullptr);
 

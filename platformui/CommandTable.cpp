@@ -513,7 +513,7 @@ QStringList CCommandTable::IconPaths(const QString& commandsPath)
     QString text;
     std::vector<SCommandInfo> commands;
     QStringList paths;
-    if (!ReadText(commandsPath, text, nullptr) || !ParseCommandTable(text, commands, nullptr))
+    if (!ReadText(commandsPath, text, nullptr) || !ParseCommandTableWithoutKeys(text, commands, nullptr))
         return paths;
     for (const SCommandInfo& info : commands) {
         if (!info.icon.isEmpty())
