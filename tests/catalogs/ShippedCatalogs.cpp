@@ -413,6 +413,59 @@ TEST(ShippedCatalogs, GalaxiesAtTheirPublishedSizesAndEachGalaxysOwnLight)
     EXPECT_TRUE(messages.Ids().empty());
 }
 
+// Galaxies drawn with their published shape: the axis ratio (minor over
+// major; a record without a minor axis is drawn round) within a factor 1.4 of
+// the published one, and the size within 1.4, so that a face-on spiral is not
+// drawn thin, an edge-on one not fat, and an elongated one not as a circle.
+TEST(ShippedCatalogs, GalaxiesDrawnWithTheirPublishedShape)
+{
+    CMessageRecorder messages;
+    CDsoCatalog dsos;
+    dsos.Load(kData);
+    const struct {
+        const char* designation;
+        double major, minor; // published, arcmin
+        const char* source;
+    } galaxies[] = {
+        {"NGC 4314", 4.2, 3.7, "SEDS's NGC pages, face-on barred spiral"},
+        {"NGC 4394", 3.4, 3.2, "SEDS's NGC pages"},
+        {"NGC 4664", 3.5, 3.5, "the Revised NGC/IC, round"},
+        {"NGC 7640", 10.5, 2.0, "RC3, as NED gives it"},
+        {"NGC 5023", 5.8, 0.8, "the Revised NGC/IC, edge-on"},
+        {"NGC 520", 3.4, 1.7, "the Revised NGC/IC"},
+        {"NGC 4395", 13.2, 11.0, "NED"},
+        {"NGC 5005", 5.8, 2.9, "the Revised NGC/IC; the Caldwell table 5.4'"},
+        {"M 104", 9.0, 4.0, "SEDS's Messier list"},
+        {"ESO 351-30", 39.8, 30.9, "NED: the Sculptor dwarf galaxy"},
+        {"UGC 10822", 35.5, 24.5, "NED: the Draco dwarf galaxy"},
+    };
+    for (const auto& g : galaxies) {
+        SCOPED_TRACE(std::string(g.designation) + ", " + g.source);
+        const CDsoEntry* e = DsoEntry(dsos, g.designation);
+        ASSERT_NE(e, nullptr);
+        const double major = DsoAxisArcmin(e->m_majorAxis, e->m_majorAxisUnit);
+        const double minor = e->m_minorAxis == -1 ? major : DsoAxisArcmin(e->m_minorAxis, e->m_minorAxisUnit);
+        EXPECT_GE(major, g.major / 1.4);
+        EXPECT_LE(major, g.major * 1.4);
+        const double ratio = minor / major;
+        const double published = g.minor / g.major;
+        EXPECT_GE(ratio, published / 1.4);
+        EXPECT_LE(ratio, published * 1.4);
+    }
+    // NGC 520 lies at 130 degrees as the source gives it, and the Sculptor
+    // dwarf, now larger than 20', has its ellipse drawn as an outline again.
+    const CDsoEntry* ngc520 = DsoEntry(dsos, "NGC 520");
+    ASSERT_NE(ngc520, nullptr);
+    EXPECT_EQ(ngc520->m_positionAngle, 130);
+    CDsoOutlines outlines;
+    outlines.Load(kData);
+    outlines.LinkObjects(dsos);
+    const CDsoEntry* sculptor = DsoEntry(dsos, "ESO 351-30");
+    ASSERT_NE(sculptor, nullptr);
+    EXPECT_NE(sculptor->m_outline, 0);
+    EXPECT_TRUE(messages.Ids().empty());
+}
+
 TEST(ShippedCatalogs, DeepSkyObjectsNamesAndOutlines)
 {
     CMessageRecorder messages;

@@ -580,10 +580,10 @@ def openngc_checks(c):
         entry('NGC 4656', 18, 8.0))}
     cases = (
         # records, the differences found
-        ([_deep_sky_record('NGC 4725', 5, 124, 77, 40, angle=36)], {('NGC 4725', 'magnitude')}),   # 3 from V 9.38
-        ([_deep_sky_record('NGC 4725', 5, 94, 77, 40, angle=36)], set()),
-        ([_deep_sky_record('NGC 4725', 5, 101, 77, 40, angle=36)], set()),               # 0.7 from V, 0.2 from B
-        ([_deep_sky_record('NGC 4725', 5, 108, 77, 40, angle=36)], {('NGC 4725', 'magnitude')}),   # 1.4 from V
+        ([_deep_sky_record('NGC 4725', 5, 124, 77, 55, angle=36)], {('NGC 4725', 'magnitude')}),   # 3 from V 9.38
+        ([_deep_sky_record('NGC 4725', 5, 94, 77, 55, angle=36)], set()),
+        ([_deep_sky_record('NGC 4725', 5, 101, 77, 55, angle=36)], set()),               # 0.7 from V, 0.2 from B
+        ([_deep_sky_record('NGC 4725', 5, 108, 77, 55, angle=36)], {('NGC 4725', 'magnitude')}),   # 1.4 from V
         ([_deep_sky_record('NGC 6868', 5, 92, 31, 24)], {('NGC 6868', 'magnitude')}),    # 1.4 above V 10.59, 2.5 above B
         ([_deep_sky_record('NGC 6868', 5, 106, 31, 24)], set()),
         ([_deep_sky_record('NGC 5845', 5, 112, 5, 3)], {('NGC 5845', 'magnitude')}),     # at its V 11.4, 2 above its B
@@ -595,7 +595,7 @@ def openngc_checks(c):
         ([_deep_sky_record('NGC 901', 5, 139, 8, 6, angle=36, unit=b'm')], set()),        # as a V may be, 1.8 brighter
         ([_deep_sky_record('IC 127', 5, 148, 17, 3, angle=120)], set()),                  # B 14.83 (its V 9.2 is none)
         ([_deep_sky_record('IC 127', 5, 1000, 17, 3, angle=120)], {('IC 127', 'magnitude')}),
-        ([_deep_sky_record('Arp 268', 5, 114, 7, 7, second='UGC 4305', unit=b'm')],      # the addendum's, 0.68'
+        ([_deep_sky_record('Arp 268', 5, 114, 7, 5, second='UGC 4305', unit=b'm')],      # the addendum's, 0.68'
          {('Arp 268', 'size')}),
         ([_deep_sky_record('Arp 268', 5, 114, 79, 56, angle=15, second='UGC 4305')], set()),
         ([_deep_sky_record('M 45', 2, 12, 1100, 1100, second='Cr 42')], set()),          # Mel 22 in the addendum
@@ -635,8 +635,8 @@ def openngc_checks(c):
         ([_deep_sky_record('NGC 1316', 5, 85, 135, 77, angle=50)], set()),
         ([_deep_sky_record('NGC 6384', 5, 106, 34, 15, angle=20)], set()),               # 3.4': within 1.4 above 2.45'
         ([_deep_sky_record('NGC 6384', 5, 106, 35, 15, angle=20)], {('NGC 6384', 'size')}),
-        ([_deep_sky_record('NGC 5845', 5, 134, 8, 3, unit=b'm')], set()),                # 0.8' for 0.5': 1.6 below 1'
-        ([_deep_sky_record('NGC 5845', 5, 134, 9, 3, unit=b'm')], {('NGC 5845', 'size')}),
+        ([_deep_sky_record('NGC 5845', 5, 134, 8, 5, unit=b'm')], set()),                # 0.8' for 0.5': 1.6 below 1'
+        ([_deep_sky_record('NGC 5845', 5, 134, 9, 5, unit=b'm')], {('NGC 5845', 'size')}),
         ([_deep_sky_record('NGC 4656', 5, 105, 17, 9, angle=80)], set()),                # the pair's 8' is no size of it
         ([_deep_sky_record('NGC 4656', 5, 105, -1)], {('NGC 4656', 'size')}),            # but it gives one that lacks any
     )
@@ -753,8 +753,8 @@ def j_magnitude_checks(c):
     cases = (
         (_deep_sky_record('NGC 901', 5, 119, 8, 6, angle=36), False),       # OpenNGC's J 11.94
         (_deep_sky_record('NGC 901', 5, 157, 8, 6, angle=36), True),
-        (_deep_sky_record('NGC 4725', 5, 72, 77, 40, angle=36), False),     # J 7.16 for V 9.38
-        (_deep_sky_record('NGC 4725', 5, 94, 77, 40, angle=36), True),
+        (_deep_sky_record('NGC 4725', 5, 72, 77, 55, angle=36), False),     # J 7.16 for V 9.38
+        (_deep_sky_record('NGC 4725', 5, 94, 77, 55, angle=36), True),
         (_deep_sky_record('NGC 396', 5, 130, 8, 6, angle=36), False),       # OpenNGC has only a J
         (_deep_sky_record('NGC 396', 5, 1000, 8, 6, angle=36), True),
         (_deep_sky_record('NGC 9999', 5, 120, 8, 6, angle=36), True),       # the V, equal to the J
@@ -1049,6 +1049,123 @@ def galaxy_v_checks(c):
             deepsky.designations(o)[0], e.vmag, e.bmag, deepsky._magnitude(o), expected))
 
 
+def galaxy_shape_checks(c):
+    """A galaxy drawn with another shape than its published one, or at a size that every reference
+    refutes, is refused by the self-check and mended by the converter: a face-on galaxy drawn at
+    ratio 0.35, an edge-on one at twice its ratio, a size beyond both references on one side, an
+    elongated galaxy drawn as a circle where OpenNGC gives only a pair's entry; a ratio or size that
+    the Revised NGC/IC or a third source supports stays, and OpenNGC's D25 that RC3 and the Revised
+    NGC/IC refute together gives way to theirs."""
+    def entry(designation, ktype, major, minor=0.0, angle=None):
+        return reference.OpenNgcEntry(designation, ktype, 0.0, 0.0, major, minor, [], angle)
+    entries = {e.designation: e for e in (
+        entry('NGC 4314', 8, 4.17, 3.72, 145), entry('NGC 7640', 8, 8.09, 1.6, 167), entry('NGC 520', 18, 4.2),
+        entry('NGC 4395', 8, 4.17, 1.39, 147), entry('NGC 55', 8, 32.36, 3.24, 108), entry('NGC 4278', 8, 2.89, 2.69, 27),
+        entry('NGC 1487', 18, 4.4), entry('NGC 4664', 8, 4.52, 4.52), entry('NGC 3635', 8, 1.35, 1.35),
+        entry('NGC 7609', 18, 1.1), entry('NGC 3447', 18, 3.6),
+        entry('NGC 262', 8, 1.17, 0.62, 38), entry('NGC 4594', 8, 8.71, 5.13, 90))}
+    revised = {'NGC 4314': ('1', 11.4, 10.6, 4.2, 3.7), 'NGC 7640': ('1', 11.9, 11.3, 10.5, 1.8),
+               'NGC 520': ('1', 12.2, 11.4, 3.4, 1.7), 'NGC 4395': ('1', 10.6, 10.0, 13.2, 11.0),
+               'NGC 55': ('1', 8.4, 7.9, 31.2, 6.0), 'NGC 4278': ('1', 11.2, 10.2, 3.8, 3.7),
+               'NGC 1487': ('1', 12.2, 11.6, 2.4, 1.7), 'NGC 4664': ('1', 11.9, 11.0, 3.5, 3.5),
+               'NGC 7609': ('1', 15.1, 14.1, 1.3, 1.1), 'NGC 3447': ('1', 13.2, 12.6, 3.8, 2.2),
+               'NGC 3635': ('1', 14.1, 13.3, 1.7, 0.6), 'NGC 262': ('1', 13.1, 12.1, 1.1, 1.1),
+               'NGC 4594': ('1', 9.0, 8.0, 8.6, 4.2)}
+
+    def rc3_row(name, log_d25, log_r25, pa=None):
+        r = second.Rc3Row()
+        r.name, r.pgc, r.ra, r.dec = name, '', 0.0, 0.0
+        r.d25, r.ratio, r.pa = 10 ** log_d25 / 10.0, 10 ** -log_r25, pa
+        return r
+    rc3 = {'NGC 4395': rc3_row('NGC 4395', 2.12, 0.08), 'NGC 4278': rc3_row('NGC 4278', 1.61, 0.03),
+           'NGC 7640': rc3_row('NGC 7640', 2.02, 0.73, 167), 'NGC 1487': rc3_row('NGC 1487', 1.52, 0.19, 55),
+           'NGC 7609': rc3_row('NGC 7609', 1.12, 0.09), 'NGC 3635': rc3_row('NGC 3635', 1.10, 0.13),
+           'NGC 5377': None}
+    revised['NGC 5377'] = ('1', 12.2, 11.3, 4.7, 2.4)
+    seconds = second.SecondSources(revised, entries, {}, rc3, {'NGC 5377': [(2.9, "a table's 2.9'")]},
+                                   {'NGC 4594': (9.0, 4.0)})
+
+    def values(major, minor):
+        return openngc.Values(5, None, major, minor, None)
+    for designation, major, minor, expected in (
+            # the record's axes (arcmin), the fields the self-check finds different
+            ('NGC 4314', 3.7, 1.3, {'shape'}),              # a face-on galaxy at ratio 0.35 for 0.89
+            ('NGC 4314', 3.7, 3.3, set()),
+            ('NGC 7640', 8.1, 3.2, {'shape'}),              # an edge-on one drawn at twice its ratio 0.2
+            ('NGC 7640', 5.8, 1.15, {'size'}),              # 1.39 below OpenNGC's 8.09, 1.81 below the Revised NGC/IC's
+            ('NGC 7640', 8.1, 1.6, set()),
+            ('NGC 4278', 2.2, 2.1, {'size'}),               # 1.31 below OpenNGC's 2.89, 1.73 below the Revised NGC/IC's
+            ('NGC 4278', 2.3, 2.1, set()),                  # 1.26 below OpenNGC's: within
+            ('NGC 520', 4.2, 0.0, {'shape'}),               # a circle where the Revised NGC/IC gives 0.5 and OpenNGC a pair
+            ('NGC 520', 4.2, 2.1, set()),
+            ('NGC 1487', 5.0, 2.5, {'size'}),               # a pair's galaxy twice the Revised NGC/IC's 2.4'
+            ('NGC 4664', 3.6, 2.0, {'shape'}),              # OpenNGC and the Revised NGC/IC give it round
+            ('NGC 3635', 1.4, 0.5, set()),                  # OpenNGC's circle, the Revised NGC/IC's 0.35
+            ('NGC 3635', 1.4, 0.0, {'shape'})):
+        found = {field for field, _, _ in openngc.differences(values(major, minor), entries[designation].values(),
+                                                                seconds.revised_axes([designation]))}
+        c.check(found == expected, "%s %s' x %s': differences %s, expected %s" % (
+            designation, major, minor, sorted(found), sorted(expected)))
+
+    def release(designation, ktype, major, minor=0.0, pa=None):
+        e = deepsky.ReleaseObject()
+        e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), ktype, 0.1, 0.2
+        e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
+        e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
+        return e
+
+    def galaxy(designation, major, minor, pa=-1):
+        o = deepsky._new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 0, 11.0, 12.0, major / 60.0, minor / 60.0, pa
+        return o
+    cases = (
+        # galaxy, OpenNGC's entry, axes (arcmin) and position angle after
+        (galaxy('NGC 4314', 3.7, 1.3, 150), release('NGC 4314', 8, 4.17, 3.72, 145), (3.7, 3.3, 145)),
+        (galaxy('NGC 7640', 5.8, 1.2, 167), release('NGC 7640', 8, 8.09, 1.6, 167), (8.1, 1.7, 167)),
+        (galaxy('NGC 4278', 2.2, 2.0, 30), release('NGC 4278', 8, 2.89, 2.69, 27), (2.9, 2.6, 30)),   # RC3 4.07'
+        (galaxy('NGC 5377', 2.8, 1.1, 45), release('NGC 5377', 8, 3.64, 1.42, 34), (2.8, 1.1, 45)),   # a table's 2.9'
+        (galaxy('NGC 520', 4.2, 0.0, 130), release('NGC 520', 18, 4.2), (4.2, 2.1, 130)),
+        (galaxy('NGC 4395', 4.2, 1.4, 147), release('NGC 4395', 8, 4.17, 1.39, 147), (13.2, 11.0, 147)),
+        (galaxy('NGC 55', 32.4, 5.5, 108), release('NGC 55', 8, 32.36, 3.24, 108), (32.4, 5.5, 108)),
+        (galaxy('NGC 262', 1.1, 0.86, 40), release('NGC 262', 8, 1.17, 0.62, 38), (1.1, 0.9, 40)),  # nearer 1.1' x 1.1'
+        (galaxy('NGC 4594', 8.7, 3.5, 87), release('NGC 4594', 8, 8.71, 5.13, 90), (8.7, 3.5, 87)),  # SEDS 9' x 4'
+        (galaxy('NGC 1487', 5.0, 2.5, 40), release('NGC 1487', 18, 4.4), (3.3, 2.1, 55)),     # RC3 3.31', not 2.4'
+        (galaxy('NGC 7609', 0.81, 0.6, 10), release('NGC 7609', 18, 1.1), (1.3, 1.1, 10)),    # RC3 1.32'
+        (galaxy('NGC 3447', 3.6, 0.0, -1), release('NGC 3447', 18, 3.6), (3.6, 0.0, -1)),     # no angle known: round
+        (galaxy('NGC 3635', 1.4, 0.0, 55), release('NGC 3635', 8, 1.35, 1.35, 55), (1.4, 0.0, 55)),  # RC3 0.74
+    )
+    objects = [o for o, _, _ in cases]
+    ngc = {e.key: e for _, e, _ in cases}
+    listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
+    deepsky.settle_galaxies_by_second_sources(objects, ngc, listed, seconds, {})
+    for o, e, (major, minor, pa) in cases:
+        got = (round(o.major * 60, 1), round(o.minor * 60, 1), o.pa)
+        c.check(got == (major, minor, pa), "%s after the rules: %r, expected %r" % (
+            deepsky.designations(o)[0], got, (major, minor, pa)))
+    # A galaxy a rule judges with RC3 that rc3.txt has no line for stops the conversion.
+    try:
+        deepsky.settle_galaxies_by_second_sources([galaxy('NGC 4278', 2.2, 2.0, 30)], ngc, listed,
+                                                  second.SecondSources(revised, entries, {}, {}, {}), {})
+        c.check(False, 'a galaxy to judge with RC3 that rc3.txt lacks was let through')
+    except ValueError:
+        pass
+    # The shipped records: OpenNGC's D25 that RC3 and the Revised NGC/IC refute together, a pair's
+    # galaxy far from the Revised NGC/IC's that RC3 supports, a galaxy RC3 was not searched for.
+    for record, refused, unsearched in (
+            (_deep_sky_record('NGC 4395', 5, 102, 42, 14, angle=147), 1, 0),
+            (_deep_sky_record('NGC 4395', 5, 102, 132, 109, angle=147), 0, 0),
+            (_deep_sky_record('NGC 1487', 5, 118, 50, 25, angle=40), 1, 0),
+            (_deep_sky_record('NGC 1487', 5, 118, 33, 21, angle=55), 0, 0),
+            (_deep_sky_record('NGC 7609', 5, 150, 8, 6, angle=10, unit=b'm'), 1, 0),
+            (_deep_sky_record('NGC 5112', 5, 122, 23, 17, angle=120), 0, 1)):
+        more = dict(entries, **{'NGC 5112': entry('NGC 5112', 8, 2.99, 2.2, 120)})
+        found, missing = reference.galaxy_sizes_third_sources_refute(
+            [record], more, second.SecondSources(dict(revised, **{'NGC 5112': ('1', 13.1, 12.6, 4.0, 3.0)}),
+                                                 more, {}, rc3, {}))
+        c.check((len(found), len(missing)) == (refused, unsearched), '%s: refused %r, not searched %r' % (
+            verify.record_label(record), found, missing))
+
+
 def name_rule_checks(c):
     """The names go where they belong: a name of NAME_OWNERS to its object whatever object the
     names list hangs it on (the Elephant's Trunk on vdB 142, not IC 1396), no group's name on one
@@ -1201,7 +1318,9 @@ def change_report_checks(c):
     ngc4 = ('NGC 4', 5, 169, 6, 3, 1.852, {'dec': 8.374})                    # its B 16.9 alone
     star_beside = ('NGC 733', 23, 150, -1, -1, 29.141, {'dec': 33.0553})
     deep_sky_references = {
-        'NGC 901': {'magnitude': (15.66, 'SAC 15.66')}, 'NGC 4725': {'magnitude': (9.38, 'published V 9.38')},
+        'NGC 901': {'magnitude': (15.66, 'SAC 15.66')},
+        'NGC 4725': {'magnitude': (9.38, 'published V 9.38'),
+                     'axis ratio': (0.73, "Revised NGC/IC 10.7' x 7.8' (ratio 0.73)", '', 2)},
         'M 31': {'magnitude': (3.4, 'Messier list 3.4', '', 3), 'major axis': (190.0, "Messier list 190'", '', 3)},
         'NGC 224': {'magnitude': changes.revised_magnitude('1', 4.3, 3.5) + (2,)},
         'NGC 1': {'magnitude': changes.revised_magnitude('1', 13.6, 12.8) + (2,)},
@@ -1224,7 +1343,10 @@ def change_report_checks(c):
         ('nothing', (base_stars, base_dso, [(4, 'Great Rift')]), (base_stars, base_dso, [(4, 'Great Rift')]), set()),
         ('a magnitude and a size', (base_stars, base_dso, ()),
          (base_stars, [changed(m31, magnitude=54, major=1890)] + base_dso[1:], ()),
-         {(d, 'M 31', 'magnitude', 'worse'), (d, 'M 31', 'major axis', 'same')}),
+         {(d, 'M 31', 'magnitude', 'worse'), (d, 'M 31', 'major axis', 'same'), (d, 'M 31', 'axis ratio', '')}),
+        ("a galaxy's shape against the Revised NGC/IC's ratio", (base_stars, base_dso, ()),
+         (base_stars, [m31, ngc901, changed(ngc4725, minor=35), rosette, rift], ()),
+         {(d, 'NGC 4725', 'minor axis', ''), (d, 'NGC 4725', 'axis ratio', 'worse')}),
         ('a J magnitude for a visual one, a published one for an old one', (base_stars, base_dso, ()),
          (base_stars, [m31, changed(ngc901, magnitude=119), changed(ngc4725, magnitude=94), rosette, rift], ()),
          {(d, 'NGC 901', 'magnitude', 'worse'), (d, 'NGC 4725', 'magnitude', 'better')}),
@@ -1289,7 +1411,7 @@ def change_report_checks(c):
             ("a magnitude far from OpenNGC's V and B",
              "  new magnitudes more than 1.5 from both OpenNGC's V and B: 1 (0 of them worse, 1 without a second source)"),
             ('a record added and one removed', '  Galaxy           1       0       0     0     0     0     0     0     0'
-                                               '     0     0     0       0'),
+                                               '     0     0     0     0       0'),
             ('a bright record without a star there goes',
              '  records added or removed against the second source: better 1, same 0, worse 0, no second source 0')):
         c.check(line in tables[what], 'table of %s: %r' % (what, tables[what]))
@@ -1387,6 +1509,7 @@ def main():
     published_object_checks(checker)
     harris_checks(checker)
     galaxy_v_checks(checker)
+    galaxy_shape_checks(checker)
     name_rule_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)

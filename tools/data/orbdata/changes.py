@@ -13,9 +13,10 @@ by file, kind and field; `listing_text` one change per line, the worse ones firs
 Deep-sky magnitudes and sizes are judged against the published tables of the reference fixtures
 first, then against Steinicke's Revised NGC and IC Catalogue (revised_ngcic.txt: an independent
 compilation of every NGC object's B, V and size; a component's row only where it is the galaxy
-OpenNGC gives that letter), then d3-celestial's Messier list and SAC. A galaxy's B from the
-revised catalogue allows for the galaxy's colour: a V up to 1.0 brighter than the B is as near to
-it as the B itself.
+OpenNGC gives that letter), then RC3 for the galaxies the converter judges with it, then
+d3-celestial's Messier list and SAC. A galaxy's B from the revised catalogue allows for the
+galaxy's colour: a V up to 1.0 brighter than the B is as near to it as the B itself. A galaxy's
+shape, its axis ratio (minor / major), is judged against the Revised NGC/IC's and RC3's.
 """
 import collections
 import json
@@ -30,6 +31,8 @@ from .usercatalogs import LOCATION_RECORD
 MAGNITUDE_TOLERANCE = 0.3         # mag: a change this much nearer to or farther from the second source is none
 GALAXY_MAGNITUDE_TOLERANCE = 0.5  # galaxies' total magnitudes differ so much between the catalogues' photometry
 SIZE_TOLERANCE = math.log(1.5)    # a factor of 1.5 in a size, likewise (catalogues' sizes of one object differ so)
+SHAPE_TOLERANCE = math.log(1.25)  # a factor of 1.25 in a galaxy's axis ratio (minor / major), as far as two
+                                  # catalogues' ratios of one galaxy differ
 DSO_PLACE_ARCSEC = 1.0            # a deep-sky object moved by less than this has not moved
 STAR_MATCH_ARCSEC = 1.0           # a star without a Hipparcos number is the same star within this
 STAR_MATCH_MAG = 0.5              # and within this in V
@@ -54,13 +57,14 @@ DSO_FILES = ('Deep-Sky Objects/Deep-Sky Objects.dat', 'Deep-Sky Objects/Names.tx
 
 # The fields compared, in the order of the table and the listing, with their column heads.
 DSO_FIELDS = (('kind', 'retyped'), ('magnitude', 'mag'), ('major axis', 'major'), ('minor axis', 'minor'),
+              ('axis ratio', 'ratio'),
               ('position angle', 'PA'), ('place', 'place'), ('designations', 'desig'),
               ('classification', 'class'), ('description', 'descr'), ('common name', 'name'), ('outline', 'outline'))
 STAR_FIELDS = (('V', 'V'), ('B-V', 'B-V'), ('place', 'place'), ('proper motion', 'motion'), ('parallax', 'plx'),
                ('HIP', 'HIP'), ('HD', 'HD'), ('spectral type', 'spectral'), ('name', 'name'), ('Bayer', 'Bayer'),
                ('Flamsteed', 'Flamst'))
 RECORD_FIELD = 'record'           # the field of a record added or removed
-JUDGED_FIELDS = {DEEP_SKY: ('magnitude', 'major axis', 'minor axis'), STARS: ('V', 'B-V', RECORD_FIELD)}
+JUDGED_FIELDS = {DEEP_SKY: ('magnitude', 'major axis', 'minor axis', 'axis ratio'), STARS: ('V', 'B-V', RECORD_FIELD)}
 VERDICTS = ('better', 'same', 'worse')
 
 
@@ -164,8 +168,9 @@ def d3_designation(designation):
 def deep_sky_references(d3_folder, fixtures, entries=None):
     """designation -> {field: (value, text, band, rank)} from the published tables of
     published_objects.txt (the Caldwell table, SEDS, Harris, the NGC/IC Project: V and size) and
-    deep_sky.txt (V), Steinicke's Revised NGC and IC Catalogue (revised_ngcic.txt: V, else B, and
-    the major axis), the Messier list of d3-celestial (messier.json, visual magnitudes and sizes)
+    deep_sky.txt (V), Steinicke's Revised NGC and IC Catalogue (revised_ngcic.txt: V, else B, the
+    major axis and the axis ratio), RC3 (rc3.txt: D25 and axis ratio of the galaxies the converter
+    judges with it), the Messier list of d3-celestial (messier.json, visual magnitudes and sizes)
     and d3-celestial's dsos.20.json, in that order of preference (the rank). The last is labelled
     SAC 8.1, but most of its values are those of the stellarium catalogue the converter starts
     from: it can tell a J magnitude from a visual one, not an old visual magnitude from a
@@ -180,8 +185,9 @@ def deep_sky_references(d3_folder, fixtures, entries=None):
     _published_objects(os.path.join(fixtures, 'published_objects.txt'), source(0))
     _published_values(os.path.join(fixtures, 'deep_sky.txt'), source(1))
     _revised_ngcic_values(os.path.join(fixtures, REVISED_NGCIC), source(2), entries)
-    messier_numbers = _messier_values(os.path.join(d3_folder, 'data', 'messier.json'), source(3))
-    _sac_values(os.path.join(d3_folder, 'data', 'dsos.20.json'), messier_numbers, source(4))
+    _rc3_values(os.path.join(fixtures, second.RC3), source(3))
+    messier_numbers = _messier_values(os.path.join(d3_folder, 'data', 'messier.json'), source(4))
+    _sac_values(os.path.join(d3_folder, 'data', 'dsos.20.json'), messier_numbers, source(5))
     return dict(out)
 
 
@@ -291,6 +297,20 @@ def _revised_ngcic_values(path, put, entries=None):
             put(designation, 'magnitude', found[0], found[1], found[2])
         if major:
             put(designation, 'major axis', major, "Revised NGC/IC %s'" % openngc.number_text(major))
+        if major and minor:
+            ratio = openngc.axis_ratio(major, minor)
+            put(designation, 'axis ratio', ratio, "Revised NGC/IC %s' x %s' (ratio %s)" % (
+                openngc.number_text(major), openngc.number_text(minor), openngc.number_text(ratio)))
+
+
+def _rc3_values(path, put):
+    """The D25 and axis ratios of rc3.txt (RC3), under the designation of each galaxy it has."""
+    for designation, r in second.read_rc3(path).items():
+        if r is None or not r.d25:
+            continue
+        put(designation, 'major axis', r.d25, "RC3 %s'" % openngc.number_text(r.d25))
+        if r.ratio:
+            put(designation, 'axis ratio', r.ratio, "RC3 ratio %s" % openngc.number_text(r.ratio))
 
 
 def _published_objects(path, put):
@@ -466,6 +486,7 @@ def _dso_records(files):
             'magnitude': '%.1f' % o.magnitude if o.magnitude is not None else '-',
             'major axis': openngc.number_text(o.major) + "'" if o.major > 0 else '-',
             'minor axis': openngc.number_text(o.minor) + "'" if o.minor > 0 else '-',
+            'axis ratio': openngc.number_text(openngc.axis_ratio(o.major, o.minor)) if o.major > 0 else '-',
             'position angle': '%d' % r[7] if r[7] >= 0 else '-',
             'designations': ', '.join(o.designations) or '-',
             'classification': r[9].split(b'\0', 1)[0].decode('ascii') or '-',
@@ -618,6 +639,11 @@ def _judge_dso(c, o, n, field, refs):
                                                            galaxy_b_distance if galaxy_b else magnitude_distance,
                                                            MAGNITUDE_TOLERANCE)
         c.reference = '; '.join(t for t in (c.reference, bands) if t)
+    elif field == 'axis ratio':
+        found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
+        if found:
+            value = (lambda r: openngc.axis_ratio(r.major, r.minor) if r.major > 0 else None)
+            c.reference, c.verdict = found[1], verdict(value(o), value(n), found[0], size_distance, SHAPE_TOLERANCE)
     elif field in ('major axis', 'minor axis'):
         found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
         if found:
@@ -1120,11 +1146,11 @@ LISTING_HEADER = """\
 # H or K, then those more than 1.5 from both its V and B, then the others, each part in file order.
 # Columns, separated by " | ":
 #   verdict against the second source: "worse" where the new value lies farther from it than the old
-#     one by more than the tolerance (0.3 mag; a factor of 1.5 in a size), "better" where it lies
-#     nearer by more, "same" otherwise, "-" without a second source. A value where there was none is
-#     better within the tolerance of the second source, worse beyond it; a value removed is worse
-#     where it lay within it. A star record added or removed (V 7.5 and brighter) is right where a
-#     reference star of its light (within 0.5) lies within 3".
+#     one by more than the tolerance (0.3 mag; a factor of 1.5 in a size, 1.25 in an axis ratio),
+#     "better" where it lies nearer by more, "same" otherwise, "-" without a second source. A value
+#     where there was none is better within the tolerance of the second source, worse beyond it; a
+#     value removed is worse where it lay within it. A star record added or removed (V 7.5 and
+#     brighter) is right where a reference star of its light (within 0.5) lies within 3".
 #   file: the deep-sky objects, the stars (with their side files) or the file's path
 #   kind: the deep-sky record's type (after the change); for stars "Hipparcos" (a number before or
 #     after the change) or "other"
@@ -1141,8 +1167,10 @@ LISTING_HEADER = """\
 #     object the magnitude of the stellarium catalogue the converter starts from, V or B, so it
 #     tells a value taken from elsewhere, not which is right); the preferred source over all of a
 #     record's designations. Sizes from the published tables, else the revised catalogue (major
-#     axis), else the Messier list, else SAC. Beside a magnitude, OpenNGC's magnitudes by band (the
-#     release in tools/data/openngc: shown, not judged by, as the converter may read it), with a note
+#     axis), else RC3 (tests/fixtures/reference/rc3.txt), else the Messier list, else SAC; a galaxy's
+#     axis ratio (minor / major) from the revised catalogue, else RC3. Beside a magnitude, OpenNGC's
+#     magnitudes by band (the release in tools/data/openngc: shown, not judged by, as the converter
+#     may read it), with a note
 #     where the new value is its J, H or K, or lies more than 1.5 from both its V and B. Stars: the Hipparcos and Tycho photometry of
 #     tests/fixtures/reference/hipparcos_photometry.txt, the star within 3"; its B-V 0.00, which it
 #     also writes for no colour, is no colour to judge by.

@@ -162,11 +162,6 @@ CORRECTIONS = {
     ('PGC', '2248'): ({'vmag': 15.2, 'bmag': 99.0, 'major': 1.1 / 60.0, 'minor': 0.9 / 60.0},
                       'the Cartwheel Galaxy is V 15.2 and 1.1\' x 0.9\' (NED); the source\'s 19.3 is four magnitudes '
                       'too faint, and its 0.63\' the ring\'s inner part'),
-    ('ESO', '206-20A'): ({'major': 23.4 / 60.0, 'minor': 15.5 / 60.0},
-                         'the Carina dwarf galaxy is 23.4\' x 15.5\' (NED); the source\'s 13.5\' is its inner part'),
-    ('UGC', '9749'): ({'major': 30.2 / 60.0, 'minor': 19.1 / 60.0},
-                      'the Ursa Minor dwarf galaxy is 30.2\' x 19.1\' (NED; SEDS 41\' x 26\'); the source\'s 20.9\' is '
-                      'its inner part'),
     ('NGC', '253'): ({'vmag': 7.1, 'bmag': 99.0},
                      'C 65 is V 7.1 (the Caldwell table); the source\'s 8.0 is its B (OpenNGC\'s B 7.94), and '
                      'OpenNGC\'s V 11.11, fainter than that B, is no V of the galaxy'),
@@ -252,9 +247,6 @@ KEPT_AGAINST_OPENNGC = {
     ('IC', '2944'): ({openngc.SIZE},
                      "the Lambda Centauri Nebula (C 100) is 40' x 20', as OpenNGC's note gives it; OpenNGC's "
                      "7.2' is the cluster around lambda Cen"),
-    ('ESO', '356-4'): ({openngc.SIZE},
-                       "the Fornax dwarf galaxy reaches 71' from its centre (its tidal radius, Mateo 1998) and its "
-                       "globular clusters (NGC 1049, 11' from the centre) lie in it; OpenNGC's 12.88' is its core"),
     ('NGC', '4796'): ({openngc.SIZE},
                       "the source's 0.62' agrees with the Revised NGC/IC's 0.4'; OpenNGC's 1.8' x 1.73' is three "
                       "times either"),
@@ -313,8 +305,27 @@ KEPT_AGAINST_OPENNGC.update(
     (key, ({openngc.MAGNITUDE}, "the source's magnitude lies nearer the Revised NGC/IC's %s than OpenNGC's %s"
            % (revised, theirs)))
     for key, (revised, theirs) in KEPT_BY_REVISED_NGCIC.items())
+# Galaxies whose axes and position angle are RC3's (tests/fixtures/reference/rc3.txt), as NED and the
+# pages that quote it give them, with the reason. The Local Group's dwarf spheroidals all take them
+# from this one source, as their published sizes differ with the source (the isophote, the tidal
+# radius); the Sextans dwarf, found after RC3, keeps OpenNGC's 30.2' x 12', which is NED's.
+AXES_BY_RC3 = {
+    ('ESO', '351-30'): "the Sculptor dwarf galaxy is 39.8' x 30.9' (RC3, as NED gives it); OpenNGC's addendum gives "
+                       "a circle of 15.3' and the source 25.7' x 20'",
+    ('ESO', '356-4'): "the Fornax dwarf galaxy is 17.0' x 12.6' (RC3, as NED gives it); the source's 55' is the "
+                      "reach of its stars to the tidal radius",
+    ('UGC', '10822'): "the Draco dwarf galaxy is 35.5' x 24.5' (RC3, as NED gives it)",
+    ('UGC', '5470'): "Leo I is 9.8' x 7.4' (RC3, as NED gives it)",
+    ('UGC', '6253'): "Leo II is 12.0' x 11.0' (RC3, as NED gives it); the source gives 15.5' x 13.2'",
+    ('ESO', '206-20A'): "the Carina dwarf galaxy is 23.4' x 15.5' (RC3, as NED gives it); the source's 13.5' is its "
+                        "inner part",
+    ('UGC', '9749'): "the Ursa Minor dwarf galaxy is 30.2' x 19.1' (RC3, as NED gives it; SEDS 41' x 26'); the "
+                     "source's 20.9' is its inner part",
+    ('NGC', '5005'): "C 29 is 5.75' x 2.75' at 65 degrees (RC3; the Revised NGC/IC 5.8' x 2.9', the Caldwell table "
+                     "5.4'); the source's 3.9' x 1.6' is its bright inner disc",
+}
 # Fields a correction sets, which the comparison with OpenNGC leaves as they are.
-CORRECTED_FIELDS = {'kind': openngc.KIND, 'vmag': openngc.MAGNITUDE, 'major': openngc.SIZE}
+CORRECTED_FIELDS = {'kind': openngc.KIND, 'vmag': openngc.MAGNITUDE, 'major': openngc.SIZE, 'minor': openngc.SHAPE}
 
 # Common names that a user could not type: a Greek letter spelt out and the constellation's genitive,
 # as amateurs say and write them; omega Centauri is known by the star name Bayer gave it; a
@@ -688,6 +699,7 @@ def missing_objects(objects, ngc, report):
         o.vmag, o.bmag = e.vmag, e.bmag
         o.major, o.minor = e.major / 60.0, e.minor / 60.0
         o.pa = int(e.pa) if e.pa is not None and e.major > 0 else 0
+        o.angle_unknown = o.pa != e.pa          # its 0 stands for none
         if e.ktype == openngc.OPENNGC_DUPLICATE:
             o.kind, o.vmag, o.bmag = 102, 99.0, 99.0
             twin = next((t for t in e.twins if t in ngc and ngc[t].ktype != openngc.OPENNGC_DUPLICATE), None)
@@ -1046,20 +1058,34 @@ def _compared(o, release, listed):
     return release[(cat, number)]
 
 
-def _differences(o, entry):
-    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry))
+def _differences(o, entry, seconds=None):
+    """openngc.differences of the object as its record stores it; with `seconds`, those that the
+    Revised NGC/IC's axes of the galaxy decide too."""
+    revised = seconds.revised_axes(designations(o)) if seconds is not None else None
+    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised)
 
 
-def _hand_set(o):
-    """The comparison's fields that a correction sets on the object, or that stay against OpenNGC."""
+def _corrected(o):
+    """The comparison's fields that a correction sets on the object (CORRECTIONS, AXES_BY_RC3), or
+    that stay against OpenNGC by KEPT_AGAINST_OPENNGC."""
     fields = set()
     for key in o.numbers.items():
+        if key in AXES_BY_RC3:
+            fields |= {openngc.SIZE, openngc.SHAPE, openngc.ANGLE}
         if key in CORRECTIONS:
             fields |= {CORRECTED_FIELDS[f] for f in CORRECTIONS[key][0] if f in CORRECTED_FIELDS}
         if key in KEPT_AGAINST_OPENNGC:
             fields |= KEPT_AGAINST_OPENNGC[key][0]
+    return fields
+
+
+def _hand_set(o):
+    """The comparison's fields that a correction sets on the object, or that stay against OpenNGC."""
+    fields = _corrected(o)
     if getattr(o, 'size_kept', None):
         fields.add(openngc.SIZE)
+    if getattr(o, 'shape_kept', None):
+        fields.add(openngc.SHAPE)
     return fields
 
 
@@ -1108,6 +1134,9 @@ def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
     8.5', the Revised NGC/IC 12.6'). Another Messier object keeps its size: the standard lists give M 17's nebula 11' to 46'."""
     counts, kept = collections.Counter(), []
     for o in objects:
+        # The source's own position angle, for a shape OpenNGC does not give (none for an object made
+        # from an entry of OpenNGC's without one).
+        o.source_pa = -1 if getattr(o, 'angle_unknown', False) else o.pa
         e = _compared(o, ngc, listed)
         if e is None:
             continue
@@ -1139,6 +1168,207 @@ def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
             counts['position angle'] += 1
     report["deep-sky sizes and position angles taken from OpenNGC"] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
     report['deep-sky Messier sizes kept'] = ', '.join(kept)
+
+
+def _own_angle(o, names, seconds):
+    """The position angle of a galaxy whose shape OpenNGC does not give: the source's own, else
+    RC3's (the source's 0, which it gives some thousand galaxies without a measured angle, gives way
+    to RC3's), else none (-1)."""
+    own = getattr(o, 'source_pa', o.pa)
+    r = next((seconds.rc3[d] for d in names if seconds.rc3.get(d) is not None), None)
+    if own > 0 or (own == 0 and (r is None or r.pa is None)):
+        return own
+    return r.pa if r is not None and r.pa is not None else -1
+
+
+def _revised_shape_refused(o, names, revised, seconds):
+    """Why a galaxy that OpenNGC gives no ratio keeps its own against the Revised NGC/IC's
+    `revised`, or None: another second source (RC3, SEDS's Messier list) supports its own and not
+    the Revised NGC/IC's (NGC 3635: RC3's 0.74 against the Revised NGC/IC's 0.35), or no position
+    angle is known for it (an ellipse drawn at 0 degrees would mislead; a pair's record made from
+    OpenNGC's entry, NGC 3447)."""
+    others = seconds.ratios(names)[1:] if seconds.revised_axes(names) else seconds.ratios(names)
+    against = [text for ratio, text in others if not second.supports(revised, ratio)]
+    if against:
+        return "%s refutes the Revised NGC/IC's ratio %s" % (against[0], openngc.number_text(revised))
+    if _own_angle(o, names, seconds) < 0:
+        return "no source gives its position angle, and the Revised NGC/IC's ratio %s at an unknown angle would " \
+               "mislead" % openngc.number_text(revised)
+    return None
+
+
+def _scale_to(o, major_arcmin):
+    """Gives the object a major axis (arcmin), its minor axis in proportion: the same shape."""
+    ratio = o.minor / o.major if 0 < o.minor < o.major else 0.0
+    o.major = major_arcmin / 60.0
+    o.minor = o.major * ratio
+
+
+def _set_shape(o, ratio, pa):
+    """Gives the object the axis ratio (minor / major) and position angle (None: keeps its own);
+    a ratio of 1 is a circle, without a minor axis or position angle."""
+    if ratio >= 1.0:
+        o.minor, o.pa = 0.0, -1
+        return
+    o.minor = stored_arcmin(o.major * 60.0) * ratio / 60.0     # the ratio of the axes as the record stores them
+    if pa is not None and pa >= 0:
+        o.pa = int(pa)
+
+
+def set_axes_by_rc3(objects, seconds, report):
+    """Gives the galaxies of AXES_BY_RC3 RC3's D25, axis ratio and position angle (each exactly once)."""
+    done = []
+    for o in objects:
+        for key in o.numbers.items():
+            if key in AXES_BY_RC3:
+                r = seconds.rc3.get(catalogue_label(key))
+                if r is None or not r.d25 or not r.ratio:
+                    raise ValueError('%s: no size in %s' % (catalogue_label(key), second.RC3))
+                o.major = r.d25 / 60.0
+                _set_shape(o, r.ratio, r.pa)
+                done.append(catalogue_label(key))
+    if sorted(done) != sorted(catalogue_label(key) for key in AXES_BY_RC3):
+        raise ValueError('AXES_BY_RC3: set on %s' % ', '.join(done))
+    report['deep-sky galaxies given their axes by RC3 by hand'] = ', '.join(done)
+    report["deep-sky galaxies of RC3's extract the Revised NGC/IC gives RC3's size"] = (
+        '%d of %d' % seconds.rc3_in_revised())
+
+
+def settle_galaxies_by_second_sources(objects, ngc, listed, seconds, report):
+    """Galaxy sizes and shapes that OpenNGC and the Revised NGC/IC together refute, judged with a
+    third source (RC3, tests/fixtures/reference/rc3.txt; the published tables that are not the
+    Revised NGC/IC; SEDS's Messier list: second.SecondSources.third_sizes).
+
+    - OpenNGC's D25 refuted: where the Revised NGC/IC gives more than REFUTED_FACTOR times both
+      OpenNGC's major axis and the record's, a third source that agrees with it (within a factor
+      1.25) gives the galaxy its size, axis ratio and position angle (NGC 4395 13.2' x 11.0', RC3
+      and the Revised NGC/IC, not OpenNGC's 4.17' x 1.39'); one that agrees with OpenNGC's gives
+      the galaxy OpenNGC's axes; without either the record stays.
+    - Both on one side: a major axis a factor 1.3 or more from OpenNGC's and more than 1.5 from the
+      Revised NGC/IC's, both larger or both smaller (openngc.one_side), takes OpenNGC's size unless
+      a third source supports it and not OpenNGC's (NGC 7640 8.09', not 5.8'), and its shape as
+      the rule for shapes decides.
+    - A pair's entry: a major axis more than 1.5 from the Revised NGC/IC's takes the Revised
+      NGC/IC's axes where a third source supports them and not the record's (NGC 7609 1.3', not
+      0.81'), else a third source's where it agrees with the Revised NGC/IC's as galaxies' sizes
+      agree and not with the record's (NGC 1487 RC3's 3.31', not 5.0'; second.SecondSources.
+      pair_galaxy_size).
+    - Shapes: an axis ratio beyond openngc.SHAPE_FACTOR of OpenNGC's takes OpenNGC's ratio (the
+      minor axis is the major axis times it) and position angle, unless the Revised NGC/IC supports
+      the record's ratio within 1.25 and not OpenNGC's, or lies nearer it than OpenNGC's by more
+      than a factor 1.25 (second.ratio_kept) (NGC 4314 3.7' x 3.3', not 3.7' x 1.3');
+      where OpenNGC gives the galaxy no ratio (a pair's entry, a circle for an elongated galaxy),
+      the Revised NGC/IC's below openngc.ELONGATED stands, with the source's position angle where
+      it has one, else RC3's (_own_angle: NGC 520 4.2' x 2.1' at 130 degrees, not a circle), unless
+      another second source refutes that ratio or no source gives an angle (_revised_shape_refused).
+    A galaxy a rule judges with a third source must have its line in rc3.txt (RC3 searched)."""
+    counts, judged, unsearched = collections.Counter(), [], []
+    for o in objects:
+        if program_type(o) != GALAXY or o.major <= 0:
+            continue
+        e = _compared(o, ngc, listed)
+        if e is None or e.ktype not in (openngc.OPENNGC_GALAXY, openngc.OPENNGC_GALAXY_PAIR):
+            continue
+        names = designations(o)
+        revised = seconds.revised_axes(names)
+        corrected = _corrected(o)
+        if revised and openngc.SIZE not in corrected:
+            _settle_size_by_references(o, e, names, revised, seconds, counts, judged, unsearched)
+        if openngc.SHAPE not in corrected:
+            _settle_shape(o, e, names, revised, seconds, counts)
+    if unsearched:
+        raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
+                         % (second.RC3, ', '.join(unsearched)))
+    report['deep-sky galaxy sizes and shapes by the second and third sources'] = ', '.join(
+        '%s %d' % kv for kv in sorted(counts.items()))
+    report["deep-sky galaxies whose OpenNGC size the Revised NGC/IC refutes, judged by a third source"] = '%d (%s)' % (
+        len(judged), '; '.join(judged))
+
+
+def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, unsearched):
+    """The rules for sizes of settle_galaxies_by_second_sources, on one galaxy with OpenNGC's entry
+    `e` and the Revised NGC/IC's axes `revised`."""
+    pair = e.ktype == openngc.OPENNGC_GALAXY_PAIR
+    own = _arcmin(*_axis(o.major))
+    theirs = stored_arcmin(e.major) if e.major > 0 else 0.0
+    refuted = not pair and theirs > 0 and revised[0] > second.REFUTED_FACTOR * max(theirs, own)
+    one_side = not pair and openngc.one_side(own, e.major, revised[0])
+    pair_far = pair and openngc.far_from_revised(own, revised[0])
+    if (refuted or one_side or pair_far) and not seconds.rc3_searched(names):
+        unsearched.append(names[0])
+    if refuted:
+        third = seconds.third_sizes(names)
+        with_revised = [t for t in third if second.supports(t[0], revised[0])]
+        with_openngc = [t for t in third if second.supports(t[0], theirs)]
+        if with_revised:
+            major, ratio, pa, text = with_revised[0]
+            o.major = major / 60.0
+            _set_shape(o, ratio if ratio else openngc.axis_ratio(*revised),
+                       pa if pa is not None else (e.pa if e.pa is not None else o.pa))
+            o.size_kept = "OpenNGC's %s' is not the galaxy's: %s and the Revised NGC/IC's %s' agree" % (
+                openngc.number_text(theirs), text, openngc.number_text(revised[0]))
+            counts["OpenNGC's D25 refuted, a third source's"] += 1
+            judged.append("%s %s' (%s)" % (names[0], openngc.number_text(major), text))
+        elif with_openngc:
+            _take_axes(o, e)
+            counts["OpenNGC's D25 a third source supports"] += 1
+            judged.append("%s OpenNGC's %s' (%s)" % (names[0], openngc.number_text(theirs), with_openngc[0][3]))
+        else:
+            judged.append("%s unsettled (the Revised NGC/IC %s', OpenNGC %s', %s)" % (
+                names[0], openngc.number_text(revised[0]), openngc.number_text(theirs),
+                '; '.join(t[3] for t in third) or 'no third source'))
+    elif one_side:
+        support = seconds.third_support(names, own, e.major)
+        if support is not None:
+            o.size_kept = "%s supports it; OpenNGC's %s' and the Revised NGC/IC's %s' lie on one side" % (
+                support[3], openngc.number_text(theirs), openngc.number_text(revised[0]))
+            counts['size both references refute, a third source supports'] += 1
+        else:
+            _scale_to(o, e.major)       # OpenNGC's size; its shape as _settle_shape decides
+            counts["size both references refute, OpenNGC's"] += 1
+    elif pair_far:
+        found = seconds.pair_galaxy_size(names, own, revised[0])
+        if found is not None and found[0] == 'revised':
+            o.major = revised[0] / 60.0
+            o.pa = _own_angle(o, names, seconds)
+            _set_shape(o, openngc.axis_ratio(*revised), o.pa)
+            counts["pair's galaxy at the Revised NGC/IC's size, a third source supporting it"] += 1
+        elif found is not None:
+            major, ratio, pa, _ = found[1]
+            o.major = major / 60.0
+            o.pa = pa if pa is not None else _own_angle(o, names, seconds)
+            _set_shape(o, ratio if ratio else openngc.axis_ratio(*revised), o.pa)
+            counts["pair's galaxy at a third source's size, which agrees with the Revised NGC/IC's"] += 1
+
+
+def _settle_shape(o, e, names, revised, seconds, counts):
+    """The rule for shapes of settle_galaxies_by_second_sources, on one galaxy with OpenNGC's entry
+    `e` and the Revised NGC/IC's axes `revised` (None without them)."""
+    values = record_values(RECORD.unpack(record(o)))
+    reference = openngc.shape_reference(entry_values(e), revised)
+    ratio = openngc.axis_ratio(values.major, values.minor)
+    if reference is not None and not openngc.shape_agrees(ratio, reference[0]):
+        if reference[1] == 'OpenNGC':
+            stored = openngc.axis_ratio(values.major, stored_arcmin(values.major * reference[0]))
+            kept = second.ratio_kept(ratio, stored, seconds.ratios(names))
+            if kept is not None:
+                o.shape_kept = kept
+                counts["shape a second source supports"] += 1
+            else:
+                _set_shape(o, reference[0], e.pa)
+                counts["shape OpenNGC's"] += 1
+        else:
+            why = _revised_shape_refused(o, names, reference[0], seconds)
+            if why is not None:
+                o.shape_kept = why
+                counts["shape the Revised NGC/IC's refused, OpenNGC giving none"] += 1
+            else:
+                o.pa = _own_angle(o, names, seconds)
+                _set_shape(o, reference[0], o.pa)
+                counts["shape the Revised NGC/IC's, OpenNGC giving none"] += 1
+    if e.pa is not None and openngc.ANGLE in {f for f, _, _ in _differences(o, e)} - _hand_set(o):
+        o.pa = int(e.pa)
+        counts['position angle'] += 1
 
 
 def _in_ellipse(ra, dec, centre_ra, centre_dec, major_deg, minor_deg, pa_deg):
@@ -1178,6 +1408,14 @@ class GalaxyGrid:
 HOST_MIN_DEG = 1 / 60.0     # a galaxy this large holds its own HII regions and clusters
 
 
+# Objects of another galaxy that lie beyond its catalogue ellipse, by the galaxy's designation, with
+# the reason: the stars of a dwarf spheroidal reach far beyond its D25.
+HOSTS_BEYOND_THE_ELLIPSE = {
+    ('NGC', '1049'): ('ESO 356-4', "Fornax 3, a globular cluster of the Fornax dwarf galaxy 11' from its centre, "
+                                   "inside its tidal radius of 71' (Mateo 1998) and outside the 17' of its D25"),
+}
+
+
 def settle_hosts(objects):
     """Nebulae, clusters with nebulosity and globular clusters that lie in another galaxy.
 
@@ -1185,11 +1423,16 @@ def settle_hosts(objects):
     itself, is that galaxy's (NGC 604 and NGC 595 in M 33, NGC 5461 in M 101, NGC 2404 in NGC 2403),
     unless a catalogue of the Milky Way's objects names it (Sh 2-195 before a galaxy's disk), or
     the source places it in the Milky Way (47 Tuc before the SMC); the Clouds' own objects have
-    types of their own."""
+    types of their own. HOSTS_BEYOND_THE_ELLIPSE gives the galaxy of one outside the ellipse."""
     galaxies = [(designations(o)[0], o.ra, o.dec, o.major, o.minor, o.pa) for o in objects
                 if program_type(o) == GALAXY and o.major >= HOST_MIN_DEG and designations(o)]
     grid = GalaxyGrid(galaxies)
     for o in objects:
+        beyond = next((HOSTS_BEYOND_THE_ELLIPSE[key][0] for key in o.numbers.items()
+                       if key in HOSTS_BEYOND_THE_ELLIPSE), None)
+        if beyond is not None:
+            o.host = beyond
+            continue
         if 0 < o.distance < EXTRAGALACTIC_KPC or any(field in MILKY_WAY_CATALOGUES for field in o.numbers):
             continue
         host = grid.around(o.ra, o.dec, o.major)
@@ -1480,13 +1723,13 @@ def settle_galaxies_brighter_than_references(objects, ngc, listed, seconds, star
         ', '.join(taken) or 'none', ', '.join(cleared) or 'none')
 
 
-def remaining_differences(objects, ngc, listed):
+def remaining_differences(objects, ngc, listed, seconds=None):
     """(designation, field, ours, OpenNGC's) of every difference the records keep."""
     out = []
     for o in objects:
         e = _compared(o, ngc, listed)
         if e is not None:
-            out += [(designations(o)[0], field, ours, theirs) for field, ours, theirs in _differences(o, e)]
+            out += [(designations(o)[0], field, ours, theirs) for field, ours, theirs in _differences(o, e, seconds)]
     return out
 
 
@@ -1824,6 +2067,8 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     settle_shapes(objects, ngc, report)
     listed = (compared_entries(release), on_records(objects), release_aliases(addendum))
     settle_sizes_by_openngc(objects, release, listed, seconds, report)
+    set_axes_by_rc3(objects, seconds, report)
+    settle_galaxies_by_second_sources(objects, release, listed, seconds, report)
     settle_hosts(objects)
     settle_kinds_by_openngc(objects, release, listed, report)
     settle_galaxy_brightness(objects, ngc, report)
@@ -1838,7 +2083,7 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     report_hosts(kept, report)
     report["deep-sky galaxy sizes kept against OpenNGC's, as a second source gives them"] = sum(
         1 for o in kept if getattr(o, 'size_kept', None))
-    kept_differences = remaining_differences(kept, release, listed)
+    kept_differences = remaining_differences(kept, release, listed, seconds)
     report["deep-sky records compared with OpenNGC's addendum"] = sum(
         1 for o in kept if getattr(_compared(o, release, listed), 'addendum', False))
     report['deep-sky differences from OpenNGC kept'] = '%d (%s)' % (len(kept_differences), ', '.join(

@@ -96,6 +96,15 @@ GALAXY_TYPE = 5
 SIZE_FLOOR_ARCMIN = 1.0      # sizes of other objects closer than this agree
 POSITION_SHIFT_ARCMIN = 0.75  # a galaxy's position angle agrees where the ellipse's ends move less
 ROUNDISH = 0.8               # OpenNGC's position angle of a galaxy this round (minor / major) is no reference
+SHAPE_FACTOR = 1.4           # a galaxy's axis ratio (minor / major) agrees within this of OpenNGC's: a face-on
+                             # galaxy drawn at 0.35 (NGC 4314 3.7' x 1.3' for 4.2' x 3.7') or an edge-on one
+                             # twice as fat (NGC 7640 at 0.34 for 0.17) is the wrong shape on the chart
+ELONGATED = 0.7              # a galaxy the Revised NGC/IC gives this elongated or more is drawn so where
+                             # OpenNGC gives no ratio of its own (a pair's entry, a circle: NGC 520)
+ONE_SIDE_FACTOR = 1.3        # a galaxy's major axis this far from OpenNGC's D25 (or farther) and more than
+ONE_SIDE_REVISED_FACTOR = 1.5  # this from the Revised NGC/IC's, both on the same side, is a size that every
+                             # reference refutes (NGC 7640 5.8' for 8.1' and 10.5'); from a pair's entry, a
+                             # major axis more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's differs
 
 # The program's names of its types (DsoType), as the differences file writes a kind.
 TYPE_NAMES = (
@@ -114,8 +123,8 @@ OPENNGC_TYPE_NAMES = {
     OPENNGC_MULTIPLE_STAR: 'double or multiple star', OPENNGC_DUPLICATE: 'duplicate',
     OPENNGC_GALAXY_PAIR: 'pair or triplet of galaxies'}
 
-KIND, MAGNITUDE, SIZE, ANGLE = 'kind', 'magnitude', 'size', 'angle'
-FIELDS = (KIND, MAGNITUDE, SIZE, ANGLE)
+KIND, MAGNITUDE, SIZE, ANGLE, SHAPE = 'kind', 'magnitude', 'size', 'angle', 'shape'
+FIELDS = (KIND, MAGNITUDE, SIZE, ANGLE, SHAPE)
 
 
 class Values:
@@ -209,9 +218,60 @@ def position_shift(ours, theirs):
     return (ours.major - ours.minor) / 2.0 * math.sin(math.radians(turn))
 
 
-def differences(ours, theirs):
+def axis_ratio(major, minor):
+    """minor / major of an ellipse; 1 for a circle (no minor axis)."""
+    return min(minor, major) / major if 0 < minor and major > 0 else 1.0
+
+
+def _factor(a, b):
+    return max(a / b, b / a)
+
+
+def shape_reference(theirs, revised=None):
+    """(the axis ratio a galaxy's record is held to, where it comes from) or None: OpenNGC's, else
+    (OpenNGC gives none of the galaxy: a pair's or triplet's entry, no minor axis, or a circle where
+    the Revised NGC/IC gives an elongated galaxy) the Revised NGC/IC's where it is below ELONGATED.
+    `revised`: the Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for none), or None."""
+    if theirs.kind not in (OPENNGC_GALAXY, OPENNGC_GALAXY_PAIR):
+        return None
+    q_revised = axis_ratio(*revised) if revised and revised[0] > 0 and revised[1] > 0 else None
+    elongated = q_revised is not None and q_revised < ELONGATED
+    if (theirs.kind == OPENNGC_GALAXY and theirs.major > 0 and theirs.minor > 0
+            and not (theirs.minor >= theirs.major and elongated)):
+        return axis_ratio(theirs.major, theirs.minor), 'OpenNGC'
+    if elongated:
+        return q_revised, 'the Revised NGC/IC'
+    return None
+
+
+def shape_agrees(ours, ratio):
+    """Whether a ratio (minor / major) agrees with the reference's within SHAPE_FACTOR (to 0.01)."""
+    return round(_factor(ours, ratio), 2) <= SHAPE_FACTOR
+
+
+def one_side(ours, theirs, revised):
+    """Whether a galaxy's major axis `ours` lies ONE_SIDE_FACTOR or more from OpenNGC's `theirs`
+    and more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's `revised`, both larger or both
+    smaller (arcmin; to 0.01 of the factors): a size that both references refute."""
+    if ours <= 0 or theirs <= 0 or not revised or revised <= 0 or (ours > theirs) != (ours > revised):
+        return False
+    return (round(_factor(ours, theirs), 2) >= ONE_SIDE_FACTOR
+            and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR)
+
+
+def far_from_revised(ours, revised):
+    """Whether a major axis `ours` lies more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's
+    `revised` (arcmin; to 0.01 of the factor), as a galaxy of a pair's entry may not."""
+    return ours > 0 and bool(revised) and revised > 0 and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR
+
+
+def differences(ours, theirs, revised=None):
     """[(field, what ours is, what OpenNGC's is)] where `ours` (a record's Values with a program
-    type) differs from `theirs` (OpenNGC's Values with an OpenNGC type) beyond the tolerances."""
+    type) differs from `theirs` (OpenNGC's Values with an OpenNGC type) beyond the tolerances.
+    With `revised`, the Revised NGC/IC's (major, minor) for the same galaxy (arcmin, 0 for none), a
+    galaxy's size also differs where both references refute it on one side (one_side), or where it
+    lies more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's and OpenNGC gives only a pair's
+    entry; and its shape where its axis ratio lies beyond SHAPE_FACTOR of shape_reference's."""
     out = []
     if theirs.kind == OPENNGC_DUPLICATE:
         return out
@@ -237,6 +297,17 @@ def differences(ours, theirs):
     if (ours.kind in GALAXIES and not pair and theirs.angle is not None and 0 < theirs.minor <= ROUNDISH * theirs.major
             and position_shift(ours, theirs) > POSITION_SHIFT_ARCMIN):
         out.append((ANGLE, ours.angle, theirs.angle))
+    if ours.kind == GALAXY_TYPE and ours.major > 0 and revised and not any(field == SIZE for field, _, _ in out):
+        if pair and far_from_revised(ours.major, revised[0]):
+            out.append((SIZE, ours.major, "the Revised NGC/IC's %s'" % number_text(revised[0])))
+        elif not pair and one_side(ours.major, theirs.major, revised[0]):
+            out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' on the same side)"
+                        % (number_text(theirs.major), number_text(revised[0]))))
+    if ours.kind == GALAXY_TYPE and ours.major > 0:
+        reference = shape_reference(theirs, revised)
+        ratio = axis_ratio(ours.major, ours.minor)
+        if reference is not None and not shape_agrees(ratio, reference[0]):
+            out.append((SHAPE, ratio, "%s's ratio %s" % (reference[1], number_text(reference[0]))))
     return out
 
 
@@ -292,6 +363,8 @@ def ours_text(field, value):
         return '%.1f' % value
     if field == SIZE:
         return number_text(value) + "'"
+    if field == SHAPE:
+        return 'ratio ' + number_text(value)
     return '%d' % value
 
 
@@ -305,7 +378,7 @@ def theirs_text(field, value):
     """OpenNGC's value, for messages (its magnitudes as magnitudes_text writes them)."""
     if field == KIND:
         return OPENNGC_TYPE_NAMES.get(value, str(value))
-    if field == MAGNITUDE:
+    if field == MAGNITUDE or isinstance(value, str):
         return value
     return ours_text(field, value)
 

@@ -588,10 +588,10 @@ def check_deep_sky(c, path, light=None):
     check_globular_shapes(c, records, openngc)
     check_galaxy_numbers(c, records, openngc)
     check_one_record_per_object(c, records, openngc)
-    differences = openngc_differences(records, openngc)
+    seconds = second.load(os.path.dirname(path), None, openngc)
+    differences = openngc_differences(records, openngc, seconds)
     check_openngc_list(c, differences, read_differences(os.path.join(os.path.dirname(path), 'openngc_differences.txt')))
     check_j_magnitudes(c, records, openngc)
-    seconds = second.load(os.path.dirname(path), None, openngc)
     check_galaxy_light(c, records, openngc, seconds)
     check_galaxy_sizes(c, records, openngc, seconds)
     c.facts['deep-sky differences from OpenNGC'] = len(differences)
@@ -726,13 +726,16 @@ def compared_records(records, entries):
                 yield r, found
 
 
-def openngc_differences(records, entries):
+def openngc_differences(records, entries, seconds=None):
     """(first designation, field) -> (the record's value as the differences file writes it, the
     OpenNGC designation and value) for every NGC and IC record, and every record of an object of
-    the addendum, that differs from OpenNGC's entry beyond the tolerances of openngc.py."""
+    the addendum, that differs from OpenNGC's entry beyond the tolerances of openngc.py; with
+    `seconds` (second.SecondSources), those that the Revised NGC/IC's axes decide too (a size both
+    references refute, a shape where OpenNGC gives none)."""
     out = {}
     for r, found in compared_records(records, entries):
-        for field, ours, theirs in openngc.differences(deepsky.record_values(r), entries[found].values()):
+        revised = seconds.revised_axes(_designations(r)) if seconds is not None else None
+        for field, ours, theirs in openngc.differences(deepsky.record_values(r), entries[found].values(), revised):
             out[(_designations(r)[0], field)] = (openngc.ours_text(field, ours),
                                                  '%s %s' % (found, openngc.theirs_text(field, theirs)))
     return out
@@ -785,9 +788,52 @@ def galaxy_sizes_both_references_refute(records, entries, seconds):
     return out
 
 
+def galaxy_sizes_third_sources_refute(records, entries, seconds):
+    """(galaxy records whose size a third source and the Revised NGC/IC together refute, those a
+    rule judges with RC3 that rc3.txt has no line for). Refuted: the Revised NGC/IC gives more than
+    second.REFUTED_FACTOR times OpenNGC's D25 and the record's and a third source agrees with it
+    (NGC 4395 4.2' where RC3 and the Revised NGC/IC give 13.2'); a galaxy of a pair's entry more
+    than 1.5 from the Revised NGC/IC's where a third source supports the Revised NGC/IC's and not
+    the record's, or where one agrees with it as galaxies' sizes agree and not with the record's
+    (second.SecondSources.pair_galaxy_size). Judged with RC3: those two, and a size both
+    references refute on one side."""
+    refuted, unsearched = [], []
+    for r, found in compared_records(records, entries):
+        e = entries[found]
+        if r[8] != openngc.GALAXY_TYPE or e.ktype not in (OPENNGC_GALAXY, OPENNGC_GALAXY_PAIR):
+            continue
+        names = _designations(r)
+        revised = seconds.revised_axes(names)
+        major = deepsky.record_values(r).major
+        if not revised or major <= 0:
+            continue
+        pair = e.ktype == OPENNGC_GALAXY_PAIR
+        theirs = deepsky.stored_arcmin(e.major) if e.major > 0 else 0.0
+        over = not pair and theirs > 0 and revised[0] > second.REFUTED_FACTOR * max(theirs, major)
+        pair_far = pair and openngc.far_from_revised(major, revised[0])
+        one_side = not pair and openngc.one_side(major, e.major, revised[0])
+        if (over or pair_far or one_side) and not seconds.rc3_searched(names):
+            unsearched.append(names[0])
+        third = seconds.third_sizes(names)
+        if over and any(second.supports(t[0], revised[0]) for t in third):
+            refuted.append("%s %s' (OpenNGC %s', the Revised NGC/IC %s', %s)" % (
+                names[0], openngc.number_text(major), openngc.number_text(theirs), openngc.number_text(revised[0]),
+                '; '.join(t[3] for t in third if second.supports(t[0], revised[0]))))
+        elif pair_far and seconds.pair_galaxy_size(names, major, revised[0]) is not None:
+            found = seconds.pair_galaxy_size(names, major, revised[0])
+            refuted.append("%s %s' (a pair's entry; the Revised NGC/IC %s', %s)" % (
+                names[0], openngc.number_text(major), openngc.number_text(revised[0]), found[1][3]))
+    return refuted, unsearched
+
+
 def check_galaxy_sizes(c, records, entries, seconds):
     found = galaxy_sizes_both_references_refute(records, entries, seconds)
     c.check(not found, 'galaxy sizes OpenNGC and a second source refute: %d (%s)' % (len(found), '; '.join(found[:12])))
+    refuted, unsearched = galaxy_sizes_third_sources_refute(records, entries, seconds)
+    c.check(not refuted, 'galaxy sizes the Revised NGC/IC and a third source refute: %d (%s)'
+            % (len(refuted), '; '.join(refuted[:12])))
+    c.check(not unsearched, 'galaxies to judge with RC3 that %s has no line for: %d (%s)'
+            % (second.RC3, len(unsearched), '; '.join(unsearched[:12])))
 
 
 def check_galaxy_light(c, records, entries, seconds):

@@ -22,15 +22,19 @@ import math
 import os
 import re
 
-from . import openngc
+from . import astro, openngc
 
 REVISED_NGCIC = 'revised_ngcic.txt'
 REVISED_NGCIC_SHA256 = '3defa66dc7d487eb85f8bdcf337bc311df19eb45f7dc6e1016ae4940a243c714'
+RC3 = 'rc3.txt'
+RC3_SHA256 = '4f304c8e6972100f951d65367309cec244a3cbd3ab58999a8e3bb7d488609bf9'
 REVISED_DUPLICATE = '7'             # a duplicate entry: the values of the row it repeats
 REVISED_GALAXY_ROWS = ('1', '8')    # a galaxy, a component that is an IC object (a galaxy too)
 IDENTITY_FACTOR = 1.6               # one galaxy's sizes in two catalogues lie within this of each other
 SUPPORT_FACTOR = 1.25               # a second source supports a size within this
 NEARER_FACTOR = 1.25                # and one nearer a size than another by this factor prefers it
+REFUTED_FACTOR = 2.0                # a Revised NGC/IC size more than this many times OpenNGC's and the
+                                    # record's refutes OpenNGC's where a third source agrees with it
 _COMPONENT = re.compile(r'\d[A-Z]+(?:-\d+)?$|\d-\d+$')
 
 
@@ -54,6 +58,140 @@ def read_revised_ngcic(path, pinned=False):
     return out
 
 
+def ratio_kept(ours, theirs, sources):
+    """Why a galaxy keeps its own axis ratio `ours` (minor / major) against OpenNGC's `theirs`, or
+    None. `sources`: [(ratio, source)] of the second sources, the Revised NGC/IC's first (SecondSources.
+    ratios). It keeps its own where a source supports it within SUPPORT_FACTOR and not OpenNGC's
+    and none supports OpenNGC's and not its own (M 104 0.4, SEDS's 9' x 4', not OpenNGC's 0.59), or
+    where none supports OpenNGC's and not its own and the first lies nearer its own than OpenNGC's by
+    more than NEARER_FACTOR, so that OpenNGC's would move the galaxy away from it (NGC 262 0.78, the
+    Revised NGC/IC's 1, not OpenNGC's 0.53)."""
+    if ours <= 0 or theirs <= 0 or not sources:
+        return None
+    for_ours = [text for ratio, text in sources if supports(ours, ratio) and not supports(theirs, ratio)]
+    if any(supports(theirs, ratio) and not supports(ours, ratio) for ratio, _ in sources):
+        return None
+    if for_ours:
+        return "%s supports it and not OpenNGC's" % for_ours[0]
+    ratio, text = sources[0]
+    if math.log(_factor(theirs, ratio)) - math.log(_factor(ours, ratio)) > math.log(NEARER_FACTOR):
+        return "%s lies nearer it than OpenNGC's" % text
+    return None
+
+
+class Rc3Row:
+    """A galaxy of RC3 (de Vaucouleurs et al. 1991, CDS VII/155) as rc3.txt gives it: the name RC3
+    gives it, its PGC number, place (radians, J2000), D25 (arcmin), axis ratio d25 / D25 and
+    position angle (None where RC3 gives none)."""
+    __slots__ = ('name', 'pgc', 'ra', 'dec', 'd25', 'ratio', 'pa')
+
+
+RC3_FIELDS = 8
+
+
+def read_rc3(path, pinned=False):
+    """designation -> Rc3Row, or None where RC3 was searched and holds no such galaxy, from
+    rc3.txt; empty without the file. `pinned`: fail where the file is not the pinned one."""
+    out = {}
+    if not os.path.exists(path):
+        if pinned:
+            raise ValueError('%s is missing' % path)
+        return out
+    with open(path, 'rb') as f:
+        data = f.read()
+    if pinned and hashlib.sha256(data).hexdigest() != RC3_SHA256:
+        raise ValueError('%s is not the pinned RC3 extract (SHA-256 differs)' % path)
+    for line in data.decode('utf-8').splitlines():
+        if line.startswith('#') or not line.strip():
+            continue
+        fields = line.split('|')
+        if len(fields) != RC3_FIELDS or fields[0] in out:
+            raise ValueError('%s: a line of %d fields, or a designation twice: %r' % (path, len(fields), line))
+        designation, name, pgc, ra, dec, log_d25, log_r25, pa = fields
+        if name == '-':
+            out[designation] = None
+            continue
+        r = Rc3Row()
+        r.name, r.pgc = name, pgc
+        r.ra, r.dec = math.radians(float(ra)), math.radians(float(dec))
+        r.d25 = 10 ** float(log_d25) / 10.0 if log_d25 else None
+        r.ratio = 10 ** -float(log_r25) if log_r25 else None
+        r.pa = int(pa) if pa else None
+        out[designation] = r
+    return out
+
+
+RC3_HEADER = """\
+# The galaxies of RC3 (de Vaucouleurs, de Vaucouleurs, Corwin, Buta, Paturel and Fouque 1991, the
+# Third Reference Catalogue of Bright Galaxies; CDS catalogue VII/155, rc3.dat) that the data
+# converter's rules judge with a third source: a galaxy whose size OpenNGC and the Revised NGC/IC
+# both refute on one side, a galaxy of a pair's entry far from the Revised NGC/IC's size, a galaxy
+# whose Revised NGC/IC size is more than twice OpenNGC's D25 and the record's, and the dwarf
+# galaxies and single records set by hand. The converter takes a galaxy's size, axis ratio and
+# position angle from here only where the Revised NGC/IC agrees (tools/data/orbdata/second.py,
+# which pins this file by SHA-256); the self-check refuses a record both refute together, and a
+# galaxy those rules judge that has no line here.
+# Written by rc3_reference in tools/data/orbdata/second.py from the catalogue's rows (a row is the
+# galaxy's where it bears the designation, else the galaxy's PGC number).
+# designation (the catalogue's)|the name RC3 gives it ("-": no row of RC3 is this galaxy: none
+# within 3' of its place bears its designation or PGC number, or two do, the components of a pair
+# whose record stands at the pair's place)|PGC|RA|Dec (degrees, J2000)|
+# log D25 (0.1 arcmin: D25 = 10^x / 10 arcmin)|log R25 (D25 / d25)|position angle (degrees); a
+# value RC3 does not give is empty
+"""
+
+
+def _rc3_designation(text):
+    """An RC3 name column as the catalogue writes designations: "NGC  4278" -> "NGC 4278",
+    "ESO  206- 20A" -> "ESO 206-20A", "UGC  7386" -> "UGC 7386"; "" for none."""
+    m = re.match(r'^(NGC|IC|UGC|ESO|PGC)\s+(\d+)(?:-\s*(\d+))?([A-Z]?)$', text.strip())
+    if not m:
+        return ''
+    return '%s %s%s%s' % (m.group(1), m.group(2), '-' + m.group(3) if m.group(3) else '', m.group(4))
+
+
+def rc3_row_values(line):
+    """(names, PGC, RA, Dec in degrees, log D25, log R25, position angle as texts) of a row of RC3's
+    rc3.dat (363 characters, fixed columns)."""
+    line = line.rstrip('\n').ljust(363)
+    names = [n for n in (_rc3_designation(line[62:74]), _rc3_designation(line[74:89]), _rc3_designation(line[90:104]))
+             if n]
+    pgc = line[105:116].strip()[3:].strip()
+    ra = (int(line[0:2]) + int(line[2:4]) / 60.0 + float(line[4:8].strip() or 0) / 3600.0) * 15.0
+    sign = -1.0 if line[9] == '-' else 1.0
+    dec = sign * (int(line[10:12]) + int(line[12:14]) / 60.0 + float(line[14:16].strip() or 0) / 3600.0)
+    return names, pgc, ra, dec, line[151:155].strip(), line[161:165].strip(), line[185:188].strip()
+
+
+RC3_PLACE_ARCMIN = 3.0      # an RC3 row is the galaxy's only within this of its place, or a quarter of its size
+
+
+def rc3_reference(rows, wanted):
+    """The text of tests/fixtures/reference/rc3.txt. `rows`: lines of rc3.dat (or of an extract of
+    it); `wanted`: designation -> (the galaxy's PGC numbers as the catalogue gives them, as OpenNGC
+    gives them (a pair's entry gives each galaxy's), its place (degrees), its size (arcmin)). A
+    row is the galaxy's where it lies near the place and bears the designation, else the
+    catalogue's PGC number, else one of OpenNGC's; a record that two rows match (a pair's record,
+    at the pair's place, that both components' rows match) has none."""
+    parsed = [rc3_row_values(line) for line in rows if line.strip()]
+    out = []
+    for designation in sorted(wanted, key=lambda d: (d.split()[0], [int(x) for x in re.findall(r'\d+', d)], d)):
+        own, theirs, ra, dec, size = wanted[designation]
+        reach = max(RC3_PLACE_ARCMIN, size / 4.0)
+        near = [r for r in parsed if math.degrees(astro.angular_distance(
+            math.radians(ra), math.radians(dec), math.radians(r[2]), math.radians(r[3]))) * 60.0 <= reach]
+        found = ([r for r in near if designation in r[0]] or [r for r in near if r[1] and r[1] in own]
+                 or [r for r in near if r[1] and r[1] in theirs])
+        found = list({r[1] or r[0][0]: r for r in found}.values())
+        if len(found) != 1:         # none, or a pair's components, neither of which is the record's galaxy
+            out.append('%s|-||||||' % designation)
+            continue
+        names, pgc, ra, dec, log_d25, log_r25, pa = found[0]
+        out.append('|'.join((designation, names[0] if names else 'PGC ' + pgc, pgc, '%.4f' % ra, '%.4f' % dec,
+                             log_d25, log_r25, pa)))
+    return RC3_HEADER + ''.join(line + '\n' for line in out)
+
+
 def d3_axes(dim):
     """(major, minor) in arcmin of d3-celestial's "AxB" or "A" (0 for none)."""
     parts = [float(p) for p in str(dim).split('x') if p.strip()]
@@ -69,6 +207,11 @@ def is_component(designation):
 
 def _factor(a, b):
     return max(a / b, b / a)
+
+
+def supports(value, reference):
+    """Whether a reference's size or axis ratio supports a value: within SUPPORT_FACTOR (to 0.01)."""
+    return value > 0 and reference > 0 and round(_factor(value, reference), 2) <= SUPPORT_FACTOR
 
 
 def same_galaxy(row, entry):
@@ -128,10 +271,13 @@ class SecondSources:
     `sizes` maps a designation to [(major axis in arcmin, where it comes from)] of the published
     tables and the Messier list."""
 
-    def __init__(self, revised=None, entries=None, sizes=None):
+    def __init__(self, revised=None, entries=None, sizes=None, rc3=None, independent=None, messier_axes=None):
+        self.messier_axes = messier_axes or {}
         self.revised = revised or {}
         self.entries = entries or {}
         self.published_sizes = sizes or {}
+        self.rc3 = rc3 or {}
+        self.independent_sizes = independent if independent is not None else self.published_sizes
         self._components = None
 
     def revised_row(self, designation):
@@ -189,6 +335,93 @@ class SecondSources:
             return None
         return next((text for size, text in found if round(_factor(theirs, size), 2) <= SUPPORT_FACTOR), None)
 
+    def revised_axes(self, designations):
+        """The Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for a minor axis not given)
+        for the first NGC designation that has a row with a size, or None."""
+        for d in designations:
+            row = self.revised_row(d) if d.startswith('NGC ') else None
+            if row is not None and row[3]:
+                return row[3], row[4] or 0.0
+        return None
+
+    def ratios(self, designations):
+        """[(axis ratio, source)] that the second sources give the galaxy: the Revised NGC/IC's, RC3's
+        and SEDS's Messier list's, in that order."""
+        out = []
+        revised = self.revised_axes(designations)
+        if revised and revised[1] > 0:
+            out.append((openngc.axis_ratio(*revised), "the Revised NGC/IC's %s' x %s'" % (
+                openngc.number_text(revised[0]), openngc.number_text(revised[1]))))
+        r = next((self.rc3[d] for d in designations if self.rc3.get(d) is not None), None)
+        if r is not None and r.d25 and r.ratio:
+            out.append((r.ratio, "RC3's %s' x %s'" % (openngc.number_text(r.d25),
+                                                       openngc.number_text(r.d25 * r.ratio))))
+        for d in designations:
+            if d in self.messier_axes:
+                major, minor = self.messier_axes[d]
+                out.append((openngc.axis_ratio(major, minor), "SEDS's Messier list's %s' x %s'" % (
+                    openngc.number_text(major), openngc.number_text(minor))))
+                break
+        return out
+
+    def rc3_in_revised(self):
+        """(how many galaxies of rc3.txt the Revised NGC/IC gives RC3's D25, to its 0.1', how many of
+        them it gives a size): the Revised NGC/IC takes most galaxies' sizes from RC3."""
+        same = total = 0
+        for d, r in self.rc3.items():
+            revised = self.revised_axes([d]) if r is not None and r.d25 and d.startswith('NGC ') else None
+            if revised:
+                total += 1
+                same += round(abs(round(r.d25, 1) - revised[0]), 2) <= 0.1
+        return same, total
+
+    def rc3_searched(self, designations):
+        """Whether RC3 was searched for the galaxy (rc3.txt has a line for one of its designations)."""
+        return any(d in self.rc3 for d in designations)
+
+    def third_sizes(self, designations):
+        """[(major axis, axis ratio or None, position angle or None, source)] of the sources that
+        are neither OpenNGC nor the Revised NGC/IC: RC3's D25 and ratio, the published tables' sizes
+        that are not the NGC/IC Project's (its catalogue is the Revised NGC/IC) and SEDS's Messier
+        list; each source once."""
+        out, seen = [], set()
+        for d in designations:
+            r = self.rc3.get(d)
+            if r is not None and r.d25 and 'RC3' not in seen:
+                seen.add('RC3')
+                shape = " x %s'" % openngc.number_text(r.d25 * r.ratio) if r.ratio else ''
+                named = '' if r.name in designations else ' (as %s)' % r.name
+                out.append((r.d25, r.ratio, r.pa, "RC3's %s'%s%s" % (openngc.number_text(r.d25), shape, named)))
+            for size, text in self.independent_sizes.get(d, []):
+                if text not in seen:
+                    seen.add(text)
+                    out.append((size, None, None, text))
+        return out
+
+    def third_support(self, designations, size, other):
+        """The first source of third_sizes that supports a major axis `size` within SUPPORT_FACTOR
+        and not `other` (arcmin), as (major, ratio, position angle, source), or None."""
+        for found in self.third_sizes(designations):
+            if supports(size, found[0]) and not supports(other, found[0]):
+                return found
+        return None
+
+    def pair_galaxy_size(self, designations, ours, revised):
+        """For a galaxy of a pair's entry whose major axis `ours` lies far from the Revised NGC/IC's
+        `revised` (arcmin): ('revised', source) where a third source supports the Revised NGC/IC's
+        and not the record's; ('third', (major, ratio, position angle, source)) where none does but
+        one agrees with the Revised NGC/IC's as a galaxy's size agrees (openngc.galaxy_size_agrees)
+        and lies beyond that of the record's, on the Revised NGC/IC's side (NGC 1487 5.0', RC3's
+        3.31', the Revised NGC/IC's 2.4'); else None."""
+        support = self.third_support(designations, revised, ours)
+        if support is not None:
+            return 'revised', support
+        for found in self.third_sizes(designations):
+            if (openngc.galaxy_size_agrees(found[0], revised) and not openngc.galaxy_size_agrees(found[0], ours)
+                    and (found[0] < ours) == (revised < ours)):
+                return 'third', found
+        return None
+
     def revised_magnitudes(self, designations):
         """(V, B) of the Revised NGC/IC's row for the first NGC designation that has one (None for
         a band not given), or None."""
@@ -199,16 +432,17 @@ class SecondSources:
         return None
 
 
-def published_sizes(fixtures, d3_folder):
+def published_sizes(fixtures, d3_folder, independent=False):
     """designation -> [(major axis, source)] of published_objects.txt (its rows with a size, under
     their designation) and of d3-celestial's Messier list (under the Messier number and the NGC or
-    IC number), where `d3_folder` is given and holds it."""
+    IC number), where `d3_folder` is given and holds it. `independent`: leave out the sizes of the
+    NGC/IC Project's catalogue, which is the Revised NGC/IC (Observation Manager's NGC2009)."""
     from .published import read_published       # published reads the records with deepsky's layout
     out = {}
     path = os.path.join(fixtures, 'published_objects.txt')
     if os.path.exists(path):
         for p in read_published(path):
-            if p.designation and p.size is not None:
+            if p.designation and p.size is not None and not (independent and p.sources.startswith('NI')):
                 out.setdefault(p.designation, []).append(
                     (p.size, "published %s' (%s)" % (openngc.number_text(p.size), p.sources)))
     path = os.path.join(d3_folder, 'data', 'messier.json') if d3_folder else None
@@ -227,8 +461,25 @@ def published_sizes(fixtures, d3_folder):
     return out
 
 
+def messier_axes(d3_folder):
+    """designation -> (major, minor) in arcmin of d3-celestial's Messier list (SEDS), under the
+    Messier number and the NGC or IC number, for the objects it gives both axes; empty without it."""
+    out = {}
+    path = os.path.join(d3_folder, 'data', 'messier.json') if d3_folder else None
+    if path and os.path.exists(path):
+        for f in json.load(open(path, encoding='utf-8'))['features']:
+            p = f['properties']
+            major, minor = d3_axes(p.get('dim', ''))
+            if major and minor:
+                for designation in ('M %s' % f['id'][1:], p.get('desig', '').split('/')[0].strip()):
+                    if designation:
+                        out[designation] = (major, minor)
+    return out
+
+
 def load(fixtures, d3_folder, entries, pinned=True):
     """The second sources from the reference fixtures and d3-celestial's package; `entries` as
     SecondSources takes them."""
     return SecondSources(read_revised_ngcic(os.path.join(fixtures, REVISED_NGCIC), pinned), entries,
-                         published_sizes(fixtures, d3_folder))
+                         published_sizes(fixtures, d3_folder), read_rc3(os.path.join(fixtures, RC3), pinned),
+                         published_sizes(fixtures, d3_folder, independent=True), messier_axes(d3_folder))
