@@ -1063,12 +1063,14 @@ def galaxy_shape_checks(c):
         entry('NGC 4395', 8, 4.17, 1.39, 147), entry('NGC 55', 8, 32.36, 3.24, 108), entry('NGC 4278', 8, 2.89, 2.69, 27),
         entry('NGC 1487', 18, 4.4), entry('NGC 4664', 8, 4.52, 4.52), entry('NGC 3635', 8, 1.35, 1.35),
         entry('NGC 7609', 18, 1.1), entry('NGC 3447', 18, 3.6),
+        entry('NGC 3693', 8, 2.33, 0.75, 86), entry('NGC 4676', 18, 3.0),
         entry('NGC 262', 8, 1.17, 0.62, 38), entry('NGC 4594', 8, 8.71, 5.13, 90))}
     revised = {'NGC 4314': ('1', 11.4, 10.6, 4.2, 3.7), 'NGC 7640': ('1', 11.9, 11.3, 10.5, 1.8),
                'NGC 520': ('1', 12.2, 11.4, 3.4, 1.7), 'NGC 4395': ('1', 10.6, 10.0, 13.2, 11.0),
                'NGC 55': ('1', 8.4, 7.9, 31.2, 6.0), 'NGC 4278': ('1', 11.2, 10.2, 3.8, 3.7),
                'NGC 1487': ('1', 12.2, 11.6, 2.4, 1.7), 'NGC 4664': ('1', 11.9, 11.0, 3.5, 3.5),
                'NGC 7609': ('1', 15.1, 14.1, 1.3, 1.1), 'NGC 3447': ('1', 13.2, 12.6, 3.8, 2.2),
+               'NGC 3693': ('1', 13.2, 12.4, 3.4, 0.7), 'NGC 4676': ('1', 14.1, 13.4, 1.4, 0.6),
                'NGC 3635': ('1', 14.1, 13.3, 1.7, 0.6), 'NGC 262': ('1', 13.1, 12.1, 1.1, 1.1),
                'NGC 4594': ('1', 9.0, 8.0, 8.6, 4.2)}
 
@@ -1080,6 +1082,7 @@ def galaxy_shape_checks(c):
     rc3 = {'NGC 4395': rc3_row('NGC 4395', 2.12, 0.08), 'NGC 4278': rc3_row('NGC 4278', 1.61, 0.03),
            'NGC 7640': rc3_row('NGC 7640', 2.02, 0.73, 167), 'NGC 1487': rc3_row('NGC 1487', 1.52, 0.19, 55),
            'NGC 7609': rc3_row('NGC 7609', 1.12, 0.09), 'NGC 3635': rc3_row('NGC 3635', 1.10, 0.13),
+           'NGC 3693': rc3_row('NGC 3693', 1.51, 0.68), 'NGC 4676': rc3_row('NGC 4676A', 1.36, 0.51),
            'NGC 5377': None}
     revised['NGC 5377'] = ('1', 12.2, 11.3, 4.7, 2.4)
     seconds = second.SecondSources(revised, entries, {}, rc3, {'NGC 5377': [(2.9, "a table's 2.9'")]},
@@ -1133,6 +1136,8 @@ def galaxy_shape_checks(c):
         (galaxy('NGC 7609', 0.81, 0.6, 10), release('NGC 7609', 18, 1.1), (1.3, 1.1, 10)),    # RC3 1.32'
         (galaxy('NGC 3447', 3.6, 0.0, -1), release('NGC 3447', 18, 3.6), (3.6, 0.0, -1)),     # no angle known: round
         (galaxy('NGC 3635', 1.4, 0.0, 55), release('NGC 3635', 8, 1.35, 1.35, 55), (1.4, 0.0, 55)),  # RC3 0.74
+        (galaxy('NGC 3693', 3.4, 1.45, 86), release('NGC 3693', 8, 2.33, 0.75, 86), (3.4, 1.1, 86)),  # RC3 0.21
+        (galaxy('NGC 4676', 2.3, 0.45, 0), release('NGC 4676', 18, 3.0), (2.3, 1.0, 0)),    # RC3 0.31, not 0.19
     )
     objects = [o for o, _, _ in cases]
     ngc = {e.key: e for _, e, _ in cases}
@@ -1149,6 +1154,12 @@ def galaxy_shape_checks(c):
         c.check(False, 'a galaxy to judge with RC3 that rc3.txt lacks was let through')
     except ValueError:
         pass
+    # A shipped shape within OpenNGC's tolerance that the Revised NGC/IC and RC3 refute together,
+    # OpenNGC's lying nearer them.
+    for minor, refused in ((15, True), (11, False)):
+        found = reference.galaxy_shapes_second_sources_refute(
+            [_deep_sky_record('NGC 3693', 5, 125, 34, minor, angle=86)], entries, seconds)
+        c.check(bool(found) == refused, "shipped NGC 3693 at 3.4' x %s': %r" % (minor / 10.0, found))
     # The shipped records: OpenNGC's D25 that RC3 and the Revised NGC/IC refute together, a pair's
     # galaxy far from the Revised NGC/IC's that RC3 supports, a galaxy RC3 was not searched for.
     for record, refused, unsearched in (
@@ -1429,6 +1440,50 @@ def change_report_checks(c):
     c.check(len(texts) == 1 and texts[0].startswith('Revised NGC/IC V 3.5'), 'second source of M 31: %r' % texts)
 
 
+def rc3_reference_checks(c):
+    """The RC3 extract takes a galaxy's row by its designation, else its PGC number, only near its
+    place; a pair's record that both components' rows match, and a galaxy without a row, get "-";
+    read back, log D25 and log R25 give the size and axis ratio."""
+    def row(ra, dec, name, pgc, log_d25, log_r25, pa=''):
+        line = [' '] * 363
+
+        def put(first, text):
+            line[first - 1:first - 1 + len(text)] = text
+        put(1, ra)
+        put(10, dec)
+        put(63, name.ljust(12))
+        put(106, 'PGC%s' % pgc.rjust(5))
+        put(152, log_d25.rjust(4))
+        put(162, log_r25.rjust(4))
+        put(186, pa.rjust(3))
+        return ''.join(line)
+    rows = [row('122548.9', '+333249', 'NGC  4395', '40596', '2.12', '.08', '147'),
+            row('002025.5', '+004936', 'NGC    78A', '1306', '1.08', '.25'),
+            row('002027.4', '+004959', 'NGC    78B', '1309', '1.00', '.09'),
+            row('000535.0', '+220025', 'NGC    91', '1405', '1.29', '.40', '132'),      # PGC 1405 is NGC 90
+            row('120000.0', '+100000', 'NGC  9999', '99999', '1.50', '.10')]            # far from its place
+    wanted = {'NGC 4395': ({'40596'}, set(), 186.4579, 33.5461, 4.2),
+              'NGC 78': (set(), {'1306', '1309'}, 5.1108, 0.8297, 1.9),
+              'NGC 90': ({'1405'}, set(), 1.3958, 22.0069, 1.0),
+              'NGC 9999': (set(), set(), 185.0, 10.5, 1.0)}
+    text = second.rc3_reference(rows, wanted)
+    lines = {line.split('|')[0]: line for line in text.splitlines() if not line.startswith('#')}
+    for designation, expected in (('NGC 4395', 'NGC 4395|NGC 4395|40596|186.4537|33.5469|2.12|.08|147'),
+                                  ('NGC 78', 'NGC 78|-||||||'), ('NGC 90', 'NGC 90|NGC 91|1405'),
+                                  ('NGC 9999', 'NGC 9999|-||||||')):
+        c.check(lines.get(designation, '').startswith(expected),
+                'RC3 extract of %s: %r' % (designation, lines.get(designation)))
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, second.RC3)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text)
+        read = second.read_rc3(path)
+    r = read.get('NGC 4395')
+    c.check(r is not None and round(r.d25, 2) == 13.18 and round(r.ratio, 3) == 0.832 and r.pa == 147,
+            'RC3 extract read back: NGC 4395 %r' % ((r.d25, r.ratio, r.pa) if r else None,))
+    c.check('NGC 78' in read and read['NGC 78'] is None, 'RC3 extract read back: a record without a row')
+
+
 def revised_reference_checks(c):
     """The reference of the revised NGC/IC holds every main entry (with its values or none) and every
     other row with a magnitude of its own, designated as the catalogue writes it, numbers with
@@ -1506,6 +1561,7 @@ def main():
     deep_sky_name_checks(checker)
     change_report_checks(checker)
     revised_reference_checks(checker)
+    rc3_reference_checks(checker)
     published_object_checks(checker)
     harris_checks(checker)
     galaxy_v_checks(checker)

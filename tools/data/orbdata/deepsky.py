@@ -1181,16 +1181,15 @@ def _own_angle(o, names, seconds):
     return r.pa if r is not None and r.pa is not None else -1
 
 
-def _revised_shape_refused(o, names, revised, seconds):
-    """Why a galaxy that OpenNGC gives no ratio keeps its own against the Revised NGC/IC's
-    `revised`, or None: another second source (RC3, SEDS's Messier list) supports its own and not
-    the Revised NGC/IC's (NGC 3635: RC3's 0.74 against the Revised NGC/IC's 0.35), or no position
-    angle is known for it (an ellipse drawn at 0 degrees would mislead; a pair's record made from
-    OpenNGC's entry, NGC 3447)."""
-    others = seconds.ratios(names)[1:] if seconds.revised_axes(names) else seconds.ratios(names)
-    against = [text for ratio, text in others if not second.supports(revised, ratio)]
+def _revised_shape_refused(o, names, ours, revised, seconds):
+    """Why a galaxy that OpenNGC gives no ratio keeps its own `ours` against the Revised NGC/IC's
+    `revised`, or None: another second source (RC3, SEDS's Messier list) lies nearer its own than
+    the Revised NGC/IC's (NGC 3635: RC3's 0.74 for its 1 against the Revised NGC/IC's 0.35), or no
+    position angle is known for it (an ellipse drawn at 0 degrees would mislead; a pair's record
+    made from OpenNGC's entry, NGC 3447)."""
+    against = [text for ratio, text in seconds.ratios(names, with_revised=False) if second.nearer(ours, revised, ratio)]
     if against:
-        return "%s refutes the Revised NGC/IC's ratio %s" % (against[0], openngc.number_text(revised))
+        return "%s lies nearer its own ratio than the Revised NGC/IC's %s" % (against[0], openngc.number_text(revised))
     if _own_angle(o, names, seconds) < 0:
         return "no source gives its position angle, and the Revised NGC/IC's ratio %s at an unknown angle would " \
                "mislead" % openngc.number_text(revised)
@@ -1260,7 +1259,10 @@ def settle_galaxies_by_second_sources(objects, ngc, listed, seconds, report):
       where OpenNGC gives the galaxy no ratio (a pair's entry, a circle for an elongated galaxy),
       the Revised NGC/IC's below openngc.ELONGATED stands, with the source's position angle where
       it has one, else RC3's (_own_angle: NGC 520 4.2' x 2.1' at 130 degrees, not a circle), unless
-      another second source refutes that ratio or no source gives an angle (_revised_shape_refused).
+      another second source lies nearer the record's or no source gives an angle
+      (_revised_shape_refused). A ratio within the tolerance of OpenNGC's still takes OpenNGC's
+      where the Revised NGC/IC and another second source agree on a ratio beyond it that OpenNGC's
+      lies nearer (second.ratio_refuted: NGC 3693 0.32, not 0.43, for their 0.21).
     A galaxy a rule judges with a third source must have its line in rc3.txt (RC3 searched)."""
     counts, judged, unsearched = collections.Counter(), [], []
     for o in objects:
@@ -1347,7 +1349,11 @@ def _settle_shape(o, e, names, revised, seconds, counts):
     values = record_values(RECORD.unpack(record(o)))
     reference = openngc.shape_reference(entry_values(e), revised)
     ratio = openngc.axis_ratio(values.major, values.minor)
-    if reference is not None and not openngc.shape_agrees(ratio, reference[0]):
+    if reference is not None and reference[1] == 'OpenNGC' and openngc.shape_agrees(ratio, reference[0]):
+        if second.ratio_refuted(ratio, reference[0], seconds.ratios(names)) is not None:
+            _set_shape(o, reference[0], e.pa)
+            counts["shape two second sources refute, OpenNGC's"] += 1
+    elif reference is not None and not openngc.shape_agrees(ratio, reference[0]):
         if reference[1] == 'OpenNGC':
             stored = openngc.axis_ratio(values.major, stored_arcmin(values.major * reference[0]))
             kept = second.ratio_kept(ratio, stored, seconds.ratios(names))
@@ -1358,7 +1364,7 @@ def _settle_shape(o, e, names, revised, seconds, counts):
                 _set_shape(o, reference[0], e.pa)
                 counts["shape OpenNGC's"] += 1
         else:
-            why = _revised_shape_refused(o, names, reference[0], seconds)
+            why = _revised_shape_refused(o, names, ratio, reference[0], seconds)
             if why is not None:
                 o.shape_kept = why
                 counts["shape the Revised NGC/IC's refused, OpenNGC giving none"] += 1

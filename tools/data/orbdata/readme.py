@@ -477,9 +477,12 @@ OPENNGC_TEXT = """\
   more than 1.5 from the Revised NGC/IC's takes the Revised NGC/IC's where a third source supports
   it (NGC 7609 1.3', not 0.81'), else the third source's where it agrees with the Revised NGC/IC's
   within 1.4 and not with the record's (NGC 1487 RC3's 3.3', not 5.0'). The Revised NGC/IC's
-  ratio is not taken where another second source refutes it (NGC 3635: RC3's 0.74 against 0.35),
-  nor for a galaxy whose position angle no source gives (the pairs' records NGC 3447, NGC 4933,
-  NGC 7253 and NGC 2187 stay round rather than be drawn at an angle nobody measured).
+  ratio is not taken where another second source lies nearer the record's (NGC 3635: RC3's 0.74
+  for its round shape, against 0.35), nor for a galaxy whose position angle no source gives (the
+  pairs' records NGC 3447, NGC 4933, NGC 7253 and NGC 2187 stay round rather than be drawn at an
+  angle nobody measured). A ratio within 1.4 of OpenNGC's still takes OpenNGC's where the Revised
+  NGC/IC and another second source agree on one beyond 1.4 of it that OpenNGC's lies nearer (NGC
+  3693 0.32, not 0.43, for their 0.21), and the self-check fails on one that does not.
   Where the Revised NGC/IC gives more than twice OpenNGC's D25 and the record's, RC3 judges:
   agreeing with the Revised NGC/IC it gives the galaxy its size, ratio and angle, agreeing with
   OpenNGC it gives OpenNGC's ({refuted}). The Revised NGC/IC takes most galaxies' sizes from RC3

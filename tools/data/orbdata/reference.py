@@ -815,15 +815,39 @@ def galaxy_sizes_third_sources_refute(records, entries, seconds):
         if (over or pair_far or one_side) and not seconds.rc3_searched(names):
             unsearched.append(names[0])
         third = seconds.third_sizes(names)
+        pair_size = seconds.pair_galaxy_size(names, major, revised[0]) if pair_far else None
         if over and any(second.supports(t[0], revised[0]) for t in third):
             refuted.append("%s %s' (OpenNGC %s', the Revised NGC/IC %s', %s)" % (
                 names[0], openngc.number_text(major), openngc.number_text(theirs), openngc.number_text(revised[0]),
                 '; '.join(t[3] for t in third if second.supports(t[0], revised[0]))))
-        elif pair_far and seconds.pair_galaxy_size(names, major, revised[0]) is not None:
-            found = seconds.pair_galaxy_size(names, major, revised[0])
+        elif pair_size is not None:
             refuted.append("%s %s' (a pair's entry; the Revised NGC/IC %s', %s)" % (
-                names[0], openngc.number_text(major), openngc.number_text(revised[0]), found[1][3]))
+                names[0], openngc.number_text(major), openngc.number_text(revised[0]), pair_size[1][3]))
     return refuted, unsearched
+
+
+def galaxy_shapes_second_sources_refute(records, entries, seconds):
+    """Galaxy records whose axis ratio agrees with OpenNGC's but that the Revised NGC/IC and another
+    second source, agreeing, both refute, where OpenNGC's lies nearer them (second.ratio_refuted)."""
+    out = []
+    for r, found in compared_records(records, entries):
+        e = entries[found]
+        if r[8] != openngc.GALAXY_TYPE:
+            continue
+        names = _designations(r)
+        values = deepsky.record_values(r)
+        reference = openngc.shape_reference(e.values(), seconds.revised_axes(names))
+        if values.major <= 0 or reference is None or reference[1] != 'OpenNGC':
+            continue
+        ratio = openngc.axis_ratio(values.major, values.minor)
+        stored = openngc.axis_ratio(values.major, deepsky.stored_arcmin(values.major * reference[0]))
+        if abs(ratio - stored) < 1e-9 or not openngc.shape_agrees(ratio, reference[0]):
+            continue        # OpenNGC's ratio as the record stores it, or a difference the list holds
+        why = second.ratio_refuted(ratio, reference[0], seconds.ratios(names))
+        if why:
+            out.append('%s ratio %s (OpenNGC %s; %s)' % (names[0], openngc.number_text(ratio),
+                                                        openngc.number_text(reference[0]), why))
+    return out
 
 
 def check_galaxy_sizes(c, records, entries, seconds):
@@ -834,6 +858,8 @@ def check_galaxy_sizes(c, records, entries, seconds):
             % (len(refuted), '; '.join(refuted[:12])))
     c.check(not unsearched, 'galaxies to judge with RC3 that %s has no line for: %d (%s)'
             % (second.RC3, len(unsearched), '; '.join(unsearched[:12])))
+    shapes = galaxy_shapes_second_sources_refute(records, entries, seconds)
+    c.check(not shapes, 'galaxy shapes two second sources refute: %d (%s)' % (len(shapes), '; '.join(shapes[:12])))
 
 
 def check_galaxy_light(c, records, entries, seconds):

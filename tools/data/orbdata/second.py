@@ -79,6 +79,26 @@ def ratio_kept(ours, theirs, sources):
     return None
 
 
+def nearer(value, than, reference):
+    """Whether `value` lies nearer `reference` than `than` does (as factors: sizes and ratios)."""
+    return _factor(value, reference) < _factor(than, reference)
+
+
+def ratio_refuted(ours, theirs, sources):
+    """Why a galaxy whose axis ratio `ours` agrees with OpenNGC's `theirs` still takes OpenNGC's, or
+    None: the first of `sources` (the Revised NGC/IC's, SecondSources.ratios) and another agree
+    within SUPPORT_FACTOR, both put `ours` beyond openngc.SHAPE_FACTOR, and OpenNGC's lies nearer
+    both (NGC 3693 0.43, the Revised NGC/IC's and RC3's 0.21, takes OpenNGC's 0.32)."""
+    if ours <= 0 or theirs <= 0 or len(sources) < 2:
+        return None
+    first, first_text = sources[0]
+    for ratio, text in sources[1:]:
+        if (supports(first, ratio) and not openngc.shape_agrees(ours, first) and not openngc.shape_agrees(ours, ratio)
+                and nearer(theirs, ours, first) and nearer(theirs, ours, ratio)):
+            return "%s and %s refute it" % (first_text, text)
+    return None
+
+
 class Rc3Row:
     """A galaxy of RC3 (de Vaucouleurs et al. 1991, CDS VII/155) as rc3.txt gives it: the name RC3
     gives it, its PGC number, place (radians, J2000), D25 (arcmin), axis ratio d25 / D25 and
@@ -344,11 +364,11 @@ class SecondSources:
                 return row[3], row[4] or 0.0
         return None
 
-    def ratios(self, designations):
-        """[(axis ratio, source)] that the second sources give the galaxy: the Revised NGC/IC's, RC3's
-        and SEDS's Messier list's, in that order."""
+    def ratios(self, designations, with_revised=True):
+        """[(axis ratio, source)] that the second sources give the galaxy: the Revised NGC/IC's
+        (unless `with_revised` is false), RC3's and SEDS's Messier list's, in that order."""
         out = []
-        revised = self.revised_axes(designations)
+        revised = self.revised_axes(designations) if with_revised else None
         if revised and revised[1] > 0:
             out.append((openngc.axis_ratio(*revised), "the Revised NGC/IC's %s' x %s'" % (
                 openngc.number_text(revised[0]), openngc.number_text(revised[1]))))
@@ -432,54 +452,43 @@ class SecondSources:
         return None
 
 
-def published_sizes(fixtures, d3_folder, independent=False):
-    """designation -> [(major axis, source)] of published_objects.txt (its rows with a size, under
-    their designation) and of d3-celestial's Messier list (under the Messier number and the NGC or
-    IC number), where `d3_folder` is given and holds it. `independent`: leave out the sizes of the
-    NGC/IC Project's catalogue, which is the Revised NGC/IC (Observation Manager's NGC2009)."""
+def published_sizes(fixtures, d3_folder):
+    """(sizes, independent sizes, Messier axes), each file read once. Sizes: designation ->
+    [(major axis, source)] of published_objects.txt (its rows with a size, under their designation)
+    and of d3-celestial's Messier list (SEDS, under the Messier number and the NGC or IC number),
+    where `d3_folder` is given and holds it; independent sizes: the same without those of the NGC/IC
+    Project's catalogue, which is the Revised NGC/IC (Observation Manager's NGC2009); Messier axes:
+    designation -> (major, minor) of the Messier list's objects with both axes."""
     from .published import read_published       # published reads the records with deepsky's layout
-    out = {}
+    sizes, independent, axes = {}, {}, {}
     path = os.path.join(fixtures, 'published_objects.txt')
     if os.path.exists(path):
         for p in read_published(path):
-            if p.designation and p.size is not None and not (independent and p.sources.startswith('NI')):
-                out.setdefault(p.designation, []).append(
-                    (p.size, "published %s' (%s)" % (openngc.number_text(p.size), p.sources)))
-    path = os.path.join(d3_folder, 'data', 'messier.json') if d3_folder else None
-    if path and os.path.exists(path):
-        for f in json.load(open(path, encoding='utf-8'))['features']:
-            p = f['properties']
-            major = d3_axes(p.get('dim', ''))[0]
-            if not major:
-                continue
-            label = 'M %s' % f['id'][1:]
-            other = p.get('desig', '').split('/')[0].strip()
-            for designation in (label, other):
-                if designation:
-                    out.setdefault(designation, []).append(
-                        (major, "SEDS's Messier list %s'" % openngc.number_text(major)))
-    return out
-
-
-def messier_axes(d3_folder):
-    """designation -> (major, minor) in arcmin of d3-celestial's Messier list (SEDS), under the
-    Messier number and the NGC or IC number, for the objects it gives both axes; empty without it."""
-    out = {}
+            if p.designation and p.size is not None:
+                found = (p.size, "published %s' (%s)" % (openngc.number_text(p.size), p.sources))
+                sizes.setdefault(p.designation, []).append(found)
+                if not p.sources.startswith('NI'):
+                    independent.setdefault(p.designation, []).append(found)
     path = os.path.join(d3_folder, 'data', 'messier.json') if d3_folder else None
     if path and os.path.exists(path):
         for f in json.load(open(path, encoding='utf-8'))['features']:
             p = f['properties']
             major, minor = d3_axes(p.get('dim', ''))
-            if major and minor:
-                for designation in ('M %s' % f['id'][1:], p.get('desig', '').split('/')[0].strip()):
-                    if designation:
-                        out[designation] = (major, minor)
-    return out
+            if not major:
+                continue
+            found = (major, "SEDS's Messier list %s'" % openngc.number_text(major))
+            for designation in ('M %s' % f['id'][1:], p.get('desig', '').split('/')[0].strip()):
+                if designation:
+                    sizes.setdefault(designation, []).append(found)
+                    independent.setdefault(designation, []).append(found)
+                    if minor:
+                        axes[designation] = (major, minor)
+    return sizes, independent, axes
 
 
 def load(fixtures, d3_folder, entries, pinned=True):
     """The second sources from the reference fixtures and d3-celestial's package; `entries` as
     SecondSources takes them."""
-    return SecondSources(read_revised_ngcic(os.path.join(fixtures, REVISED_NGCIC), pinned), entries,
-                         published_sizes(fixtures, d3_folder), read_rc3(os.path.join(fixtures, RC3), pinned),
-                         published_sizes(fixtures, d3_folder, independent=True), messier_axes(d3_folder))
+    sizes, independent, messier_axes = published_sizes(fixtures, d3_folder)
+    return SecondSources(read_revised_ngcic(os.path.join(fixtures, REVISED_NGCIC), pinned), entries, sizes,
+                         read_rc3(os.path.join(fixtures, RC3), pinned), independent, messier_axes)
