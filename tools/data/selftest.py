@@ -35,7 +35,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import astro, changes, constellations, deepsky, formats, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
+from orbdata import astro, changes, constellations, deepsky, formats, galaxies, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -718,7 +718,7 @@ def galaxy_reference_checks(c):
             'a nebula row taken for a galaxy')
     c.check(seconds.revised_row('NGC 7436') is not None, 'a main entry by its number')
     try:
-        deepsky.check_revised_identities(seconds, [('NGC', '7436B')])
+        galaxies.check_revised_identities(seconds, [('NGC', '7436B')])
         c.check(False, 'a value kept from the Revised NGC/IC for the other component of NGC 7436')
     except ValueError:
         pass
@@ -1043,7 +1043,7 @@ def galaxy_v_checks(c):
     objects = [o for o, _, _ in cases]
     ngc = {e.key: e for _, e, _ in cases}
     listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
-    deepsky.settle_galaxy_v(objects, ngc, listed, {})
+    galaxies.settle_galaxy_v(objects, ngc, listed, {})
     for o, e, expected in cases:
         c.check(deepsky._magnitude(o) == expected, "galaxy's V for %s (OpenNGC V %.2f B %.2f): %r, expected %r" % (
             deepsky.designations(o)[0], e.vmag, e.bmag, deepsky._magnitude(o), expected))
@@ -1142,14 +1142,14 @@ def galaxy_shape_checks(c):
     objects = [o for o, _, _ in cases]
     ngc = {e.key: e for _, e, _ in cases}
     listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
-    deepsky.settle_galaxies_by_second_sources(objects, ngc, listed, seconds, {})
+    galaxies.settle_galaxies_by_second_sources(objects, ngc, listed, seconds, {})
     for o, e, (major, minor, pa) in cases:
         got = (round(o.major * 60, 1), round(o.minor * 60, 1), o.pa)
         c.check(got == (major, minor, pa), "%s after the rules: %r, expected %r" % (
             deepsky.designations(o)[0], got, (major, minor, pa)))
     # A galaxy a rule judges with RC3 that rc3.txt has no line for stops the conversion.
     try:
-        deepsky.settle_galaxies_by_second_sources([galaxy('NGC 4278', 2.2, 2.0, 30)], ngc, listed,
+        galaxies.settle_galaxies_by_second_sources([galaxy('NGC 4278', 2.2, 2.0, 30)], ngc, listed,
                                                   second.SecondSources(revised, entries, {}, {}, {}), {})
         c.check(False, 'a galaxy to judge with RC3 that rc3.txt lacks was let through')
     except ValueError:

@@ -498,7 +498,7 @@ OPENNGC_TEXT = """\
 
 
 def _openngc_text(report, facts):
-    from .deepsky import B_BY_REVISED_NGCIC, KEPT_BY_REVISED_NGCIC
+    from .galaxies import B_BY_REVISED_NGCIC, KEPT_BY_REVISED_NGCIC
     return OPENNGC_TEXT.format(
         kinds=_listed(report.get('deep-sky kinds taken from OpenNGC', '0')),
         sizes=report.get('deep-sky sizes and position angles taken from OpenNGC', ''),

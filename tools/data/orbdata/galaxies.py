@@ -1,0 +1,542 @@
+"""A galaxy's values: the ellipse the chart draws (major and minor axis, position angle) and its
+magnitude, decided from the source catalogue, OpenNGC and the second sources (second.py: the
+Revised NGC/IC, RC3, the published tables, SEDS's Messier list), and the values set by hand, each
+with its source and reason (HAND_SET and the tables of magnitudes below).
+
+deepsky.py reads the catalogue, settles identities and writes the records; it calls settle_ellipses
+where the objects' sizes are reconciled with OpenNGC, before the galaxies' ellipses decide which
+galaxy holds an HII region or a cluster, and the magnitude rules after the kinds are settled.
+"""
+import collections
+
+from . import openngc, second
+from .deepsky import (
+    COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD, _arcmin,
+    _axis, _compared, _corrected, _differences, _galaxy_v, _galaxy_magnitude_ok, _hand_set, _magnitude, _number_order,
+    _openngc_magnitudes, _take_axes, _valid, catalogue_label, designations, entry_values, openngc_entry, program_type,
+    record, record_values, stored_arcmin, surface_brightness)
+
+
+# Galaxies whose source magnitude stays against OpenNGC's V or B because the Revised NGC/IC (Steinicke,
+# 2009), an independent compilation of the NGC's photometry, puts it nearer (its V and B, OpenNGC's):
+# the catalogues' magnitudes of a faint or interacting galaxy differ by a magnitude and more, and a
+# change that the second source calls worse than the value it replaces is not made. A component's row
+# counts only where it is the same galaxy (second.component_rows): the Revised NGC/IC letters the
+# components of NGC 7436, NGC 4933, NGC 3563... the other way round from OpenNGC, and its NGC 7559A,
+# NGC 4211A... are duplicate entries of their main entries.
+KEPT_BY_REVISED_NGCIC = {
+    ('NGC', '452'): ('V 13.5, B 14.3', 'V 12.59 B 13.68'),
+    ('NGC', '2665'): ('V 12.6, B 13.5', 'V 11.63 B 12.3'),
+    ('NGC', '2694'): ('V 14.7, B 15.7', 'V 14.14 B 15.18'),
+    ('NGC', '2698'): ('V 12.6, B 13.5', 'V 11.86 B 13.12'),
+    ('NGC', '2785'): ('V 14.2, B 14.8', 'V 13.38 B 14.63'),
+    ('NGC', '2855'): ('V 11.7, B 12.6', 'V 11.05 B 12.55'),
+    ('NGC', '3882'): ('V 12.5, B 13.3', 'V 11.81 B 12.64'),
+    ('NGC', '4297'): ('V 14.6, B 15.6', 'V 12.92 B 13.86'),
+    ('NGC', '4828'): ('V 14.6, B 15.6', 'V 13.68 B 14.7'),
+    ('NGC', '5296'): ('V 14.4, B 15.3', 'V 13.81 B 14.48'),
+    ('NGC', '5900'): ('V 14.1, B 14.9', 'V 13.39 B 14.67'),
+    ('NGC', '6137'): ('V 13.1, B 14.1', 'V 12.45 B 13.43'),
+    ('NGC', '6622'): ('V 15, B 15.8', 'B 14.08'),
+    ('NGC', '7647'): ('V 13.7, B 14.7', 'V 12.9 B 13.98'),
+    ('NGC', '7689'): ('V 11.5, B 12.2', 'V 10.84 B 12.13'),
+}
+# Galaxies whose magnitude is a B that the Revised NGC/IC puts nearer than the current release's:
+# (B shown, where it comes from, the Revised NGC/IC's V and B, the current release's). Where the
+# release's own B agrees it is taken in place of its V; else the B of the release of 2021 (the
+# KStars copy), which the current release changed and the Revised NGC/IC supports.
+B_BY_REVISED_NGCIC = {
+    ('NGC', '85B'): (14.9, 'OpenNGC 2021', 'V 14.8', 'B 15.51'),
+    ('NGC', '1575'): (13.0, 'OpenNGC 2021', 'V 12.7', 'B 13.43'),
+    ('NGC', '3563A'): (14.6, 'OpenNGC 2021', 'V 13.7, B 14.6 for the same 0.7\' galaxy, which it letters NGC 3563B',
+                       'B 15.6'),
+    ('NGC', '3667A'): (14.25, 'OpenNGC 2021', 'V 13.5, B 14.3 for the same galaxy, which it letters NGC 3667B',
+                       'B 14.8'),
+    ('NGC', '4211A'): (15.0, 'OpenNGC 2021', 'V 14.3, B 15.2 for the same 0.4\' galaxy, which it letters NGC 4211B',
+                       'B 15.85'),
+    ('NGC', '4657'): (13.57, 'OpenNGC 2021', 'V 12.4, B 13.0', 'B 14.5'),
+    ('NGC', '5212'): (15.4, 'OpenNGC 2021', 'V 14.3, B 15.1', 'B 15.95'),
+    ('NGC', '6845D'): (15.42, "OpenNGC's B", 'V 15.4, B 16.3', 'V 14.68'),
+    ('NGC', '6861D'): (13.4, "OpenNGC's B", 'V 12.5, B 13.5', 'V 11.94'),
+    ('NGC', '7353'): (16.0, 'OpenNGC 2021', 'V 15.1, B 15.9', 'B 16.67'),
+}
+
+
+RC3_AXES = 'RC3'     # HAND_SET: the galaxy takes RC3's D25, axis ratio and position angle (rc3.txt)
+
+
+class HandSet(collections.namedtuple('HandSet', 'values source reason')):
+    """Values of one galaxy set by hand: `values` maps 'axes' to RC3_AXES; `source` names where
+    they come from and `reason` why no rule gives them."""
+
+
+# Galaxies whose values no rule can recover, by the source's (catalogue, number). The Local Group's
+# dwarf spheroidals all take their axes and position angle from RC3, as their published sizes differ
+# with the source (the isophote, the tidal radius); the Sextans dwarf, found after RC3, keeps
+# OpenNGC's 30.2' x 12', which is NED's.
+HAND_SET = {
+    ('ESO', '351-30'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
+                               "the Sculptor dwarf galaxy is 39.8' x 30.9'; OpenNGC's addendum gives a circle of 15.3' "
+                               "and the source 25.7' x 20'"),
+    ('ESO', '356-4'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
+                              "the Fornax dwarf galaxy is 17.0' x 12.6'; the source's 55' is the reach of its stars to "
+                              "the tidal radius"),
+    ('UGC', '10822'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it', "the Draco dwarf galaxy is 35.5' x 24.5'"),
+    ('UGC', '5470'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it', "Leo I is 9.8' x 7.4'"),
+    ('UGC', '6253'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
+                             "Leo II is 12.0' x 11.0'; the source gives 15.5' x 13.2'"),
+    ('ESO', '206-20A'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
+                                "the Carina dwarf galaxy is 23.4' x 15.5'; the source's 13.5' is its inner part"),
+    ('UGC', '9749'): HandSet({'axes': RC3_AXES}, "RC3, as NED gives it; SEDS 41' x 26'",
+                             "the Ursa Minor dwarf galaxy is 30.2' x 19.1'; the source's 20.9' is its inner part"),
+    ('NGC', '5005'): HandSet({'axes': RC3_AXES}, "RC3; the Revised NGC/IC 5.8' x 2.9', the Caldwell table 5.4'",
+                             "C 29 is 5.75' x 2.75' at 65 degrees; the source's 3.9' x 1.6' is its bright inner disc"),
+}
+# The comparison's fields that each hand-set value sets.
+HAND_SET_FIELDS = {'axes': {openngc.SIZE, openngc.SHAPE, openngc.ANGLE}}
+
+
+def hand_set_fields(o):
+    """The comparison's fields that HAND_SET sets on the object."""
+    fields = set()
+    for key in o.numbers.items():
+        if key in HAND_SET:
+            for value in HAND_SET[key].values:
+                fields |= HAND_SET_FIELDS[value]
+    return fields
+
+
+def corrections():
+    """The galaxies' magnitudes set by hand, as deepsky.CORRECTIONS gives values: the B of
+    B_BY_REVISED_NGCIC."""
+    return {key: ({'vmag': 99.0, 'bmag': b}, 'B %g (%s): the Revised NGC/IC gives %s, and the current OpenNGC %s '
+                  'lies farther' % (b, source, revised, theirs))
+            for key, (b, source, revised, theirs) in B_BY_REVISED_NGCIC.items()}
+
+
+def kept_against_openngc():
+    """The galaxies' magnitudes kept against OpenNGC, as deepsky.KEPT_AGAINST_OPENNGC gives them:
+    those of KEPT_BY_REVISED_NGCIC."""
+    return {key: ({openngc.MAGNITUDE}, "the source's magnitude lies nearer the Revised NGC/IC's %s than OpenNGC's %s"
+                  % (revised, theirs))
+            for key, (revised, theirs) in KEPT_BY_REVISED_NGCIC.items()}
+
+
+def _surface_ok(mag, major_deg, minor_deg):
+    """Whether a galaxy's magnitude and axes fit, with 0.05 to spare for their rounding in the record."""
+    return major_deg <= 0 or surface_brightness(mag, major_deg, minor_deg) >= GALAXY_BRIGHTEST_SB + 0.05
+
+
+def settle_galaxy_brightness(objects, ngc, report):
+    """Galaxies of 1' and more whose magnitude and size cannot both be right.
+
+    No galaxy's mean surface brightness over its catalogue ellipse is brighter than V 11 per square
+    arcminute. Where the magnitude and axes give a brighter one (NGC 1600 V 8.9 at 2.7'), the first
+    pair that does not is taken: the source's B for a V that is more than a galaxy's colour
+    brighter, the magnitude with OpenNGC's axes (with its position angle), the source's B with
+    them, OpenNGC's V and B with OpenNGC's axes or the source's (NGC 1600 V 10.97), OpenNGC's B
+    alone with them. A galaxy without axes is tried with OpenNGC's, and stays as it is where
+    nothing fits. Where no pair fits, the magnitude is left
+    out. A galaxy smaller than 1' keeps its magnitude: the axes catalogued for a compact galaxy
+    are often its core's, so there the pair, not the magnitude, is what cannot be right (NGC 382
+    B 14.2 at 0.2', as both sources give it)."""
+    counts = collections.Counter()
+    for o in objects:
+        mag = _magnitude(o)
+        if program_type(o) != GALAXY or mag is None or 0 < _arcmin(*_axis(o.major)) < COMPACT_GALAXY_DEG * 60.0:
+            continue
+        entry = openngc_entry(o, ngc)
+        if entry is not None and KSTARS_KIND.get(entry.ktype) not in GALAXY_KINDS:
+            entry = None
+        theirs = (entry.major / 60.0, entry.minor / 60.0, int(entry.pa) if entry.pa is not None else -1) \
+            if entry is not None and entry.major > 0 else None
+        own = (o.major, o.minor, o.pa) if o.major > 0 else theirs
+        if own is None or _surface_ok(mag, own[0], own[1]):
+            continue
+        b = o.bmag if _valid(o.bmag) else None
+        candidates = []      # (what, (V, B) the record takes, the magnitude shown, axes)
+        if b is not None and b > mag:
+            candidates.append(('B', (99.0, b), b, own))
+        if theirs is not None and theirs[0] > own[0]:
+            candidates.append(('axes', (o.vmag, o.bmag), mag, theirs))
+            if b is not None and b > mag:
+                candidates.append(('B and axes', (99.0, b), b, theirs))
+        if entry is not None and _valid(entry.visual()):
+            candidates += [('OpenNGC', (entry.vmag, entry.bmag), entry.visual(), theirs or own),
+                           ("OpenNGC's magnitude", (entry.vmag, entry.bmag), entry.visual(), own)]
+        if entry is not None and _valid(entry.vmag) and _valid(entry.bmag):
+            candidates += [("OpenNGC's B", (99.0, entry.bmag), entry.bmag, theirs or own),
+                           ("OpenNGC's B", (99.0, entry.bmag), entry.bmag, own)]
+        choice = next((c for c in candidates if _surface_ok(c[2], c[3][0], c[3][1])), None)
+        if choice is None and o.major <= 0:
+            continue        # OpenNGC's axes may be the fault: the object stays without a size
+        if choice is None:
+            o.vmag = o.bmag = 99.0
+            counts['magnitude left out'] += 1
+            continue
+        what, (o.vmag, o.bmag), _, (o.major, o.minor, o.pa) = choice
+        counts[what] += 1
+    report['deep-sky galaxies too bright for their size mended'] = ', '.join(
+        '%s %d' % kv for kv in sorted(counts.items()))
+
+
+
+def _own_angle(o, names, seconds):
+    """The position angle of a galaxy whose shape OpenNGC does not give: the source's own, else
+    RC3's (the source's 0, which it gives some thousand galaxies without a measured angle, gives way
+    to RC3's), else none (-1)."""
+    own = getattr(o, 'source_pa', o.pa)
+    r = next((seconds.rc3[d] for d in names if seconds.rc3.get(d) is not None), None)
+    if own > 0 or (own == 0 and (r is None or r.pa is None)):
+        return own
+    return r.pa if r is not None and r.pa is not None else -1
+
+
+def _revised_shape_refused(o, names, ours, revised, seconds):
+    """Why a galaxy that OpenNGC gives no ratio keeps its own `ours` against the Revised NGC/IC's
+    `revised`, or None: another second source (RC3, SEDS's Messier list) lies nearer its own than
+    the Revised NGC/IC's (NGC 3635: RC3's 0.74 for its 1 against the Revised NGC/IC's 0.35), or no
+    position angle is known for it (an ellipse drawn at 0 degrees would mislead; a pair's record
+    made from OpenNGC's entry, NGC 3447)."""
+    against = [text for ratio, text in seconds.ratios(names, with_revised=False) if second.nearer(ours, revised, ratio)]
+    if against:
+        return "%s lies nearer its own ratio than the Revised NGC/IC's %s" % (against[0], openngc.number_text(revised))
+    if _own_angle(o, names, seconds) < 0:
+        return "no source gives its position angle, and the Revised NGC/IC's ratio %s at an unknown angle would " \
+               "mislead" % openngc.number_text(revised)
+    return None
+
+
+def _scale_to(o, major_arcmin):
+    """Gives the object a major axis (arcmin), its minor axis in proportion: the same shape."""
+    ratio = o.minor / o.major if 0 < o.minor < o.major else 0.0
+    o.major = major_arcmin / 60.0
+    o.minor = o.major * ratio
+
+
+def _set_shape(o, ratio, pa):
+    """Gives the object the axis ratio (minor / major) and position angle (None: keeps its own);
+    a ratio of 1 is a circle, without a minor axis or position angle."""
+    if ratio >= 1.0:
+        o.minor, o.pa = 0.0, -1
+        return
+    o.minor = stored_arcmin(o.major * 60.0) * ratio / 60.0     # the ratio of the axes as the record stores them
+    if pa is not None and pa >= 0:
+        o.pa = int(pa)
+
+
+def _hand_axes(o, seconds, done):
+    """Gives a galaxy of HAND_SET whose axes are RC3's RC3's D25, axis ratio and position angle."""
+    for key in o.numbers.items():
+        if key in HAND_SET and HAND_SET[key].values.get('axes') == RC3_AXES:
+            r = seconds.rc3.get(catalogue_label(key))
+            if r is None or not r.d25 or not r.ratio:
+                raise ValueError('%s: no size in %s' % (catalogue_label(key), second.RC3))
+            o.major = r.d25 / 60.0
+            _set_shape(o, r.ratio, r.pa)
+            done.append(catalogue_label(key))
+
+
+def _size_by_openngc(o, e, seconds, counts):
+    """A galaxy's size and position angle that differ from OpenNGC's beyond the tolerances of
+    openngc.py take OpenNGC's: a size the source lacks, an ellipse turned away from OpenNGC's and
+    RC3's (M 31 at 35 degrees, not 45; M 33 at 23). A galaxy takes OpenNGC's major and minor axes
+    and position angle together, Messier and Caldwell galaxies too (NGC 2903 11.9' x 5.3' for 6.1';
+    M 95 7.2' for 3.1'; M 58 5.0' for 9.7', its magnitude repeated as its size), unless a second
+    source (the Revised NGC/IC, the published tables, SEDS's Messier list) supports its own size
+    within a factor 1.25, or lies nearer it than OpenNGC's by more than that
+    (second.SecondSources.size_kept), and none supports OpenNGC's (M 108 keeps 8.7', the Revised
+    NGC/IC's 8.6', against OpenNGC's 3.98'). A pair's or triplet's entry gives no size of one
+    galaxy: its size goes to a galaxy only where a second source supports it and not the galaxy's
+    own (NGC 1516 1.66' for 0.63', the Revised NGC/IC 1.4'). A galaxy within the tolerance of
+    OpenNGC's size still takes it where a second source supports OpenNGC's and none agrees with its
+    own (second.SecondSources.size_refuted: NGC 5907 11.3', not 8.5', the Revised NGC/IC 12.6')."""
+    fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
+    if openngc.SIZE in fields:
+        support = seconds.size_kept(designations(o), _arcmin(*_axis(o.major)), stored_arcmin(e.major))
+        if support is not None:
+            o.size_kept = support
+        else:
+            counts['size' if o.major > 0 else 'size the source lacks'] += 1
+            _take_axes(o, e)
+            fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
+    elif o.major <= 0 or openngc.SIZE in _hand_set(o):
+        pass
+    elif e.ktype == openngc.OPENNGC_GALAXY_PAIR:
+        if (not openngc.galaxy_size_agrees(_arcmin(*_axis(o.major)), e.major)
+                and seconds.size_kept(designations(o), e.major, _arcmin(*_axis(o.major))) is not None):
+            counts["pair's size, a second source's"] += 1
+            _take_axes(o, e)
+    elif seconds.size_refuted(designations(o), _arcmin(*_axis(o.major)), stored_arcmin(e.major)):
+        counts["size a second source refutes and OpenNGC's it supports"] += 1
+        _take_axes(o, e)
+    if openngc.ANGLE in fields:
+        o.pa = int(e.pa)
+        counts['position angle'] += 1
+
+
+class _Judged:
+    """What the rules of the second and third sources did, for the report."""
+
+    def __init__(self):
+        self.counts, self.judged, self.unsearched = collections.Counter(), [], []
+
+    def report(self, report):
+        if self.unsearched:
+            raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
+                             % (second.RC3, ', '.join(self.unsearched)))
+        report['deep-sky galaxy sizes and shapes by the second and third sources'] = ', '.join(
+            '%s %d' % kv for kv in sorted(self.counts.items()))
+        report["deep-sky galaxies whose OpenNGC size the Revised NGC/IC refutes, judged by a third source"] = (
+            '%d (%s)' % (len(self.judged), '; '.join(self.judged)))
+
+
+def settle_ellipses(objects, ngc, listed, seconds, report):
+    """Decides each galaxy's ellipse, in one pass per galaxy: its size and angle against OpenNGC's
+    (_size_by_openngc), the axes set by hand (HAND_SET), then the sizes and shapes the second and
+    third sources judge (_by_second_sources). Returns the counts of what OpenNGC gave, by kind of
+    change, for deepsky's report of the sizes taken from OpenNGC."""
+    counts, judged, by_rc3 = collections.Counter(), _Judged(), []
+    for o in objects:
+        if program_type(o) != GALAXY:
+            continue
+        # The source's own position angle, for a shape OpenNGC does not give (none for an object made
+        # from an entry of OpenNGC's without one).
+        o.source_pa = -1 if getattr(o, 'angle_unknown', False) else o.pa
+        e = _compared(o, ngc, listed)
+        if e is not None:
+            _size_by_openngc(o, e, seconds, counts)
+        _hand_axes(o, seconds, by_rc3)
+        if e is not None:
+            _by_second_sources(o, e, seconds, judged)
+    wanted = sorted(catalogue_label(key) for key, hand in HAND_SET.items() if hand.values.get('axes') == RC3_AXES)
+    if sorted(by_rc3) != wanted:
+        raise ValueError("HAND_SET: RC3's axes set on %s" % ', '.join(by_rc3))
+    report['deep-sky galaxies given their axes by RC3 by hand'] = ', '.join(by_rc3)
+    report["deep-sky galaxies of RC3's extract the Revised NGC/IC gives RC3's size"] = (
+        '%d of %d' % seconds.rc3_in_revised())
+    judged.report(report)
+    return counts
+
+
+def settle_galaxies_by_second_sources(objects, ngc, listed, seconds, report):
+    """Galaxy sizes and shapes that OpenNGC and the Revised NGC/IC together refute, judged with a
+    third source (RC3, tests/fixtures/reference/rc3.txt; the published tables that are not the
+    Revised NGC/IC; SEDS's Messier list: second.SecondSources.third_sizes).
+
+    - OpenNGC's D25 refuted: where the Revised NGC/IC gives more than REFUTED_FACTOR times both
+      OpenNGC's major axis and the record's, a third source that agrees with it (within a factor
+      1.25) gives the galaxy its size, axis ratio and position angle (NGC 4395 13.2' x 11.0', RC3
+      and the Revised NGC/IC, not OpenNGC's 4.17' x 1.39'); one that agrees with OpenNGC's gives
+      the galaxy OpenNGC's axes; without either the record stays.
+    - Both on one side: a major axis a factor 1.3 or more from OpenNGC's and more than 1.5 from the
+      Revised NGC/IC's, both larger or both smaller (openngc.one_side), takes OpenNGC's size unless
+      a third source supports it and not OpenNGC's (NGC 7640 8.09', not 5.8'), and its shape as
+      the rule for shapes decides.
+    - A pair's entry: a major axis more than 1.5 from the Revised NGC/IC's takes the Revised
+      NGC/IC's axes where a third source supports them and not the record's (NGC 7609 1.3', not
+      0.81'), else a third source's where it agrees with the Revised NGC/IC's as galaxies' sizes
+      agree and not with the record's (NGC 1487 RC3's 3.31', not 5.0'; second.SecondSources.
+      pair_galaxy_size).
+    - Shapes: an axis ratio beyond openngc.SHAPE_FACTOR of OpenNGC's takes OpenNGC's ratio (the
+      minor axis is the major axis times it) and position angle, unless the Revised NGC/IC supports
+      the record's ratio within 1.25 and not OpenNGC's, or lies nearer it than OpenNGC's by more
+      than a factor 1.25 (second.ratio_kept) (NGC 4314 3.7' x 3.3', not 3.7' x 1.3');
+      where OpenNGC gives the galaxy no ratio (a pair's entry, a circle for an elongated galaxy),
+      the Revised NGC/IC's below openngc.ELONGATED stands, with the source's position angle where
+      it has one, else RC3's (_own_angle: NGC 520 4.2' x 2.1' at 130 degrees, not a circle), unless
+      another second source lies nearer the record's or no source gives an angle
+      (_revised_shape_refused). A ratio within the tolerance of OpenNGC's still takes OpenNGC's
+      where the Revised NGC/IC and another second source agree on a ratio beyond it that OpenNGC's
+      lies nearer (second.ratio_refuted: NGC 3693 0.32, not 0.43, for their 0.21).
+    A galaxy a rule judges with a third source must have its line in rc3.txt (RC3 searched)."""
+    judged = _Judged()
+    for o in objects:
+        e = _compared(o, ngc, listed) if program_type(o) == GALAXY else None
+        if e is not None:
+            _by_second_sources(o, e, seconds, judged)
+    judged.report(report)
+
+
+def _by_second_sources(o, e, seconds, judged):
+    """The rules of settle_galaxies_by_second_sources on one galaxy with OpenNGC's entry `e`."""
+    if o.major <= 0 or e.ktype not in (openngc.OPENNGC_GALAXY, openngc.OPENNGC_GALAXY_PAIR):
+        return
+    names = designations(o)
+    revised = seconds.revised_axes(names)
+    corrected = _corrected(o)
+    if revised and openngc.SIZE not in corrected:
+        _settle_size_by_references(o, e, names, revised, seconds, judged.counts, judged.judged, judged.unsearched)
+    if openngc.SHAPE not in corrected:
+        _settle_shape(o, e, names, revised, seconds, judged.counts)
+
+
+def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, unsearched):
+    """The rules for sizes of settle_galaxies_by_second_sources, on one galaxy with OpenNGC's entry
+    `e` and the Revised NGC/IC's axes `revised`."""
+    pair = e.ktype == openngc.OPENNGC_GALAXY_PAIR
+    own = _arcmin(*_axis(o.major))
+    theirs = stored_arcmin(e.major) if e.major > 0 else 0.0
+    refuted = not pair and theirs > 0 and revised[0] > second.REFUTED_FACTOR * max(theirs, own)
+    one_side = not pair and openngc.one_side(own, e.major, revised[0])
+    pair_far = pair and openngc.far_from_revised(own, revised[0])
+    if (refuted or one_side or pair_far) and not seconds.rc3_searched(names):
+        unsearched.append(names[0])
+    if refuted:
+        third = seconds.third_sizes(names)
+        with_revised = [t for t in third if second.supports(t[0], revised[0])]
+        with_openngc = [t for t in third if second.supports(t[0], theirs)]
+        if with_revised:
+            major, ratio, pa, text = with_revised[0]
+            o.major = major / 60.0
+            _set_shape(o, ratio if ratio else openngc.axis_ratio(*revised),
+                       pa if pa is not None else (e.pa if e.pa is not None else o.pa))
+            o.size_kept = "OpenNGC's %s' is not the galaxy's: %s and the Revised NGC/IC's %s' agree" % (
+                openngc.number_text(theirs), text, openngc.number_text(revised[0]))
+            counts["OpenNGC's D25 refuted, a third source's"] += 1
+            judged.append("%s %s' (%s)" % (names[0], openngc.number_text(major), text))
+        elif with_openngc:
+            _take_axes(o, e)
+            counts["OpenNGC's D25 a third source supports"] += 1
+            judged.append("%s OpenNGC's %s' (%s)" % (names[0], openngc.number_text(theirs), with_openngc[0][3]))
+        else:
+            judged.append("%s unsettled (the Revised NGC/IC %s', OpenNGC %s', %s)" % (
+                names[0], openngc.number_text(revised[0]), openngc.number_text(theirs),
+                '; '.join(t[3] for t in third) or 'no third source'))
+    elif one_side:
+        support = seconds.third_support(names, own, e.major)
+        if support is not None:
+            o.size_kept = "%s supports it; OpenNGC's %s' and the Revised NGC/IC's %s' lie on one side" % (
+                support[3], openngc.number_text(theirs), openngc.number_text(revised[0]))
+            counts['size both references refute, a third source supports'] += 1
+        else:
+            _scale_to(o, e.major)       # OpenNGC's size; its shape as _settle_shape decides
+            counts["size both references refute, OpenNGC's"] += 1
+    elif pair_far:
+        found = seconds.pair_galaxy_size(names, own, revised[0])
+        if found is not None and found[0] == 'revised':
+            o.major = revised[0] / 60.0
+            o.pa = _own_angle(o, names, seconds)
+            _set_shape(o, openngc.axis_ratio(*revised), o.pa)
+            counts["pair's galaxy at the Revised NGC/IC's size, a third source supporting it"] += 1
+        elif found is not None:
+            major, ratio, pa, _ = found[1]
+            o.major = major / 60.0
+            o.pa = pa if pa is not None else _own_angle(o, names, seconds)
+            _set_shape(o, ratio if ratio else openngc.axis_ratio(*revised), o.pa)
+            counts["pair's galaxy at a third source's size, which agrees with the Revised NGC/IC's"] += 1
+
+
+def _settle_shape(o, e, names, revised, seconds, counts):
+    """The rule for shapes of settle_galaxies_by_second_sources, on one galaxy with OpenNGC's entry
+    `e` and the Revised NGC/IC's axes `revised` (None without them)."""
+    values = record_values(RECORD.unpack(record(o)))
+    reference = openngc.shape_reference(entry_values(e), revised)
+    ratio = openngc.axis_ratio(values.major, values.minor)
+    if reference is not None and reference[1] == 'OpenNGC' and openngc.shape_agrees(ratio, reference[0]):
+        if second.ratio_refuted(ratio, reference[0], seconds.ratios(names)) is not None:
+            _set_shape(o, reference[0], e.pa)
+            counts["shape two second sources refute, OpenNGC's"] += 1
+    elif reference is not None and not openngc.shape_agrees(ratio, reference[0]):
+        if reference[1] == 'OpenNGC':
+            stored = openngc.axis_ratio(values.major, stored_arcmin(values.major * reference[0]))
+            kept = second.ratio_kept(ratio, stored, seconds.ratios(names))
+            if kept is not None:
+                o.shape_kept = kept
+                counts["shape a second source supports"] += 1
+            else:
+                _set_shape(o, reference[0], e.pa)
+                counts["shape OpenNGC's"] += 1
+        else:
+            why = _revised_shape_refused(o, names, ratio, reference[0], seconds)
+            if why is not None:
+                o.shape_kept = why
+                counts["shape the Revised NGC/IC's refused, OpenNGC giving none"] += 1
+            else:
+                o.pa = _own_angle(o, names, seconds)
+                _set_shape(o, reference[0], o.pa)
+                counts["shape the Revised NGC/IC's, OpenNGC giving none"] += 1
+    if e.pa is not None and openngc.ANGLE in {f for f, _, _ in _differences(o, e)} - _hand_set(o):
+        o.pa = int(e.pa)
+        counts['position angle'] += 1
+
+
+def _shows_b(o, e):
+    """Whether a galaxy's record shows a B rather than a V: the source has no V for it, or the
+    magnitude shown lies nearer OpenNGC's B than its V (the source's V of NGC 7814, 11.6, is
+    OpenNGC's B 11.59; its V is 10.6)."""
+    mag = _magnitude(o)
+    if not _valid(o.vmag) or mag == o.bmag:
+        return True
+    return _valid(e.bmag) and abs(mag - e.bmag) < abs(mag - e.vmag)
+
+
+def settle_galaxy_v(objects, ngc, listed, report):
+    """A galaxy whose record shows a B (_shows_b) takes OpenNGC's V where OpenNGC has one that can
+    be the galaxy's (_galaxy_v): the chart's magnitudes are visual, and a galaxy's B is 0.5 to 1.2
+    fainter (NGC 1275 V 12.24, not 12.5; NGC 7814 V 10.6, not 11.6). Not where the V is fainter
+    than the B (NGC 253's V 11.11 against B 7.94) or far brighter than it. A Messier object keeps
+    its magnitude, and so does one set by hand or kept against OpenNGC."""
+    counts = collections.Counter()
+    for o in objects:
+        if program_type(o) != GALAXY or _magnitude(o) is None:
+            continue
+        e = _compared(o, ngc, listed)
+        if e is None or not _valid(e.vmag) or not _shows_b(o, e):
+            continue
+        if 'M' in o.numbers or openngc.MAGNITUDE in _hand_set(o):
+            counts['Messier, set by hand or kept against OpenNGC'] += 1
+            continue
+        vmag, why = _galaxy_v(o, e)
+        if vmag is None:
+            counts['its V ' + why] += 1
+            continue
+        counts['source had no V' if not _valid(o.vmag) else 'V was a B'] += 1
+        o.vmag = vmag
+    report["deep-sky galaxies showing a B given OpenNGC's V"] = (
+        '%d (%d where the source had no V, %d whose V was a B; kept: %s)' % (
+            counts['source had no V'] + counts['V was a B'], counts['source had no V'], counts['V was a B'],
+            ', '.join('%d %s' % (v, k) for k, v in sorted(counts.items())
+                      if k not in ('source had no V', 'V was a B'))))
+
+
+def settle_galaxies_brighter_than_references(objects, ngc, listed, seconds, star_light, report):
+    """A galaxy's magnitude that every reference puts far fainter (openngc.brighter_than_references:
+    NGC 191 12.0 and NGC 3507 10.4 where OpenNGC and the Revised NGC/IC agree on 13.4 to 14.1 and
+    11.9 to 12.7) takes OpenNGC's V, else B, where that can be the galaxy's, else none (IC 113 10.9,
+    a galaxy of 0.35' that OpenNGC gives only a J of 13.06). A magnitude set by hand or kept stays."""
+    taken, cleared = [], []
+    for o in objects:
+        e = _compared(o, ngc, listed)
+        if e is None or program_type(o) != GALAXY or openngc.MAGNITUDE in _hand_set(o):
+            continue
+        if openngc.brighter_than_references(_magnitude(o), entry_values(e),
+                                            seconds.revised_magnitudes(designations(o))) is None:
+            continue
+        pair = _openngc_magnitudes(o, e, GALAXY, star_light)
+        if pair is None:
+            o.vmag = o.bmag = 99.0
+            cleared.append(designations(o)[0])
+        else:
+            o.vmag, o.bmag = pair
+            taken.append(designations(o)[0])
+    report["deep-sky galaxies brighter than every reference (OpenNGC's taken, none)"] = '%s; %s' % (
+        ', '.join(taken) or 'none', ', '.join(cleared) or 'none')
+
+
+def check_revised_identities(seconds, keys=None):
+    """Fails where a value kept or shown by the Revised NGC/IC (`keys`, by default those of
+    KEPT_BY_REVISED_NGCIC and B_BY_REVISED_NGCIC) is that of another galaxy than the record's: a
+    component's row that second.same_galaxy does not take for OpenNGC's component of its letter."""
+    wrong = []
+    if keys is None:
+        keys = set(KEPT_BY_REVISED_NGCIC) | set(B_BY_REVISED_NGCIC)
+    for key in sorted(keys, key=_number_order):
+        designation = catalogue_label(key)
+        row = seconds.revised.get(designation)
+        if row is None:
+            wrong.append('%s: no row of the Revised NGC/IC' % designation)
+        elif seconds.revised_row(designation) is None:
+            wrong.append('%s: %s' % (designation, second.same_galaxy(row, seconds.entries.get(designation))[1]))
+    if wrong:
+        raise ValueError('values of the Revised NGC/IC on other galaxies: ' + '; '.join(wrong))
