@@ -73,7 +73,7 @@ def main():
     print('constellations written', flush=True)
 
     places, star_files = stars.build(stellarium, kstars, d3, sides, os.path.join(HERE, 'iau_star_names.txt'),
-                                    os.path.join(HERE, 'openngc'), report)
+                                    os.path.join(HERE, 'openngc'), os.path.join(HERE, 'bsc5'), report)
     write_files(out, 'Stars', star_files)
     del star_files
     print('stars written', flush=True)

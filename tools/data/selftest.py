@@ -12,7 +12,8 @@ and that the checks of the dark nebulae, of the other deep-sky records (against 
 a J magnitude shown as visual, a named nebula typed as a star, a galaxy brighter than every
 reference), of the star designations
 (against d3-celestial's list, and a Bayer letter without the index its constellation gives it),
-of the source's no-colour code written as a colour, of the star photometry (against the Hipparcos
+of the source's no-colour code written as a colour, of the spectral types against the Bright Star
+Catalogue (and the converter's rule that mends them), of the star photometry (against the Hipparcos
 photometry of the stars brighter than V 8 and its documented differences), of the HD numbers, of
 the bright records that are no star, of components that show their system's light or depart
 from the Tycho photometry at their place, and of the
@@ -35,7 +36,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import astro, changes, constellations, deepsky, formats, galaxies, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
+from orbdata import astro, bsc, changes, constellations, deepsky, formats, galaxies, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -1297,6 +1298,61 @@ def _star_folder(records, names=()):
             'Stars/Bayer Letters.dat': b'', 'Stars/Flamsteed Numbers.dat': b''}
 
 
+def bsc_spectral_type_checks(c):
+    """The pinned Bright Star Catalogue reads by its columns and refuses an edited copy and a short
+    line; the converter gives a star the catalogue's type, and the self-check refuses its own, only
+    where the two lie two classes or more apart, neither composite nor of a class that cannot be
+    read, and the star is not kept against the catalogue (a kept star that no longer differs is
+    refused)."""
+    folder = os.path.join(HERE, 'bsc5')
+    catalogue = bsc.read_catalogue(folder)
+    c.check(catalogue.get(205767) == bsc.BrightStar(8264, '23 Xi Aqr', 4.69, 0.17, 'A7V'),
+            'Bright Star Catalogue: HD 205767 %r' % (catalogue.get(205767),))
+    data = open(os.path.join(folder, bsc.FILE), 'rb').read()
+    with tempfile.TemporaryDirectory() as tmp:
+        open(os.path.join(tmp, bsc.FILE), 'wb').write(data.replace(b'A1Vn', b'A1V ', 1))
+        for what, read in (('an edited copy', lambda: bsc.read_catalogue(tmp)),
+                           ('a short line', lambda: bsc.parse_line(data.decode('ascii')[:140], 1))):
+            try:
+                read()
+                refused = False
+            except ValueError:
+                refused = True
+            c.check(refused, 'Bright Star Catalogue: %s read' % what)
+
+    kept = next(iter(stars.BSC_TYPES_KEPT))
+    cases = (
+        # our type, the catalogue's, HD, the type the rule gives, the check accepts ours
+        ('K0III', 'A7V', 205767, 'A7V', False),                # xi Aqr: another star's type
+        ('M0III', 'dF5', 1, 'dF5', False),                     # a prefix before the class
+        ('kA2hA5mA7V', 'G8III', 1, 'G8III', False),            # a metallic-line type is of class A
+        ('K0III+A3V', 'F5', 1, 'K0III+A3V', True),             # a composite
+        ('F2p', 'B2Vpe+A2IaShell', 1, 'F2p', True),            # the catalogue's a composite
+        ('F7Ib-K1Iab', 'A0V', 1, 'F7Ib-K1Iab', True),          # a range across classes: two spectra
+        ('K0III', 'G8III', 1, 'K0III', True),                  # one class apart
+        ('M3III', 'C5II', 1, 'M3III', True),                   # a carbon star: no class to compare
+        ('A0V', 'DA', 1, 'A0V', True),                         # a white dwarf
+        ('M4III', 'G8III', kept, 'M4III', True),               # kept against the catalogue
+        ('G5III', 'G8III', kept, 'G5III', False),              # kept, but no longer differs
+    )
+    for ours, theirs, hd, mended, accepted in cases:
+        table = {hd: bsc.BrightStar(1, '', 6.0, 0.5, theirs)}
+        star = stars.Star()
+        star.hip, star.spectral = 100, ours
+        stars.bsc_spectral_types([star], {100: 0}, lambda hip, i: hd, table, {})
+        c.check(star.spectral == mended, 'rule on %r for the catalogue\'s %r: %r' % (ours, theirs, star.spectral))
+        files = _star_folder([(6.0, 0.5, 10.0, 20.0, 100, hd)])
+        files['Stars/Spectral Types.dat'] = stars.SPECTRAL_RECORD.pack(0, stars._spectral_field(ours))
+        with tempfile.TemporaryDirectory() as tmp:
+            os.makedirs(os.path.join(tmp, 'Stars'))
+            for name, data in files.items():
+                open(os.path.join(tmp, name), 'wb').write(data)
+            probe = verify.Checker(tmp)
+            reference.check_bsc_spectral_types(probe, table, {kept: ''} if hd == kept else {})
+        c.check(bool(probe.failures) != accepted, 'check on %r for the catalogue\'s %r: %s' % (
+            ours, theirs, probe.failures or 'accepted'))
+
+
 def _deep_sky_folder(records, names=()):
     """The deep-sky files of a fabricated data folder: records as _deep_sky_record's arguments."""
     return {'Deep-Sky Objects/Deep-Sky Objects.dat': struct.pack('<i', len(records)) + b''.join(
@@ -1567,6 +1623,7 @@ def main():
     galaxy_v_checks(checker)
     galaxy_shape_checks(checker)
     name_rule_checks(checker)
+    bsc_spectral_type_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

@@ -18,6 +18,7 @@ every change in `tools/data/changes.txt`.
 | kstars-data (Debian 12) | 5:3.6.2-2 | GPL-2.0-or-later | HD numbers of stars without a Hipparcos number, spectral types the stellarium records lack, constellation label points, asteroids (JPL Small-Body Database), comets (Minor Planet Center), observing places |
 | OpenNGC (`tools/data/openngc/`, NGC.csv and addendum.csv) | release of 2023-10-05, commit 17397545d4e64708e2f4867796d97d33a1fff40f | CC BY-SA 4.0, Mattia Verga | NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks, duplicate entries, the centres of the galaxies and globular clusters that the star catalogue clears of their light, and the kinds, sizes, position angles and magnitudes (V, else B) the deep-sky records are reconciled with, for every NGC and IC record and every record of an object its addendum holds |
 | Harris catalogue of Milky Way globular clusters (`tools/data/harris/`, mwgc_p1.dat and mwgc_p2.dat) | 2010 edition, the transcription of eps-research/rag-corpus-series at commit 689c90078ee52715a8f262c5bfa123b2b45e4736 | published catalogue (W. E. Harris 1996, AJ 112, 1487), cited as its author asks | the integrated V (V_t) of the Milky Way's globular clusters |
+| Bright Star Catalogue, 5th revised ed. (`tools/data/bsc5/bsc5.dat`, CDS V/50) | 1991 (Hoffleit & Warren), the copy of kayr7/star_mapping at commit 50975c1bdce737e41303592fb9890dad2cbc4214 | published catalogue, cited as CDS asks | the spectral types of the stars whose own lie two classes or more from its type |
 | RC3, the Third Reference Catalogue of Bright Galaxies (`tests/fixtures/reference/rc3.txt`: the rows of CDS VII/155 of the galaxies below) | 1991 (de Vaucouleurs et al.), the CDS machine-readable edition | published catalogue, cited as CDS asks | the size, axis ratio and position angle of the galaxies whose OpenNGC D25 it and the Revised NGC/IC both refute, of the Local Group's dwarf spheroidals and of NGC 5005; the third source of the sizes that OpenNGC and the Revised NGC/IC disagree on |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | python3-ephem (Debian 12, amd64) | 4.1.4-2+b1 | LGPL-3 | only the coordinates of its world cities, a reference for the observing places |
@@ -30,7 +31,7 @@ every change in `tools/data/changes.txt`.
 
 Attributions: Stellarium developers and contributors; the KStars team; Olaf Frohn (d3-celestial),
 with XHIP (Anderson & Francis 2012), SAC 8.1 and the Milky Way outlines of Kim Vieira; the
-Hipparcos, Tycho-2 and NOMAD catalogues; OpenNGC (Mattia Verga); W. E. Harris (the catalogue of
+Hipparcos, Tycho-2 and NOMAD catalogues; D. Hoffleit and W. H. Warren Jr. (the Bright Star Catalogue, 5th revised ed., 1991); OpenNGC (Mattia Verga); W. E. Harris (the catalogue of
 parameters for Milky Way globular clusters, 1996, AJ 112, 1487, 2010 edition); G. de Vaucouleurs, A. de
 Vaucouleurs, H. G. Corwin, R. J. Buta, G. Paturel and P. Fouque (RC3, 1991) and the CDS, Strasbourg; the Minor Planet Center and JPL;
 the IAU Working Group on Star Names; Brandon Rhodes (PyEphem); the tz database contributors;
@@ -206,6 +207,10 @@ hardly any more stars. The faintest star has V
   carry no type takes the two-character type of the KStars catalogue for its HD number
   ({types_from_kstars}); epsilon Boo (Izar, whose source record has its companion's A0) and gamma
   Lup have the Bright Star Catalogue's types, set by hand in `tools/data/orbdata/stars.py`.
+  A Hipparcos entry's type two classes or more (of O B A F G K M) from the Bright Star Catalogue's
+  for its HD number, neither composite, is another star's and gives way to the catalogue's
+  ({bsc_types}), unless the other sources show it right ({bsc_kept}, with the reasons in
+  `BSC_TYPES_KEPT`, `tools/data/orbdata/stars.py`).
 - Deep-sky objects: every object with a designation other than PGC, UGC or ESO, or with a common
   name or an outline. NGC and IC numbers follow OpenNGC (its release of 2023-10-05), the
   reference catalogue of their identifications: an object whose PGC number OpenNGC lists, at a place that agrees, takes
@@ -585,6 +590,9 @@ def text(report, facts):
                            elevations_ephem=report.get('location elevations from PyEphem', 0),
                            elevations_by_hand=report.get('location elevations set by hand', ''),
                            types_from_kstars=report.get('spectral types from KStars by HD number', 0),
+                           bsc_types=_listed(report.get('spectral types from the Bright Star Catalogue (two classes or '
+                                                        'more from its type)', '0')),
+                           bsc_kept=_listed(report.get('spectral types kept against the Bright Star Catalogue', '0')),
                            numbers_moved=report.get('deep-sky numbers moved to the object they name', ''),
                            one_record=report.get('deep-sky records of one object made one', ''),
                            dup_second=_listed(report.get('deep-sky objects on two records made one (second designation)', '0')),

@@ -10,7 +10,7 @@ import os
 import re
 import struct
 
-from . import astro, deepsky, openngc, published, second, stars, verify, zones
+from . import astro, bsc, deepsky, openngc, published, second, stars, verify, zones
 from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
@@ -962,14 +962,52 @@ def check_meteor_rates(c, path):
         c.check(rate.get(code) == published, 'meteor shower %s: rate %r, published %s' % (code, rate.get(code), published))
 
 
-def check_spectral_types(c, path):
-    """Published spectral types, and a type on every star brighter than V 3."""
-    f = _StarFile(c, limit=3000)
+BSC_FOLDER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'bsc5')
+
+
+def shipped_spectral_types(c):
+    """Star index -> spectral type of Spectral Types.dat."""
     data = c.read('Stars/Spectral Types.dat')
     types = {}
     for k in range(len(data) // stars.SPECTRAL_RECORD.size):
         i, text = stars.SPECTRAL_RECORD.unpack_from(data, k * stars.SPECTRAL_RECORD.size)
         types[i] = text.split(b'\0')[0].decode('ascii')
+    return types
+
+
+def _numbers(data):
+    return struct.unpack('<%di' % (len(data) // 4), data)
+
+
+def check_bsc_spectral_types(c, catalogue, kept):
+    """The type of each Hipparcos entry's brightest record against the Bright Star Catalogue's for
+    its HD number: none lies two classes or more from it, neither composite (bsc.differences),
+    unless `kept` (HD -> why) lists it, and each star `kept` lists still differs so. The fainter
+    records of an entry are the companions, whose own type may rightly differ from the primary's
+    (epsilon Boo B is an A star)."""
+    types = shipped_spectral_types(c)
+    hip, hd = (_numbers(c.read('Stars/%s Numbers.dat' % name)) for name in ('Hipparcos', 'Henry Draper'))
+    first_of_hip = {}
+    for i, h in enumerate(hip):
+        if h > 0:
+            first_of_hip.setdefault(h, i)
+    entries = [(i, types.get(i, ''), hd[i]) for _, i in sorted(first_of_hip.items())]
+    found = bsc.differences(entries, catalogue)
+    for _, ours, number, star in found:
+        c.check(number in kept, '%s: spectral type %r, %s in the Bright Star Catalogue (two classes or more apart)'
+                % (bsc.describe(star, number), ours, star.spectral))
+    for number in sorted(kept):
+        c.check(any(d[2] == number for d in found),
+                'HD %d is kept against the Bright Star Catalogue\'s type but does not differ from it' % number)
+    c.facts['stars compared with the Bright Star Catalogue\'s spectral type'] = sum(
+        1 for _, ours, number in entries if ours and number in catalogue)
+
+
+def check_spectral_types(c, path, bsc_folder=BSC_FOLDER):
+    """Published spectral types, a type on every star brighter than V 3, and no type another
+    star's by the Bright Star Catalogue."""
+    f = _StarFile(c, limit=3000)
+    types = shipped_spectral_types(c)
     for hip, prefix, label in _rows(path):
         i = f.first_of_hip.get(int(hip))
         got = types.get(i, '') if i is not None else None
@@ -977,6 +1015,7 @@ def check_spectral_types(c, path):
                 'reference star %s: spectral type %r, published %s' % (label, got, prefix))
     untyped = [h for h, i in sorted(f.first_of_hip.items()) if i not in types]
     c.check(not untyped, 'Hipparcos stars brighter than V 3 without a spectral type: HIP %r' % untyped)
+    check_bsc_spectral_types(c, bsc.read_catalogue(bsc_folder), stars.BSC_TYPES_KEPT)
 
 
 def check_user_catalogues(c):

@@ -14,7 +14,7 @@ import json
 import math
 import struct
 
-from . import astro, constellations
+from . import astro, bsc, constellations
 from .formats import name_list, pack_radec, to_ascii
 
 STAR_RECORD = struct.Struct('<8sfffhh')
@@ -1037,6 +1037,36 @@ SPECTRAL_TYPES = {
     76297: ('B2IV', 'gamma Lup: the source has no type'),
 }
 
+# Stars whose type lies two classes or more from the Bright Star Catalogue's and stays, as the
+# other sources show it right: HD -> why. The converter leaves them and the self-check accepts them.
+# 41 Dra (HD 166866) is not among them though the KStars catalogue types it K2 as the source did:
+# KStars gives the same K2 to its twin 40 Dra (F7 in the source and the catalogue), and its own
+# B-V of 0.53 for both is an F star's, as is the catalogue's F7.
+BSC_TYPES_KEPT = {
+    27362: 'HR 1345, M4III for the catalogue\'s G8III: the catalogue\'s own B-V of 1.67 (Hipparcos 1.60) '
+           'is an M giant\'s, as is its light (M_V -1.2 at its parallax of 3.67 mas), and the KStars '
+           'catalogue types it M4',
+}
+
+
+def bsc_spectral_types(stars, first_of_hip, hd_of, catalogue, report):
+    """Gives the brightest record of each Hipparcos entry the Bright Star Catalogue's type for its
+    HD number (`hd_of`: HIP, star index -> HD) where its own lies two classes or more from it and
+    neither is composite (bsc.differences): such a type is another star's (xi Aqr, B-V 0.17, was
+    K0III for the catalogue's A7V). The types set by hand (SPECTRAL_TYPES) and the stars of
+    BSC_TYPES_KEPT stay. Returns [(star index, old type, HD, BrightStar)] of the records changed."""
+    entries = [(i, stars[i].spectral, hd_of(hip, i)) for hip, i in sorted(first_of_hip.items())
+               if hip not in SPECTRAL_TYPES]
+    changed = [d for d in bsc.differences(entries, catalogue) if d[2] not in BSC_TYPES_KEPT]
+    for i, _old, _hd, star in changed:
+        stars[i].spectral = star.spectral
+    report['spectral types from the Bright Star Catalogue (two classes or more from its type)'] = '%d (%s)' % (
+        len(changed), '; '.join('%s %s -> %s' % (bsc.describe(star, hd), old, star.spectral)
+                                for _, old, hd, star in changed))
+    report['spectral types kept against the Bright Star Catalogue'] = '%d (%s)' % (
+        len(BSC_TYPES_KEPT), ', '.join('HD %d' % hd for hd in sorted(BSC_TYPES_KEPT)))
+    return changed
+
 
 class Supplement:
     """Designations (and current magnitudes) for the stars of UNDESIGNATED."""
@@ -1237,7 +1267,7 @@ def _designation_records(stars, first_of_hip, path, boundary_sides):
     return flamsteed_records, bayer_records
 
 
-def build(stellarium, kstars, d3, boundary_sides, names_path, openngc_folder, report):
+def build(stellarium, kstars, d3, boundary_sides, names_path, openngc_folder, bsc_folder, report):
     """Every file of the star folder (name -> bytes), and HIP -> J2000.0 place for the figures."""
     folder = stellarium + '/stars/default/'
     supplement = Supplement()
@@ -1280,6 +1310,8 @@ def build(stellarium, kstars, d3, boundary_sides, names_path, openngc_folder, re
             filled += 1
     report['spectral types from KStars by HD number'] = filled
     entry_hd = entry_hd_by_place(stars, hd_stars, set(hd_numbers.values()), hd_numbers)
+    bsc_spectral_types(stars, first_of_hip, lambda hip, i: hd_numbers.get(hip) or entry_hd.get(i, 0),
+                       bsc.read_catalogue(bsc_folder), report)
     extra_hd = match_hd(stars, hd_stars, set(hd_numbers.values()) | set(entry_hd.values()))
     for i, st in enumerate(stars):
         if st.extra:
