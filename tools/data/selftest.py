@@ -585,12 +585,12 @@ def openngc_checks(c):
         ([_deep_sky_record('NGC 4725', 5, 94, 77, 55, angle=36)], set()),
         ([_deep_sky_record('NGC 4725', 5, 101, 77, 55, angle=36)], set()),               # 0.7 from V, 0.2 from B
         ([_deep_sky_record('NGC 4725', 5, 108, 77, 55, angle=36)], {('NGC 4725', 'magnitude')}),   # 1.4 from V
-        ([_deep_sky_record('NGC 6868', 5, 92, 31, 24)], {('NGC 6868', 'magnitude')}),    # 1.4 above V 10.59, 2.5 above B
-        ([_deep_sky_record('NGC 6868', 5, 106, 31, 24)], set()),
-        ([_deep_sky_record('NGC 5845', 5, 112, 5, 3)], {('NGC 5845', 'magnitude')}),     # at its V 11.4, 2 above its B
-        ([_deep_sky_record('NGC 5845', 5, 134, 5, 3)], set()),                           # its B 13.45
-        ([_deep_sky_record('NGC 6845A', 5, 122, 15, 8)], {('NGC 6845A', 'magnitude')}),  # 1 above its V 13.22
-        ([_deep_sky_record('NGC 6845A', 5, 135, 15, 8)], set()),                         # between its V and its B
+        ([_deep_sky_record('NGC 6868', 5, 92, 31, 24, angle=90)], {('NGC 6868', 'magnitude')}),  # 1.4 above V 10.59
+        ([_deep_sky_record('NGC 6868', 5, 106, 31, 24, angle=90)], set()),
+        ([_deep_sky_record('NGC 5845', 5, 112, 5, 3, angle=150)], {('NGC 5845', 'magnitude')}),  # its V 11.4, 2 above B
+        ([_deep_sky_record('NGC 5845', 5, 134, 5, 3, angle=150)], set()),                # its B 13.45
+        ([_deep_sky_record('NGC 6845A', 5, 122, 15, 8, angle=60)], {('NGC 6845A', 'magnitude')}),  # 1 above V 13.22
+        ([_deep_sky_record('NGC 6845A', 5, 135, 15, 8, angle=60)], set()),               # between its V and its B
         ([_deep_sky_record('NGC 901', 5, 119, 8, 6, angle=36, unit=b'm')], {('NGC 901', 'magnitude')}),  # its J
         ([_deep_sky_record('NGC 901', 5, 151, 8, 6, angle=36, unit=b'm')], set()),        # within B 15.66's colour band
         ([_deep_sky_record('NGC 901', 5, 139, 8, 6, angle=36, unit=b'm')], set()),        # as a V may be, 1.8 brighter
@@ -619,10 +619,16 @@ def openngc_checks(c):
         ([_deep_sky_record('NGC 6440', 6, 101, -1)], {('NGC 6440', 'size')}),             # no size
         ([_deep_sky_record('NGC 6440', 6, 1000, 51)], {('NGC 6440', 'magnitude')}),       # no magnitude
         ([_deep_sky_record('M 13', 6, 58, 165, second='NGC 6205')], set()),
-        ([_deep_sky_record('M 31', 5, 34, 1891, 617, angle=45, second='NGC 224')], {('M 31', 'angle')}),
+        ([_deep_sky_record('M 31', 5, 34, 1891, 617, angle=45, second='NGC 224')], {('M 31', 'angle')}),  # ends 9' off
         ([_deep_sky_record('M 31', 5, 34, 1891, 617, angle=35, second='NGC 224')], set()),
+        ([_deep_sky_record('NGC 6384', 5, 106, 24, 11, angle=38)], set()),               # 18 off, ends 0.2'
         ([_deep_sky_record('M 31', 5, 34, 1891, 617, second='NGC 224')], {('M 31', 'angle')}),   # drawn at 0
         ([_deep_sky_record('NGC 4236', 5, 97, 219, 72, angle=15)], {('NGC 4236', 'angle')}),
+        ([_deep_sky_record('NGC 6384', 5, 106, 24, 11, angle=80)], {('NGC 6384', 'angle')}),     # turned 60 degrees
+        ([_deep_sky_record('NGC 6868', 5, 106, 31, 24, angle=0)], {('NGC 6868', 'angle')}),      # a 0 OpenNGC refutes
+        ([_deep_sky_record('NGC 6868', 5, 106, 31, 26, angle=30)], set()),               # drawn round (0.84)
+        ([_deep_sky_record('NGC 5845', 5, 134, 5, 3, angle=0)], {('NGC 5845', 'angle')}),
+        ([_deep_sky_record('NGC 5845', 5, 134, 5, 3, angle=170)], set()),                # 20 off, small as it is
         ([_deep_sky_record('M 51', 5, 81, 112, 100, angle=57, second='NGC 5194')], set()),       # nearly round
         ([_deep_sky_record('NGC 382', 5, 1000, 2, 2)], {('NGC 382', 'magnitude')}),       # a compact galaxy without its B 14.2
         ([_deep_sky_record('NGC 382', 5, 142, 2, 2)], set()),
@@ -636,8 +642,8 @@ def openngc_checks(c):
         ([_deep_sky_record('NGC 1316', 5, 85, 135, 77, angle=50)], set()),
         ([_deep_sky_record('NGC 6384', 5, 106, 34, 15, angle=20)], set()),               # 3.4': within 1.4 above 2.45'
         ([_deep_sky_record('NGC 6384', 5, 106, 35, 15, angle=20)], {('NGC 6384', 'size')}),
-        ([_deep_sky_record('NGC 5845', 5, 134, 8, 5, unit=b'm')], set()),                # 0.8' for 0.5': 1.6 below 1'
-        ([_deep_sky_record('NGC 5845', 5, 134, 9, 5, unit=b'm')], {('NGC 5845', 'size')}),
+        ([_deep_sky_record('NGC 5845', 5, 134, 8, 5, unit=b'm', angle=150)], set()),    # 0.8' for 0.5': 1.6 below 1'
+        ([_deep_sky_record('NGC 5845', 5, 134, 9, 5, unit=b'm', angle=150)], {('NGC 5845', 'size')}),
         ([_deep_sky_record('NGC 4656', 5, 105, 17, 9, angle=80)], set()),                # the pair's 8' is no size of it
         ([_deep_sky_record('NGC 4656', 5, 105, -1)], {('NGC 4656', 'size')}),            # but it gives one that lacks any
     )
@@ -1178,6 +1184,128 @@ def galaxy_shape_checks(c):
             verify.record_label(record), found, missing))
 
 
+def galaxy_angle_and_class_checks(c):
+    """A galaxy turned the wrong way, a source's 0 that no source confirms, a bare number or another
+    family than OpenNGC's as classification, a star cluster at half the size every reference gives
+    and a planetary nebula without its central star are mended by the converter and refused by the
+    self-check; an angle or a family RC3 supports stays."""
+    def release(designation, ktype, major, minor=0.0, pa=None, hubble='', cstar=99.0):
+        e = deepsky.ReleaseObject()
+        e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), ktype, 0.1, 0.2
+        e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
+        e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
+        e.hubble, e.cstar_vmag = hubble, cstar
+        return e
+
+    def galaxy(designation, major, minor, pa=-1, morphology=''):
+        o = deepsky._new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 0, 11.0, 12.0, major / 60.0, minor / 60.0, pa
+        o.morphology = morphology
+        return o
+
+    def rc3_row(pa=None, code=''):
+        r = second.Rc3Row()
+        r.name, r.pgc, r.ra, r.dec, r.d25, r.ratio, r.pa, r.type = '', '', 0.0, 0.0, None, None, pa, code
+        return r
+
+    def run(cases, rc3, rule):
+        objects = [o for o, _, _ in cases]
+        ngc = {e.key: e for _, e, _ in cases if e is not None}
+        listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
+        seconds = second.SecondSources({}, {}, {}, rc3, {})
+        rule(objects, ngc, listed, seconds)
+        return objects
+    angles = (
+        # galaxy, OpenNGC's entry, position angle after
+        (galaxy('NGC 5921', 3.7, 2.3, 20), release('NGC 5921', 8, 4.9, 3.0, 137), 137),    # turned 63 degrees
+        (galaxy('NGC 6951', 3.9, 3.2, 80), release('NGC 6951', 8, 3.9, 3.2, 149), 80),     # drawn round (0.82)
+        (galaxy('NGC 584', 4.2, 2.3, 62), release('NGC 584', 8, 4.2, 2.3, 104), 62),       # RC3's 55 supports it
+        (galaxy('NGC 5194', 11.2, 8.4, 57), release('NGC 5194', 8, 13.7, 11.7, 163), 163),  # round, RC3 agrees
+        (galaxy('NGC 5195', 5.8, 4.3, 57), release('NGC 5195', 8, 5.8, 5.0, 79), 57),      # round, RC3 does not
+        (galaxy('NGC 7000', 2.0, 1.0, 0), release('NGC 7000', 8, 2.0, 0.0), 45),          # a 0: RC3's 45
+        (galaxy('NGC 7001', 2.0, 1.0, 0), release('NGC 7001', 8, 2.0, 0.0), -1),          # a 0 nothing confirms
+        (galaxy('NGC 7002', 2.0, 1.0, 0), release('NGC 7002', 8, 2.0, 1.0, 175), 0),      # OpenNGC's 175 confirms it
+        (galaxy('NGC 7003', 2.0, 1.0, 0), release('NGC 7003', 8, 2.0, 1.0, 120), 120),    # OpenNGC's 120 refutes it
+        (galaxy('UGC 7004', 2.0, 1.0, 0), None, 33),                                       # no OpenNGC entry: RC3's
+        (galaxy('NGC 3340', 2.0, 0.6, 140), release('NGC 3340', 8, 2.0, 1.0, 166), 140),   # OpenNGC's ratio, RC3's 145
+    )
+    rc3 = {'NGC 5921': rc3_row(130), 'NGC 6951': rc3_row(170), 'NGC 584': rc3_row(55), 'NGC 5194': rc3_row(163),
+           'NGC 5195': rc3_row(110), 'NGC 7000': rc3_row(45), 'NGC 7001': rc3_row(), 'NGC 7002': None,
+           'NGC 7003': rc3_row(), 'UGC 7004': rc3_row(33), 'NGC 3340': rc3_row(145)}
+
+    def ellipses(objects, ngc, listed, seconds):
+        galaxies.settle_ellipses(objects, ngc, listed, seconds, {}, every_hand_set=False)
+    for o, (_, _, expected) in zip(run(angles, rc3, ellipses), angles):
+        c.check(o.pa == expected, '%s: position angle %r after the rules, expected %r' % (
+            deepsky.designations(o)[0], o.pa, expected))
+    try:
+        run([(galaxy('NGC 5921', 3.7, 2.3, 20), release('NGC 5921', 8, 4.9, 3.0, 137), 137)], {}, ellipses)
+        c.check(False, 'a galaxy turned away from OpenNGC that rc3.txt has no line for was let through')
+    except ValueError:
+        pass
+    classes = (
+        # galaxy, OpenNGC's entry, classification after
+        (galaxy('NGC 41', 1.0, 0.5, morphology='3'), release('NGC 41', 8, 1.0, 0.5, hubble='Sbc'), 'Sbc'),
+        (galaxy('NGC 79', 1.0, 0.5, morphology='-4.9'), release('NGC 79', 8, 1.0, 0.5), 'E'),   # the stage's name
+        (galaxy('UGC 5470', 9.8, 7.4, morphology='11'), None, 'cI'),
+        (galaxy('NGC 1052', 3.0, 2.1, morphology='Sb'), release('NGC 1052', 8, 3.0, 2.1, hubble='E'), 'E'),
+        (galaxy('NGC 3370', 3.2, 1.8, morphology='E...'), release('NGC 3370', 8, 3.2, 1.8, hubble='SABc'), 'SABc'),
+        (galaxy('NGC 4001', 1.0, 0.6, morphology='E'), release('NGC 4001', 8, 1.0, 0.6, hubble='Sbc'), 'E'),
+        (galaxy('NGC 4002', 1.0, 0.6, morphology='S0'), release('NGC 4002', 8, 1.0, 0.6, hubble='E'), 'S0'),
+        (galaxy('NGC 6783', 1.0, 0.6, morphology='IV2p'), release('NGC 6783', 8, 1.0, 0.6), ''),
+        (galaxy('NGC 4048', 1.0, 0.5, morphology='5'), release('NGC 4048', 8, 1.0, 0.5, hubble='S0'), 'Sc'),
+    )
+    rc3 = {'NGC 1052': rc3_row(code='.E.4...'), 'NGC 3370': rc3_row(code='.SAS5..'),
+           'NGC 4001': rc3_row(code='.E+....'), 'NGC 4048': rc3_row(code='.S?....')}
+
+    def settle_classes(objects, ngc, listed, seconds):
+        galaxies.settle_classes(objects, ngc, listed, seconds, {})
+    for o, (_, _, expected) in zip(run(classes, rc3, settle_classes), classes):
+        c.check(o.morphology == expected, '%s: classified %r after the rules, expected %r' % (
+            deepsky.designations(o)[0], o.morphology, expected))
+    try:
+        run([(galaxy('NGC 1052', 3.0, 2.1, morphology='Sb'), release('NGC 1052', 8, 3.0, 2.1, hubble='E'), 'E')], {},
+            settle_classes)
+        c.check(False, 'a galaxy of another family than OpenNGC that rc3.txt has no line for was let through')
+    except ValueError:
+        pass
+    # The self-check of the shipped records.
+    entries = {'NGC 1052': reference.OpenNgcEntry('NGC 1052', 8, 0.0, 0.0, 3.0, 2.1, [], 120, hubble='E'),
+               'NGC 6720': reference.OpenNgcEntry('NGC 6720', 6, 0.0, 0.0, 1.3, 0.0, [], cstar_vmag=15.29)}
+    seconds = second.SecondSources({}, {}, {}, {'NGC 1052': rc3_row(code='.E.4...'), 'UGC 7004': rc3_row()}, {})
+    for record, refused in (
+            (_deep_sky_record('NGC 1052', 5, 104, 30, 21, angle=120, classification='E'), 0),
+            (_deep_sky_record('NGC 1052', 5, 104, 30, 21, angle=120, classification='-4.9'), 1),
+            (_deep_sky_record('NGC 1052', 5, 104, 30, 21, angle=120, classification='Sb'), 1),
+            (_deep_sky_record('UGC 7004', 5, 140, 20, 10, angle=0), 1),
+            (_deep_sky_record('UGC 7004', 5, 140, 20, 10, angle=-1), 0)):
+        found, unsearched = reference.galaxy_angles_and_classes_refused([record], entries, seconds)
+        c.check(len(found) == refused and not unsearched, '%s classified %r at %d: refused %r, not searched %r' % (
+            verify.record_label(record), record[9].split(b'\0')[0], record[7], found, unsearched))
+    ring = _deep_sky_record('NGC 6720', 16, 88, 14, second='M 57')
+    for star, refused in ((153, 0), (-1, 1), (140, 1)):
+        found = reference.central_stars_refused([ring[:11] + (star,) + ring[12:]], entries)
+        c.check(len(found) == refused, 'the Ring Nebula with a central star of %r: %r' % (star, found))
+    found = reference.central_stars_refused([_deep_sky_record('NGC 1052', 5, 104, 30, 21, angle=120)[:11] + (100,)
+                                             + _deep_sky_record('NGC 1052', 5, 104, 30, 21)[12:]], entries)
+    c.check(len(found) == 1, 'a galaxy with a star magnitude: %r' % found)
+    # Star clusters: OpenNGC's size where it and the Revised NGC/IC agree and the record is far from both.
+    for ours, third, expected in ((30.0, None, 11.4), (30.0, 29.0, 30.0), (15.0, None, 15.0)):
+        o = deepsky._new_object(1, ('NGC', '1245'), 0.1, 0.2)
+        o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 5, 8.4, 99.0, ours / 60.0, 0.0, -1
+        ngc = {('NGC', '1245'): release('NGC 1245', 3, 11.4)}
+        listed = (deepsky.compared_entries(ngc), deepsky.on_records([o]), {})
+        seconds = second.SecondSources({'NGC 1245': ('4', None, 8.4, 10.0, None)}, {}, {}, {},
+                                       {'NGC 1245': [(third, "a table's %g'" % third)]} if third else {})
+        deepsky.settle_sizes_by_openngc([o], ngc, listed, seconds, {})
+        c.check(round(o.major * 60, 1) == expected, "NGC 1245 at %g' (a third source %s): %g' after the rules" % (
+            ours, third, o.major * 60))
+    for ours, expected in ((300, {'size'}), (160, set())):
+        found = {f for f, _, _ in openngc.differences(openngc.Values(15, 8.4, ours / 10.0, 0.0, None),
+                                                       openngc.Values(3, 8.4, 11.4, 0.0, None), (10.0, 0.0))}
+        c.check(found == expected, "NGC 1245 drawn %g': %s" % (ours / 10.0, found))
+
+
 def name_rule_checks(c):
     """The names go where they belong: a name of NAME_OWNERS to its object whatever object the
     names list hangs it on (the Elephant's Trunk on vdB 142, not IC 1396), no group's name on one
@@ -1478,7 +1606,7 @@ def change_report_checks(c):
             ("a magnitude far from OpenNGC's V and B",
              "  new magnitudes more than 1.5 from both OpenNGC's V and B: 1 (0 of them worse, 1 without a second source)"),
             ('a record added and one removed', '  Galaxy           1       0       0     0     0     0     0     0     0'
-                                               '     0     0     0     0       0'),
+                                               '     0     0     0     0     0       0'),
             ('a bright record without a star there goes',
              '  records added or removed against the second source: better 1, same 0, worse 0, no second source 0')):
         c.check(line in tables[what], 'table of %s: %r' % (what, tables[what]))
@@ -1500,7 +1628,7 @@ def rc3_reference_checks(c):
     """The RC3 extract takes a galaxy's row by its designation, else its PGC number, only near its
     place; a pair's record that both components' rows match, and a galaxy without a row, get "-";
     read back, log D25 and log R25 give the size and axis ratio."""
-    def row(ra, dec, name, pgc, log_d25, log_r25, pa=''):
+    def row(ra, dec, name, pgc, log_d25, log_r25, pa='', code=''):
         line = [' '] * 363
 
         def put(first, text):
@@ -1509,11 +1637,12 @@ def rc3_reference_checks(c):
         put(10, dec)
         put(63, name.ljust(12))
         put(106, 'PGC%s' % pgc.rjust(5))
+        put(118, code.ljust(7))
         put(152, log_d25.rjust(4))
         put(162, log_r25.rjust(4))
         put(186, pa.rjust(3))
         return ''.join(line)
-    rows = [row('122548.9', '+333249', 'NGC  4395', '40596', '2.12', '.08', '147'),
+    rows = [row('122548.9', '+333249', 'NGC  4395', '40596', '2.12', '.08', '147', '.SAS9*.'),
             row('002025.5', '+004936', 'NGC    78A', '1306', '1.08', '.25'),
             row('002027.4', '+004959', 'NGC    78B', '1309', '1.00', '.09'),
             row('000535.0', '+220025', 'NGC    91', '1405', '1.29', '.40', '132'),      # PGC 1405 is NGC 90
@@ -1524,9 +1653,9 @@ def rc3_reference_checks(c):
               'NGC 9999': (set(), set(), 185.0, 10.5, 1.0)}
     text = second.rc3_reference(rows, wanted)
     lines = {line.split('|')[0]: line for line in text.splitlines() if not line.startswith('#')}
-    for designation, expected in (('NGC 4395', 'NGC 4395|NGC 4395|40596|186.4537|33.5469|2.12|.08|147'),
-                                  ('NGC 78', 'NGC 78|-||||||'), ('NGC 90', 'NGC 90|NGC 91|1405'),
-                                  ('NGC 9999', 'NGC 9999|-||||||')):
+    for designation, expected in (('NGC 4395', 'NGC 4395|NGC 4395|40596|186.4537|33.5469|2.12|.08|147|.SAS9*.'),
+                                  ('NGC 78', 'NGC 78|-|||||||'), ('NGC 90', 'NGC 90|NGC 91|1405'),
+                                  ('NGC 9999', 'NGC 9999|-|||||||')):
         c.check(lines.get(designation, '').startswith(expected),
                 'RC3 extract of %s: %r' % (designation, lines.get(designation)))
     with tempfile.TemporaryDirectory() as folder:
@@ -1535,8 +1664,8 @@ def rc3_reference_checks(c):
             f.write(text)
         read = second.read_rc3(path)
     r = read.get('NGC 4395')
-    c.check(r is not None and round(r.d25, 2) == 13.18 and round(r.ratio, 3) == 0.832 and r.pa == 147,
-            'RC3 extract read back: NGC 4395 %r' % ((r.d25, r.ratio, r.pa) if r else None,))
+    c.check(r is not None and round(r.d25, 2) == 13.18 and round(r.ratio, 3) == 0.832 and r.pa == 147
+            and r.type == '.SAS9*.', 'RC3 extract read back: NGC 4395 %r' % ((r.d25, r.ratio, r.pa, r.type) if r else None,))
     c.check('NGC 78' in read and read['NGC 78'] is None, 'RC3 extract read back: a record without a row')
 
 
@@ -1622,6 +1751,7 @@ def main():
     harris_checks(checker)
     galaxy_v_checks(checker)
     galaxy_shape_checks(checker)
+    galaxy_angle_and_class_checks(checker)
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
     for failure in checker.failures:

@@ -59,12 +59,14 @@ DSO_FILES = ('Deep-Sky Objects/Deep-Sky Objects.dat', 'Deep-Sky Objects/Names.tx
 DSO_FIELDS = (('kind', 'retyped'), ('magnitude', 'mag'), ('major axis', 'major'), ('minor axis', 'minor'),
               ('axis ratio', 'ratio'),
               ('position angle', 'PA'), ('place', 'place'), ('designations', 'desig'),
-              ('classification', 'class'), ('description', 'descr'), ('common name', 'name'), ('outline', 'outline'))
+              ('classification', 'class'), ('star magnitude', 'star'), ('description', 'descr'),
+              ('common name', 'name'), ('outline', 'outline'))
 STAR_FIELDS = (('V', 'V'), ('B-V', 'B-V'), ('place', 'place'), ('proper motion', 'motion'), ('parallax', 'plx'),
                ('HIP', 'HIP'), ('HD', 'HD'), ('spectral type', 'spectral'), ('name', 'name'), ('Bayer', 'Bayer'),
                ('Flamsteed', 'Flamst'))
 RECORD_FIELD = 'record'           # the field of a record added or removed
-JUDGED_FIELDS = {DEEP_SKY: ('magnitude', 'major axis', 'minor axis', 'axis ratio'), STARS: ('V', 'B-V', RECORD_FIELD)}
+JUDGED_FIELDS = {DEEP_SKY: ('magnitude', 'major axis', 'minor axis', 'axis ratio', 'position angle', 'classification'),
+                 STARS: ('V', 'B-V', RECORD_FIELD)}
 VERDICTS = ('better', 'same', 'worse')
 
 
@@ -304,13 +306,21 @@ def _revised_ngcic_values(path, put, entries=None):
 
 
 def _rc3_values(path, put):
-    """The D25 and axis ratios of rc3.txt (RC3), under the designation of each galaxy it has."""
+    """The D25, axis ratios, position angles and families of rc3.txt (RC3), under the designation of
+    each galaxy it has."""
+    from .galaxies import RC3_FAMILIES
     for designation, r in second.read_rc3(path).items():
-        if r is None or not r.d25:
+        if r is None:
             continue
-        put(designation, 'major axis', r.d25, "RC3 %s'" % openngc.number_text(r.d25))
-        if r.ratio:
+        if r.d25:
+            put(designation, 'major axis', r.d25, "RC3 %s'" % openngc.number_text(r.d25))
+        if r.d25 and r.ratio:
             put(designation, 'axis ratio', r.ratio, "RC3 ratio %s" % openngc.number_text(r.ratio))
+        if r.pa is not None:
+            put(designation, 'position angle', r.pa, 'RC3 %d' % r.pa)
+        family = RC3_FAMILIES.get(r.type[1:2]) if len(r.type) > 1 else None
+        if family:
+            put(designation, 'classification', family, 'RC3 %s' % r.type)
 
 
 def _published_objects(path, put):
@@ -422,6 +432,21 @@ def verdict(old, new, reference, distance, tolerance):
     return 'same'
 
 
+def family_verdict(old, new, family):
+    """'better', 'worse' or 'same' for a galaxy's classification that changes from old to new,
+    against the family (galaxies.ELLIPTICAL, ...) RC3's type gives it: better where only the new one
+    names that family, worse where only the old one did. A bare number counts as the stage it
+    names."""
+    from . import galaxies
+
+    def names_it(text):
+        text = galaxies.stage_name(text) or text
+        return family in galaxies.families(text)
+    if names_it(new) == names_it(old):
+        return 'same'
+    return 'better' if names_it(new) else 'worse'
+
+
 def magnitude_distance(a, b):
     return abs(a - b)
 
@@ -490,6 +515,7 @@ def _dso_records(files):
             'position angle': '%d' % r[7] if r[7] >= 0 else '-',
             'designations': ', '.join(o.designations) or '-',
             'classification': r[9].split(b'\0', 1)[0].decode('ascii') or '-',
+            'star magnitude': '%.1f' % (r[11] / 10.0) if r[11] >= 0 else '-',
             'description': r[12].split(b'\0', 1)[0].decode('ascii') or '-',
             'common name': names.get(i, '-'),
             'outline': '%d points' % len(o.outline) if o.outline else '-',
@@ -644,6 +670,17 @@ def _judge_dso(c, o, n, field, refs):
         if found:
             value = (lambda r: openngc.axis_ratio(r.major, r.minor) if r.major > 0 else None)
             c.reference, c.verdict = found[1], verdict(value(o), value(n), found[0], size_distance, SHAPE_TOLERANCE)
+    elif field == 'position angle':
+        found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
+        if found:
+            def angle(text):
+                return int(text) if text != '-' else None
+            c.reference, c.verdict = found[1], verdict(angle(o.values[field]), angle(n.values[field]), found[0],
+                                                       openngc.angle_between, openngc.ANGLE_SUPPORT_DEG)
+    elif field == 'classification':
+        found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
+        if found:
+            c.reference, c.verdict = found[1], family_verdict(o.values[field], n.values[field], found[0])
     elif field in ('major axis', 'minor axis'):
         found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
         if found:

@@ -10,9 +10,11 @@ Every NGC and IC record, and every record of an object OpenNGC's addendum holds,
 with OpenNGC's kind, size, position angle and magnitude (V, else B, never its J). The KStars copy
 of OpenNGC's release of 2021 keeps one magnitude per entry, B, else V, else J, and values the
 current release corrects: it is not read.
-No source has star counts, brightest-star magnitudes or notes: those fields stay empty, and the
+No pinned source has open clusters' star counts or brightest-star magnitudes, nor notes: those
+fields stay empty; a planetary nebula shows its central star's V from OpenNGC, and the
 description serves only duplicate entries. The surface brightness follows from the magnitude
-spread over the object's elliptical area.
+spread over the object's elliptical area. The rules for a galaxy's ellipse, classification and
+magnitude are galaxies.py's.
 """
 import collections
 import functools
@@ -476,9 +478,10 @@ class ReleaseObject:
     as ('NGC', '224'), ('IC', '4676A'), ('Mel', '22'), ('UGC', '4305'); KStars type; place
     (radians); B, V and J magnitudes apart (99 where not given); axes (arcmin, 0 where not given);
     position angle (degrees or None); PGC numbers; `twins`, the keys of the objects a duplicate
-    repeats; whether the addendum holds it."""
+    repeats; whether the addendum holds it; a galaxy's Hubble type ('' where not given); a planetary
+    nebula's central star's V (99 where not given)."""
     __slots__ = ('key', 'ktype', 'ra', 'dec', 'bmag', 'vmag', 'jmag', 'major', 'minor', 'pa', 'pgc', 'twins',
-                 'addendum', 'messier', 'identifiers')
+                 'addendum', 'messier', 'identifiers', 'hubble', 'cstar_vmag')
 
     def visual(self):
         """The magnitude the chart shows: V, else B, never J (99 without either)."""
@@ -499,6 +502,7 @@ def read_release(folder):
         o.bmag, o.vmag, o.jmag = (99.0 if m is None else m for m in (e.bmag, e.vmag, e.jmag))
         o.major, o.minor, o.pa = e.major, e.minor, e.pa
         o.pgc, o.addendum, o.messier, o.identifiers = e.pgc, e.addendum, e.messier, e.identifiers
+        o.hubble, o.cstar_vmag = e.hubble, 99.0 if e.cstar_vmag is None else e.cstar_vmag
         o.twins = [tuple(d.split(' ', 1)) for d in e.same_as] if e.ktype == openngc.OPENNGC_DUPLICATE else []
         (addendum if e.addendum else ngc)[o.key] = o
     return ngc, addendum
@@ -932,9 +936,12 @@ def _compared(o, release, listed):
 
 def _differences(o, entry, seconds=None):
     """openngc.differences of the object as its record stores it; with `seconds`, those that the
-    Revised NGC/IC's axes of the galaxy decide too."""
-    revised = seconds.revised_axes(designations(o)) if seconds is not None else None
-    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised)
+    Revised NGC/IC's axes and RC3's position angle of the object decide too."""
+    revised = rc3_angle = None
+    if seconds is not None:
+        revised = seconds.revised_axes(designations(o))
+        rc3_angle = seconds.rc3_angle(designations(o))
+    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised, rc3_angle)
 
 
 def _corrected(o):
@@ -994,15 +1001,18 @@ def _take_axes(o, e):
         o.pa = (o.pa + 90) % 180
 
 
-def settle_sizes_by_openngc(objects, ngc, listed, report):
+def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
     """Sizes of objects other than galaxies (galaxies.settle_ellipses decides theirs), and the
     position angles of galaxy clusters and quasars, that differ from OpenNGC's beyond the
     tolerances of openngc.py take OpenNGC's: a size the source lacks (NGC 6440, and the LMC's
     clusters), a nebula's size that is its whole complex's (NGC 1980 240' where OpenNGC has 9.3',
     NGC 3576, NGC 6992), a globular cluster a third of its size (NGC 6544 1' for 6'). A Messier
-    object keeps its size: the standard lists give M 17's nebula 11' to 46'. Returns the counts of
-    what was taken, by kind of change."""
-    counts, kept = collections.Counter(), []
+    object keeps its size: the standard lists give M 17's nebula 11' to 46'. A star cluster drawn
+    more than 1.5 from OpenNGC's and the Revised NGC/IC's size, where those two agree within 1.3
+    (openngc.cluster_size_refuted: NGC 1245 30' for 10' and 11'), takes OpenNGC's, unless a third
+    source (a published table that is not the Revised NGC/IC, SEDS's Messier list) supports its own
+    within 1.25 and not OpenNGC's. Returns the counts of what was taken, by kind of change."""
+    counts, kept, clusters = collections.Counter(), [], []
     for o in objects:
         if program_type(o) == GALAXY:
             continue
@@ -1017,9 +1027,24 @@ def settle_sizes_by_openngc(objects, ngc, listed, report):
                 counts['size' if o.major > 0 else 'size the source lacks'] += 1
                 _take_axes(o, e)
                 fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
+        elif program_type(o) in openngc.STAR_CLUSTERS and openngc.SIZE not in _hand_set(o):
+            names = designations(o)
+            own, theirs = _arcmin(*_axis(o.major)), stored_arcmin(e.major)
+            if openngc.cluster_size_refuted(own, theirs, seconds.revised_axes(names)):
+                support = seconds.third_support(names, own, theirs)
+                if support is not None:
+                    o.cluster_size_kept = '%s supports it' % support[3]
+                    clusters.append('%s kept (%s)' % (names[0], support[3]))
+                else:
+                    clusters.append("%s %s' for %s'" % (names[0], openngc.number_text(theirs),
+                                                         openngc.number_text(own)))
+                    counts["a star cluster's size every reference refutes"] += 1
+                    _take_axes(o, e)
         if openngc.ANGLE in fields:
             o.pa = int(e.pa)
             counts['position angle'] += 1
+    report['deep-sky star clusters at half or three times the size of OpenNGC and the Revised NGC/IC'] = (
+        '%d (%s)' % (len(clusters), '; '.join(clusters)))
     report['deep-sky Messier sizes kept'] = ', '.join(kept)
     return counts
 
@@ -1097,6 +1122,22 @@ def report_hosts(kept, report):
     hosted = collections.Counter(o.host for o in kept if getattr(o, 'host', None) and program_type(o) in IN_GALAXY.values())
     report['deep-sky objects typed as in another galaxy by its ellipse'] = '%d (%s)' % (
         sum(hosted.values()), ', '.join('%s %d' % kv for kv in sorted(hosted.items(), key=lambda kv: (-kv[1], kv[0]))))
+
+
+def settle_central_stars(objects, ngc, listed, report):
+    """A planetary nebula shows its central star's V where OpenNGC gives one (M 57 15.29, M 27
+    13.94, NGC 2392 10.53). No pinned table gives open clusters' numbers of stars or brightest
+    stars: those fields stay empty."""
+    given = []
+    for o in objects:
+        if program_type(o) != PLANETARY:
+            continue
+        e = _compared(o, ngc, listed)
+        mag = getattr(e, 'cstar_vmag', 99.0) if e is not None else 99.0
+        if _valid(mag):
+            o.star_mag = mag
+            given.append(designations(o)[0])
+    report["deep-sky planetary nebulae given their central star's V"] = len(given)
 
 
 def settle_kinds_by_openngc(objects, ngc, listed, report):
@@ -1328,7 +1369,8 @@ OPENNGC_REFERENCE_HEADER = """\
 # addendum.csv of the repository's commit 17397545d4e64708e2f4867796d97d33a1fff40f, pinned in
 # tools/data/openngc/), for the data converter's self-check of the deep-sky records: every NGC and
 # IC record's, and every record's of an object the addendum holds, kind, magnitudes, size and
-# position angle, galaxies' places, one record for each object. The components that only NED
+# position angle, galaxies' places and classifications, planetary nebulae's central stars, one
+# record for each object. The components that only NED
 # lists and the 7 entries the release gives no place are left out. Made by
 # tools/data/orbdata/deepsky.py (openngc_reference).
 # designation|KStars type (0 and 1 star, 3 open cluster, 4 globular cluster, 5 nebula, 6 planetary
@@ -1339,7 +1381,8 @@ OPENNGC_REFERENCE_HEADER = """\
 # (the J, near infrared, is no visual magnitude: kept for the check that none is shown as one)|for
 # a duplicate entry, the objects it repeats (the release's NGC and IC columns)|for an addendum
 # entry, the other designations the catalogue may write for it (its Messier number, Collinder's
-# and Melotte's numbers); a value not given is empty
+# and Melotte's numbers)|a galaxy's Hubble type|a planetary nebula's central star's V; a value not
+# given is empty
 """
 
 
@@ -1361,7 +1404,8 @@ def openngc_reference(folder):
                          str(int(e.pa)) if e.pa is not None else '',
                          *(number(m) if _valid(m) else '' for m in (e.bmag, e.vmag, e.jmag)),
                          ','.join('%s %s' % t for t in e.twins if t in release),
-                         ','.join(aliases['%s %s' % key])))
+                         ','.join(aliases['%s %s' % key]), e.hubble,
+                         number(e.cstar_vmag) if _valid(e.cstar_vmag) else ''))
     keys = sorted(ngc, key=_number_order) + sorted(addendum, key=lambda k: (k[0], _number_order(k)))
     return OPENNGC_REFERENCE_HEADER + ''.join(line(key) + '\n' for key in keys)
 
@@ -1487,6 +1531,13 @@ def _classification(o):
     return text
 
 
+def _star_magnitude(o):
+    """The record's star magnitude x 10: a planetary nebula's central star (settle_central_stars),
+    else none."""
+    mag = getattr(o, 'star_mag', None)
+    return NONE if mag is None else int(math.floor(mag * 10 + 0.5))
+
+
 def record(o):
     mag = _magnitude(o)
     kind = program_type(o)
@@ -1500,7 +1551,7 @@ def record(o):
     return RECORD.pack(pack_radec(o.ra, o.dec),
                        NO_MAGNITUDE if mag is None else int(math.floor(mag * 10 + 0.5)),
                        sb, major, major_unit, minor, minor_unit, pa, kind,
-                       fixed_text(_classification(o), 12), NONE, NONE,
+                       fixed_text(_classification(o), 12), NONE, _star_magnitude(o),
                        fixed_text(getattr(o, 'description', ''), 56), fixed_text('', 87),
                        fixed_text(names[0] if names else '', 19),
                        fixed_text(names[1] if len(names) > 1 else '', 19))
@@ -1639,22 +1690,28 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     follow_numbers(by_key, objects)
     named_ids = {id(by_key[key]) for key, _, _, _ in names if key in by_key}
     outlined_ids = {id(by_key[k]) for k, _ in outlines if k in by_key}
+    # The objects the catalogue keeps: those with a designation other than PGC, UGC or ESO, a name or
+    # an outline. The rules that need RC3's line judge only these.
+    shipped = {id(o) for o in objects
+               if any(f not in WEAK_CATALOGUES for f in o.numbers) or id(o) in named_ids or id(o) in outlined_ids}
     settle_shapes(objects, ngc, report)
     listed = (compared_entries(release), on_records(objects), release_aliases(addendum))
-    counts = settle_sizes_by_openngc(objects, release, listed, report)
-    counts.update(galaxies.settle_ellipses(objects, release, listed, seconds, report))
+    counts = settle_sizes_by_openngc(objects, release, listed, seconds, report)
+    counts.update(galaxies.settle_ellipses(objects, release, listed, seconds, report, shipped))
     report["deep-sky sizes and position angles taken from OpenNGC"] = ', '.join(
         '%s %d' % kv for kv in sorted(counts.items()))
     settle_hosts(objects)
     settle_kinds_by_openngc(objects, release, listed, report)
+    galaxies.settle_late_angles([o for o in objects if id(o) in shipped], release, listed, seconds, report)
+    galaxies.settle_classes([o for o in objects if id(o) in shipped], release, listed, seconds, report)
+    settle_central_stars(objects, release, listed, report)
     galaxies.settle_galaxy_brightness(objects, ngc, report)
     settle_nebula_magnitudes(objects, release, listed, star_light, report)
     settle_magnitudes_by_openngc(objects, release, listed, star_light, report)
     galaxies.settle_galaxy_v(objects, release, listed, report)
     settle_globulars_by_harris(objects, harris.read_catalogue(harris_folder), report)
     galaxies.settle_galaxies_brighter_than_references(objects, release, listed, seconds, star_light, report)
-    kept = [o for o in objects
-            if any(f not in WEAK_CATALOGUES for f in o.numbers) or id(o) in named_ids or id(o) in outlined_ids]
+    kept = [o for o in objects if id(o) in shipped]
     kept.sort(key=_sort_key)
     report_hosts(kept, report)
     report["deep-sky galaxy sizes kept against OpenNGC's, as a second source gives them"] = sum(

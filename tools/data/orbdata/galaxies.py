@@ -8,8 +8,11 @@ where the objects' sizes are reconciled with OpenNGC, before the galaxies' ellip
 galaxy holds an HII region or a cluster, and the magnitude rules after the kinds are settled.
 """
 import collections
+import math
+import re
 
 from . import openngc, second
+from .formats import to_ascii
 from .deepsky import (
     COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD, _arcmin,
     _axis, _compared, _corrected, _differences, _galaxy_v, _galaxy_magnitude_ok, _hand_set, _magnitude, _number_order,
@@ -66,8 +69,9 @@ RC3_AXES = 'RC3'     # HAND_SET: the galaxy takes RC3's D25, axis ratio and posi
 
 
 class HandSet(collections.namedtuple('HandSet', 'values source reason')):
-    """Values of one galaxy set by hand: `values` maps 'axes' to RC3_AXES; `source` names where
-    they come from and `reason` why no rule gives them."""
+    """Values of one galaxy set by hand: `values` maps 'axes' to RC3_AXES (RC3's D25, axis ratio and
+    position angle) and 'pa' to a position angle (degrees); `source` names where they come from
+    and `reason` why no rule gives them."""
 
 
 # Galaxies whose values no rule can recover, by the source's (catalogue, number). The Local Group's
@@ -81,7 +85,11 @@ HAND_SET = {
     ('ESO', '356-4'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
                               "the Fornax dwarf galaxy is 17.0' x 12.6'; the source's 55' is the reach of its stars to "
                               "the tidal radius"),
-    ('UGC', '10822'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it', "the Draco dwarf galaxy is 35.5' x 24.5'"),
+    ('UGC', '10822'): HandSet({'axes': RC3_AXES, 'pa': 88},
+                              'RC3, as NED gives it; the angle Odenkirchen et al. 2001 (AJ 122, 2538; Irwin & '
+                              'Hatzidimitriou 1995: 82)',
+                              "the Draco dwarf galaxy is 35.5' x 24.5', its long axis at 88 degrees; RC3 gives no "
+                              "angle, and the source's 0 stands for none"),
     ('UGC', '5470'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it', "Leo I is 9.8' x 7.4'"),
     ('UGC', '6253'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
                              "Leo II is 12.0' x 11.0'; the source gives 15.5' x 13.2'"),
@@ -93,7 +101,7 @@ HAND_SET = {
                              "C 29 is 5.75' x 2.75' at 65 degrees; the source's 3.9' x 1.6' is its bright inner disc"),
 }
 # The comparison's fields that each hand-set value sets.
-HAND_SET_FIELDS = {'axes': {openngc.SIZE, openngc.SHAPE, openngc.ANGLE}}
+HAND_SET_FIELDS = {'axes': {openngc.SIZE, openngc.SHAPE, openngc.ANGLE}, 'pa': {openngc.ANGLE}}
 
 
 def hand_set_fields(o):
@@ -225,28 +233,35 @@ def _set_shape(o, ratio, pa):
         o.pa = int(pa)
 
 
-def _hand_axes(o, seconds, done):
-    """Gives a galaxy of HAND_SET whose axes are RC3's RC3's D25, axis ratio and position angle."""
+def _hand_values(o, seconds, done):
+    """Gives a galaxy of HAND_SET its values: RC3's D25, axis ratio and position angle where its axes
+    are RC3's, then its position angle where one is set."""
     for key in o.numbers.items():
-        if key in HAND_SET and HAND_SET[key].values.get('axes') == RC3_AXES:
+        hand = HAND_SET.get(key)
+        if hand is None:
+            continue
+        if hand.values.get('axes') == RC3_AXES:
             r = seconds.rc3.get(catalogue_label(key))
             if r is None or not r.d25 or not r.ratio:
                 raise ValueError('%s: no size in %s' % (catalogue_label(key), second.RC3))
             o.major = r.d25 / 60.0
             _set_shape(o, r.ratio, r.pa)
+            if r.pa is None:
+                o.pa = -1           # RC3 gives no angle: the source's is none either (Leo II's 0)
             done.append(catalogue_label(key))
+        if 'pa' in hand.values:
+            o.pa = hand.values['pa']
 
 
 def _size_by_openngc(o, e, seconds, counts):
-    """A galaxy's size and position angle that differ from OpenNGC's beyond the tolerances of
-    openngc.py take OpenNGC's: a size the source lacks, an ellipse turned away from OpenNGC's and
-    RC3's (M 31 at 35 degrees, not 45; M 33 at 23). A galaxy takes OpenNGC's major and minor axes
+    """A galaxy's size that differs from OpenNGC's beyond the tolerances of openngc.py takes
+    OpenNGC's, a size the source lacks too. A galaxy takes OpenNGC's major and minor axes
     and position angle together, Messier and Caldwell galaxies too (NGC 2903 11.9' x 5.3' for 6.1';
     M 95 7.2' for 3.1'; M 58 5.0' for 9.7', its magnitude repeated as its size), unless a second
     source (the Revised NGC/IC, the published tables, SEDS's Messier list) supports its own size
     within a factor 1.25, or lies nearer it than OpenNGC's by more than that
     (second.SecondSources.size_kept), and none supports OpenNGC's (M 108 keeps 8.7', the Revised
-    NGC/IC's 8.6', against OpenNGC's 3.98'). A pair's or triplet's entry gives no size of one
+    NGC/IC's 8.6', against OpenNGC's 3.98'). The angle alone is _settle_angle's. A pair's or triplet's entry gives no size of one
     galaxy: its size goes to a galaxy only where a second source supports it and not the galaxy's
     own (NGC 1516 1.66' for 0.63', the Revised NGC/IC 1.4'). A galaxy within the tolerance of
     OpenNGC's size still takes it where a second source supports OpenNGC's and none agrees with its
@@ -270,9 +285,6 @@ def _size_by_openngc(o, e, seconds, counts):
     elif seconds.size_refuted(designations(o), _arcmin(*_axis(o.major)), stored_arcmin(e.major)):
         counts["size a second source refutes and OpenNGC's it supports"] += 1
         _take_axes(o, e)
-    if openngc.ANGLE in fields:
-        o.pa = int(e.pa)
-        counts['position angle'] += 1
 
 
 class _Judged:
@@ -291,12 +303,16 @@ class _Judged:
             '%d (%s)' % (len(self.judged), '; '.join(self.judged)))
 
 
-def settle_ellipses(objects, ngc, listed, seconds, report):
-    """Decides each galaxy's ellipse, in one pass per galaxy: its size and angle against OpenNGC's
-    (_size_by_openngc), the axes set by hand (HAND_SET), then the sizes and shapes the second and
-    third sources judge (_by_second_sources). Returns the counts of what OpenNGC gave, by kind of
-    change, for deepsky's report of the sizes taken from OpenNGC."""
-    counts, judged, by_rc3 = collections.Counter(), _Judged(), []
+def settle_ellipses(objects, ngc, listed, seconds, report, shipped=None, every_hand_set=True):
+    """Decides each galaxy's ellipse, in one pass per galaxy: its size against OpenNGC's
+    (_size_by_openngc), the values set by hand (HAND_SET), the sizes and shapes the second and third
+    sources judge (_by_second_sources), then its position angle (_settle_angle). Returns the counts
+    of the sizes OpenNGC gave, by kind of change, for deepsky's report of the sizes taken from
+    OpenNGC. A galaxy a rule judges with RC3 must have its line in rc3.txt. `shipped`: the ids of
+    the objects the catalogue keeps (all where None); the position angles of the others, which
+    rc3.txt does not cover, stay as they are. `every_hand_set`: fail unless each galaxy of HAND_SET
+    whose axes are RC3's is among the objects."""
+    counts, judged, by_rc3, angles = collections.Counter(), _Judged(), [], collections.Counter()
     for o in objects:
         if program_type(o) != GALAXY:
             continue
@@ -306,15 +322,19 @@ def settle_ellipses(objects, ngc, listed, seconds, report):
         e = _compared(o, ngc, listed)
         if e is not None:
             _size_by_openngc(o, e, seconds, counts)
-        _hand_axes(o, seconds, by_rc3)
+        _hand_values(o, seconds, by_rc3)
         if e is not None:
             _by_second_sources(o, e, seconds, judged)
+        if openngc.ANGLE not in _hand_set(o) and (shipped is None or id(o) in shipped):
+            _settle_angle(o, e, seconds, angles, judged.unsearched)
+            o.angle_settled = True
     wanted = sorted(catalogue_label(key) for key, hand in HAND_SET.items() if hand.values.get('axes') == RC3_AXES)
-    if sorted(by_rc3) != wanted:
+    if every_hand_set and sorted(by_rc3) != wanted:
         raise ValueError("HAND_SET: RC3's axes set on %s" % ', '.join(by_rc3))
     report['deep-sky galaxies given their axes by RC3 by hand'] = ', '.join(by_rc3)
     report["deep-sky galaxies of RC3's extract the Revised NGC/IC gives RC3's size"] = (
         '%d of %d' % seconds.rc3_in_revised())
+    report['deep-sky galaxy position angles'] = ', '.join('%s %d' % kv for kv in sorted(angles.items()))
     judged.report(report)
     return counts
 
@@ -456,9 +476,6 @@ def _settle_shape(o, e, names, revised, seconds, counts):
                 o.pa = _own_angle(o, names, seconds)
                 _set_shape(o, reference[0], o.pa)
                 counts["shape the Revised NGC/IC's, OpenNGC giving none"] += 1
-    if e.pa is not None and openngc.ANGLE in {f for f, _, _ in _differences(o, e)} - _hand_set(o):
-        o.pa = int(e.pa)
-        counts['position angle'] += 1
 
 
 def _shows_b(o, e):
@@ -540,3 +557,205 @@ def check_revised_identities(seconds, keys=None):
             wrong.append('%s: %s' % (designation, second.same_galaxy(row, seconds.entries.get(designation))[1]))
     if wrong:
         raise ValueError('values of the Revised NGC/IC on other galaxies: ' + '; '.join(wrong))
+
+
+# ---------------------------------------------------------------------------- position angles
+
+def _drawn(o):
+    """The galaxy's axes and angle as its record stores them (openngc.Values)."""
+    return record_values(RECORD.unpack(record(o)))
+
+
+def _settle_angle(o, e, seconds, counts, unsearched):
+    """The position angle of a galaxy, against OpenNGC's entry `e` (None where it has none) and RC3.
+
+    A record's angle of exactly 0 is the source's "none" where no other source confirms it (neither
+    OpenNGC's nor RC3's within openngc.ANGLE_TOLERANCE_DEG of it): it takes OpenNGC's, else RC3's,
+    else none (-1). A galaxy drawn elongated (openngc.drawn_elongated) turned away from OpenNGC's
+    angle (openngc.turned_away: by more than openngc.ANGLE_TOLERANCE_DEG, or a large galaxy whose
+    ends would move by more than openngc.POSITION_SHIFT_ARCMIN), where OpenNGC's is a reference (openngc.
+    angle_reference: its ratio below 0.8, or RC3's angle agreeing with it; M 51 163, not 57), takes
+    OpenNGC's, unless RC3 supports the record's within openngc.ANGLE_SUPPORT_DEG and not OpenNGC's
+    (NGC 584 keeps 62, RC3's 55, against OpenNGC's 104); where OpenNGC's angle came with its axes
+    or ratio, the source's own comes back where RC3 supports it so. Where RC3 would decide, rc3.txt
+    must have the galaxy's line (`unsearched` collects those it lacks)."""
+    names = designations(o)
+    if not names:
+        return
+    pair = e is not None and e.ktype == openngc.OPENNGC_GALAXY_PAIR
+    drawn = _drawn(o)
+    theirs = None if e is None or e.pa is None else e.pa
+    rc3 = seconds.rc3_angle(names)
+    if openngc.zero_unconfirmed(drawn, (None if pair else theirs, rc3)):
+        if not seconds.rc3_searched(names):
+            unsearched.append(names[0])      # RC3 may confirm it
+            return
+        if theirs is not None and not pair:
+            o.pa, what = int(theirs), "0 no source confirms: OpenNGC's"
+        elif rc3 is not None:
+            o.pa, what = rc3, "0 no source confirms: RC3's"
+        else:
+            o.pa, what = -1, '0 no source confirms: none'
+        counts[what] += 1
+        drawn = _drawn(o)
+    if e is None or pair or theirs is None or e.major <= 0 or not openngc.drawn_elongated(drawn):
+        return
+    source = getattr(o, 'source_pa', -1)
+    if (o.pa == int(theirs) and source >= 0 and rc3 is not None
+            and openngc.angle_between(source, rc3) <= openngc.ANGLE_SUPPORT_DEG
+            and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG):
+        # OpenNGC's angle came with its axes or ratio (_size_by_openngc, _settle_shape), and RC3
+        # supports the source's own: the angle is the source's (NGC 3340 140, RC3's 145, not 166).
+        o.pa = source
+        o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
+            rc3, theirs, round(openngc.angle_between(source, theirs)))
+        counts["the source's, RC3 supporting it against OpenNGC's that came with its axes"] += 1
+        return
+    own = drawn.angle if drawn.angle is not None else 0
+    if not openngc.turned_away(drawn, theirs):
+        return
+    if not seconds.rc3_searched(names):
+        unsearched.append(names[0])      # RC3 may support the record's, or make OpenNGC's a reference
+        return
+    elongated = openngc.angle_reference(entry_values(e)) is not None
+    if openngc.angle_reference(entry_values(e), rc3) is None:
+        return
+    if (rc3 is not None and openngc.angle_between(own, rc3) <= openngc.ANGLE_SUPPORT_DEG
+            and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG):
+        o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
+            rc3, theirs, round(openngc.angle_between(own, theirs)))
+        counts['kept, RC3 supporting it'] += 1
+        return
+    o.pa = int(theirs)
+    counts["OpenNGC's" if elongated else "OpenNGC's, which RC3 confirms"] += 1
+
+
+# ---------------------------------------------------------------------------- classifications
+
+# The stages of the numerical (de Vaucouleurs) scale, as RC3 names them: a source's bare number is
+# shown by its name (NGC 41 "Sb", not "3").
+STAGE_NAMES = {-6: 'cE', -5: 'E', -4: 'E+', -3: 'S0-', -2: 'S0', -1: 'S0+', 0: 'S0/a', 1: 'Sa', 2: 'Sab', 3: 'Sb',
+               4: 'Sbc', 5: 'Sc', 6: 'Scd', 7: 'Sd', 8: 'Sdm', 9: 'Sm', 10: 'Im', 11: 'cI'}
+_NUMBER = re.compile(r'[-+]?\d+(?:\.\d*)?')
+# An open cluster's Trumpler class (concentration, range of brightness, richness), or a globular
+# cluster's concentration class: no class of a galaxy (NGC 6783 "IV2p").
+_CLUSTER_CLASS = re.compile(r'(?:I{1,3}|IV|V|VI{0,3}|IX|X|XI{0,2})\s*[1-3]\s*[pmr]?n?\*?')
+ELLIPTICAL, LENTICULAR, SPIRAL, IRREGULAR, CLUSTER = 'E', 'L', 'S', 'I', 'cluster'
+# RC3's type code (".SBT3..", ".E+..*.", "RLBR+*/"): its second character names the family.
+RC3_FAMILIES = {'E': ELLIPTICAL, 'L': LENTICULAR, 'S': SPIRAL, 'I': IRREGULAR}
+
+
+def stage_name(text):
+    """The name of a stage of the numerical scale given as a number ("3" -> "Sb", "-4.9" -> "E"),
+    or None where the text is not one or no stage has that number."""
+    if not _NUMBER.fullmatch(text.strip()):
+        return None
+    return STAGE_NAMES.get(int(math.floor(float(text) + 0.5)))
+
+
+def families(text):
+    """The families of galaxies (ELLIPTICAL, LENTICULAR, SPIRAL, IRREGULAR) a classification names,
+    or {CLUSTER} for a cluster's class; empty where it names none ("cG", "?", a number)."""
+    text = text.strip()
+    if not text or _NUMBER.fullmatch(text):
+        return frozenset()
+    if _CLUSTER_CLASS.fullmatch(text):
+        return frozenset((CLUSTER,))
+    out = set()
+    for token in re.split(r'[/+,;\s]+', text):
+        token = token.strip(':?.()')
+        if re.match(r'(?:S|SA|SB|SAB|SX)?\(?[rs]*\)?:?0|L|dS0', token):
+            out.add(LENTICULAR)
+            if re.match(r'S[ABX]*:?0-?a', token):
+                out.add(SPIRAL)
+        elif re.match(r'(?:c|d)?E|dSph|Sph', token):
+            out.add(ELLIPTICAL)
+            if 'S0' in token:
+                out.add(LENTICULAR)
+        elif re.match(r'S', token):
+            out.add(SPIRAL)
+        elif re.match(r'(?:d)?I', token):
+            out.add(IRREGULAR)
+    return frozenset(out)
+
+
+def family_conflict(ours, theirs):
+    """Whether a record's classification names another family than OpenNGC's: an elliptical
+    against a spiral or an irregular, or a cluster's class on a galaxy. A lenticular traded with
+    either is none, and so is a classification that names no family."""
+    a, b = families(ours), families(theirs)
+    if CLUSTER in a:
+        return True
+    if not a or not b or CLUSTER in b or LENTICULAR in a or LENTICULAR in b:
+        return False
+    return (a == {ELLIPTICAL} and ELLIPTICAL not in b) or (b == {ELLIPTICAL} and ELLIPTICAL not in a)
+
+
+def rc3_family(names, seconds):
+    """The family RC3's type code gives the galaxy (None where RC3 has no row or no type of it)."""
+    r = next((seconds.rc3[d] for d in names if seconds.rc3.get(d) is not None), None)
+    code = getattr(r, 'type', '') if r is not None else ''
+    return RC3_FAMILIES.get(code[1:2]) if len(code) > 1 else None
+
+
+def settle_late_angles(objects, ngc, listed, seconds, report):
+    """The position angles of the galaxies that became galaxies after settle_ellipses (a kind taken
+    from OpenNGC: NGC 2296), by the same rule; `objects` are the catalogue's kept objects."""
+    counts, unsearched = collections.Counter(), []
+    for o in objects:
+        if program_type(o) == GALAXY and not getattr(o, 'angle_settled', False) and openngc.ANGLE not in _hand_set(o):
+            o.source_pa = getattr(o, 'source_pa', o.pa)
+            _settle_angle(o, _compared(o, ngc, listed), seconds, counts, unsearched)
+            o.angle_settled = True
+    if unsearched:
+        raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
+                         % (second.RC3, ', '.join(unsearched)))
+    report['deep-sky galaxy position angles of galaxies typed after their ellipses'] = ', '.join(
+        '%s %d' % kv for kv in sorted(counts.items())) or 'none'
+
+
+def settle_classes(objects, ngc, listed, seconds, report):
+    """Each galaxy's classification, as the properties dialog shows it.
+
+    Never a bare number: a stage of the numerical scale copied as it stands (Leo I "11", NGC 41 "3",
+    NGC 79 "-4.9") shows OpenNGC's Hubble type where it gives one, else the stage's name
+    (STAGE_NAMES), else nothing; the stage's name also where RC3's type names its family and not
+    OpenNGC's (NGC 4048 "5": Sc, not OpenNGC's S0, RC3 a spiral). A classification of another family than OpenNGC's (family_conflict:
+    NGC 1052 "Sb" for the elliptical; NGC 6783 "IV2p", an open cluster's class) takes OpenNGC's,
+    unless RC3's type names the record's family and not OpenNGC's. A galaxy whose family a rule
+    judges with RC3 must have its line in rc3.txt."""
+    counts, unsearched = collections.Counter(), []
+    for o in objects:
+        if program_type(o) != GALAXY:
+            continue
+        text = to_ascii(o.morphology).strip()
+        e = _compared(o, ngc, listed)
+        hubble = getattr(e, 'hubble', '') if e is not None and e.ktype in (
+            openngc.OPENNGC_GALAXY, openngc.OPENNGC_GALAXY_PAIR) else ''
+        if _NUMBER.fullmatch(text):
+            named = stage_name(text)
+            rc3 = rc3_family(designations(o), seconds)
+            if hubble and named and rc3 in families(named) and rc3 not in families(hubble):
+                o.morphology = named        # NGC 4048 "5": Sc, RC3's spiral, not OpenNGC's S0
+                counts["a bare number: its name, RC3 naming its family and not OpenNGC's"] += 1
+                continue
+            o.morphology = hubble or named or ''
+            counts["a bare number: OpenNGC's" if hubble else 'a bare number: its name' if named
+                   else 'a bare number: none'] += 1
+        elif family_conflict(text, hubble):
+            names = designations(o)
+            if CLUSTER not in families(text) and not seconds.rc3_searched(names):
+                unsearched.append(names[0])
+                continue
+            rc3 = rc3_family(names, seconds)
+            if CLUSTER not in families(text) and rc3 in families(text) and rc3 not in families(hubble):
+                o.class_kept = "RC3's %s" % rc3
+                counts['another family than OpenNGC\'s: kept, RC3 naming it'] += 1
+                continue
+            o.morphology = hubble
+            counts["a cluster's class: OpenNGC's" if CLUSTER in families(text)
+                   else "another family than OpenNGC's: OpenNGC's"] += 1
+    if unsearched:
+        raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
+                         % (second.RC3, ', '.join(unsearched)))
+    report['deep-sky galaxy classifications'] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))

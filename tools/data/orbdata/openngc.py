@@ -15,11 +15,15 @@ V). A record agrees where it lies near OpenNGC's V, or within the colour band of
 by the colour of its kind, a little fainter). A size decides how large the chart draws a symbol:
 sizes of one object differ between catalogues (the visible extent, the half-light size, the
 isophote), so only a factor of three and more counts, and an open cluster larger than OpenNGC's is
-no difference (the published sizes of M 7, M 41 or NGC 3532 exceed OpenNGC's). A galaxy's size in
-OpenNGC is LEDA's D25, the isophote the published tables give: a galaxy differs beyond a factor of
-1.4 either way (1.6 below 1'), except from a pair's or a triplet's entry. A position angle only
-turns a galaxy's ellipse: it counts where the ends of the drawn ellipse move by more than
-POSITION_SHIFT_ARCMIN.
+no difference (the published sizes of M 7, M 41 or NGC 3532 exceed OpenNGC's), but a star cluster
+drawn more than 1.5 from OpenNGC's and the Revised NGC/IC's size where those two agree is at half or
+three times the size every reference gives it. A galaxy's size in OpenNGC is LEDA's D25, the
+isophote the published tables give: a galaxy differs beyond a factor of 1.4 either way (1.6 below
+1'), except from a pair's or a triplet's entry. A galaxy drawn elongated (axis ratio below 0.8) is
+turned the wrong way where its position angle lies more than 20 degrees from OpenNGC's, where that
+is a reference (OpenNGC's ratio below 0.8, or RC3's angle within 20 degrees of it), or where a
+large galaxy's turn to OpenNGC's moves the ends of its ellipse by more than 0.75'. A position angle
+of exactly 0 that no source confirms is the source's "none".
 """
 import csv
 import hashlib
@@ -94,8 +98,17 @@ SMALL_GALAXY_SIZE_FACTOR = 1.6   # and one that OpenNGC gives less than 1', wher
 SMALL_GALAXY_ARCMIN = 1.0        # is a large share
 GALAXY_TYPE = 5
 SIZE_FLOOR_ARCMIN = 1.0      # sizes of other objects closer than this agree
-POSITION_SHIFT_ARCMIN = 0.75  # a galaxy's position angle agrees where the ellipse's ends move less
-ROUNDISH = 0.8               # OpenNGC's position angle of a galaxy this round (minor / major) is no reference
+ANGLE_TOLERANCE_DEG = 20.0   # a galaxy's position angle agrees within this of the reference's: further, an
+                             # ellipse of any size is seen turned (NGC 5921 at 20 degrees for 137)
+POSITION_SHIFT_ARCMIN = 0.75  # and, for a large galaxy, where turning it moves the ellipse's ends less than
+                              # this (M 31 at 45 degrees for 35 moves them by 9')
+ANGLE_SUPPORT_DEG = 15.0     # a second source's angle within this of a galaxy's supports it
+ROUNDISH = 0.8               # a galaxy this round (minor / major) or rounder shows no angle on the chart, and
+                             # OpenNGC's angle of one is no reference unless RC3's agrees (M 51: 0.85, both 163)
+CLUSTER_SIZE_FACTOR = 1.5    # a star cluster's size beyond this of OpenNGC's and the Revised NGC/IC's, where
+CLUSTER_REFERENCES_AGREE = 1.3   # those two agree within this, is at half or three times its size (NGC 1245
+                                 # 30' for 10' and 11')
+STAR_CLUSTERS = OPEN_CLUSTERS - {0} | GLOBULARS    # open and globular clusters, here and in other galaxies
 SHAPE_FACTOR = 1.4           # a galaxy's axis ratio (minor / major) agrees within this of OpenNGC's: a face-on
                              # galaxy drawn at 0.35 (NGC 4314 3.7' x 1.3' for 4.2' x 3.7') or an edge-on one
                              # twice as fat (NGC 7640 at 0.34 for 0.17) is the wrong shape on the chart
@@ -209,13 +222,45 @@ def _angle_between(a, b):
     return min(d, 180.0 - d)
 
 
-def position_shift(ours, theirs):
-    """How far (arcmin) the ends of our ellipse move when turned to OpenNGC's position angle; an
-    ellipse without one is drawn at 0."""
-    if not 0 < ours.minor < ours.major:
-        return 0.0
-    turn = _angle_between(ours.angle if ours.angle is not None else 0.0, theirs.angle)
-    return (ours.major - ours.minor) / 2.0 * math.sin(math.radians(turn))
+def angle_between(a, b):
+    """The angle (degrees, 0 to 90) between two position angles, which repeat every 180 degrees."""
+    return _angle_between(a, b)
+
+
+def angle_reference(theirs, rc3_angle=None):
+    """OpenNGC's position angle of a galaxy where it is one to hold a record to, or None: where
+    OpenNGC gives the galaxy an axis ratio below ROUNDISH, or RC3's angle `rc3_angle` (None for
+    none) agrees with it within ANGLE_TOLERANCE_DEG (M 51: OpenNGC's 0.85 is round enough that its
+    163 alone would not count, but RC3 gives 163 too)."""
+    if theirs.angle is None or theirs.major <= 0:
+        return None
+    if 0 < theirs.minor < ROUNDISH * theirs.major:
+        return theirs.angle
+    if rc3_angle is not None and _angle_between(theirs.angle, rc3_angle) <= ANGLE_TOLERANCE_DEG:
+        return theirs.angle
+    return None
+
+
+def turned_away(ours, reference):
+    """Whether a record's ellipse (openngc.Values) is turned away from the reference's position
+    angle: by more than ANGLE_TOLERANCE_DEG, or so far that its ends move by more than
+    POSITION_SHIFT_ARCMIN (a large galaxy). An ellipse without an angle is drawn at 0."""
+    turn = _angle_between(ours.angle if ours.angle is not None else 0.0, reference)
+    shift = (ours.major - ours.minor) / 2.0 * math.sin(math.radians(turn)) if 0 < ours.minor < ours.major else 0.0
+    return turn > ANGLE_TOLERANCE_DEG or shift > POSITION_SHIFT_ARCMIN
+
+
+def drawn_elongated(values):
+    """Whether a record's ellipse shows its position angle: an axis ratio below ROUNDISH."""
+    return values.major > 0 and 0 < values.minor < ROUNDISH * values.major
+
+
+def zero_unconfirmed(ours, angles):
+    """Whether a record drawn elongated shows a position angle of exactly 0 that no source confirms:
+    none of `angles` (OpenNGC's, RC3's; None for none) lies within ANGLE_TOLERANCE_DEG of it. The
+    source catalogue gives 0 to a thousand galaxies it has no angle for."""
+    return (ours.angle == 0 and 0 < ours.minor < ours.major
+            and not any(a is not None and _angle_between(0, a) <= ANGLE_TOLERANCE_DEG for a in angles))
 
 
 def axis_ratio(major, minor):
@@ -265,13 +310,16 @@ def far_from_revised(ours, revised):
     return ours > 0 and bool(revised) and revised > 0 and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR
 
 
-def differences(ours, theirs, revised=None):
+def differences(ours, theirs, revised=None, rc3_angle=None):
     """[(field, what ours is, what OpenNGC's is)] where `ours` (a record's Values with a program
     type) differs from `theirs` (OpenNGC's Values with an OpenNGC type) beyond the tolerances.
-    With `revised`, the Revised NGC/IC's (major, minor) for the same galaxy (arcmin, 0 for none), a
+    With `revised`, the Revised NGC/IC's (major, minor) for the same object (arcmin, 0 for none), a
     galaxy's size also differs where both references refute it on one side (one_side), or where it
     lies more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's and OpenNGC gives only a pair's
-    entry; and its shape where its axis ratio lies beyond SHAPE_FACTOR of shape_reference's."""
+    entry; its shape where its axis ratio lies beyond SHAPE_FACTOR of shape_reference's; and a star
+    cluster's size where it lies beyond CLUSTER_SIZE_FACTOR of OpenNGC's and the Revised NGC/IC's
+    where those agree (cluster_size_refuted). With `rc3_angle`, RC3's position angle of the galaxy,
+    OpenNGC's angle of a round galaxy is a reference where RC3's agrees (angle_reference)."""
     out = []
     if theirs.kind == OPENNGC_DUPLICATE:
         return out
@@ -294,9 +342,15 @@ def differences(ours, theirs, revised=None):
             larger = ours.major > theirs.major * factor and ours.kind not in OPEN_CLUSTERS
             if smaller or larger:
                 out.append((SIZE, ours.major, theirs.major))
-    if (ours.kind in GALAXIES and not pair and theirs.angle is not None and 0 < theirs.minor <= ROUNDISH * theirs.major
-            and position_shift(ours, theirs) > POSITION_SHIFT_ARCMIN):
-        out.append((ANGLE, ours.angle, theirs.angle))
+            elif ours.kind in STAR_CLUSTERS and cluster_size_refuted(ours.major, theirs.major, revised):
+                out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s')" % (
+                    number_text(theirs.major), number_text(revised[0]))))
+    if ours.kind in GALAXIES and not pair:
+        reference = angle_reference(theirs, rc3_angle)
+        if reference is not None and drawn_elongated(ours) and turned_away(ours, reference):
+            out.append((ANGLE, ours.angle, theirs.angle))
+        elif zero_unconfirmed(ours, (theirs.angle, rc3_angle)):
+            out.append((ANGLE, ours.angle, theirs.angle if theirs.angle is not None else 'none'))
     if ours.kind == GALAXY_TYPE and ours.major > 0 and revised and not any(field == SIZE for field, _, _ in out):
         if pair and far_from_revised(ours.major, revised[0]):
             out.append((SIZE, ours.major, "the Revised NGC/IC's %s'" % number_text(revised[0])))
@@ -309,6 +363,17 @@ def differences(ours, theirs, revised=None):
         if reference is not None and not shape_agrees(ratio, reference[0]):
             out.append((SHAPE, ratio, "%s's ratio %s" % (reference[1], number_text(reference[0]))))
     return out
+
+
+def cluster_size_refuted(ours, theirs, revised):
+    """Whether a star cluster's major axis `ours` lies more than CLUSTER_SIZE_FACTOR from OpenNGC's
+    `theirs` and from the Revised NGC/IC's (`revised`: its (major, minor), or None), where those two
+    agree within CLUSTER_REFERENCES_AGREE (arcmin; to 0.01 of the factors)."""
+    if ours <= 0 or theirs <= 0 or not revised or not revised[0] or revised[0] <= 0:
+        return False
+    return (round(_factor(theirs, revised[0]), 2) <= CLUSTER_REFERENCES_AGREE
+            and round(_factor(ours, theirs), 2) > CLUSTER_SIZE_FACTOR
+            and round(_factor(ours, revised[0]), 2) > CLUSTER_SIZE_FACTOR)
 
 
 def galaxy_size_agrees(ours, theirs):
@@ -413,9 +478,11 @@ class ReleaseEntry:
     magnitudes by band (None where not given); `messier` the Messier number or ''; `same_as` the
     NGC and IC designations the row names in its cross-reference columns (for a duplicate, the
     object it repeats); `identifiers` and `common_names` as lists; `notes` the NED and OpenNGC
-    notes."""
+    notes; `hubble` a galaxy's Hubble type ('' where not given); `cstar_vmag` a planetary nebula's
+    central star's V (None where not given)."""
     __slots__ = ('designation', 'otype', 'ktype', 'ra', 'dec', 'major', 'minor', 'pa', 'bmag', 'vmag', 'jmag',
-                 'hmag', 'kmag', 'messier', 'same_as', 'identifiers', 'pgc', 'common_names', 'notes', 'addendum')
+                 'hmag', 'kmag', 'messier', 'same_as', 'identifiers', 'pgc', 'common_names', 'notes', 'addendum',
+                 'hubble', 'cstar_vmag')
 
     def visual(self):
         """The magnitude a chart shows: V, else B; never a J, H or K magnitude (None without either)."""
@@ -472,6 +539,8 @@ def read_release(folder):
                 e.major, e.minor = _float(row['MajAx']) or 0.0, _float(row['MinAx']) or 0.0
                 e.pa = _float(row['PosAng'])
                 e.bmag, e.vmag, e.jmag, e.hmag, e.kmag = (_float(row[k]) for k in ('B-Mag', 'V-Mag', 'J-Mag', 'H-Mag', 'K-Mag'))
+                e.hubble = row['Hubble'].strip()
+                e.cstar_vmag = _float(row['Cstar V-Mag'])
                 e.messier = row['M'].strip().lstrip('0')
                 e.same_as = ['NGC %s' % _strip_zeros(n) for n in row['NGC'].split(',') if n.strip()] + \
                             ['IC %s' % _strip_zeros(n) for n in row['IC'].split(',') if n.strip()]

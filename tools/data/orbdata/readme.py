@@ -318,9 +318,11 @@ hardly any more stars. The faintest star has V
   globular cluster is round unless a reference gives it an elongation: an elongated one takes
   OpenNGC's axes where OpenNGC has it (M 13 is 16.5' and round, not 20' x 7.9'; NGC 1978 stays
   4' x 2.7') and is otherwise made round ({globulars}). Position angle only for elongated objects
-  whose source gives one. Classification: the morphology, cut to 11 characters. Star
-  counts, brightest-star magnitudes and notes are empty (no source has them), and so are the
-  descriptions but for the duplicate entries.
+  whose source gives one. Classification: the morphology, cut to 11 characters; a galaxy's as
+  the rules below decide. A planetary nebula's star magnitude is its central star's V as OpenNGC
+  gives it ({central_stars} of them: M 57 15.3, M 27 13.9, NGC 2392 10.5). No pinned table gives
+  open clusters' numbers of stars or their brightest stars' magnitudes, and no source has notes:
+  those fields are empty, and so are the descriptions but for the duplicate entries.
 {openngc}- Deep-sky names: one object per name. Names go out Messier objects first, then from the most
   cited (name, object) pair, each object taking its most cited name that no other object took
   (M 81 keeps "Bode's Nebula", M 82 is the Cigar Galaxy). Names that only the Deep-Sky Companions
@@ -440,8 +442,14 @@ OPENNGC_TEXT = """\
   is no size of one of them; a galaxy within it still takes OpenNGC's size where a second source
   supports OpenNGC's and none agrees with its own (NGC 5907 11.3', not 8.5', the Revised NGC/IC
   12.6'), and the self-check fails on one that does not; an open cluster larger than OpenNGC's agrees (the published sizes of
-  M 7, M 41 and NGC 3532 exceed OpenNGC's); a position angle counts for a galaxy where turning its ellipse to OpenNGC's
-  would move the ellipse's ends by more than 0.75'. Beyond them the record takes OpenNGC's value:
+  M 7, M 41 and NGC 3532 exceed OpenNGC's), but a star cluster drawn more than 1.5 from OpenNGC's
+  and the Revised NGC/IC's size, where those two agree within 1.3, is at half or three times its
+  size and takes OpenNGC's, unless a third source (NGC 2000.0, a published table that is not the
+  Revised NGC/IC, SEDS's Messier list) supports its own within 1.25 ({clusters}); a galaxy drawn
+  elongated (axis ratio below 0.8) is turned the wrong way where its position angle lies more than
+  20 degrees from OpenNGC's, where that is a reference: OpenNGC's ratio below 0.8, or RC3's angle
+  within 20 degrees of OpenNGC's (M 51: 163, not 57), and a large galaxy turned so far that the
+  ends of its ellipse move by more than 0.75' (M 31 35, not 45). Beyond them the record takes OpenNGC's value:
   its kind ({kinds}), its size and position angle ({sizes}; a galaxy its major and minor axes and
   position angle together: NGC 1980 9.3', not the 240' of the
   whole region, NGC 6544 6', not 1', M 31 35 degrees as RC3 gives it, not 45, M 33 23, Holmberg
@@ -462,13 +470,13 @@ OPENNGC_TEXT = """\
   globular cluster's V_t of the Harris catalogue; a value of a
   published table an amateur uses (the Caldwell table) or set by hand; a galaxy's magnitude that
   the Revised NGC/IC (Steinicke 2009: V and B) puts nearer than OpenNGC's ({by_revised} galaxies,
-  `KEPT_BY_REVISED_NGCIC` in `tools/data/orbdata/deepsky.py`; {b_by_revised} more show the B it
+  `KEPT_BY_REVISED_NGCIC` in `tools/data/orbdata/galaxies.py`; {b_by_revised} more show the B it
   supports, OpenNGC's or that of its release of 2021, `B_BY_REVISED_NGCIC`). A galaxy's magnitude
   brighter than OpenNGC and the Revised NGC/IC both allow (NGC 191 12.0 for their 13.8 and 13.4),
   or brighter than its J where no catalogue gives a V or a B (IC 113 10.9 for J 13.06), takes
   OpenNGC's V or B, else none, and the self-check fails on one.
 - Galaxies' shapes and the sizes both references refute (`settle_galaxies_by_second_sources` in
-  `tools/data/orbdata/deepsky.py`; {shapes}). A galaxy's axis ratio (minor / major) agrees with
+  `tools/data/orbdata/galaxies.py`; {shapes}). A galaxy's axis ratio (minor / major) agrees with
   OpenNGC's within a factor 1.4; beyond it the galaxy takes OpenNGC's ratio (its minor axis is its
   major axis times it) and position angle, unless a second source (the Revised NGC/IC, RC3, SEDS's
   Messier list) supports its own ratio within 1.25 and none OpenNGC's, or the Revised NGC/IC lies
@@ -499,6 +507,22 @@ OPENNGC_TEXT = """\
   The {kept} differences that remain are each listed
   with their reason in `tests/fixtures/reference/openngc_differences.txt`, and the self-check
   fails on any other and on a listed one that is no longer a difference.
+- Galaxies' position angles (`settle_ellipses` in `tools/data/orbdata/galaxies.py`: {angles}). A
+  galaxy turned more than 20 degrees from OpenNGC's angle, where that is a reference, takes
+  OpenNGC's, unless RC3 supports its own within 15 degrees and not OpenNGC's (NGC 584 keeps 62,
+  RC3's 55, against OpenNGC's 104; NGC 5921 takes 137 for 20, RC3 130). An angle of exactly 0
+  that neither OpenNGC nor RC3 confirms within 20 degrees is the source's "none": it takes
+  OpenNGC's, else RC3's, else none. The Draco dwarf is drawn at 88 degrees, its published angle
+  (Odenkirchen et al. 2001; RC3 gives none). A galaxy these rules judge must have its line in
+  `rc3.txt`, and the self-check fails on a 0 that no source confirms.
+- Galaxies' classifications (`settle_classes` in `tools/data/orbdata/galaxies.py`: {classes}).
+  Never a bare number: a stage of the numerical scale copied as it stands (NGC 41 "3", NGC 79
+  "-4.9") shows OpenNGC's Hubble type where it gives one, else the stage's name as RC3 names the
+  stages (-5 E, -2 S0, 0 S0/a, 1 Sa, 3 Sb, 5 Sc, 7 Sd, 9 Sm, 10 Im, 11 cI). A classification of
+  another family than OpenNGC's (an elliptical against a spiral or an irregular, or an open
+  cluster's class on a galaxy) takes OpenNGC's unless RC3's type names the record's family and
+  not OpenNGC's (NGC 1052 E, not Sb; NGC 3370 SABc, not E); a lenticular traded with either is
+  no difference. The self-check fails on a bare number and on such a family.
 """
 
 
@@ -517,7 +541,11 @@ def _openngc_text(report, facts):
                            '0'),
         by_rc3=report.get('deep-sky galaxies given their axes by RC3 by hand', ''),
         in_revised=report.get("deep-sky galaxies of RC3's extract the Revised NGC/IC gives RC3's size", ''),
-        addendum=report.get("deep-sky records compared with OpenNGC's addendum", 0))
+        addendum=report.get("deep-sky records compared with OpenNGC's addendum", 0),
+        clusters=report.get('deep-sky star clusters at half or three times the size of OpenNGC and the Revised NGC/IC',
+                            '0'),
+        angles=report.get('deep-sky galaxy position angles', ''),
+        classes=report.get('deep-sky galaxy classifications', ''))
 
 
 def text(report, facts):
@@ -608,6 +636,7 @@ def text(report, facts):
                            unnamed=facts.get('published objects without their name (the names list is full)', 0),
                            openngc=_openngc_text(report, facts),
                            axes_swapped=report.get('deep-sky axes put in order (minor axis was the larger)', 0),
+                           central_stars=report.get("deep-sky planetary nebulae given their central star's V", 0),
                            globulars=_pair(report.get("deep-sky elongated globular clusters given OpenNGC's axes, made round", '0, 0'),
                                            "OpenNGC's axes", 'made round'),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),

@@ -594,6 +594,8 @@ def check_deep_sky(c, path, light=None):
     check_j_magnitudes(c, records, openngc)
     check_galaxy_light(c, records, openngc, seconds)
     check_galaxy_sizes(c, records, openngc, seconds)
+    check_galaxy_angles_and_classes(c, records, openngc, seconds)
+    check_central_stars(c, records, openngc)
     c.facts['deep-sky differences from OpenNGC'] = len(differences)
     if light is not None:
         check_nebula_magnitudes(c, records, light)
@@ -606,10 +608,11 @@ class OpenNgcEntry:
     catalogue may write for it."""
 
     def __init__(self, designation, ktype, ra, dec, major, minor, twins, angle=None, bmag=None, vmag=None, jmag=None,
-                 aliases=()):
+                 aliases=(), hubble='', cstar_vmag=None):
         self.designation, self.ktype, self.ra, self.dec = designation, ktype, ra, dec
         self.major, self.minor, self.twins = major, minor, twins
         self.angle, self.bmag, self.vmag, self.jmag, self.aliases = angle, bmag, vmag, jmag, list(aliases)
+        self.hubble, self.cstar_vmag = hubble, cstar_vmag
 
     def values(self):
         """openngc.Values, with the visual magnitude V, else B."""
@@ -621,11 +624,12 @@ def read_openngc_reference(path):
     def magnitude(text):
         return float(text) if text else None
     out = {}
-    for designation, ktype, ra, dec, major, minor, angle, bmag, vmag, jmag, twins, aliases in _rows(path):
+    for designation, ktype, ra, dec, major, minor, angle, bmag, vmag, jmag, twins, aliases, hubble, cstar in _rows(path):
         out[designation] = OpenNgcEntry(designation, int(ktype), math.radians(float(ra)), math.radians(float(dec)),
                                         float(major or 0), float(minor or 0), twins.split(',') if twins else [],
                                         int(angle) if angle else None, magnitude(bmag), magnitude(vmag),
-                                        magnitude(jmag), aliases.split(',') if aliases else ())
+                                        magnitude(jmag), aliases.split(',') if aliases else (), hubble,
+                                        magnitude(cstar))
     return out
 
 
@@ -635,6 +639,7 @@ def aliases_of(entries):
 
 
 GLOBULAR_TYPES = (6, 9, 12, 20)       # globular clusters, in other galaxies and in the Clouds
+GALAXY_TYPE, PLANETARY_TYPE = 5, 16
 OPENNGC_GLOBULAR, OPENNGC_GALAXY, OPENNGC_QUASAR = 4, 8, 16
 OPENNGC_GALAXY_PAIR = openngc.OPENNGC_GALAXY_PAIR
 
@@ -735,7 +740,9 @@ def openngc_differences(records, entries, seconds=None):
     out = {}
     for r, found in compared_records(records, entries):
         revised = seconds.revised_axes(_designations(r)) if seconds is not None else None
-        for field, ours, theirs in openngc.differences(deepsky.record_values(r), entries[found].values(), revised):
+        rc3_angle = seconds.rc3_angle(_designations(r)) if seconds is not None else None
+        for field, ours, theirs in openngc.differences(deepsky.record_values(r), entries[found].values(), revised,
+                                                       rc3_angle):
             out[(_designations(r)[0], field)] = (openngc.ours_text(field, ours),
                                                  '%s %s' % (found, openngc.theirs_text(field, theirs)))
     return out
@@ -860,6 +867,84 @@ def check_galaxy_sizes(c, records, entries, seconds):
             % (second.RC3, len(unsearched), '; '.join(unsearched[:12])))
     shapes = galaxy_shapes_second_sources_refute(records, entries, seconds)
     c.check(not shapes, 'galaxy shapes two second sources refute: %d (%s)' % (len(shapes), '; '.join(shapes[:12])))
+
+
+def _class_text(r):
+    return r[9].split(b'\0', 1)[0].decode('ascii').strip()
+
+
+def galaxy_angles_and_classes_refused(records, entries, seconds):
+    """(what is refused, galaxies a rule judges that rc3.txt has no line for) of the galaxies'
+    position angles and classifications: a bare number as classification; a classification of
+    another family than OpenNGC's (galaxies.family_conflict) unless RC3's type names the record's
+    and not OpenNGC's; a position angle of exactly 0 that neither OpenNGC (where it has the galaxy)
+    nor RC3 confirms. The angles held to OpenNGC's are openngc_differences'; a galaxy whose angle or
+    family those rules judge with RC3 must have its line in rc3.txt."""
+    from . import galaxies
+    refused, unsearched = [], []
+    compared = {id(r): found for r, found in compared_records(records, entries)}
+    for r in records:
+        if r[8] != GALAXY_TYPE:
+            continue
+        names = _designations(r)
+        label = names[0] if names else '?'
+        text = _class_text(r)
+        if galaxies._NUMBER.fullmatch(text):
+            refused.append('%s classified %r, a bare number' % (label, text))
+        found = compared.get(id(r))
+        e = entries.get(found) if found is not None else None
+        hubble = e.hubble if e is not None and e.ktype in (OPENNGC_GALAXY, OPENNGC_GALAXY_PAIR) else ''
+        if galaxies.family_conflict(text, hubble):
+            if galaxies.CLUSTER in galaxies.families(text) or not seconds.rc3_searched(names):
+                (refused if galaxies.CLUSTER in galaxies.families(text) else unsearched).append(
+                    '%s classified %r, OpenNGC %r' % (label, text, hubble))
+            else:
+                family = galaxies.rc3_family(names, seconds)
+                if family not in galaxies.families(text) or family in galaxies.families(hubble):
+                    refused.append("%s classified %r, OpenNGC %r, RC3's type %s" % (label, text, hubble, family))
+        values = deepsky.record_values(r)
+        pair = e is not None and e.ktype == OPENNGC_GALAXY_PAIR
+        theirs = e.angle if e is not None and not pair else None
+        if values.angle == 0 and 0 < values.minor < values.major and names:
+            if not seconds.rc3_searched(names):
+                if theirs is None or not openngc.angle_between(0, theirs) <= openngc.ANGLE_TOLERANCE_DEG:
+                    unsearched.append('%s at 0' % label)
+            elif (e is None or pair) and openngc.zero_unconfirmed(values, (seconds.rc3_angle(names),)):
+                refused.append("%s at 0, which RC3 does not confirm" % label)
+        if (e is not None and not pair and theirs is not None and e.major > 0 and openngc.drawn_elongated(values)
+                and openngc.turned_away(values, theirs)
+                and not seconds.rc3_searched(names)):
+            unsearched.append("%s at %s, OpenNGC's %d" % (label, values.angle, theirs))
+    return refused, unsearched
+
+
+def check_galaxy_angles_and_classes(c, records, entries, seconds):
+    refused, unsearched = galaxy_angles_and_classes_refused(records, entries, seconds)
+    c.check(not refused, 'galaxy classifications and angles refused: %d (%s)' % (len(refused), '; '.join(refused[:12])))
+    c.check(not unsearched, 'galaxy angles and classifications to judge with RC3 that %s has no line for: %d (%s)'
+            % (second.RC3, len(unsearched), '; '.join(unsearched[:12])))
+
+
+def central_stars_refused(records, entries):
+    """Records whose star magnitude is not what it must be: a planetary nebula's is OpenNGC's V of
+    its central star (to 0.05; none where OpenNGC gives none); no other record has one."""
+    out = []
+    compared = {id(r): found for r, found in compared_records(records, entries)}
+    for r in records:
+        shown = None if r[11] < 0 else r[11] / 10.0
+        found = compared.get(id(r))
+        given = entries[found].cstar_vmag if found is not None and r[8] == PLANETARY_TYPE else None
+        if (shown is None) != (given is None) or (given is not None and round(abs(shown - given), 2) > 0.05):
+            out.append('%s: star magnitude %s, OpenNGC %s' % (
+                (_designations(r) or ['?'])[0], shown, given if r[8] == PLANETARY_TYPE else 'none (not a planetary)'))
+    return out
+
+
+def check_central_stars(c, records, entries):
+    found = central_stars_refused(records, entries)
+    c.check(not found, "records with another star magnitude than OpenNGC's central star: %d (%s)"
+            % (len(found), '; '.join(found[:12])))
+    c.facts['planetary nebulae with their central star'] = sum(1 for r in records if r[8] == PLANETARY_TYPE and r[11] >= 0)
 
 
 def check_galaxy_light(c, records, entries, seconds):

@@ -27,7 +27,7 @@ from . import astro, openngc
 REVISED_NGCIC = 'revised_ngcic.txt'
 REVISED_NGCIC_SHA256 = '3defa66dc7d487eb85f8bdcf337bc311df19eb45f7dc6e1016ae4940a243c714'
 RC3 = 'rc3.txt'
-RC3_SHA256 = '4f304c8e6972100f951d65367309cec244a3cbd3ab58999a8e3bb7d488609bf9'
+RC3_SHA256 = '578d198910d1d15768250454e0f0d74aaa89ed5adcc1808d9409ee46e497f1e3'
 REVISED_DUPLICATE = '7'             # a duplicate entry: the values of the row it repeats
 REVISED_GALAXY_ROWS = ('1', '8')    # a galaxy, a component that is an IC object (a galaxy too)
 IDENTITY_FACTOR = 1.6               # one galaxy's sizes in two catalogues lie within this of each other
@@ -101,12 +101,12 @@ def ratio_refuted(ours, theirs, sources):
 
 class Rc3Row:
     """A galaxy of RC3 (de Vaucouleurs et al. 1991, CDS VII/155) as rc3.txt gives it: the name RC3
-    gives it, its PGC number, place (radians, J2000), D25 (arcmin), axis ratio d25 / D25 and
-    position angle (None where RC3 gives none)."""
-    __slots__ = ('name', 'pgc', 'ra', 'dec', 'd25', 'ratio', 'pa')
+    gives it, its PGC number, place (radians, J2000), D25 (arcmin), axis ratio d25 / D25, position
+    angle (None where RC3 gives none) and type code (".SBT3..", "" where RC3 gives none)."""
+    __slots__ = ('name', 'pgc', 'ra', 'dec', 'd25', 'ratio', 'pa', 'type')
 
 
-RC3_FIELDS = 8
+RC3_FIELDS = 9
 
 
 def read_rc3(path, pinned=False):
@@ -127,12 +127,12 @@ def read_rc3(path, pinned=False):
         fields = line.split('|')
         if len(fields) != RC3_FIELDS or fields[0] in out:
             raise ValueError('%s: a line of %d fields, or a designation twice: %r' % (path, len(fields), line))
-        designation, name, pgc, ra, dec, log_d25, log_r25, pa = fields
+        designation, name, pgc, ra, dec, log_d25, log_r25, pa, code = fields
         if name == '-':
             out[designation] = None
             continue
         r = Rc3Row()
-        r.name, r.pgc = name, pgc
+        r.name, r.pgc, r.type = name, pgc, code
         r.ra, r.dec = math.radians(float(ra)), math.radians(float(dec))
         r.d25 = 10 ** float(log_d25) / 10.0 if log_d25 else None
         r.ratio = 10 ** -float(log_r25) if log_r25 else None
@@ -146,18 +146,22 @@ RC3_HEADER = """\
 # Third Reference Catalogue of Bright Galaxies; CDS catalogue VII/155, rc3.dat) that the data
 # converter's rules judge with a third source: a galaxy whose size OpenNGC and the Revised NGC/IC
 # both refute on one side, a galaxy of a pair's entry far from the Revised NGC/IC's size, a galaxy
-# whose Revised NGC/IC size is more than twice OpenNGC's D25 and the record's, and the dwarf
-# galaxies and single records set by hand. The converter takes a galaxy's size, axis ratio and
-# position angle from here only where the Revised NGC/IC agrees (tools/data/orbdata/second.py,
-# which pins this file by SHA-256); the self-check refuses a record both refute together, and a
-# galaxy those rules judge that has no line here.
+# whose Revised NGC/IC size is more than twice OpenNGC's D25 and the record's, a galaxy drawn
+# elongated whose position angle lies more than 20 degrees from OpenNGC's or is a 0 that OpenNGC
+# does not confirm, a galaxy whose classification names another family than OpenNGC's, and the
+# dwarf galaxies and single records set by hand. The converter takes a galaxy's size, axis ratio and
+# position angle from here only where the Revised NGC/IC agrees, a position angle where OpenNGC
+# gives none or RC3's supports the record's, and keeps a classification RC3's type supports
+# (tools/data/orbdata/second.py, which pins this file by SHA-256); the self-check refuses a record
+# these rules refuse, and a galaxy they judge that has no line here.
 # Written by rc3_reference in tools/data/orbdata/second.py from the catalogue's rows (a row is the
 # galaxy's where it bears the designation, else the galaxy's PGC number).
 # designation (the catalogue's)|the name RC3 gives it ("-": no row of RC3 is this galaxy: none
 # within 3' of its place bears its designation or PGC number, or two do, the components of a pair
 # whose record stands at the pair's place)|PGC|RA|Dec (degrees, J2000)|
-# log D25 (0.1 arcmin: D25 = 10^x / 10 arcmin)|log R25 (D25 / d25)|position angle (degrees); a
-# value RC3 does not give is empty
+# log D25 (0.1 arcmin: D25 = 10^x / 10 arcmin)|log R25 (D25 / d25)|position angle (degrees)|type
+# (RC3's code: its second character E elliptical, L lenticular, S spiral, I irregular); a value
+# RC3 does not give is empty
 """
 
 
@@ -171,8 +175,8 @@ def _rc3_designation(text):
 
 
 def rc3_row_values(line):
-    """(names, PGC, RA, Dec in degrees, log D25, log R25, position angle as texts) of a row of RC3's
-    rc3.dat (363 characters, fixed columns)."""
+    """(names, PGC, RA, Dec in degrees, log D25, log R25, position angle, type code as texts) of a
+    row of RC3's rc3.dat (363 characters, fixed columns)."""
     line = line.rstrip('\n').ljust(363)
     names = [n for n in (_rc3_designation(line[62:74]), _rc3_designation(line[74:89]), _rc3_designation(line[90:104]))
              if n]
@@ -180,7 +184,8 @@ def rc3_row_values(line):
     ra = (int(line[0:2]) + int(line[2:4]) / 60.0 + float(line[4:8].strip() or 0) / 3600.0) * 15.0
     sign = -1.0 if line[9] == '-' else 1.0
     dec = sign * (int(line[10:12]) + int(line[12:14]) / 60.0 + float(line[14:16].strip() or 0) / 3600.0)
-    return names, pgc, ra, dec, line[151:155].strip(), line[161:165].strip(), line[185:188].strip()
+    return (names, pgc, ra, dec, line[151:155].strip(), line[161:165].strip(), line[185:188].strip(),
+            line[117:124].strip())
 
 
 RC3_PLACE_ARCMIN = 3.0      # an RC3 row is the galaxy's only within this of its place, or a quarter of its size
@@ -204,11 +209,11 @@ def rc3_reference(rows, wanted):
                  or [r for r in near if r[1] and r[1] in theirs])
         found = list({r[1] or r[0][0]: r for r in found}.values())
         if len(found) != 1:         # none, or a pair's components, neither of which is the record's galaxy
-            out.append('%s|-||||||' % designation)
+            out.append('%s|-|||||||' % designation)
             continue
-        names, pgc, ra, dec, log_d25, log_r25, pa = found[0]
+        names, pgc, ra, dec, log_d25, log_r25, pa, code = found[0]
         out.append('|'.join((designation, names[0] if names else 'PGC ' + pgc, pgc, '%.4f' % ra, '%.4f' % dec,
-                             log_d25, log_r25, pa)))
+                             log_d25, log_r25, pa, code)))
     return RC3_HEADER + ''.join(line + '\n' for line in out)
 
 
@@ -395,6 +400,11 @@ class SecondSources:
                 same += round(abs(round(r.d25, 1) - revised[0]), 2) <= 0.1
         return same, total
 
+    def rc3_angle(self, designations):
+        """RC3's position angle of the galaxy (None where RC3 gives none or has no row of it)."""
+        r = next((self.rc3[d] for d in designations if self.rc3.get(d) is not None), None)
+        return r.pa if r is not None else None
+
     def rc3_searched(self, designations):
         """Whether RC3 was searched for the galaxy (rc3.txt has a line for one of its designations)."""
         return any(d in self.rc3 for d in designations)
@@ -486,9 +496,48 @@ def published_sizes(fixtures, d3_folder):
     return sizes, independent, axes
 
 
+NGC2000 = 'ngc2000.txt'
+NGC2000_SHA256 = '5eab19d2438e09942e2cb546fa824f259f0fa8e183bce0dbb7753bb775b27f08'
+NGC2000_ROW = 96             # characters of a row of NGC 2000.0 (CDS VII/118, ngc2000.dat)
+
+
+def ngc2000_row_values(row):
+    """(designation, type, size in arcmin or None) of a row of NGC 2000.0: "  869" is NGC 869,
+    "I1689" IC 1689."""
+    if len(row) != NGC2000_ROW:
+        raise ValueError('a row of NGC 2000.0 of %d characters: %r' % (len(row), row))
+    name = row[0:5]
+    designation = ('IC %d' if name.startswith('I') else 'NGC %d') % int(name.lstrip('I').strip())
+    size = row[33:38].strip()
+    return designation, row[6:9].strip(), float(size) if size else None
+
+
+def read_ngc2000(path, pinned=False):
+    """designation -> (type, size in arcmin or None) of ngc2000.txt's rows; empty without the file.
+    `pinned`: fail where the file is missing or not the pinned one."""
+    out = {}
+    if not os.path.exists(path):
+        if pinned:
+            raise ValueError('%s is missing' % path)
+        return out
+    with open(path, 'rb') as f:
+        if pinned and hashlib.sha256(f.read()).hexdigest() != NGC2000_SHA256:
+            raise ValueError('%s is not the pinned NGC 2000.0 extract (SHA-256 differs)' % path)
+    for line in open(path, encoding='ascii'):
+        if line.startswith('#') or not line.strip():
+            continue
+        designation, kind, size = ngc2000_row_values(line.rstrip('\n').split('|', 1)[1])
+        out[designation] = (kind, size)
+    return out
+
+
 def load(fixtures, d3_folder, entries, pinned=True):
     """The second sources from the reference fixtures and d3-celestial's package; `entries` as
-    SecondSources takes them."""
+    SecondSources takes them. NGC 2000.0's sizes of the star clusters in ngc2000.txt count as a
+    third source's."""
     sizes, independent, messier_axes = published_sizes(fixtures, d3_folder)
+    for designation, (_, size) in sorted(read_ngc2000(os.path.join(fixtures, NGC2000), pinned).items()):
+        if size:
+            independent.setdefault(designation, []).append((size, "NGC 2000.0's %s'" % openngc.number_text(size)))
     return SecondSources(read_revised_ngcic(os.path.join(fixtures, REVISED_NGCIC), pinned), entries, sizes,
                          read_rc3(os.path.join(fixtures, RC3), pinned), independent, messier_axes)
