@@ -241,6 +241,46 @@ TEST(ObjectProperties, M31)
     EXPECT_EQ(p.rows[13].style, ReportRowStyle::Wrapped);
 }
 
+// The shipped catalogue as the properties dialog shows it: a planetary
+// nebula's central star (M 57 15.29, M 27 13.94 in OpenNGC), a galaxy's
+// classification in words (NGC 79 was "-4.9", NGC 1052 "Sb" for the well-known
+// elliptical), a star cluster at the size the catalogues agree on (NGC 1245
+// 10'-11', not 30'), and galaxies at their published angle (M 51 163 as
+// OpenNGC and RC3 give it, not 57; the Draco dwarf 88, not the 0 that stood
+// for none). No galaxy shows a bare number as its classification.
+TEST(ObjectProperties, ShippedDeepSkyObjectsAsPublished)
+{
+    const COrbeluneDoc& doc = ReferenceDocument();
+    const auto row = [&doc](const char* designation, const char* label) {
+        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
+        EXPECT_GE(index, 0) << designation;
+        return index < 0 ? QString() : Properties(doc, ObjectDeepSky, index).Value(QString::fromLatin1(label));
+    };
+    EXPECT_EQ(row("M 57", "Magnitude of central star:"), QStringLiteral("15.3"));
+    EXPECT_EQ(row("M 27", "Magnitude of central star:"), QStringLiteral("13.9"));
+    EXPECT_EQ(row("NGC 79", "Classification:"), QStringLiteral("E"));
+    EXPECT_EQ(row("NGC 1052", "Classification:"), QStringLiteral("E"));
+    EXPECT_EQ(row("NGC 3370", "Classification:"), QStringLiteral("SABc"));
+    EXPECT_EQ(row("NGC 1245", "Angular size:"), QStringLiteral("11.4′"));
+    const auto angle = [&doc](const char* designation) {
+        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
+        return index < 0 ? -2 : int(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)].m_positionAngle);
+    };
+    EXPECT_EQ(angle("M 51"), 163);
+    EXPECT_EQ(angle("UGC 10822"), 88);
+    EXPECT_EQ(angle("NGC 5921"), 137);
+    const QRegularExpression number(QStringLiteral("^[-+]?\\d+(\\.\\d*)?$"));
+    int galaxies = 0;
+    for (const CDsoEntry& dso : doc.m_dsoCatalog.m_dsos) {
+        if (dso.m_type != 5)
+            continue;
+        ++galaxies;
+        EXPECT_FALSE(number.match(dso.m_classification.trimmed()).hasMatch())
+            << dso.m_catalogNumber.toStdString() << " classified " << dso.m_classification.toStdString();
+    }
+    EXPECT_GT(galaxies, 10000);
+}
+
 // LDN 1550 in Auriga, one of Lynds' dark nebulae: the form gives its type and
 // its opacity class (3 of Lynds' 1 to 6), and no magnitude, surface
 // brightness or central star, which a dark nebula does not have.
