@@ -1300,6 +1300,15 @@ def galaxy_angle_and_class_checks(c):
         deepsky.settle_sizes_by_openngc([o], ngc, listed, seconds, {})
         c.check(round(o.major * 60, 1) == expected, "NGC 1245 at %g' (a third source %s): %g' after the rules" % (
             ours, third, o.major * 60))
+    row = '  869  OC  2 19.0  +57 09 s  Per  30.    4.3  !!Cl, vL, vRi, pS st (h Persei)'.ljust(96)
+    c.check(second.ngc2000_row_values(row) == ('NGC 869', 'OC', 30.0) and
+            second.ngc2000_row_values('I1689' + row[5:33] + '     ' + row[38:]) == ('IC 1689', 'OC', None),
+            "NGC 2000.0's row of NGC 869 and one without a size")
+    try:
+        second.ngc2000_row_values(row.rstrip())
+        c.check(False, "a row of NGC 2000.0 cut short was read")
+    except ValueError:
+        pass
     for ours, expected in ((300, {'size'}), (160, set())):
         found = {f for f, _, _ in openngc.differences(openngc.Values(15, 8.4, ours / 10.0, 0.0, None),
                                                        openngc.Values(3, 8.4, 11.4, 0.0, None), (10.0, 0.0))}

@@ -109,19 +109,25 @@ class Rc3Row:
 RC3_FIELDS = 9
 
 
+def _pinned_lines(path, pinned, digest, what):
+    """The lines of a reference file (none without it); `pinned`: fail where the file is missing or
+    its SHA-256 is not `digest`."""
+    if not os.path.exists(path):
+        if pinned:
+            raise ValueError('%s is missing' % path)
+        return []
+    with open(path, 'rb') as f:
+        data = f.read()
+    if pinned and hashlib.sha256(data).hexdigest() != digest:
+        raise ValueError('%s is not the pinned %s (SHA-256 differs)' % (path, what))
+    return data.decode('utf-8').splitlines()
+
+
 def read_rc3(path, pinned=False):
     """designation -> Rc3Row, or None where RC3 was searched and holds no such galaxy, from
     rc3.txt; empty without the file. `pinned`: fail where the file is not the pinned one."""
     out = {}
-    if not os.path.exists(path):
-        if pinned:
-            raise ValueError('%s is missing' % path)
-        return out
-    with open(path, 'rb') as f:
-        data = f.read()
-    if pinned and hashlib.sha256(data).hexdigest() != RC3_SHA256:
-        raise ValueError('%s is not the pinned RC3 extract (SHA-256 differs)' % path)
-    for line in data.decode('utf-8').splitlines():
+    for line in _pinned_lines(path, pinned, RC3_SHA256, 'RC3 extract'):
         if line.startswith('#') or not line.strip():
             continue
         fields = line.split('|')
@@ -516,17 +522,10 @@ def read_ngc2000(path, pinned=False):
     """designation -> (type, size in arcmin or None) of ngc2000.txt's rows; empty without the file.
     `pinned`: fail where the file is missing or not the pinned one."""
     out = {}
-    if not os.path.exists(path):
-        if pinned:
-            raise ValueError('%s is missing' % path)
-        return out
-    with open(path, 'rb') as f:
-        if pinned and hashlib.sha256(f.read()).hexdigest() != NGC2000_SHA256:
-            raise ValueError('%s is not the pinned NGC 2000.0 extract (SHA-256 differs)' % path)
-    for line in open(path, encoding='ascii'):
+    for line in _pinned_lines(path, pinned, NGC2000_SHA256, 'NGC 2000.0 extract'):
         if line.startswith('#') or not line.strip():
             continue
-        designation, kind, size = ngc2000_row_values(line.rstrip('\n').split('|', 1)[1])
+        designation, kind, size = ngc2000_row_values(line.split('|', 1)[1])
         out[designation] = (kind, size)
     return out
 
