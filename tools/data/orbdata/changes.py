@@ -308,7 +308,7 @@ def _revised_ngcic_values(path, put, entries=None):
 def _rc3_values(path, put):
     """The D25, axis ratios, position angles and families of rc3.txt (RC3), under the designation of
     each galaxy it has."""
-    from .galaxies import RC3_FAMILIES
+    from .galaxies import rc3_type_family
     for designation, r in second.read_rc3(path).items():
         if r is None:
             continue
@@ -318,7 +318,7 @@ def _rc3_values(path, put):
             put(designation, 'axis ratio', r.ratio, "RC3 ratio %s" % openngc.number_text(r.ratio))
         if r.pa is not None:
             put(designation, 'position angle', r.pa, 'RC3 %d' % r.pa)
-        family = RC3_FAMILIES.get(r.type[1:2]) if len(r.type) > 1 else None
+        family = rc3_type_family(r.type)
         if family:
             put(designation, 'classification', family, 'RC3 %s' % r.type)
 

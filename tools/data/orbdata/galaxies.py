@@ -194,7 +194,7 @@ def _own_angle(o, names, seconds):
     RC3's (the source's 0, which it gives some thousand galaxies without a measured angle, gives way
     to RC3's), else none (-1)."""
     own = getattr(o, 'source_pa', o.pa)
-    r = next((seconds.rc3[d] for d in names if seconds.rc3.get(d) is not None), None)
+    r = seconds.rc3_row(names)
     if own > 0 or (own == 0 and (r is None or r.pa is None)):
         return own
     return r.pa if r is not None and r.pa is not None else -1
@@ -566,6 +566,18 @@ def _drawn(o):
     return record_values(RECORD.unpack(record(o)))
 
 
+def _rc3_supports(angle, theirs, rc3):
+    """Whether RC3's angle `rc3` (None for none) supports a galaxy's `angle` within
+    openngc.ANGLE_SUPPORT_DEG and not OpenNGC's `theirs`."""
+    return (rc3 is not None and openngc.angle_between(angle, rc3) <= openngc.ANGLE_SUPPORT_DEG
+            and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG)
+
+
+def _keep_angle(o, angle, theirs, rc3):
+    o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
+        rc3, theirs, round(openngc.angle_between(angle, theirs)))
+
+
 def _settle_angle(o, e, seconds, counts, unsearched):
     """The position angle of a galaxy, against OpenNGC's entry `e` (None where it has none) and RC3.
 
@@ -601,14 +613,11 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     if e is None or pair or theirs is None or e.major <= 0 or not openngc.drawn_elongated(drawn):
         return
     source = getattr(o, 'source_pa', -1)
-    if (o.pa == int(theirs) and source >= 0 and rc3 is not None
-            and openngc.angle_between(source, rc3) <= openngc.ANGLE_SUPPORT_DEG
-            and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG):
+    if o.pa == int(theirs) and source >= 0 and _rc3_supports(source, theirs, rc3):
         # OpenNGC's angle came with its axes or ratio (_size_by_openngc, _settle_shape), and RC3
         # supports the source's own: the angle is the source's (NGC 3340 140, RC3's 145, not 166).
         o.pa = source
-        o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
-            rc3, theirs, round(openngc.angle_between(source, theirs)))
+        _keep_angle(o, source, theirs, rc3)
         counts["the source's, RC3 supporting it against OpenNGC's that came with its axes"] += 1
         return
     own = drawn.angle if drawn.angle is not None else 0
@@ -620,10 +629,8 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     elongated = openngc.angle_reference(entry_values(e)) is not None
     if openngc.angle_reference(entry_values(e), rc3) is None:
         return
-    if (rc3 is not None and openngc.angle_between(own, rc3) <= openngc.ANGLE_SUPPORT_DEG
-            and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG):
-        o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
-            rc3, theirs, round(openngc.angle_between(own, theirs)))
+    if _rc3_supports(own, theirs, rc3):
+        _keep_angle(o, own, theirs, rc3)
         counts['kept, RC3 supporting it'] += 1
         return
     o.pa = int(theirs)
@@ -633,7 +640,7 @@ def _settle_angle(o, e, seconds, counts, unsearched):
 # ---------------------------------------------------------------------------- classifications
 
 # The stages of the numerical (de Vaucouleurs) scale, as RC3 names them: a source's bare number is
-# shown by its name (NGC 41 "Sb", not "3").
+# shown by its name where OpenNGC gives no Hubble type (NGC 2944 "Scd", not "6").
 STAGE_NAMES = {-6: 'cE', -5: 'E', -4: 'E+', -3: 'S0-', -2: 'S0', -1: 'S0+', 0: 'S0/a', 1: 'Sa', 2: 'Sab', 3: 'Sb',
                4: 'Sbc', 5: 'Sc', 6: 'Scd', 7: 'Sd', 8: 'Sdm', 9: 'Sm', 10: 'Im', 11: 'cI'}
 _NUMBER = re.compile(r'[-+]?\d+(?:\.\d*)?')
@@ -645,10 +652,15 @@ ELLIPTICAL, LENTICULAR, SPIRAL, IRREGULAR, CLUSTER = 'E', 'L', 'S', 'I', 'cluste
 RC3_FAMILIES = {'E': ELLIPTICAL, 'L': LENTICULAR, 'S': SPIRAL, 'I': IRREGULAR}
 
 
+def bare_number(text):
+    """Whether a classification is a bare number: a stage of the numerical scale as it stands."""
+    return bool(_NUMBER.fullmatch(text.strip()))
+
+
 def stage_name(text):
     """The name of a stage of the numerical scale given as a number ("3" -> "Sb", "-4.9" -> "E"),
     or None where the text is not one or no stage has that number."""
-    if not _NUMBER.fullmatch(text.strip()):
+    if not bare_number(text):
         return None
     return STAGE_NAMES.get(int(math.floor(float(text) + 0.5)))
 
@@ -657,7 +669,7 @@ def families(text):
     """The families of galaxies (ELLIPTICAL, LENTICULAR, SPIRAL, IRREGULAR) a classification names,
     or {CLUSTER} for a cluster's class; empty where it names none ("cG", "?", a number)."""
     text = text.strip()
-    if not text or _NUMBER.fullmatch(text):
+    if not text or bare_number(text):
         return frozenset()
     if _CLUSTER_CLASS.fullmatch(text):
         return frozenset((CLUSTER,))
@@ -691,11 +703,15 @@ def family_conflict(ours, theirs):
     return (a == {ELLIPTICAL} and ELLIPTICAL not in b) or (b == {ELLIPTICAL} and ELLIPTICAL not in a)
 
 
+def rc3_type_family(code):
+    """The family an RC3 type code names (".SBT3.." SPIRAL), None for none."""
+    return RC3_FAMILIES.get(code[1:2]) if len(code) > 1 else None
+
+
 def rc3_family(names, seconds):
     """The family RC3's type code gives the galaxy (None where RC3 has no row or no type of it)."""
-    r = next((seconds.rc3[d] for d in names if seconds.rc3.get(d) is not None), None)
-    code = getattr(r, 'type', '') if r is not None else ''
-    return RC3_FAMILIES.get(code[1:2]) if len(code) > 1 else None
+    r = seconds.rc3_row(names)
+    return rc3_type_family(r.type) if r is not None else None
 
 
 def settle_late_angles(objects, ngc, listed, seconds, report):
@@ -732,7 +748,7 @@ def settle_classes(objects, ngc, listed, seconds, report):
         e = _compared(o, ngc, listed)
         hubble = getattr(e, 'hubble', '') if e is not None and e.ktype in (
             openngc.OPENNGC_GALAXY, openngc.OPENNGC_GALAXY_PAIR) else ''
-        if _NUMBER.fullmatch(text):
+        if bare_number(text):
             named = stage_name(text)
             rc3 = rc3_family(designations(o), seconds)
             if hubble and named and rc3 in families(named) and rc3 not in families(hubble):

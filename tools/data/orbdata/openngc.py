@@ -217,14 +217,10 @@ def j_magnitude_taken(ours, theirs):
                  or not magnitude_agrees(ours.kind, ours.magnitude, theirs.vmag, theirs.bmag)))
 
 
-def _angle_between(a, b):
-    d = abs(a - b) % 180.0
-    return min(d, 180.0 - d)
-
-
 def angle_between(a, b):
     """The angle (degrees, 0 to 90) between two position angles, which repeat every 180 degrees."""
-    return _angle_between(a, b)
+    d = abs(a - b) % 180.0
+    return min(d, 180.0 - d)
 
 
 def angle_reference(theirs, rc3_angle=None):
@@ -236,7 +232,7 @@ def angle_reference(theirs, rc3_angle=None):
         return None
     if 0 < theirs.minor < ROUNDISH * theirs.major:
         return theirs.angle
-    if rc3_angle is not None and _angle_between(theirs.angle, rc3_angle) <= ANGLE_TOLERANCE_DEG:
+    if rc3_angle is not None and angle_between(theirs.angle, rc3_angle) <= ANGLE_TOLERANCE_DEG:
         return theirs.angle
     return None
 
@@ -245,7 +241,7 @@ def turned_away(ours, reference):
     """Whether a record's ellipse (openngc.Values) is turned away from the reference's position
     angle: by more than ANGLE_TOLERANCE_DEG, or so far that its ends move by more than
     POSITION_SHIFT_ARCMIN (a large galaxy). An ellipse without an angle is drawn at 0."""
-    turn = _angle_between(ours.angle if ours.angle is not None else 0.0, reference)
+    turn = angle_between(ours.angle if ours.angle is not None else 0.0, reference)
     shift = (ours.major - ours.minor) / 2.0 * math.sin(math.radians(turn)) if 0 < ours.minor < ours.major else 0.0
     return turn > ANGLE_TOLERANCE_DEG or shift > POSITION_SHIFT_ARCMIN
 
@@ -260,7 +256,7 @@ def zero_unconfirmed(ours, angles):
     none of `angles` (OpenNGC's, RC3's; None for none) lies within ANGLE_TOLERANCE_DEG of it. The
     source catalogue gives 0 to a thousand galaxies it has no angle for."""
     return (ours.angle == 0 and 0 < ours.minor < ours.major
-            and not any(a is not None and _angle_between(0, a) <= ANGLE_TOLERANCE_DEG for a in angles))
+            and not any(a is not None and angle_between(0, a) <= ANGLE_TOLERANCE_DEG for a in angles))
 
 
 def axis_ratio(major, minor):

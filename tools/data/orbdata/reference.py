@@ -889,7 +889,7 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
         names = _designations(r)
         label = names[0] if names else '?'
         text = _class_text(r)
-        if galaxies._NUMBER.fullmatch(text):
+        if galaxies.bare_number(text):
             refused.append('%s classified %r, a bare number' % (label, text))
         found = compared.get(id(r))
         e = entries.get(found) if found is not None else None

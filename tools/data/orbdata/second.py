@@ -383,7 +383,7 @@ class SecondSources:
         if revised and revised[1] > 0:
             out.append((openngc.axis_ratio(*revised), "the Revised NGC/IC's %s' x %s'" % (
                 openngc.number_text(revised[0]), openngc.number_text(revised[1]))))
-        r = next((self.rc3[d] for d in designations if self.rc3.get(d) is not None), None)
+        r = self.rc3_row(designations)
         if r is not None and r.d25 and r.ratio:
             out.append((r.ratio, "RC3's %s' x %s'" % (openngc.number_text(r.d25),
                                                        openngc.number_text(r.d25 * r.ratio))))
@@ -406,9 +406,13 @@ class SecondSources:
                 same += round(abs(round(r.d25, 1) - revised[0]), 2) <= 0.1
         return same, total
 
+    def rc3_row(self, designations):
+        """RC3's row of the galaxy (Rc3Row) for the first designation that has one, or None."""
+        return next((self.rc3[d] for d in designations if self.rc3.get(d) is not None), None)
+
     def rc3_angle(self, designations):
         """RC3's position angle of the galaxy (None where RC3 gives none or has no row of it)."""
-        r = next((self.rc3[d] for d in designations if self.rc3.get(d) is not None), None)
+        r = self.rc3_row(designations)
         return r.pa if r is not None else None
 
     def rc3_searched(self, designations):
