@@ -26,6 +26,7 @@ for a galaxy's V in place of its B, for the common names and for the records of 
 what they must, and that the report of what a conversion changes finds each change by its record and judges
 it against the second source.
 """
+import ast
 import collections
 import math
 import os
@@ -36,7 +37,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from orbdata import astro, bsc, changes, constellations, deepsky, formats, galaxies, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
+from orbdata import astro, bsc, changes, constellations, deepsky, dsorecord, formats, galaxies, harris, openngc, published, reference, second, stars, usercatalogs, verify  # noqa: E402
 
 FIXTURES = os.path.join(HERE, '..', '..', 'tests', 'fixtures', 'reference')
 
@@ -72,7 +73,7 @@ def dark_nebula_checks(c):
     is typed otherwise or carries its opacity class as a magnitude, and leaves alone one that
     another catalogue names too."""
     def record(kind, magnitude, classification, first, second=''):
-        return deepsky.RECORD.unpack(deepsky.RECORD.pack(
+        return dsorecord.RECORD.unpack(dsorecord.RECORD.pack(
             b'\0' * 8, magnitude, -1, 690, b'm', -1, b'm', -1, kind, formats.fixed_text(classification, 12), -1, -1,
             b'', b'', formats.fixed_text(first, 19), formats.fixed_text(second, 19)))
     cases = (
@@ -179,7 +180,7 @@ PROBE_RA, PROBE_DEC = math.radians(122.06008), math.radians(-61.07706)
 
 
 class Catalogue:
-    """The few fields of reference._StarFile that the star checks read, for records given as
+    """The few fields of reference.StarFile that the star checks read, for records given as
     (offset north of the probe place in arcseconds, V, B-V or None, HIP[, HD]), brightest first."""
     def __init__(self, records):
         self.place = [(PROBE_RA, PROBE_DEC + north * ARCSEC) for north, *_ in records]
@@ -492,7 +493,7 @@ def deep_sky_checks(c):
     deg = math.radians
 
     def record(first, kind, magnitude, major, minor=-1, ra=0.0, dec=0.0, second=''):
-        return deepsky.RECORD.unpack(deepsky.RECORD.pack(
+        return dsorecord.RECORD.unpack(dsorecord.RECORD.pack(
             formats.pack_radec(deg(ra), deg(dec)), magnitude, -1, major, b'm', minor, b'm', -1, kind,
             formats.fixed_text('', 12), -1, -1, b'', b'', formats.fixed_text(first, 19), formats.fixed_text(second, 19)))
 
@@ -544,7 +545,7 @@ def deep_sky_checks(c):
 def _deep_sky_record(first, kind, magnitude, major, minor=-1, ra=0.0, dec=0.0, second='', angle=-1,
                      classification='', unit=b'm'):
     """An unpacked deep-sky record: magnitude and axes in tenths (1000 and -1 for none), place in degrees."""
-    return deepsky.RECORD.unpack(deepsky.RECORD.pack(
+    return dsorecord.RECORD.unpack(dsorecord.RECORD.pack(
         formats.pack_radec(math.radians(ra), math.radians(dec)), magnitude, -1, major, unit, minor, unit, angle, kind,
         formats.fixed_text(classification, 12), -1, -1, b'', b'', formats.fixed_text(first, 19),
         formats.fixed_text(second, 19)))
@@ -796,7 +797,7 @@ def magnitude_rule_checks(c):
     galaxy takes the V, or the B alone where the V cannot be a galaxy's of its size (IC 127's V 9.2
     at 1.7'), and a duplicate entry added from OpenNGC names the object it repeats."""
     def release(key, ktype, bmag=99.0, vmag=99.0, jmag=99.0, major=0.0, minor=0.0, twins=()):
-        e = deepsky.ReleaseObject()
+        e = dsorecord.ReleaseObject()
         e.key, e.ktype, e.ra, e.dec = key, ktype, 0.1, 0.2
         e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = bmag, vmag, jmag, major, minor, None
         e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], list(twins), False, '', []
@@ -817,14 +818,14 @@ def magnitude_rule_checks(c):
         (release(('NGC', '396'), 8, 99.0, 99.0, 12.98, 0.5, 0.3), galaxy(0.5, 0.3), None),   # only a J
     )
     for e, o, expected in cases:
-        got = deepsky._openngc_magnitudes(o, e, deepsky.GALAXY, no_stars)
+        got = dsorecord.openngc_magnitudes(o, e, dsorecord.GALAXY, no_stars)
         c.check(got == expected, "magnitudes taken from %s %s: %r, expected %r" % (e.key + (got, expected)))
 
     ngc = {('NGC', '2239'): release(('NGC', '2239'), 5, 5.26, 4.8, major=9.3),
            ('NGC', '2244'): release(('NGC', '2244'), 255, twins=[('NGC', '2239')]),
            ('IC', '1064'): release(('IC', '1064'), 255)}
-    holder = deepsky._new_object(1, ('NGC', '2239'), 0.1, 0.2)
-    added = {deepsky.designations(o)[0]: o for o in deepsky.missing_objects([holder], ngc, {})}
+    holder = deepsky.new_object(1, ('NGC', '2239'), 0.1, 0.2)
+    added = {dsorecord.designations(o)[0]: o for o in deepsky.missing_objects([holder], ngc, {})}
     c.check(getattr(added.get('NGC 2244'), 'description', '') == 'Duplicate catalogue entry for NGC 2239',
             'the duplicate NGC 2244 added from OpenNGC: %r' % getattr(added.get('NGC 2244'), 'description', None))
     c.check(added.get('IC 1064') is not None and added['IC 1064'].kind == 102
@@ -835,7 +836,7 @@ def planetary_number_checks(c):
     """A galaxy that the Perek-Kohoutek catalogue of planetary nebulae lists, but not Acker's, is
     shown by its galaxy number; a planetary nebula by its PK number, whatever galaxy number it has."""
     def source(kind, **numbers):
-        o = deepsky._new_object(1, ('NGC', '0'), 0.1, 0.2)
+        o = deepsky.new_object(1, ('NGC', '0'), 0.1, 0.2)
         o.kind, o.numbers = kind, numbers
         return o
     cases = (
@@ -845,11 +846,11 @@ def planetary_number_checks(c):
         (source(0, NGC='5408', PK='317+19.1', ESO='325-46'), ['NGC 5408', 'ESO 325-46', 'PK 317+19.1']),
     )
     for o, expected in cases:
-        c.check(deepsky.designations(o) == expected, 'designations of %r typed %d: %r' % (
-            sorted(o.numbers.items()), o.kind, deepsky.designations(o)))
-    first = sorted([cases[0][0], source(0, PGC='3098714'), source(0, PK='258-03.1')], key=deepsky._sort_key)
-    c.check([deepsky.designations(o)[0] for o in first] == ['PK 258-03.1', 'PGC 3098714', 'PGC 3098715'],
-            'records in the order of their first designation: %r' % [deepsky.designations(o)[0] for o in first])
+        c.check(dsorecord.designations(o) == expected, 'designations of %r typed %d: %r' % (
+            sorted(o.numbers.items()), o.kind, dsorecord.designations(o)))
+    first = sorted([cases[0][0], source(0, PGC='3098714'), source(0, PK='258-03.1')], key=deepsky.sort_key)
+    c.check([dsorecord.designations(o)[0] for o in first] == ['PK 258-03.1', 'PGC 3098714', 'PGC 3098715'],
+            'records in the order of their first designation: %r' % [dsorecord.designations(o)[0] for o in first])
 
 
 def same_record_checks(c):
@@ -859,7 +860,7 @@ def same_record_checks(c):
     designation; the records that went hand on their names and outlines, and a designation the
     record that stays does not show stays findable as a duplicate entry."""
     def source(ra, dec, **numbers):
-        o = deepsky._new_object(len(numbers), ('NGC', '0'), math.radians(ra), math.radians(dec))
+        o = deepsky.new_object(len(numbers), ('NGC', '0'), math.radians(ra), math.radians(dec))
         o.numbers = numbers
         return o
     ngc2237, sh275 = source(97.65, 4.98, NGC='2237', C='49'), source(97.917, 4.963, Sh2='275', LBN='949')
@@ -868,18 +869,18 @@ def same_record_checks(c):
     objects = [ngc2237, sh275, c100, ic2944, ngc6357, sh11]
     gone = deepsky.merge_records(objects, {})
     c.check(objects[:3] == [ngc2237, c100, ngc6357] and len(objects) == 4,
-            'records left: %r' % [deepsky.designations(o) for o in objects])
-    c.check(deepsky.designations(objects[-1]) == ['Sh 2-275'] and objects[-1].kind == 102
+            'records left: %r' % [dsorecord.designations(o) for o in objects])
+    c.check(dsorecord.designations(objects[-1]) == ['Sh 2-275'] and objects[-1].kind == 102
             and objects[-1].description == 'Duplicate catalogue entry for NGC 2237',
-            'Sh 2-275 findable as a duplicate entry of NGC 2237: %r' % deepsky.designations(objects[-1]))
+            'Sh 2-275 findable as a duplicate entry of NGC 2237: %r' % dsorecord.designations(objects[-1]))
     c.check(gone == {id(sh275): ngc2237, id(ic2944): c100, id(sh11): ngc6357}, 'records that went')
     c.check(abs(math.degrees(ngc2237.ra) - 97.917) < 1e-9 and ngc2237.numbers.get('Sh2') == '275',
             'NGC 2237 at the ring\'s centre with Sh 2-275: %r' % ngc2237.numbers)
-    c.check(abs(math.degrees(c100.ra) - 174.585) < 1e-9 and deepsky.designations(c100)[:2] == ['IC 2944', 'C 100'],
-            'C 100 keeps its place and takes IC 2944: %r' % deepsky.designations(c100))
+    c.check(abs(math.degrees(c100.ra) - 174.585) < 1e-9 and dsorecord.designations(c100)[:2] == ['IC 2944', 'C 100'],
+            'C 100 keeps its place and takes IC 2944: %r' % dsorecord.designations(c100))
     c.check(abs(math.degrees(ngc6357.ra) - 261.1815) < 1e-9
-            and deepsky.designations(ngc6357) == ['NGC 6357', 'Sh 2-11', 'RCW 131'],
-            'NGC 6357 keeps its place and shows Sh 2-11 second: %r' % deepsky.designations(ngc6357))
+            and dsorecord.designations(ngc6357) == ['NGC 6357', 'Sh 2-11', 'RCW 131'],
+            'NGC 6357 keeps its place and shows Sh 2-11 second: %r' % dsorecord.designations(ngc6357))
 
 
 def nebula_star_checks(c):
@@ -940,20 +941,20 @@ def cloud_and_galaxy_checks(c):
     typed = (
         (source(7, 56.0, -71.67, 53.5, NGC='1466'), 12),         # 8.3 degrees from the LMC's centre
         (source(7, 71.25, -83.99, 53.0, NGC='1841'), 12),        # 14.6, at the Cloud's distance
-        (source(6, 106.1, -67.4, NGC='2348'), deepsky.OPEN_CLUSTER),   # 9.3, without one
+        (source(6, 106.1, -67.4, NGC='2348'), dsorecord.OPEN_CLUSTER),   # 9.3, without one
         (source(6, 22.4, -73.56, NGC='602'), 21),                # the SMC's wing
-        (source(7, 15.81, -70.85, 8.5, NGC='362'), deepsky.GLOBULAR),  # the source places it in the Milky Way
+        (source(7, 15.81, -70.85, 8.5, NGC='362'), dsorecord.GLOBULAR),  # the source places it in the Milky Way
     )
     for o, kind in typed:
-        c.check(deepsky.program_type(o) == kind, 'type of %s: %d, expected %d' % (
-            deepsky.designations(o)[0], deepsky.program_type(o), kind))
+        c.check(dsorecord.program_type(o) == kind, 'type of %s: %d, expected %d' % (
+            dsorecord.designations(o)[0], dsorecord.program_type(o), kind))
     m33 = source(0, 23.462, 30.660, NGC='598', M='33')
     m33.major, m33.minor, m33.pa = 68.7 / 60, 41.6 / 60, 23
     hosted = (source(17, 23.636, 30.782, NGC='604'), source(17, 23.5, 30.7, Sh2='195'), source(17, 23.6, 30.78, 400.0, NGC='9999'))
     deepsky.settle_hosts([m33] + list(hosted))
-    for o, kind in zip(hosted, (deepsky.NEBULA_IN_GALAXY, deepsky.BRIGHT_NEBULA, deepsky.NEBULA_IN_GALAXY)):
-        c.check(deepsky.program_type(o) == kind, 'type of %s by M 33: %d, expected %d' % (
-            deepsky.designations(o)[0], deepsky.program_type(o), kind))
+    for o, kind in zip(hosted, (dsorecord.NEBULA_IN_GALAXY, dsorecord.BRIGHT_NEBULA, dsorecord.NEBULA_IN_GALAXY)):
+        c.check(dsorecord.program_type(o) == kind, 'type of %s by M 33: %d, expected %d' % (
+            dsorecord.designations(o)[0], dsorecord.program_type(o), kind))
 
 
 def harris_checks(c):
@@ -997,7 +998,7 @@ def harris_checks(c):
         return cl
 
     def source(kind, ra, dec, vmag, **numbers):
-        o = deepsky._new_object(1, ('NGC', '0'), math.radians(ra), math.radians(dec))
+        o = deepsky.new_object(1, ('NGC', '0'), math.radians(ra), math.radians(dec))
         o.kind, o.vmag, o.numbers = kind, vmag, numbers
         return o
     catalogue = {cl.designation: cl for cl in (
@@ -1016,8 +1017,8 @@ def harris_checks(c):
     )
     deepsky.settle_globulars_by_harris([o for o, _ in objects], catalogue, {})
     for o, expected in objects:
-        c.check(deepsky._magnitude(o) == expected, "Harris's V for %s: %r, expected %r" % (
-            sorted(o.numbers.items()), deepsky._magnitude(o), expected))
+        c.check(dsorecord.shown_magnitude(o) == expected, "Harris's V for %s: %r, expected %r" % (
+            sorted(o.numbers.items()), dsorecord.shown_magnitude(o), expected))
 
 
 def galaxy_v_checks(c):
@@ -1026,14 +1027,14 @@ def galaxy_v_checks(c):
     fainter than the B (NGC 253's V 11.11 for B 7.94), more than 1.5 brighter than it, or no total
     magnitude over the galaxy's axes, nor for a Messier object or a record that shows a V."""
     def release(number, bmag, vmag, major, minor):
-        e = deepsky.ReleaseObject()
+        e = dsorecord.ReleaseObject()
         e.key, e.ktype, e.ra, e.dec = ('NGC', number), 8, 0.1, 0.2
         e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = bmag, vmag, 99.0, major, minor, None
         e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
         return e
 
     def galaxy(number, vmag, bmag, major, minor, **more):
-        o = deepsky._new_object(1, ('NGC', number), 0.1, 0.2)
+        o = deepsky.new_object(1, ('NGC', number), 0.1, 0.2)
         o.kind, o.vmag, o.bmag, o.major, o.minor = 0, vmag, bmag, major / 60.0, minor / 60.0
         o.numbers.update(more)
         return o
@@ -1049,11 +1050,11 @@ def galaxy_v_checks(c):
     )
     objects = [o for o, _, _ in cases]
     ngc = {e.key: e for _, e, _ in cases}
-    listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
+    listed = (dsorecord.compared_entries(ngc), dsorecord.on_records(objects), {})
     galaxies.settle_galaxy_v(objects, ngc, listed, {})
     for o, e, expected in cases:
-        c.check(deepsky._magnitude(o) == expected, "galaxy's V for %s (OpenNGC V %.2f B %.2f): %r, expected %r" % (
-            deepsky.designations(o)[0], e.vmag, e.bmag, deepsky._magnitude(o), expected))
+        c.check(dsorecord.shown_magnitude(o) == expected, "galaxy's V for %s (OpenNGC V %.2f B %.2f): %r, expected %r" % (
+            dsorecord.designations(o)[0], e.vmag, e.bmag, dsorecord.shown_magnitude(o), expected))
 
 
 def galaxy_shape_checks(c):
@@ -1118,14 +1119,14 @@ def galaxy_shape_checks(c):
             designation, major, minor, sorted(found), sorted(expected)))
 
     def release(designation, ktype, major, minor=0.0, pa=None):
-        e = deepsky.ReleaseObject()
+        e = dsorecord.ReleaseObject()
         e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), ktype, 0.1, 0.2
         e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
         e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
         return e
 
     def galaxy(designation, major, minor, pa=-1):
-        o = deepsky._new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o = deepsky.new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
         o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 0, 11.0, 12.0, major / 60.0, minor / 60.0, pa
         return o
     cases = (
@@ -1148,12 +1149,12 @@ def galaxy_shape_checks(c):
     )
     objects = [o for o, _, _ in cases]
     ngc = {e.key: e for _, e, _ in cases}
-    listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
+    listed = (dsorecord.compared_entries(ngc), dsorecord.on_records(objects), {})
     galaxies.settle_galaxies_by_second_sources(objects, ngc, listed, seconds, {})
     for o, e, (major, minor, pa) in cases:
         got = (round(o.major * 60, 1), round(o.minor * 60, 1), o.pa)
         c.check(got == (major, minor, pa), "%s after the rules: %r, expected %r" % (
-            deepsky.designations(o)[0], got, (major, minor, pa)))
+            dsorecord.designations(o)[0], got, (major, minor, pa)))
     # A galaxy a rule judges with RC3 that rc3.txt has no line for stops the conversion.
     try:
         galaxies.settle_galaxies_by_second_sources([galaxy('NGC 4278', 2.2, 2.0, 30)], ngc, listed,
@@ -1190,7 +1191,7 @@ def galaxy_angle_and_class_checks(c):
     and a planetary nebula without its central star are mended by the converter and refused by the
     self-check; an angle or a family RC3 supports stays."""
     def release(designation, ktype, major, minor=0.0, pa=None, hubble='', cstar=99.0):
-        e = deepsky.ReleaseObject()
+        e = dsorecord.ReleaseObject()
         e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), ktype, 0.1, 0.2
         e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
         e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
@@ -1198,7 +1199,7 @@ def galaxy_angle_and_class_checks(c):
         return e
 
     def galaxy(designation, major, minor, pa=-1, morphology=''):
-        o = deepsky._new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o = deepsky.new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
         o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 0, 11.0, 12.0, major / 60.0, minor / 60.0, pa
         o.morphology = morphology
         return o
@@ -1211,7 +1212,7 @@ def galaxy_angle_and_class_checks(c):
     def run(cases, rc3, rule):
         objects = [o for o, _, _ in cases]
         ngc = {e.key: e for _, e, _ in cases if e is not None}
-        listed = (deepsky.compared_entries(ngc), deepsky.on_records(objects), {})
+        listed = (dsorecord.compared_entries(ngc), dsorecord.on_records(objects), {})
         seconds = second.SecondSources({}, {}, {}, rc3, {})
         rule(objects, ngc, listed, seconds)
         return objects
@@ -1237,7 +1238,7 @@ def galaxy_angle_and_class_checks(c):
         galaxies.settle_ellipses(objects, ngc, listed, seconds, {}, every_hand_set=False)
     for o, (_, _, expected) in zip(run(angles, rc3, ellipses), angles):
         c.check(o.pa == expected, '%s: position angle %r after the rules, expected %r' % (
-            deepsky.designations(o)[0], o.pa, expected))
+            dsorecord.designations(o)[0], o.pa, expected))
     try:
         run([(galaxy('NGC 5921', 3.7, 2.3, 20), release('NGC 5921', 8, 4.9, 3.0, 137), 137)], {}, ellipses)
         c.check(False, 'a galaxy turned away from OpenNGC that rc3.txt has no line for was let through')
@@ -1262,7 +1263,7 @@ def galaxy_angle_and_class_checks(c):
         galaxies.settle_classes(objects, ngc, listed, seconds, {})
     for o, (_, _, expected) in zip(run(classes, rc3, settle_classes), classes):
         c.check(o.morphology == expected, '%s: classified %r after the rules, expected %r' % (
-            deepsky.designations(o)[0], o.morphology, expected))
+            dsorecord.designations(o)[0], o.morphology, expected))
     try:
         run([(galaxy('NGC 1052', 3.0, 2.1, morphology='Sb'), release('NGC 1052', 8, 3.0, 2.1, hubble='E'), 'E')], {},
             settle_classes)
@@ -1291,10 +1292,10 @@ def galaxy_angle_and_class_checks(c):
     c.check(len(found) == 1, 'a galaxy with a star magnitude: %r' % found)
     # Star clusters: OpenNGC's size where it and the Revised NGC/IC agree and the record is far from both.
     for ours, third, expected in ((30.0, None, 11.4), (30.0, 29.0, 30.0), (15.0, None, 15.0)):
-        o = deepsky._new_object(1, ('NGC', '1245'), 0.1, 0.2)
+        o = deepsky.new_object(1, ('NGC', '1245'), 0.1, 0.2)
         o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 5, 8.4, 99.0, ours / 60.0, 0.0, -1
         ngc = {('NGC', '1245'): release('NGC 1245', 3, 11.4)}
-        listed = (deepsky.compared_entries(ngc), deepsky.on_records([o]), {})
+        listed = (dsorecord.compared_entries(ngc), dsorecord.on_records([o]), {})
         seconds = second.SecondSources({'NGC 1245': ('4', None, 8.4, 10.0, None)}, {}, {}, {},
                                        {'NGC 1245': [(third, "a table's %g'" % third)]} if third else {})
         deepsky.settle_sizes_by_openngc([o], ngc, listed, seconds, {})
@@ -1321,7 +1322,7 @@ def name_rule_checks(c):
     of its members ("Deer Lick Group", "NGC 3190 Group"), no description taken for a name, and an
     object's own name stays on it."""
     def source(ident, **numbers):
-        o = deepsky._new_object(ident, ('NGC', '0'), 0.1, 0.2)
+        o = deepsky.new_object(ident, ('NGC', '0'), 0.1, 0.2)
         o.kind, o.vmag, o.numbers = 10, 9.0, numbers
         return o
     ic1396, vdb142, ngc7331 = source(1, IC='1396'), source(2, VdB='142'), source(3, NGC='7331')
@@ -1479,7 +1480,7 @@ def bsc_spectral_type_checks(c):
         stars.bsc_spectral_types([star], {100: 0}, lambda hip, i: hd, table, {})
         c.check(star.spectral == mended, 'rule on %r for the catalogue\'s %r: %r' % (ours, theirs, star.spectral))
         files = _star_folder([(6.0, 0.5, 10.0, 20.0, 100, hd)])
-        files['Stars/Spectral Types.dat'] = stars.SPECTRAL_RECORD.pack(0, stars._spectral_field(ours))
+        files['Stars/Spectral Types.dat'] = stars.SPECTRAL_RECORD.pack(0, stars.spectral_field(ours))
         with tempfile.TemporaryDirectory() as tmp:
             os.makedirs(os.path.join(tmp, 'Stars'))
             for name, data in files.items():
@@ -1493,7 +1494,7 @@ def bsc_spectral_type_checks(c):
 def _deep_sky_folder(records, names=()):
     """The deep-sky files of a fabricated data folder: records as _deep_sky_record's arguments."""
     return {'Deep-Sky Objects/Deep-Sky Objects.dat': struct.pack('<i', len(records)) + b''.join(
-                deepsky.RECORD.pack(*_deep_sky_record(*r[:6], **r[6] if len(r) > 6 else {})) for r in records),
+                dsorecord.RECORD.pack(*_deep_sky_record(*r[:6], **r[6] if len(r) > 6 else {})) for r in records),
             'Deep-Sky Objects/Names.txt': formats.name_list(list(names)), 'Deep-Sky Objects/Outlines.dat': b''}
 
 
@@ -1727,6 +1728,80 @@ def revised_reference_checks(c):
         c.check(got == expected, 'galaxy %s -> %s against V 12.8 B 13.6: %s, expected %s' % (old, new, got, expected))
 
 
+# ---------------------------------------------------------------------------- the converter's imports
+
+def import_faults(sources):
+    """What breaks the rule that the converter's modules import one way, for `sources` (module name
+    -> its text; "orbdata.x" for the package's modules, a script's name for the scripts): an import
+    inside a function, a name with a leading underscore taken from another module of the package
+    (by "from .x import _name" or "x._name"), and every circle among the package's modules."""
+    faults, edges = [], {}
+    package = {name.split('.', 1)[1] for name in sources if name.startswith('orbdata.')}
+    for name, text in sorted(sources.items()):
+        tree = ast.parse(text, name)
+        own = edges.setdefault(name.split('.', 1)[1], set()) if name.startswith('orbdata.') else set()
+        imported = set()
+        for node in ast.walk(tree):
+            if isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef)):
+                for inner in ast.walk(node):
+                    if isinstance(inner, (ast.Import, ast.ImportFrom)):
+                        faults.append('%s: an import inside %s()' % (name, node.name))
+            if isinstance(node, ast.ImportFrom):
+                if node.level == 1 and node.module is None or node.module == 'orbdata':
+                    modules = [alias.name for alias in node.names]
+                    imported.update(alias.asname or alias.name for alias in node.names)
+                elif node.level == 1 or (node.module or '').startswith('orbdata.'):
+                    modules = [node.module.split('.')[-1]]
+                    faults += ['%s: %s taken from %s' % (name, alias.name, modules[0])
+                               for alias in node.names if alias.name.startswith('_')]
+                else:
+                    modules = []
+                own.update(m for m in modules if m in package)
+            elif (isinstance(node, ast.Attribute) and isinstance(node.value, ast.Name)
+                  and node.value.id in imported and node.value.id in package and node.attr.startswith('_')):
+                faults.append('%s: %s.%s taken from another module' % (name, node.value.id, node.attr))
+    state = {}
+
+    def visit(module, path):
+        state[module] = 'open'
+        for other in sorted(edges.get(module, ())):
+            if state.get(other) == 'open':
+                faults.append('a circle of imports: %s' % ' -> '.join(path[path.index(other):] + [other]))
+            elif other not in state:
+                visit(other, path + [other])
+        state[module] = 'done'
+    for module in sorted(edges):
+        if module not in state:
+            visit(module, [module])
+    return faults
+
+
+def import_direction_checks(c):
+    """The converter's modules import one way: no import inside a function, no name with a leading
+    underscore taken from another module, no circle; and the rule finds each of these."""
+    folder = os.path.join(HERE, 'orbdata')
+    sources = {'orbdata.' + f[:-3]: open(os.path.join(folder, f), encoding='utf-8').read()
+               for f in sorted(os.listdir(folder)) if f.endswith('.py')}
+    for script in ('convert.py', 'selftest.py', 'fetch.py'):
+        sources[script] = open(os.path.join(HERE, script), encoding='utf-8').read()
+    faults = import_faults(sources)
+    c.check(not faults, "the converter's imports: %s" % '; '.join(faults))
+    c.facts["converter modules, importing one way"] = sum(1 for name in sources if name.startswith('orbdata.'))
+    cases = (
+        ({'orbdata.a': 'from . import b\n', 'orbdata.b': 'from .c import x\n', 'orbdata.c': 'from . import a\n'},
+         ['a circle of imports: a -> b -> c -> a']),
+        ({'orbdata.a': 'def f():\n    from . import b\n', 'orbdata.b': ''}, ['orbdata.a: an import inside f()']),
+        ({'orbdata.a': 'from .b import _x, y\n', 'orbdata.b': ''}, ['orbdata.a: _x taken from b']),
+        ({'orbdata.a': 'from . import b\nb._x(1)\n', 'orbdata.b': ''}, ['orbdata.a: b._x taken from another module']),
+        ({'script.py': 'from orbdata import b\nb._x\n', 'orbdata.b': ''},
+         ['script.py: b._x taken from another module']),
+        ({'orbdata.a': 'from . import b\nimport math\n', 'orbdata.b': 'from .c import x\n', 'orbdata.c': ''}, []),
+    )
+    for sources, expected in cases:
+        got = import_faults(sources)
+        c.check(got == expected, 'import rule on %r: %r, expected %r' % (sorted(sources), got, expected))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
@@ -1763,6 +1838,7 @@ def main():
     galaxy_angle_and_class_checks(checker)
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
+    import_direction_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

@@ -23,8 +23,9 @@ import json
 import math
 import os
 import struct
+import sys
 
-from . import astro, constellations, deepsky, openngc, reference, second, stars, verify
+from . import astro, constellations, dsorecord, galaxies, openngc, reference, second, stars, verify
 from .formats import read_name_list, read_unicode_lines, unpack_flagged, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
@@ -308,7 +309,6 @@ def _revised_ngcic_values(path, put, entries=None):
 def _rc3_values(path, put):
     """The D25, axis ratios, position angles and families of rc3.txt (RC3), under the designation of
     each galaxy it has."""
-    from .galaxies import rc3_type_family
     for designation, r in second.read_rc3(path).items():
         if r is None:
             continue
@@ -318,7 +318,7 @@ def _rc3_values(path, put):
             put(designation, 'axis ratio', r.ratio, "RC3 ratio %s" % openngc.number_text(r.ratio))
         if r.pa is not None:
             put(designation, 'position angle', r.pa, 'RC3 %d' % r.pa)
-        family = rc3_type_family(r.type)
+        family = galaxies.rc3_type_family(r.type)
         if family:
             put(designation, 'classification', family, 'RC3 %s' % r.type)
 
@@ -437,8 +437,6 @@ def family_verdict(old, new, family):
     against the family (galaxies.ELLIPTICAL, ...) RC3's type gives it: better where only the new one
     names that family, worse where only the old one did. A bare number counts as the stage it
     names."""
-    from . import galaxies
-
     def names_it(text):
         text = galaxies.stage_name(text) or text
         return family in galaxies.families(text)
@@ -496,14 +494,14 @@ def _dso_records(files):
     outlines = {i: points for i, points in verify.read_outlines(files.get(DSO_FILES[2], b''))}
     out = []
     for i in range(count):
-        r = deepsky.RECORD.unpack_from(data, 4 + deepsky.RECORD.size * i)
+        r = dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i)
         o = _DsoRecord()
         o.index = i
         o.designations = tuple(d for d in (r[14].split(b'\0', 1)[0].decode('ascii'),
                                            r[15].split(b'\0', 1)[0].decode('ascii')) if d)
         o.kind = r[8]
-        o.magnitude = None if r[1] >= deepsky.NO_MAGNITUDE else r[1] / 10.0
-        o.major, o.minor = verify.axis_arcmin(r[3], r[4]), verify.axis_arcmin(r[5], r[6])
+        o.magnitude = None if r[1] >= dsorecord.NO_MAGNITUDE else r[1] / 10.0
+        o.major, o.minor = dsorecord.axis_arcmin(r[3], r[4]), dsorecord.axis_arcmin(r[5], r[6])
         o.ra, o.dec = unpack_radec(r[0])
         o.outline = outlines.get(i)
         o.values = {
@@ -651,13 +649,13 @@ def _dso_changes(old, new, refs):
 def _judge_dso(c, o, n, field, refs):
     """Sets the change's second-source value and verdict for a magnitude or an axis."""
     if field == 'magnitude':
-        if deepsky.DARK_NEBULA in (o.kind, n.kind):
+        if dsorecord.DARK_NEBULA in (o.kind, n.kind):
             return
         found = _dso_reference(n, field, refs) or _dso_reference(o, field, refs)
         bands, c.band = _openngc_bands(n, n.magnitude, refs)
         if found:
             galaxy_b = _band(found) == REVISED_GALAXY_B or (
-                _band(found) == REVISED_B and deepsky.GALAXY in (o.kind, n.kind))
+                _band(found) == REVISED_B and dsorecord.GALAXY in (o.kind, n.kind))
             if _band(found) == REVISED_GALAXY_VB:
                 c.reference, c.verdict = found[1], galaxy_vb_verdict(o.magnitude, n.magnitude, found[0])
             else:
@@ -1240,7 +1238,6 @@ def report(old, new, refs, path):
 def main(argv=None):
     """Compares two data folders without converting: python3 -m orbdata.changes OLD NEW [LISTING],
     run in tools/data (the listing goes to changes.txt there unless given)."""
-    import sys
     args = sys.argv[1:] if argv is None else argv
     if len(args) not in (2, 3):
         sys.exit('usage: python3 -m orbdata.changes OLD_DATA NEW_DATA [LISTING]')

@@ -14,250 +14,38 @@ No pinned source has open clusters' star counts or brightest-star magnitudes, no
 fields stay empty; a planetary nebula shows its central star's V from OpenNGC, and the
 description serves only duplicate entries. The surface brightness follows from the magnitude
 spread over the object's elliptical area. The rules for a galaxy's ellipse, classification and
-magnitude are galaxies.py's.
+magnitude are galaxies.py's, the record's layout and what the rules share dsorecord.py's, and the
+values set by hand handset.py's.
 """
 import collections
-import functools
 import gzip
 import math
 import re
 import struct
 
-from . import astro, harris, openngc, second
-from .formats import FLAGGED_POINT, fixed_text, name_list, pack_flagged, pack_radec, to_ascii
+from . import astro, galaxies, harris, openngc
+from .dsorecord import (
+    ACTIVE_KINDS, CATALOGUES, DARK_NEBULA, EXTRAGALACTIC_KPC, GALAXY, GALAXY_KINDS, GENERIC_KINDS, GLOBULARS,
+    IN_GALAXY, KSTARS_KIND, MILKY_WAY_CATALOGUES, NEBULAE_LIT_BY_STARS, NONEXISTENT, PLANETARY,
+    QUASAR_BRIGHTEST_V, REGION, STAR_MATCH_MAG, TYPE_FROM_SOURCE, WEAK_CATALOGUES, axis_arcmin, catalogue_label,
+    catalogues_of, compared_entries, compared_with, dark_catalogues_only, designations, nebula_magnitude_ok,
+    number_order, on_records, openngc_entry, openngc_magnitudes, program_type, read_release, record,
+    record_differences, release_aliases, shown_magnitude, stars_within, stored_arcmin, stored_axis, take_axes,
+    take_magnitude, valid)
+from .formats import FLAGGED_POINT, name_list, pack_flagged
+from .handset import hand_fields, hand_tables
 
-RECORD = struct.Struct('<8shhhchchb12shh56s87s19s19s')
-assert RECORD.size == 218
 NAME_SLOTS = 255
 NICKNAME_SOURCES = frozenset(('SD', 'HT', 'SG', 'MO'))
 BINOCULAR_MAGNITUDE = 7.0
 OUTLINE_SLOTS = 127
-NO_MAGNITUDE = 1000
-NONE = -1
 
-# Catalogues in the order their number becomes the object's designation; the label and the
-# spelling of the number follow common usage.
-CATALOGUES = (
-    ('M', 'M %s'), ('NGC', 'NGC %s'), ('IC', 'IC %s'), ('C', 'C %s'), ('B', 'B %s'),
-    ('Sh2', 'Sh 2-%s'), ('VdB', 'vdB %s'), ('RCW', 'RCW %s'), ('LDN', 'LDN %s'), ('LBN', 'LBN %s'),
-    ('Cr', 'Cr %s'), ('Mel', 'Mel %s'), ('Ced', 'Ced %s'), ('Arp', 'Arp %s'), ('VV', 'VV %s'),
-    ('PK', 'PK %s'), ('PNG', 'PN G%s'), ('SNRG', 'SNR G%s'), ('ACO', 'Abell %s'), ('HCG', 'HCG %s'),
-    ('DWB', 'DWB %s'), ('Tr', 'Tr %s'), ('St', 'St %s'), ('Ru', 'Ru %s'), ('VdBH', 'vdBH %s'),
-    ('VdBHa', 'vdB-Ha %s'), ('ESO', 'ESO %s'), ('UGC', 'UGC %s'), ('PGC', 'PGC %s'),
-)
-WEAK_CATALOGUES = frozenset(('ESO', 'UGC', 'PGC'))
-# Catalogues of dark nebulae and nothing else (Barnard's dark objects, Lynds' dark nebulae).
-DARK_CATALOGUES = frozenset(('B', 'LDN'))
-# Catalogues of the Milky Way's nebulae, clusters and planetary nebulae: what they list lies in no
-# other galaxy, whatever galaxy stands behind it.
-MILKY_WAY_CATALOGUES = frozenset(('B', 'Sh2', 'VdB', 'RCW', 'LDN', 'LBN', 'Cr', 'Mel', 'Ced', 'DWB', 'Tr',
-                                  'St', 'Ru', 'VdBH', 'VdBHa', 'PK', 'PNG', 'SNRG'))
 NUMBER_FIELDS = ('NGC', 'IC', 'M', 'C', 'B', 'Sh2', 'VdB', 'RCW', 'LDN', 'LBN', 'Cr', 'Mel', 'PGC', 'UGC')
 TEXT_FIELDS_1 = ('Ced',)
 NUMBER_FIELDS_2 = ('Arp', 'VV')
 TEXT_FIELDS_2 = ('PK', 'PNG', 'SNRG', 'ACO', 'HCG', 'ESO', 'VdBH')
 NUMBER_FIELDS_3 = ('DWB', 'Tr', 'St', 'Ru', 'VdBHa')
 
-# The stellarium object types, by their code, to the program's DsoType.
-GALAXY, QUASAR, OPEN_CLUSTER, GLOBULAR, BRIGHT_NEBULA, PLANETARY, DARK_NEBULA = 5, 17, 15, 6, 1, 16, 3
-ASTERISM = 0
-CLUSTER_NEBULA, SNR, ONE_STAR, TWO_STARS, GALAXY_CLUSTER, NONEXISTENT = 2, 22, 23, 24, 4, 14
-NEBULA_IN_GALAXY = 8
-TYPE_FROM_SOURCE = {
-    0: GALAXY, 1: GALAXY, 2: GALAXY, 3: GALAXY, 4: QUASAR, 5: OPEN_CLUSTER, 6: OPEN_CLUSTER,
-    7: GLOBULAR, 8: OPEN_CLUSTER, 9: OPEN_CLUSTER, 10: BRIGHT_NEBULA, 11: PLANETARY, 12: DARK_NEBULA,
-    13: BRIGHT_NEBULA, 14: BRIGHT_NEBULA, 15: BRIGHT_NEBULA, 16: CLUSTER_NEBULA, 17: BRIGHT_NEBULA,
-    18: SNR, 19: BRIGHT_NEBULA, 20: BRIGHT_NEBULA, 21: QUASAR, 22: QUASAR, 23: DARK_NEBULA,
-    24: ONE_STAR, 25: QUASAR, 26: PLANETARY, 27: PLANETARY, 28: ONE_STAR, 29: ONE_STAR, 30: ONE_STAR,
-    31: SNR, 32: SNR, 33: GALAXY_CLUSTER, 34: NEBULA_IN_GALAXY, 35: OPEN_CLUSTER, 36: NONEXISTENT,
-    # codes of this converter for what the source has no code for
-    100: ASTERISM, 101: TWO_STARS, 102: NONEXISTENT, 103: DARK_NEBULA,
-}
-# Clusters and nebulae inside the Magellanic Clouds and inside other galaxies have types of their own.
-IN_LMC = {CLUSTER_NEBULA: 10, BRIGHT_NEBULA: 11, GLOBULAR: 12, OPEN_CLUSTER: 13}
-IN_SMC = {CLUSTER_NEBULA: 18, BRIGHT_NEBULA: 19, GLOBULAR: 20, OPEN_CLUSTER: 21}
-IN_GALAXY = {CLUSTER_NEBULA: 7, BRIGHT_NEBULA: 8, GLOBULAR: 9}
-# The Clouds' centres and the reach of their clusters: the LMC's outer clusters (NGC 1466, NGC 2257)
-# lie 8.5 degrees from its centre and NGC 1841, at the Cloud's distance, 14.6; the SMC's wing and
-# the bridge towards the LMC (NGC 602, NGC 796) reach 5 degrees. No cluster of the Milky Way lies
-# there but 47 Tuc and NGC 362, which the source places at their distances (4.7 and 8.5 kpc).
-LMC = (math.radians(80.894), math.radians(-69.756), math.radians(9.0))
-LMC_AT_ITS_DISTANCE = (math.radians(80.894), math.radians(-69.756), math.radians(15.0))
-SMC = (math.radians(13.187), math.radians(-72.829), math.radians(5.0))
-MAGELLANIC_KPC = (30.0, 80.0)      # distances that place an object in one of the Clouds
-EXTRAGALACTIC_KPC = 250.0          # beyond the Milky Way's globular clusters
-DOUBLE_STARS = {40}                # Messier numbers of double stars the source calls stars
-GENERIC_KINDS = (5, 35, 36)        # "star cluster", "region of the sky", "unknown"
-REGION = 35
-GALAXY_KINDS = (0, 1, 2, 3)
-ACTIVE_KINDS = (4, 21, 22, 25)     # quasar, BL Lac object, blazar, possible quasar
-GLOBULARS = (GLOBULAR, 9, 12, 20)  # the program's globular cluster types, here and in other galaxies
-QUASAR_BRIGHTEST_V = 13.5          # an "active galaxy" of the source brighter than this is a galaxy whose
-                                   # own light the magnitude measures (NGC 1404, NGC 4380); 3C 273, the one
-                                   # quasar near it (V 12.9), is not in the source
-GALAXY_BRIGHTEST_SB = 11.0         # V per square arcminute: no galaxy's mean surface brightness over its
-                                   # catalogue ellipse is brighter (the compact ellipticals reach about 12)
-COMPACT_GALAXY_DEG = 1 / 60.0      # galaxies smaller than this are not held to GALAXY_BRIGHTEST_SB
-GALAXY_FAINTEST_SB = 16.1          # B per square arcminute (25 per square arcsecond): the isophote that
-                                   # defines a galaxy's catalogued size, fainter than its mean inside it
-NEBULA_BRIGHTEST_SB = 9.0          # per square arcminute: no bright nebula's mean is brighter (M 42 is 13,
-                                   # Hubble's Variable Nebula 9.2); a magnitude that makes one brighter
-                                   # is its star's
-STAR_MATCH_MAG = 0.15              # a nebula's magnitude this close to a star's in it is the star's
-NEBULA_STAR_REACH_ARCMIN = 1.0     # stars within half a nebula's size, or this, are in it
-
-# The KStars object types of the OpenNGC catalogue, as source codes above.
-KSTARS_KIND = {0: 28, 1: 28, 3: 6, 4: 7, 5: 10, 6: 11, 7: 18, 8: 0, 13: 100, 14: 33, 15: 12, 16: 4, 17: 101,
-               openngc.OPENNGC_GALAXY_PAIR: 0}
-
-# Values that neither source has right and no rule can recover, by the source's (catalogue, number),
-# with the reason and its published source. Axes in degrees.
-CORRECTIONS = {
-    ('NGC', '4565'): ({'vmag': 9.6},
-                      'both sources give its surface brightness (V 12.4, B 13.6) as its magnitude; '
-                      'V 9.6 is the total magnitude of the standard lists (RC3)'),
-    ('NGC', '6334'): ({'kind': 17, 'major': 40.0 / 60.0, 'minor': 23.0 / 60.0, 'pa': -1},
-                      'the Cat\'s Paw is an HII region of 40\' x 23\', larger than the full Moon (as published); '
-                      'both sources call it a supernova remnant, and OpenNGC\'s 8.4\' is the patch John Herschel saw'),
-    ('NGC', '6514'): ({'vmag': 6.3, 'bmag': 99.0},
-                      'the Trifid\'s V 8.5 is its nebula\'s surface figure; V 6.3 is the total of the '
-                      'standard Messier lists (SEDS, NGC 2000.0)'),
-    ('NGC', '1432'): ({'vmag': 99.0, 'bmag': 99.0},
-                      'the Maia Nebula is a reflection nebula: the source gives it Maia\'s magnitude'),
-    ('NGC', '1435'): ({'vmag': 99.0, 'bmag': 99.0},
-                      'the Merope Nebula is a reflection nebula: the source gives it Merope\'s magnitude'),
-    ('IC', '4592'): ({'vmag': 99.0, 'bmag': 99.0},
-                     'a reflection nebula around nu Sco: the source gives it the star\'s magnitude'),
-    ('NGC', '1990'): ({'kind': 13, 'vmag': 99.0, 'bmag': 99.0},
-                      'the reflection nebula around epsilon Ori; the source lists the star itself (V 1.5)'),
-    ('IC', '4715'): ({'kind': 6},
-                     'M 24 is a star cloud, which the catalogue types as an open cluster; OpenNGC calls it an asterism'),
-    ('NGC', '1982'): ({'vmag': 9.0, 'bmag': 99.0},
-                      'M 43 is a nebula of about V 9 (SEDS, OpenNGC); the source gives it its star\'s V 6.8'),
-    ('NGC', '4372'): ({'major': 18.6 / 60.0, 'minor': 0.0},
-                      'C 108 is 18.6\' across (the Caldwell table); the source\'s 5\' and OpenNGC\'s 12\' are its core'),
-    ('ESO', '600-11'): ({'kind': 7},
-                        'Palomar 12 is a globular cluster of the Milky Way (the Harris catalogue, 2010 edition); the '
-                        'source types it a galaxy'),
-    ('IC', '1396'): ({'major': 170.0 / 60.0, 'minor': 140.0 / 60.0, 'pa': -1},
-                     'the HII region IC 1396 (Sh 2-131) spans 170\' x 140\' on photographs (as published); the '
-                     'source\'s 12\' x 4\' and OpenNGC\'s 14\' x 4\' are one part of it'),
-    ('NGC', '2238'): ({'major': 0.0, 'minor': 0.0, 'pa': -1, 'vmag': 99.0, 'bmag': 99.0},
-                      'a part of the Rosette Nebula ("NGC 2237-8, 46": The Caldwell Objects, S. J. O\'Meara); the '
-                      '80\' x 60\' and V 9.0 that the source gives it are the whole ring\'s, which NGC 2237 stands '
-                      'for, and OpenNGC\'s 6.0 is the V of the star HIP 31159 (5.88)'),
-    ('NGC', '4697'): ({'vmag': 9.3, 'bmag': 99.0},
-                      'C 52 is V 9.3 (the Caldwell table; OpenNGC V 9.37); the source\'s 10.97 is its B'),
-    ('NGC', '5005'): ({'vmag': 9.8, 'bmag': 99.0},
-                      'C 29 is V 9.8 (the Caldwell table, RC3\'s total V); the source\'s 13.7 is no total magnitude'),
-    ('Sh2', '308'): ({'kind': 15, 'vmag': 99.0, 'bmag': 99.0},
-                     'the Dolphin Head Nebula is the emission nebula blown by the Wolf-Rayet star EZ CMa; the source '
-                     'lists it as the star, with the star\'s V 6.9'),
-    ('VdB', '107'): ({'kind': 13, 'vmag': 99.0, 'bmag': 99.0},
-                     'the Antares Nebula is the reflection nebula around Antares; the source lists it as the '
-                     'star, with Antares\' V 0.9'),
-    ('NGC', '7114'): ({'vmag': 99.0, 'bmag': 15.4},
-                      'Q Cyg, Schmidt\'s nova of 1876, is now a star of about 15 (OpenNGC\'s B 15.40); OpenNGC\'s '
-                      'V 3.0 is its light at maximum, and the star catalogue has no star of that light there'),
-    ('PK', '331-12.1'): ({'kind': 11},
-                         'the Stingray Nebula (Hen 3-1357) is a planetary nebula, V 10.75 with its central star; the '
-                         'source lists it as a star'),
-    ('PGC', '2248'): ({'vmag': 15.2, 'bmag': 99.0, 'major': 1.1 / 60.0, 'minor': 0.9 / 60.0},
-                      'the Cartwheel Galaxy is V 15.2 and 1.1\' x 0.9\' (NED); the source\'s 19.3 is four magnitudes '
-                      'too faint, and its 0.63\' the ring\'s inner part'),
-    ('NGC', '253'): ({'vmag': 7.1, 'bmag': 99.0},
-                     'C 65 is V 7.1 (the Caldwell table); the source\'s 8.0 is its B (OpenNGC\'s B 7.94), and '
-                     'OpenNGC\'s V 11.11, fainter than that B, is no V of the galaxy'),
-    ('NGC', '6729'): ({'major': 1.0 / 60.0, 'minor': 0.0, 'pa': -1},
-                      'the R CrA Nebula (C 68) is 1\' across (the Caldwell table), the fan lit by R CrA; the 25\' x 20\' '
-                      'that the source and OpenNGC give it are the Corona Australis cloud around it'),
-    ('NGC', '6960'): ({'major': 70.0 / 60.0, 'minor': 6.0 / 60.0, 'pa': -1},
-                      'the West Veil Nebula (C 34) is 70\' x 6\' (the Caldwell table); the 210\' x 160\' that the source '
-                      'and OpenNGC give it are the whole Cygnus Loop, Sh 2-103'),
-    ('IC', '4604'): ({'vmag': 99.0, 'bmag': 99.0},
-                     'the Rho Ophiuchi Nebula is a reflection nebula whose light is rho Oph\'s: the source\'s 5.1 and '
-                     'OpenNGC\'s B 5.1 are the light of its star (rho Oph, V 4.57 with its companions), no magnitude of '
-                     'the nebula'),
-    ('Ced', '19o'): ({'vmag': 99.0, 'bmag': 99.0},
-                     'the Atlas Nebula is the Pleiades\' reflection nebula round Atlas (V 3.62): the source\'s 3.8 is '
-                     'the star\'s light, no magnitude of the nebula'),
-    ('NGC', '1579'): ({'major': 10.2 / 60.0, 'minor': 0.0, 'pa': -1},
-                      'the Northern Trifid is 10.2\' across (OpenNGC; the NGC/IC Project 12\'); the source\'s 3\' is '
-                      'its bright core, within the tolerance that nebulae\'s sizes are held to'),
-    ('NGC', '1981'): ({'kind': 6},
-                      'the Upper Sword is an open cluster (the NGC/IC Project; OpenNGC a cluster with nebulosity); '
-                      'the source types it a nebula'),
-    ('NGC', '6357'): ({'major': 50.0 / 60.0, 'minor': 0.0, 'pa': -1},
-                      'the Lobster Nebula (Sh 2-11) is 50\' across (the Sharpless catalogue; published pages, '
-                      'jbnightsky.com 50\'; the Revised NGC/IC 25\'); OpenNGC\'s 3.9\' is the size of its entry\'s '
-                      'cluster, Pismis 24, at the nebula\'s heart'),
-    ('VdB', '142'): ({'major': 30.0 / 60.0, 'minor': 0.0, 'pa': -1, 'vmag': 99.0, 'bmag': 99.0},
-                     'the Elephant\'s Trunk, the globule IC 1396A with the reflection nebula vdB 142 at its head, is '
-                     'over 20 light-years long at 2,400 light-years, about 30\' (published pages: 20 ly at 2,400 ly; '
-                     'starrywonders.com 45\'); the source\'s 8.8 is the light of HD 239710, the star that lights '
-                     'vdB 142 (V 9.4 in the star catalogue): van den Bergh\'s catalogue gives each nebula its star\'s '
-                     'V, and the globule has no published magnitude'),
-    ('NGC', '7436A'): ({'vmag': 15.0, 'bmag': 99.0},
-                       'the 0.72\' spiral of the pair is V 15.0 (OpenNGC), as the Revised NGC/IC gives the same '
-                       'galaxy, which it letters NGC 7436B (0.6\', V 14.7, B 15.5); the source\'s 12.8 is the light '
-                       'of the 2\' elliptical NGC 7436B (the Revised NGC/IC\'s main entry, V 12.9), and OpenNGC\'s '
-                       'B 13.96 for the spiral is the elliptical\'s B (13.9) again'),
-    ('NGC', '4656'): ({'major': 15.3 / 60.0, 'minor': 2.4 / 60.0, 'pa': 39},
-                      'the Hockey Stick Galaxy is 15.3\' x 2.4\' (the Revised NGC/IC; SEDS\'s page 13.8\' x 3.3\', NED '
-                      '12.9\'), its long axis at 39 degrees towards its north-eastern end NGC 4657; the source\'s '
-                      '1.66\' is its bright middle, and OpenNGC gives only the 8\' of its entry for the pair'),
-    ('NGC', '6720'): ({'major': 1.4 / 60.0, 'minor': 0.0, 'pa': -1},
-                      'the Ring Nebula (M 57) is 1.4\' x 1.0\' (the published tables; SEDS\'s Messier list 1\'); the '
-                      'source\'s 3.8\' is the faint outer halo that deep photographs show'),
-}
-# Values of the source that differ from OpenNGC's beyond the tolerances and stay, where no rule
-# can tell OpenNGC's is not the object's, with the reason (the self-check's list of differences
-# gives them too).
-KEPT_AGAINST_OPENNGC = {
-    ('NGC', '5138'): ({openngc.MAGNITUDE},
-                      "the source's V 7.6 is the Revised NGC/IC's (Steinicke 2009); OpenNGC's V 5.33 and B 6.12 would "
-                      "make the 7' cluster a naked-eye object"),
-    ('NGC', '2371'): ({openngc.SIZE},
-                      "the source's 0.73' is the planetary nebula's bright body (the Revised NGC/IC gives 1.03'); "
-                      "OpenNGC's 2.2' takes in the faint halo"),
-    ('NGC', '298'): ({openngc.MAGNITUDE},
-                     "the source's V 14.14 and B 14.7 agree with the Revised NGC/IC (V 13.8, B 14.5); OpenNGC's "
-                     "B 16.52, without a V, is two magnitudes fainter than both"),
-    ('NGC', '6945'): ({openngc.MAGNITUDE},
-                      "the source's V 12.8 and B 13.5 agree with the Revised NGC/IC (V 13.4, B 14.4); OpenNGC's "
-                      "B 15.2, without a V, is two magnitudes fainter"),
-    ('NGC', '676'): ({openngc.MAGNITUDE},
-                     "OpenNGC's B 10.16 holds the light of BD +04 244, the star on the galaxy's centre; the "
-                     "source's V 12.0 is the galaxy's, as the Revised NGC/IC gives it (V 11.9)"),
-    ('NGC', '6885'): ({openngc.MAGNITUDE},
-                      "OpenNGC makes the cluster (C 37) a duplicate of NGC 6882, whose V 14.1 is no magnitude of a "
-                      "cluster of 20'; the source's V 8.1 is the cluster's"),
-    ('NGC', '3372'): ({openngc.MAGNITUDE},
-                      "the Carina Nebula (C 92) is published at V 1.0, as the source gives it; OpenNGC's 3.0 "
-                      "is a rounder estimate"),
-    ('NGC', '2070'): ({openngc.MAGNITUDE},
-                      "the Tarantula's cluster (C 103) is published at V 7.25, as the source gives it; "
-                      "OpenNGC's 5.0 is no measure of it"),
-    ('NGC', '2261'): ({openngc.MAGNITUDE},
-                      "Hubble's Variable Nebula (C 46) is published at V 9.0 and varies by two magnitudes, as "
-                      "the source gives it; OpenNGC's 12.46 is its faintest state"),
-    ('NGC', '246'): ({openngc.MAGNITUDE},
-                     "the Skull Nebula (C 56) is V 10.9 to the eye, as the source gives it; OpenNGC's 8.0 is "
-                     "the photographic magnitude, brighter than the planetary looks"),
-    ('NGC', '1751'): ({openngc.MAGNITUDE},
-                      "the source's V 11.7 is that of the Cloud's clusters of its 1.5' (NGC 1754 is V 11.6 at "
-                      "1.6'); OpenNGC's 15.06 would put it below what Dunlop and Herschel saw"),
-    ('IC', '2944'): ({openngc.SIZE},
-                     "the Lambda Centauri Nebula (C 100) is 40' x 20', as OpenNGC's note gives it; OpenNGC's "
-                     "7.2' is the cluster around lambda Cen"),
-    ('NGC', '4796'): ({openngc.SIZE},
-                      "the source's 0.62' agrees with the Revised NGC/IC's 0.4'; OpenNGC's 1.8' x 1.73' is three "
-                      "times either"),
-    ('NGC', '2409'): ({openngc.SIZE},
-                      "the source's 17' x 15' is the cluster with its nebulosity (RCW 7); OpenNGC's 0.11' is "
-                      "no size of a cluster"),
-}
-CORRECTED_FIELDS = {'kind': openngc.KIND, 'vmag': openngc.MAGNITUDE, 'major': openngc.SIZE, 'minor': openngc.SHAPE}
 
 # Common names that a user could not type: a Greek letter spelt out and the constellation's genitive,
 # as amateurs say and write them; omega Centauri is known by the star name Bayer gave it; a
@@ -383,11 +171,6 @@ def read_catalogue(path):
     return objects
 
 
-# The Perek-Kohoutek catalogue of planetary nebulae also listed objects that later proved galaxies
-# (NGC 5408, IC 4662); Acker's catalogue (PN G) keeps only the planetary nebulae. A galaxy that
-# only the former lists as one is shown by its galaxy catalogue's number first, not as a planetary
-# nebula ("PK 241-07.1" is PGC 20551, ESO 428-14).
-PLANETARY_CATALOGUES = ('PK', 'PNG')
 # Records of the source that stand for no object any catalogue confirms, by a number they carry,
 # with the reason; they are left out.
 NO_OBJECT = {
@@ -397,23 +180,6 @@ NO_OBJECT = {
                         'have nothing within 30\' (d3-celestial\'s SAC list only repeats the source\'s entry), and the '
                         'star catalogue has no star within 5\'',
 }
-
-
-def _catalogues(o):
-    """CATALOGUES in the order the object's designations take: for a galaxy that the PK catalogue
-    but not Acker's lists, the planetary nebulae's catalogues last."""
-    if getattr(o, 'kind', None) in GALAXY_KINDS and 'PK' in o.numbers and 'PNG' not in o.numbers:
-        return [c for c in CATALOGUES if c[0] not in PLANETARY_CATALOGUES] + \
-               [c for c in CATALOGUES if c[0] in PLANETARY_CATALOGUES]
-    return CATALOGUES
-
-
-def designations(o):
-    """The object's designations, most familiar catalogue first; a second number of the object in
-    the catalogue of its first (a duplicate NGC entry) comes second."""
-    names = [fmt % o.numbers[field] for field, fmt in _catalogues(o) if field in o.numbers]
-    extra = getattr(o, 'extra', '')
-    return names[:1] + [extra] + names[1:] if extra else names
 
 
 def _key(prefix, ident):
@@ -471,41 +237,6 @@ def read_outlines(path):
         elif current is not None:
             current[1].append(point)
     return outlines
-
-
-class ReleaseObject:
-    """An entry of the OpenNGC release as the deep-sky converter uses it: `key` (catalogue, number)
-    as ('NGC', '224'), ('IC', '4676A'), ('Mel', '22'), ('UGC', '4305'); KStars type; place
-    (radians); B, V and J magnitudes apart (99 where not given); axes (arcmin, 0 where not given);
-    position angle (degrees or None); PGC numbers; `twins`, the keys of the objects a duplicate
-    repeats; whether the addendum holds it; a galaxy's Hubble type ('' where not given); a planetary
-    nebula's central star's V (99 where not given)."""
-    __slots__ = ('key', 'ktype', 'ra', 'dec', 'bmag', 'vmag', 'jmag', 'major', 'minor', 'pa', 'pgc', 'twins',
-                 'addendum', 'messier', 'identifiers', 'hubble', 'cstar_vmag')
-
-    def visual(self):
-        """The magnitude the chart shows: V, else B, never J (99 without either)."""
-        return self.vmag if _valid(self.vmag) else self.bmag
-
-
-def read_release(folder):
-    """(NGC/IC objects, addendum objects) of the OpenNGC release in `folder`: (catalogue, number) ->
-    ReleaseObject. Components that only NED lists ("IC 80 NED01", parts of an entry of its own) are
-    left out, and so are the entries the release gives no place (7 nonexistent IC numbers)."""
-    ngc, addendum = {}, {}
-    for designation, e in openngc.read_release(folder).items():
-        if ' NED' in designation or e.ra is None:
-            continue
-        o = ReleaseObject()
-        o.key = tuple(designation.split(' ', 1))
-        o.ktype, o.ra, o.dec = e.ktype, e.ra, e.dec
-        o.bmag, o.vmag, o.jmag = (99.0 if m is None else m for m in (e.bmag, e.vmag, e.jmag))
-        o.major, o.minor, o.pa = e.major, e.minor, e.pa
-        o.pgc, o.addendum, o.messier, o.identifiers = e.pgc, e.addendum, e.messier, e.identifiers
-        o.hubble, o.cstar_vmag = e.hubble, 99.0 if e.cstar_vmag is None else e.cstar_vmag
-        o.twins = [tuple(d.split(' ', 1)) for d in e.same_as] if e.ktype == openngc.OPENNGC_DUPLICATE else []
-        (addendum if e.addendum else ngc)[o.key] = o
-    return ngc, addendum
 
 
 DESIGNATION_ARCMIN = 10.0    # an NGC/IC number further than this from OpenNGC's place is not the object's
@@ -571,7 +302,7 @@ def reconcile_designations(objects, ngc, report):
         e = ngc.get(key)
         def rank(o):
             far = _distance_arcmin(o.ra, o.dec, e.ra, e.dec) if e else 0.0
-            mag = _magnitude(o)
+            mag = shown_magnitude(o)
             return (far, 99.0 if mag is None else mag, o.id)
         for o in sorted(objs, key=rank)[1:]:
             del o.numbers[key[0]]
@@ -580,7 +311,7 @@ def reconcile_designations(objects, ngc, report):
     report['deep-sky NGC/IC numbers given to their objects by PGC number'] = changed
 
 
-def _new_object(ident, key, ra, dec):
+def new_object(ident, key, ra, dec):
     """An object of the converter's own for the NGC/IC number key, without magnitude or size."""
     o = Source()
     o.id = ident
@@ -604,7 +335,7 @@ def _make_duplicate(o, target):
 
 def duplicate_entry(key, target, ident):
     """The duplicate entry of number key at the place of the object target, which holds it."""
-    o = _new_object(ident, key, target.ra, target.dec)
+    o = new_object(ident, key, target.ra, target.dec)
     _make_duplicate(o, designations(target)[0])
     return o
 
@@ -625,11 +356,11 @@ def missing_objects(objects, ngc, report):
             if cat in o.numbers:
                 holder[(cat, o.numbers[cat])] = o
     added, counts = [], collections.Counter()
-    for key in sorted(ngc, key=_number_order):
+    for key in sorted(ngc, key=number_order):
         if key in present:
             continue
         e = ngc[key]
-        o = _new_object(1000000 + len(added), key, e.ra, e.dec)
+        o = new_object(1000000 + len(added), key, e.ra, e.dec)
         o.vmag, o.bmag = e.vmag, e.bmag
         o.major, o.minor = e.major / 60.0, e.minor / 60.0
         o.pa = int(e.pa) if e.pa is not None and e.major > 0 else 0
@@ -737,15 +468,6 @@ def merge_records(objects, report):
     return gone
 
 
-def openngc_entry(o, ngc):
-    """OpenNGC's entry for the object's NGC number, else for its IC number; None without one."""
-    for cat in ('NGC', 'IC'):
-        entry = ngc.get((cat, o.numbers.get(cat)))
-        if entry is not None:
-            return entry
-    return None
-
-
 def settle_active_galaxies(objects, ngc, report):
     """Galaxies the source types as quasars, BL Lac objects or blazars.
 
@@ -757,7 +479,7 @@ def settle_active_galaxies(objects, ngc, report):
         if o.kind not in ACTIVE_KINDS:
             continue
         entry = openngc_entry(o, ngc)
-        mag = _magnitude(o)
+        mag = shown_magnitude(o)
         if entry is not None and KSTARS_KIND.get(entry.ktype) in GALAXY_KINDS:
             by_openngc += 1
         elif mag is not None and mag < QUASAR_BRIGHTEST_V:
@@ -777,11 +499,7 @@ def _at_one_place(a, b):
 def duplicate_pairs(ngc):
     """(duplicate, other) keys of OpenNGC: each entry it marks as a duplicate (or as no object of its
     own) with each object it names in its NGC and IC columns as the one it repeats."""
-    return [(key, twin) for key in sorted(ngc, key=_number_order) for twin in ngc[key].twins if twin in ngc]
-
-
-def _number_order(key):
-    return (key[0] != 'NGC', int(re.match(r'\d+', key[1]).group()), key[1])
+    return [(key, twin) for key in sorted(ngc, key=number_order) for twin in ngc[key].twins if twin in ngc]
 
 
 def fold_duplicates(objects, ngc, report):
@@ -806,7 +524,7 @@ def fold_duplicates(objects, ngc, report):
     gone, second, dropped, entries = {}, [], [], []
 
     def rank(o):
-        mag = _magnitude(o)
+        mag = shown_magnitude(o)
         return (o.id < 1000000, 'M' in o.numbers or 'C' in o.numbers, dup not in own[o], -(99.0 if mag is None else mag))
 
     for dup, other in duplicate_pairs(ngc):
@@ -875,106 +593,6 @@ def settle_shapes(objects, ngc, report):
     report['deep-sky elongated globular clusters given OpenNGC\'s axes, made round'] = '%d, %d' % (from_openngc, rounded)
 
 
-# ---------------------------------------------------------------------------- reconciling with OpenNGC
-
-def _arcmin(tenths, unit):
-    """A record's axis in arcminutes; 0 when absent."""
-    if tenths < 0:
-        return 0.0
-    return tenths / 10.0 * {b'd': 60.0, b'm': 1.0}.get(unit, 1 / 60.0)
-
-
-def record_values(r):
-    """openngc.Values of an unpacked RECORD, as the program reads it."""
-    minor = _arcmin(r[5], r[6])
-    return openngc.Values(r[8], None if r[1] >= NO_MAGNITUDE else r[1] / 10.0, _arcmin(r[3], r[4]),
-                          minor if minor > 0 else 0.0, r[7] if r[7] >= 0 else None)
-
-
-def entry_values(e):
-    """openngc.Values of an OpenNGC entry (as tests/fixtures/reference/openngc.txt writes it)."""
-    def given(mag):
-        return mag if _valid(mag) else None
-    return openngc.Values(e.ktype, given(e.visual()), e.major, e.minor, int(e.pa) if e.pa is not None else None,
-                          given(e.vmag), given(e.bmag), given(e.jmag))
-
-
-class _Listed:
-    __slots__ = ('ktype', 'twins')
-
-    def __init__(self, ktype, twins):
-        self.ktype, self.twins = ktype, twins
-
-
-def compared_entries(release):
-    """Designation -> what openngc.compared_entry needs of OpenNGC's entries."""
-    return {'%s %s' % key: _Listed(e.ktype, ['%s %s' % t for t in e.twins if t in release])
-            for key, e in release.items()}
-
-
-def release_aliases(addendum):
-    """The addendum's objects by the designations the catalogue writes for them (openngc.addendum_aliases)."""
-    return openngc.addendum_aliases({'%s %s' % key: e for key, e in addendum.items()})
-
-
-def on_records(objects):
-    """The designations the records of real objects (not duplicate entries) show."""
-    return {d for o in objects if o.kind != 102 for d in designations(o)[:2]}
-
-
-def _compared(o, release, listed):
-    """OpenNGC's entry that the self-check compares the object's record with, or None. `listed` is
-    (compared_entries, on_records, release_aliases)."""
-    if o.kind == 102:
-        return None
-    found = openngc.compared_entry(designations(o)[:2], *listed)
-    if found is None:
-        return None
-    cat, _, number = found.partition(' ')
-    return release[(cat, number)]
-
-
-def _differences(o, entry, seconds=None):
-    """openngc.differences of the object as its record stores it; with `seconds`, those that the
-    Revised NGC/IC's axes and RC3's position angle of the object decide too."""
-    revised = rc3_angle = None
-    if seconds is not None:
-        revised = seconds.revised_axes(designations(o))
-        rc3_angle = seconds.rc3_angle(designations(o))
-    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised, rc3_angle)
-
-
-def _corrected(o):
-    """The comparison's fields that a correction sets on the object (CORRECTIONS and the galaxies'
-    HAND_SET), or that stay against OpenNGC by KEPT_AGAINST_OPENNGC."""
-    from . import galaxies
-    corrections, kept = hand_tables()
-    fields = galaxies.hand_set_fields(o)
-    for key in o.numbers.items():
-        if key in corrections:
-            fields |= {CORRECTED_FIELDS[f] for f in corrections[key][0] if f in CORRECTED_FIELDS}
-        if key in kept:
-            fields |= kept[key][0]
-    return fields
-
-
-@functools.lru_cache(maxsize=None)
-def hand_tables():
-    """(CORRECTIONS, KEPT_AGAINST_OPENNGC), each with the galaxies' own of galaxies.py."""
-    from . import galaxies
-    return {**CORRECTIONS, **galaxies.corrections()}, {**KEPT_AGAINST_OPENNGC, **galaxies.kept_against_openngc()}
-
-
-def _hand_set(o):
-    """The comparison's fields that a correction sets on the object, or that stay against OpenNGC."""
-    fields = _corrected(o)
-    if getattr(o, 'size_kept', None):
-        fields.add(openngc.SIZE)
-    if getattr(o, 'shape_kept', None):
-        fields.add(openngc.SHAPE)
-    return fields
-
-
 def give_numbers_to_stars(objects, ngc, report):
     """NGC and IC numbers that OpenNGC gives a star or a double star, which the source hangs on a
     galaxy or nebula beside it (NGC 8, NGC 7839 and IC 3524 on faint PGC galaxies, NGC 6199 and
@@ -982,7 +600,7 @@ def give_numbers_to_stars(objects, ngc, report):
     it from OpenNGC. A kind set by hand stays (NGC 1990, the nebula around Alnilam)."""
     moved = []
     for o in objects:
-        if program_type(o) in openngc.STARS or openngc.KIND in _hand_set(o):
+        if program_type(o) in openngc.STARS or openngc.KIND in hand_fields(o):
             continue
         for cat in ('NGC', 'IC'):
             e = ngc.get((cat, o.numbers.get(cat)))
@@ -991,14 +609,6 @@ def give_numbers_to_stars(objects, ngc, report):
                 del o.numbers[cat]
                 moved.append('%s %s' % e.key)
     report['deep-sky NGC/IC numbers given to the stars OpenNGC means by them'] = '%d (%s)' % (len(moved), ', '.join(moved))
-
-
-def _take_axes(o, e):
-    major, minor = max(e.major, e.minor), min(e.major, e.minor)
-    o.major, o.minor = major / 60.0, (minor / 60.0 if 0 < minor < major else 0.0)
-    o.pa = int(e.pa) if e.pa is not None and o.minor > 0 else -1
-    if e.minor > e.major and o.pa >= 0:
-        o.pa = (o.pa + 90) % 180
 
 
 def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
@@ -1016,20 +626,20 @@ def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
     for o in objects:
         if program_type(o) == GALAXY:
             continue
-        e = _compared(o, ngc, listed)
+        e = compared_with(o, ngc, listed)
         if e is None:
             continue
-        fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
+        fields = {field for field, _, _ in record_differences(o, e)} - hand_fields(o)
         if openngc.SIZE in fields:
             if 'M' in o.numbers:
                 kept.append(designations(o)[0])
             else:
                 counts['size' if o.major > 0 else 'size the source lacks'] += 1
-                _take_axes(o, e)
-                fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
-        elif program_type(o) in openngc.STAR_CLUSTERS and openngc.SIZE not in _hand_set(o):
+                take_axes(o, e)
+                fields = {field for field, _, _ in record_differences(o, e)} - hand_fields(o)
+        elif program_type(o) in openngc.STAR_CLUSTERS and openngc.SIZE not in hand_fields(o):
             names = designations(o)
-            own, theirs = _arcmin(*_axis(o.major)), stored_arcmin(e.major)
+            own, theirs = axis_arcmin(*stored_axis(o.major)), stored_arcmin(e.major)
             if openngc.cluster_size_refuted(own, theirs, seconds.revised_axes(names)):
                 support = seconds.third_support(names, own, theirs)
                 if support is not None:
@@ -1039,7 +649,7 @@ def settle_sizes_by_openngc(objects, ngc, listed, seconds, report):
                     clusters.append("%s %s' for %s'" % (names[0], openngc.number_text(theirs),
                                                          openngc.number_text(own)))
                     counts["a star cluster's size every reference refutes"] += 1
-                    _take_axes(o, e)
+                    take_axes(o, e)
         if openngc.ANGLE in fields:
             o.pa = int(e.pa)
             counts['position angle'] += 1
@@ -1132,9 +742,9 @@ def settle_central_stars(objects, ngc, listed, report):
     for o in objects:
         if program_type(o) != PLANETARY:
             continue
-        e = _compared(o, ngc, listed)
+        e = compared_with(o, ngc, listed)
         mag = getattr(e, 'cstar_vmag', 99.0) if e is not None else 99.0
-        if _valid(mag):
+        if valid(mag):
             o.star_mag = mag
             given.append(designations(o)[0])
     report["deep-sky planetary nebulae given their central star's V"] = len(given)
@@ -1150,37 +760,14 @@ def settle_kinds_by_openngc(objects, ngc, listed, report):
         if o.kind == 34 and 'PGC' in o.numbers:
             o.kind = 0
             galaxies.append(designations(o)[0])
-        e = _compared(o, ngc, listed)
-        if e is None or openngc.KIND in _hand_set(o):
+        e = compared_with(o, ngc, listed)
+        if e is None or openngc.KIND in hand_fields(o):
             continue
-        if any(field == openngc.KIND for field, _, _ in _differences(o, e)):
+        if any(field == openngc.KIND for field, _, _ in record_differences(o, e)):
             o.kind = KSTARS_KIND.get(e.ktype, 36)
             taken.append(designations(o)[0])
     report['deep-sky kinds taken from OpenNGC'] = '%d (%s)' % (len(taken), ', '.join(taken))
     report['deep-sky HII regions with a PGC number typed galaxies'] = '%d (%s)' % (len(galaxies), ', '.join(galaxies))
-
-
-NEBULAE_LIT_BY_STARS = (BRIGHT_NEBULA, NEBULA_IN_GALAXY, 11, 19)
-
-
-def _star_light(o, star_light):
-    """(V, B) of the stars within half the object's size (at least NEBULA_STAR_REACH_ARCMIN)."""
-    reach = max(_arcmin(*_axis(o.major)) / 2.0, NEBULA_STAR_REACH_ARCMIN) * 60.0
-    return star_light(o.ra, o.dec, reach)
-
-
-def _the_stars_magnitude(mag, stars):
-    """Whether a magnitude is the V or the B of the brightest of the stars."""
-    v, b = min(stars, key=lambda s: s[0], default=(None, None))
-    return any(m is not None and round(abs(mag - m), 2) <= STAR_MATCH_MAG for m in (v, b))
-
-
-def _nebula_magnitude_ok(mag, o, stars):
-    """Whether a magnitude can be the nebula's own: not its brightest star's, nor brighter than a
-    nebula can be over its size."""
-    if _the_stars_magnitude(mag, stars):
-        return False
-    return o.major <= 0 or surface_brightness(mag, o.major, o.minor) >= NEBULA_BRIGHTEST_SB
 
 
 def settle_nebula_magnitudes(objects, ngc, listed, star_light, report):
@@ -1191,82 +778,21 @@ def settle_nebula_magnitudes(objects, ngc, listed, star_light, report):
     OpenNGC magnitude is 22 Sco's B)."""
     counts = collections.Counter()
     for o in objects:
-        mag = _magnitude(o)
-        if mag is None or program_type(o) not in NEBULAE_LIT_BY_STARS or openngc.MAGNITUDE in _hand_set(o):
+        mag = shown_magnitude(o)
+        if mag is None or program_type(o) not in NEBULAE_LIT_BY_STARS or openngc.MAGNITUDE in hand_fields(o):
             continue
-        stars = _star_light(o, star_light)
+        stars = stars_within(o, star_light)
         if not stars or round(abs(mag - min(v for v, _ in stars)), 2) > STAR_MATCH_MAG:
             continue
-        e = _compared(o, ngc, listed)
-        theirs = e.visual() if e is not None and _valid(e.visual()) else None
-        if theirs is not None and _nebula_magnitude_ok(theirs, o, stars):
-            _take_magnitude(o, e)
+        e = compared_with(o, ngc, listed)
+        theirs = e.visual() if e is not None and valid(e.visual()) else None
+        if theirs is not None and nebula_magnitude_ok(theirs, o, stars):
+            take_magnitude(o, e)
             counts["OpenNGC's"] += 1
         else:
             o.vmag = o.bmag = 99.0
             counts['none'] += 1
     report["deep-sky nebulae that had their star's magnitude"] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
-
-
-def _galaxy_magnitude_ok(mag, o, e):
-    """Whether OpenNGC's magnitude can be the galaxy's total: over OpenNGC's axes and ours, no
-    fainter than the isophote that bounds them, nor brighter than a galaxy of 1' and more can be."""
-    for major, minor in ((e.major / 60.0, e.minor / 60.0), (o.major, o.minor)):
-        if major <= 0:
-            continue
-        sb = surface_brightness(mag, major, minor)
-        if sb > GALAXY_FAINTEST_SB or (major >= COMPACT_GALAXY_DEG and sb < GALAXY_BRIGHTEST_SB + 0.05):
-            return False
-    return True
-
-
-GALAXY_V_BELOW_B = openngc.GALAXY_BELOW_B   # a V further above the galaxy's B is no V of it
-
-
-def _galaxy_v(o, e):
-    """OpenNGC's V that a galaxy showing a B takes, or (None, why not): a V that is fainter than
-    the galaxy's B (OpenNGC's, else the record's), more than GALAXY_V_BELOW_B brighter than it, or
-    no total magnitude over its axes (_galaxy_magnitude_ok) cannot be the galaxy's. OpenNGC's B is
-    the one to judge by where it has one: V and B of one catalogue, where the source's B is often
-    an older photographic one (NGC 404 12.56 for OpenNGC's 11.19)."""
-    b = e.bmag if _valid(e.bmag) else o.bmag
-    if e.vmag > b:
-        return None, 'fainter than its B'
-    if e.vmag < b - GALAXY_V_BELOW_B:
-        return None, 'more than 1.5 brighter than its B'
-    if not _galaxy_magnitude_ok(e.vmag, o, e):
-        return None, 'no total magnitude over its axes'
-    return e.vmag, None
-
-
-def _take_magnitude(o, e):
-    """The object takes OpenNGC's magnitudes, each of its kind: the V as V, the B as B (none where
-    OpenNGC has none), so that the chart shows OpenNGC's V, else its B, and never its J."""
-    o.vmag, o.bmag = e.vmag, e.bmag
-
-
-def _visual(vmag, bmag):
-    """V, else B (99 without either)."""
-    return vmag if _valid(vmag) else bmag
-
-
-def _openngc_magnitudes(o, e, kind, star_light):
-    """The (V, B) of OpenNGC's entry e that the object can take: its V with its B, else its B alone,
-    the first whose visual magnitude can be the object's (a galaxy's total magnitude, a nebula's own
-    light); None where neither can."""
-    stars = _star_light(o, star_light) if kind in openngc.NEBULAE else None
-    for pair in ((e.vmag, e.bmag), (99.0, e.bmag)):
-        mag = _visual(*pair)
-        if not _valid(mag):
-            continue
-        if kind == GALAXY and not _galaxy_magnitude_ok(mag, o, e):
-            continue
-        if kind == GALAXY and _valid(pair[0]) and _galaxy_v(o, e)[0] is None:
-            continue        # a V fainter than the galaxy's B, or far brighter, is none of its V
-        if stars is not None and not _nebula_magnitude_ok(mag, o, stars):
-            continue
-        return pair
-    return None
 
 
 def settle_magnitudes_by_openngc(objects, ngc, listed, star_light, report):
@@ -1281,19 +807,19 @@ def settle_magnitudes_by_openngc(objects, ngc, listed, star_light, report):
     (KEPT_AGAINST_OPENNGC)."""
     counts, kept = collections.Counter(), collections.Counter()
     for o in objects:
-        e = _compared(o, ngc, listed)
-        if e is None or not any(field == openngc.MAGNITUDE for field, _, _ in _differences(o, e)):
+        e = compared_with(o, ngc, listed)
+        if e is None or not any(field == openngc.MAGNITUDE for field, _, _ in record_differences(o, e)):
             continue
         kind = program_type(o)
-        if 'M' in o.numbers or openngc.MAGNITUDE in _hand_set(o):
+        if 'M' in o.numbers or openngc.MAGNITUDE in hand_fields(o):
             kept['Messier, set by hand or kept'] += 1
             continue
-        taken = _openngc_magnitudes(o, e, kind, star_light)
+        taken = openngc_magnitudes(o, e, kind, star_light)
         if taken is None:
             kept['no galaxy magnitude' if kind == GALAXY else "a star's" if kind in openngc.NEBULAE else 'none'] += 1
             continue
-        counts['the source lacked' if _magnitude(o) is None else 'differed'] += 1
-        counts['V' if _valid(taken[0]) else 'B'] += 1
+        counts['the source lacked' if shown_magnitude(o) is None else 'differed'] += 1
+        counts['V' if valid(taken[0]) else 'B'] += 1
         o.vmag, o.bmag = taken
     report["deep-sky magnitudes taken from OpenNGC"] = '%d (V %d, B %d; %d that differed, %d the source lacked)' % (
         counts['V'] + counts['B'], counts['V'], counts['B'], counts['differed'], counts['the source lacked'])
@@ -1339,12 +865,12 @@ def settle_globulars_by_harris(objects, clusters, report):
     for o, c in _harris_matches(objects, clusters):
         if c.vt is None:
             continue
-        mag = _magnitude(o)
+        mag = shown_magnitude(o)
         if mag is not None and round(abs(mag - c.vt), 2) <= (MESSIER_HARRIS_MAG if 'M' in o.numbers else 0.0):
             counts['kept: Messier within 0.15' if 'M' in o.numbers and round(abs(mag - c.vt), 2) > 0
                    else 'kept: agreed'] += 1
             continue
-        if openngc.MAGNITUDE in _hand_set(o):
+        if openngc.MAGNITUDE in hand_fields(o):
             counts['kept: set by hand'] += 1
             continue
         o.vmag, o.bmag = c.vt, 99.0
@@ -1358,9 +884,9 @@ def remaining_differences(objects, ngc, listed, seconds=None):
     """(designation, field, ours, OpenNGC's) of every difference the records keep."""
     out = []
     for o in objects:
-        e = _compared(o, ngc, listed)
+        e = compared_with(o, ngc, listed)
         if e is not None:
-            out += [(designations(o)[0], field, ours, theirs) for field, ours, theirs in _differences(o, e, seconds)]
+            out += [(designations(o)[0], field, ours, theirs) for field, ours, theirs in record_differences(o, e, seconds)]
     return out
 
 
@@ -1402,21 +928,16 @@ def openngc_reference(folder):
         return '|'.join(('%s %s' % key, str(e.ktype), '%.4f' % math.degrees(e.ra), '%.4f' % math.degrees(e.dec),
                          number(e.major) if e.major > 0 else '', number(e.minor) if e.minor > 0 else '',
                          str(int(e.pa)) if e.pa is not None else '',
-                         *(number(m) if _valid(m) else '' for m in (e.bmag, e.vmag, e.jmag)),
+                         *(number(m) if valid(m) else '' for m in (e.bmag, e.vmag, e.jmag)),
                          ','.join('%s %s' % t for t in e.twins if t in release),
                          ','.join(aliases['%s %s' % key]), e.hubble,
-                         number(e.cstar_vmag) if _valid(e.cstar_vmag) else ''))
-    keys = sorted(ngc, key=_number_order) + sorted(addendum, key=lambda k: (k[0], _number_order(k)))
+                         number(e.cstar_vmag) if valid(e.cstar_vmag) else ''))
+    keys = sorted(ngc, key=number_order) + sorted(addendum, key=lambda k: (k[0], number_order(k)))
     return OPENNGC_REFERENCE_HEADER + ''.join(line(key) + '\n' for key in keys)
 
 
-def catalogue_label(key):
-    """A (source field, number) key as the catalogue writes the designation: ('Sh2', '308') -> "Sh 2-308"."""
-    return dict(CATALOGUES).get(key[0], key[0] + ' %s') % key[1]
-
-
 def apply_corrections(objects, report):
-    """Sets the values of CORRECTIONS (and the galaxies' of galaxies.py) on the objects that carry
+    """Sets the values of CORRECTIONS (and the galaxies' of handset.py) on the objects that carry
     their numbers (each exactly once)."""
     corrections = hand_tables()[0]
     done = 0
@@ -1438,129 +959,10 @@ def _correction_order(key):
     return (rank, int(re.match(r'\d*', key[1]).group() or 0), key[1])
 
 
-def dark_catalogues_only(o):
-    """Whether every designation of the object comes from a catalogue of dark nebulae."""
-    return bool(o.numbers) and all(field in DARK_CATALOGUES for field in o.numbers)
-
-
-def _inside(o, cloud):
-    ra, dec, radius = cloud
-    return astro.angular_distance(o.ra, o.dec, ra, dec) < radius
-
-
-def program_type(o):
-    """The program's type. An object that only the dark-nebula catalogues name is a dark nebula,
-    whatever type the source gives it: the source has a few of them as planetary nebulae, clusters,
-    young stars or bright nebulae (LDN 1550, LDN 962...), with their opacity class as magnitude.
-    Clusters and nebulae within the Clouds' reach are theirs, unless the source places them in the
-    Milky Way; those beyond the Milky Way (by the source's distance) or inside another galaxy
-    (settle_hosts) are that galaxy's."""
-    kind = TYPE_FROM_SOURCE.get(o.kind, NONEXISTENT)
-    if o.kind == 102:
-        return NONEXISTENT
-    if dark_catalogues_only(o):
-        return DARK_NEBULA
-    if o.numbers.get('M') and int(o.numbers['M']) in DOUBLE_STARS:
-        return TWO_STARS
-    at_their_distance = MAGELLANIC_KPC[0] < o.distance < MAGELLANIC_KPC[1]
-    magellanic = o.distance == 0 or at_their_distance
-    if kind in IN_LMC and (magellanic and _inside(o, LMC) or at_their_distance and _inside(o, LMC_AT_ITS_DISTANCE)):
-        return IN_LMC[kind]
-    if magellanic and kind in IN_SMC and _inside(o, SMC):
-        return IN_SMC[kind]
-    if kind in IN_GALAXY and (o.distance > EXTRAGALACTIC_KPC or getattr(o, 'host', None)):
-        return IN_GALAXY[kind]
-    return kind
-
-
-def _valid(mag):
-    return -30 < mag < 50
-
-
-def _magnitude(o):
-    """V, else B. A galaxy's V that is fainter than its B is a
-    fault of the source (galaxies have B-V of 0.5 to 1.2), so its B serves instead. Dark nebulae
-    have no magnitude: the source's number for them is an opacity class."""
-    if o.kind in (12, 23, 103) or program_type(o) == DARK_NEBULA:
-        return None
-    if o.kind in GALAXY_KINDS and _valid(o.vmag) and _valid(o.bmag) and o.vmag > o.bmag:
-        return o.bmag
-    for mag in (o.vmag, o.bmag):
-        if _valid(mag):
-            return mag
-    return None
-
-
-def _opacity(o):
-    """The opacity class (1 to 6) a dark nebula's source magnitude holds, or None."""
-    for mag in (o.vmag, o.bmag):
-        if 1 <= mag <= 6 and mag == int(mag):
-            return int(mag)
-    return None
-
-
-def _axis(degrees):
-    """(value x 10, unit): arcseconds below 1', arcminutes below 5 degrees, else degrees."""
-    if degrees <= 0:
-        return NONE, b'm'
-    if degrees < 1 / 60.0:
-        return int(math.floor(degrees * 36000 + 0.5)), b's'
-    if degrees < 5:
-        return int(math.floor(degrees * 600 + 0.5)), b'm'
-    return int(math.floor(degrees * 10 + 0.5)), b'd'
-
-
-def stored_arcmin(arcmin):
-    """An axis (arcmin) as a record stores it, to its 0.1 of the unit _axis writes it in."""
-    return _arcmin(*_axis(arcmin / 60.0))
-
-
-def surface_brightness(magnitude, major_deg, minor_deg):
-    """Mean surface brightness, magnitudes per square arcminute, of an elliptical object."""
-    minor_deg = minor_deg if minor_deg > 0 else major_deg
-    area = math.pi / 4.0 * (major_deg * 60.0) * (minor_deg * 60.0)
-    return magnitude + 2.5 * math.log10(area)
-
-
-def _classification(o):
-    text = to_ascii(o.morphology).strip()
-    if not text and program_type(o) == DARK_NEBULA and _opacity(o) is not None:
-        text = 'Opacity %d' % _opacity(o)
-    if len(text) > 11:
-        text = text[:11].rstrip(' ,;+')
-    return text
-
-
-def _star_magnitude(o):
-    """The record's star magnitude x 10: a planetary nebula's central star (settle_central_stars),
-    else none."""
-    mag = getattr(o, 'star_mag', None)
-    return NONE if mag is None else int(math.floor(mag * 10 + 0.5))
-
-
-def record(o):
-    mag = _magnitude(o)
-    kind = program_type(o)
-    major, major_unit = _axis(o.major)
-    minor, minor_unit = _axis(o.minor if o.minor > 0 else 0)
-    sb = NONE
-    if mag is not None and o.major > 0 and kind != DARK_NEBULA:
-        sb = int(math.floor(surface_brightness(mag, o.major, o.minor) * 10 + 0.5))
-    pa = o.pa % 360 if o.major > 0 and 0 < o.minor < o.major and o.pa >= 0 else NONE
-    names = designations(o)
-    return RECORD.pack(pack_radec(o.ra, o.dec),
-                       NO_MAGNITUDE if mag is None else int(math.floor(mag * 10 + 0.5)),
-                       sb, major, major_unit, minor, minor_unit, pa, kind,
-                       fixed_text(_classification(o), 12), NONE, _star_magnitude(o),
-                       fixed_text(getattr(o, 'description', ''), 56), fixed_text('', 87),
-                       fixed_text(names[0] if names else '', 19),
-                       fixed_text(names[1] if len(names) > 1 else '', 19))
-
-
-def _sort_key(o):
+def sort_key(o):
     """Records in the order of their first designation: its catalogue's rank, then its number."""
     ranks = {field: i for i, (field, _) in enumerate(CATALOGUES)}
-    names = [(ranks[field], field) for field, _ in _catalogues(o) if field in o.numbers]
+    names = [(ranks[field], field) for field, _ in catalogues_of(o) if field in o.numbers]
     if not names:
         return (len(CATALOGUES), 0, '', o.id)
     rank, field = names[0]
@@ -1624,7 +1026,7 @@ def choose_names(kept, index, names, by_key):
 
     def rank(i):
         o = kept[i]
-        mag = _magnitude(o)
+        mag = shown_magnitude(o)
         name, popularity, well_known = best[i]
         return (bool(designations(o)), 'M' not in o.numbers, 'C' not in o.numbers, not well_known,
                 mag is None or mag > BINOCULAR_MAGNITUDE, -popularity, 99 if mag is None else mag, i)
@@ -1654,7 +1056,6 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     star_light(ra, dec, arcsec): (V, B or None) of the catalogue's stars within `arcsec` of a
     place (radians, J2000), for the nebulae that carry their star's magnitude. `seconds`: the
     second sources (second.SecondSources) that may keep a galaxy's own size or refuse its magnitude."""
-    from . import galaxies
     folder = stellarium + '/nebulae/default/'
     objects = read_catalogue(folder + 'catalog.dat')
     names = read_names(folder + 'names.dat')
@@ -1712,13 +1113,13 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     settle_globulars_by_harris(objects, harris.read_catalogue(harris_folder), report)
     galaxies.settle_galaxies_brighter_than_references(objects, release, listed, seconds, star_light, report)
     kept = [o for o in objects if id(o) in shipped]
-    kept.sort(key=_sort_key)
+    kept.sort(key=sort_key)
     report_hosts(kept, report)
     report["deep-sky galaxy sizes kept against OpenNGC's, as a second source gives them"] = sum(
         1 for o in kept if getattr(o, 'size_kept', None))
     kept_differences = remaining_differences(kept, release, listed, seconds)
     report["deep-sky records compared with OpenNGC's addendum"] = sum(
-        1 for o in kept if getattr(_compared(o, release, listed), 'addendum', False))
+        1 for o in kept if getattr(compared_with(o, release, listed), 'addendum', False))
     report['deep-sky differences from OpenNGC kept'] = '%d (%s)' % (len(kept_differences), ', '.join(
         '%s: %d' % (field, sum(1 for d in kept_differences if d[1] == field)) for field in openngc.FIELDS))
     index = {id(o): i for i, o in enumerate(kept)}

@@ -5,6 +5,7 @@ self-test can read the committed files without the source packages.
 """
 import math
 import struct
+import unicodedata
 
 PACKED_RADEC = struct.Struct('<bbhbbh')
 FLAGGED_POINT = struct.Struct('<Bbbhbbh')
@@ -117,7 +118,6 @@ def ascii_text(lines):
 
 def to_ascii(text):
     """The text in plain ASCII: accents dropped, anything else without an ASCII form as '?'."""
-    import unicodedata
     out = []
     for ch in unicodedata.normalize('NFKD', text):
         if ord(ch) < 128:

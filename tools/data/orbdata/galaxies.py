@@ -1,133 +1,25 @@
-"""A galaxy's values: the ellipse the chart draws (major and minor axis, position angle) and its
-magnitude, decided from the source catalogue, OpenNGC and the second sources (second.py: the
-Revised NGC/IC, RC3, the published tables, SEDS's Messier list), and the values set by hand, each
-with its source and reason (HAND_SET and the tables of magnitudes below).
+"""A galaxy's values: the ellipse the chart draws (major and minor axis, position angle), its
+classification and its magnitude, decided from the source catalogue, OpenNGC and the second
+sources (second.py: the Revised NGC/IC, RC3, the published tables, SEDS's Messier list), and the
+values set by hand, each with its source and reason (handset.py).
 
 deepsky.py reads the catalogue, settles identities and writes the records; it calls settle_ellipses
 where the objects' sizes are reconciled with OpenNGC, before the galaxies' ellipses decide which
-galaxy holds an HII region or a cluster, and the magnitude rules after the kinds are settled.
+galaxy holds an HII region or a cluster, and the magnitude rules after the kinds are settled. What
+the rules read of a record and of OpenNGC's entry is dsorecord.py's.
 """
 import collections
 import math
 import re
 
 from . import openngc, second
+from .dsorecord import (
+    COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD, axis_arcmin,
+    catalogue_label, compared_with, designations, entry_values, galaxy_v, number_order, openngc_entry,
+    openngc_magnitudes, program_type, record, record_differences, record_values, shown_magnitude, stored_arcmin,
+    stored_axis, surface_brightness, take_axes, valid)
 from .formats import to_ascii
-from .deepsky import (
-    COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD, _arcmin,
-    _axis, _compared, _corrected, _differences, _galaxy_v, _galaxy_magnitude_ok, _hand_set, _magnitude, _number_order,
-    _openngc_magnitudes, _take_axes, _valid, catalogue_label, designations, entry_values, openngc_entry, program_type,
-    record, record_values, stored_arcmin, surface_brightness)
-
-
-# Galaxies whose source magnitude stays against OpenNGC's V or B because the Revised NGC/IC (Steinicke,
-# 2009), an independent compilation of the NGC's photometry, puts it nearer (its V and B, OpenNGC's):
-# the catalogues' magnitudes of a faint or interacting galaxy differ by a magnitude and more, and a
-# change that the second source calls worse than the value it replaces is not made. A component's row
-# counts only where it is the same galaxy (second.component_rows): the Revised NGC/IC letters the
-# components of NGC 7436, NGC 4933, NGC 3563... the other way round from OpenNGC, and its NGC 7559A,
-# NGC 4211A... are duplicate entries of their main entries.
-KEPT_BY_REVISED_NGCIC = {
-    ('NGC', '452'): ('V 13.5, B 14.3', 'V 12.59 B 13.68'),
-    ('NGC', '2665'): ('V 12.6, B 13.5', 'V 11.63 B 12.3'),
-    ('NGC', '2694'): ('V 14.7, B 15.7', 'V 14.14 B 15.18'),
-    ('NGC', '2698'): ('V 12.6, B 13.5', 'V 11.86 B 13.12'),
-    ('NGC', '2785'): ('V 14.2, B 14.8', 'V 13.38 B 14.63'),
-    ('NGC', '2855'): ('V 11.7, B 12.6', 'V 11.05 B 12.55'),
-    ('NGC', '3882'): ('V 12.5, B 13.3', 'V 11.81 B 12.64'),
-    ('NGC', '4297'): ('V 14.6, B 15.6', 'V 12.92 B 13.86'),
-    ('NGC', '4828'): ('V 14.6, B 15.6', 'V 13.68 B 14.7'),
-    ('NGC', '5296'): ('V 14.4, B 15.3', 'V 13.81 B 14.48'),
-    ('NGC', '5900'): ('V 14.1, B 14.9', 'V 13.39 B 14.67'),
-    ('NGC', '6137'): ('V 13.1, B 14.1', 'V 12.45 B 13.43'),
-    ('NGC', '6622'): ('V 15, B 15.8', 'B 14.08'),
-    ('NGC', '7647'): ('V 13.7, B 14.7', 'V 12.9 B 13.98'),
-    ('NGC', '7689'): ('V 11.5, B 12.2', 'V 10.84 B 12.13'),
-}
-# Galaxies whose magnitude is a B that the Revised NGC/IC puts nearer than the current release's:
-# (B shown, where it comes from, the Revised NGC/IC's V and B, the current release's). Where the
-# release's own B agrees it is taken in place of its V; else the B of the release of 2021 (the
-# KStars copy), which the current release changed and the Revised NGC/IC supports.
-B_BY_REVISED_NGCIC = {
-    ('NGC', '85B'): (14.9, 'OpenNGC 2021', 'V 14.8', 'B 15.51'),
-    ('NGC', '1575'): (13.0, 'OpenNGC 2021', 'V 12.7', 'B 13.43'),
-    ('NGC', '3563A'): (14.6, 'OpenNGC 2021', 'V 13.7, B 14.6 for the same 0.7\' galaxy, which it letters NGC 3563B',
-                       'B 15.6'),
-    ('NGC', '3667A'): (14.25, 'OpenNGC 2021', 'V 13.5, B 14.3 for the same galaxy, which it letters NGC 3667B',
-                       'B 14.8'),
-    ('NGC', '4211A'): (15.0, 'OpenNGC 2021', 'V 14.3, B 15.2 for the same 0.4\' galaxy, which it letters NGC 4211B',
-                       'B 15.85'),
-    ('NGC', '4657'): (13.57, 'OpenNGC 2021', 'V 12.4, B 13.0', 'B 14.5'),
-    ('NGC', '5212'): (15.4, 'OpenNGC 2021', 'V 14.3, B 15.1', 'B 15.95'),
-    ('NGC', '6845D'): (15.42, "OpenNGC's B", 'V 15.4, B 16.3', 'V 14.68'),
-    ('NGC', '6861D'): (13.4, "OpenNGC's B", 'V 12.5, B 13.5', 'V 11.94'),
-    ('NGC', '7353'): (16.0, 'OpenNGC 2021', 'V 15.1, B 15.9', 'B 16.67'),
-}
-
-
-RC3_AXES = 'RC3'     # HAND_SET: the galaxy takes RC3's D25, axis ratio and position angle (rc3.txt)
-
-
-class HandSet(collections.namedtuple('HandSet', 'values source reason')):
-    """Values of one galaxy set by hand: `values` maps 'axes' to RC3_AXES (RC3's D25, axis ratio and
-    position angle) and 'pa' to a position angle (degrees); `source` names where they come from
-    and `reason` why no rule gives them."""
-
-
-# Galaxies whose values no rule can recover, by the source's (catalogue, number). The Local Group's
-# dwarf spheroidals all take their axes and position angle from RC3, as their published sizes differ
-# with the source (the isophote, the tidal radius); the Sextans dwarf, found after RC3, keeps
-# OpenNGC's 30.2' x 12', which is NED's.
-HAND_SET = {
-    ('ESO', '351-30'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
-                               "the Sculptor dwarf galaxy is 39.8' x 30.9'; OpenNGC's addendum gives a circle of 15.3' "
-                               "and the source 25.7' x 20'"),
-    ('ESO', '356-4'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
-                              "the Fornax dwarf galaxy is 17.0' x 12.6'; the source's 55' is the reach of its stars to "
-                              "the tidal radius"),
-    ('UGC', '10822'): HandSet({'axes': RC3_AXES, 'pa': 88},
-                              'RC3, as NED gives it; the angle Odenkirchen et al. 2001 (AJ 122, 2538; Irwin & '
-                              'Hatzidimitriou 1995: 82)',
-                              "the Draco dwarf galaxy is 35.5' x 24.5', its long axis at 88 degrees; RC3 gives no "
-                              "angle, and the source's 0 stands for none"),
-    ('UGC', '5470'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it', "Leo I is 9.8' x 7.4'"),
-    ('UGC', '6253'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
-                             "Leo II is 12.0' x 11.0'; the source gives 15.5' x 13.2'"),
-    ('ESO', '206-20A'): HandSet({'axes': RC3_AXES}, 'RC3, as NED gives it',
-                                "the Carina dwarf galaxy is 23.4' x 15.5'; the source's 13.5' is its inner part"),
-    ('UGC', '9749'): HandSet({'axes': RC3_AXES}, "RC3, as NED gives it; SEDS 41' x 26'",
-                             "the Ursa Minor dwarf galaxy is 30.2' x 19.1'; the source's 20.9' is its inner part"),
-    ('NGC', '5005'): HandSet({'axes': RC3_AXES}, "RC3; the Revised NGC/IC 5.8' x 2.9', the Caldwell table 5.4'",
-                             "C 29 is 5.75' x 2.75' at 65 degrees; the source's 3.9' x 1.6' is its bright inner disc"),
-}
-# The comparison's fields that each hand-set value sets.
-HAND_SET_FIELDS = {'axes': {openngc.SIZE, openngc.SHAPE, openngc.ANGLE}, 'pa': {openngc.ANGLE}}
-
-
-def hand_set_fields(o):
-    """The comparison's fields that HAND_SET sets on the object."""
-    fields = set()
-    for key in o.numbers.items():
-        if key in HAND_SET:
-            for value in HAND_SET[key].values:
-                fields |= HAND_SET_FIELDS[value]
-    return fields
-
-
-def corrections():
-    """The galaxies' magnitudes set by hand, as deepsky.CORRECTIONS gives values: the B of
-    B_BY_REVISED_NGCIC."""
-    return {key: ({'vmag': 99.0, 'bmag': b}, 'B %g (%s): the Revised NGC/IC gives %s, and the current OpenNGC %s '
-                  'lies farther' % (b, source, revised, theirs))
-            for key, (b, source, revised, theirs) in B_BY_REVISED_NGCIC.items()}
-
-
-def kept_against_openngc():
-    """The galaxies' magnitudes kept against OpenNGC, as deepsky.KEPT_AGAINST_OPENNGC gives them:
-    those of KEPT_BY_REVISED_NGCIC."""
-    return {key: ({openngc.MAGNITUDE}, "the source's magnitude lies nearer the Revised NGC/IC's %s than OpenNGC's %s"
-                  % (revised, theirs))
-            for key, (revised, theirs) in KEPT_BY_REVISED_NGCIC.items()}
+from .handset import B_BY_REVISED_NGCIC, HAND_SET, KEPT_BY_REVISED_NGCIC, RC3_AXES, corrected_fields, hand_fields
 
 
 def _surface_ok(mag, major_deg, minor_deg):
@@ -150,8 +42,8 @@ def settle_galaxy_brightness(objects, ngc, report):
     B 14.2 at 0.2', as both sources give it)."""
     counts = collections.Counter()
     for o in objects:
-        mag = _magnitude(o)
-        if program_type(o) != GALAXY or mag is None or 0 < _arcmin(*_axis(o.major)) < COMPACT_GALAXY_DEG * 60.0:
+        mag = shown_magnitude(o)
+        if program_type(o) != GALAXY or mag is None or 0 < axis_arcmin(*stored_axis(o.major)) < COMPACT_GALAXY_DEG * 60.0:
             continue
         entry = openngc_entry(o, ngc)
         if entry is not None and KSTARS_KIND.get(entry.ktype) not in GALAXY_KINDS:
@@ -161,7 +53,7 @@ def settle_galaxy_brightness(objects, ngc, report):
         own = (o.major, o.minor, o.pa) if o.major > 0 else theirs
         if own is None or _surface_ok(mag, own[0], own[1]):
             continue
-        b = o.bmag if _valid(o.bmag) else None
+        b = o.bmag if valid(o.bmag) else None
         candidates = []      # (what, (V, B) the record takes, the magnitude shown, axes)
         if b is not None and b > mag:
             candidates.append(('B', (99.0, b), b, own))
@@ -169,10 +61,10 @@ def settle_galaxy_brightness(objects, ngc, report):
             candidates.append(('axes', (o.vmag, o.bmag), mag, theirs))
             if b is not None and b > mag:
                 candidates.append(('B and axes', (99.0, b), b, theirs))
-        if entry is not None and _valid(entry.visual()):
+        if entry is not None and valid(entry.visual()):
             candidates += [('OpenNGC', (entry.vmag, entry.bmag), entry.visual(), theirs or own),
                            ("OpenNGC's magnitude", (entry.vmag, entry.bmag), entry.visual(), own)]
-        if entry is not None and _valid(entry.vmag) and _valid(entry.bmag):
+        if entry is not None and valid(entry.vmag) and valid(entry.bmag):
             candidates += [("OpenNGC's B", (99.0, entry.bmag), entry.bmag, theirs or own),
                            ("OpenNGC's B", (99.0, entry.bmag), entry.bmag, own)]
         choice = next((c for c in candidates if _surface_ok(c[2], c[3][0], c[3][1])), None)
@@ -186,7 +78,6 @@ def settle_galaxy_brightness(objects, ngc, report):
         counts[what] += 1
     report['deep-sky galaxies too bright for their size mended'] = ', '.join(
         '%s %d' % kv for kv in sorted(counts.items()))
-
 
 
 def _own_angle(o, names, seconds):
@@ -266,25 +157,25 @@ def _size_by_openngc(o, e, seconds, counts):
     own (NGC 1516 1.66' for 0.63', the Revised NGC/IC 1.4'). A galaxy within the tolerance of
     OpenNGC's size still takes it where a second source supports OpenNGC's and none agrees with its
     own (second.SecondSources.size_refuted: NGC 5907 11.3', not 8.5', the Revised NGC/IC 12.6')."""
-    fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
+    fields = {field for field, _, _ in record_differences(o, e)} - hand_fields(o)
     if openngc.SIZE in fields:
-        support = seconds.size_kept(designations(o), _arcmin(*_axis(o.major)), stored_arcmin(e.major))
+        support = seconds.size_kept(designations(o), axis_arcmin(*stored_axis(o.major)), stored_arcmin(e.major))
         if support is not None:
             o.size_kept = support
         else:
             counts['size' if o.major > 0 else 'size the source lacks'] += 1
-            _take_axes(o, e)
-            fields = {field for field, _, _ in _differences(o, e)} - _hand_set(o)
-    elif o.major <= 0 or openngc.SIZE in _hand_set(o):
+            take_axes(o, e)
+            fields = {field for field, _, _ in record_differences(o, e)} - hand_fields(o)
+    elif o.major <= 0 or openngc.SIZE in hand_fields(o):
         pass
     elif e.ktype == openngc.OPENNGC_GALAXY_PAIR:
-        if (not openngc.galaxy_size_agrees(_arcmin(*_axis(o.major)), e.major)
-                and seconds.size_kept(designations(o), e.major, _arcmin(*_axis(o.major))) is not None):
+        if (not openngc.galaxy_size_agrees(axis_arcmin(*stored_axis(o.major)), e.major)
+                and seconds.size_kept(designations(o), e.major, axis_arcmin(*stored_axis(o.major))) is not None):
             counts["pair's size, a second source's"] += 1
-            _take_axes(o, e)
-    elif seconds.size_refuted(designations(o), _arcmin(*_axis(o.major)), stored_arcmin(e.major)):
+            take_axes(o, e)
+    elif seconds.size_refuted(designations(o), axis_arcmin(*stored_axis(o.major)), stored_arcmin(e.major)):
         counts["size a second source refutes and OpenNGC's it supports"] += 1
-        _take_axes(o, e)
+        take_axes(o, e)
 
 
 class _Judged:
@@ -319,13 +210,13 @@ def settle_ellipses(objects, ngc, listed, seconds, report, shipped=None, every_h
         # The source's own position angle, for a shape OpenNGC does not give (none for an object made
         # from an entry of OpenNGC's without one).
         o.source_pa = -1 if getattr(o, 'angle_unknown', False) else o.pa
-        e = _compared(o, ngc, listed)
+        e = compared_with(o, ngc, listed)
         if e is not None:
             _size_by_openngc(o, e, seconds, counts)
         _hand_values(o, seconds, by_rc3)
         if e is not None:
             _by_second_sources(o, e, seconds, judged)
-        if openngc.ANGLE not in _hand_set(o) and (shipped is None or id(o) in shipped):
+        if openngc.ANGLE not in hand_fields(o) and (shipped is None or id(o) in shipped):
             _settle_angle(o, e, seconds, angles, judged.unsearched)
             o.angle_settled = True
     wanted = sorted(catalogue_label(key) for key, hand in HAND_SET.items() if hand.values.get('axes') == RC3_AXES)
@@ -372,7 +263,7 @@ def settle_galaxies_by_second_sources(objects, ngc, listed, seconds, report):
     A galaxy a rule judges with a third source must have its line in rc3.txt (RC3 searched)."""
     judged = _Judged()
     for o in objects:
-        e = _compared(o, ngc, listed) if program_type(o) == GALAXY else None
+        e = compared_with(o, ngc, listed) if program_type(o) == GALAXY else None
         if e is not None:
             _by_second_sources(o, e, seconds, judged)
     judged.report(report)
@@ -384,7 +275,7 @@ def _by_second_sources(o, e, seconds, judged):
         return
     names = designations(o)
     revised = seconds.revised_axes(names)
-    corrected = _corrected(o)
+    corrected = corrected_fields(o)
     if revised and openngc.SIZE not in corrected:
         _settle_size_by_references(o, e, names, revised, seconds, judged.counts, judged.judged, judged.unsearched)
     if openngc.SHAPE not in corrected:
@@ -395,7 +286,7 @@ def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, un
     """The rules for sizes of settle_galaxies_by_second_sources, on one galaxy with OpenNGC's entry
     `e` and the Revised NGC/IC's axes `revised`."""
     pair = e.ktype == openngc.OPENNGC_GALAXY_PAIR
-    own = _arcmin(*_axis(o.major))
+    own = axis_arcmin(*stored_axis(o.major))
     theirs = stored_arcmin(e.major) if e.major > 0 else 0.0
     refuted = not pair and theirs > 0 and revised[0] > second.REFUTED_FACTOR * max(theirs, own)
     one_side = not pair and openngc.one_side(own, e.major, revised[0])
@@ -416,7 +307,7 @@ def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, un
             counts["OpenNGC's D25 refuted, a third source's"] += 1
             judged.append("%s %s' (%s)" % (names[0], openngc.number_text(major), text))
         elif with_openngc:
-            _take_axes(o, e)
+            take_axes(o, e)
             counts["OpenNGC's D25 a third source supports"] += 1
             judged.append("%s OpenNGC's %s' (%s)" % (names[0], openngc.number_text(theirs), with_openngc[0][3]))
         else:
@@ -482,33 +373,33 @@ def _shows_b(o, e):
     """Whether a galaxy's record shows a B rather than a V: the source has no V for it, or the
     magnitude shown lies nearer OpenNGC's B than its V (the source's V of NGC 7814, 11.6, is
     OpenNGC's B 11.59; its V is 10.6)."""
-    mag = _magnitude(o)
-    if not _valid(o.vmag) or mag == o.bmag:
+    mag = shown_magnitude(o)
+    if not valid(o.vmag) or mag == o.bmag:
         return True
-    return _valid(e.bmag) and abs(mag - e.bmag) < abs(mag - e.vmag)
+    return valid(e.bmag) and abs(mag - e.bmag) < abs(mag - e.vmag)
 
 
 def settle_galaxy_v(objects, ngc, listed, report):
     """A galaxy whose record shows a B (_shows_b) takes OpenNGC's V where OpenNGC has one that can
-    be the galaxy's (_galaxy_v): the chart's magnitudes are visual, and a galaxy's B is 0.5 to 1.2
+    be the galaxy's (galaxy_v): the chart's magnitudes are visual, and a galaxy's B is 0.5 to 1.2
     fainter (NGC 1275 V 12.24, not 12.5; NGC 7814 V 10.6, not 11.6). Not where the V is fainter
     than the B (NGC 253's V 11.11 against B 7.94) or far brighter than it. A Messier object keeps
     its magnitude, and so does one set by hand or kept against OpenNGC."""
     counts = collections.Counter()
     for o in objects:
-        if program_type(o) != GALAXY or _magnitude(o) is None:
+        if program_type(o) != GALAXY or shown_magnitude(o) is None:
             continue
-        e = _compared(o, ngc, listed)
-        if e is None or not _valid(e.vmag) or not _shows_b(o, e):
+        e = compared_with(o, ngc, listed)
+        if e is None or not valid(e.vmag) or not _shows_b(o, e):
             continue
-        if 'M' in o.numbers or openngc.MAGNITUDE in _hand_set(o):
+        if 'M' in o.numbers or openngc.MAGNITUDE in hand_fields(o):
             counts['Messier, set by hand or kept against OpenNGC'] += 1
             continue
-        vmag, why = _galaxy_v(o, e)
+        vmag, why = galaxy_v(o, e)
         if vmag is None:
             counts['its V ' + why] += 1
             continue
-        counts['source had no V' if not _valid(o.vmag) else 'V was a B'] += 1
+        counts['source had no V' if not valid(o.vmag) else 'V was a B'] += 1
         o.vmag = vmag
     report["deep-sky galaxies showing a B given OpenNGC's V"] = (
         '%d (%d where the source had no V, %d whose V was a B; kept: %s)' % (
@@ -524,13 +415,13 @@ def settle_galaxies_brighter_than_references(objects, ngc, listed, seconds, star
     a galaxy of 0.35' that OpenNGC gives only a J of 13.06). A magnitude set by hand or kept stays."""
     taken, cleared = [], []
     for o in objects:
-        e = _compared(o, ngc, listed)
-        if e is None or program_type(o) != GALAXY or openngc.MAGNITUDE in _hand_set(o):
+        e = compared_with(o, ngc, listed)
+        if e is None or program_type(o) != GALAXY or openngc.MAGNITUDE in hand_fields(o):
             continue
-        if openngc.brighter_than_references(_magnitude(o), entry_values(e),
+        if openngc.brighter_than_references(shown_magnitude(o), entry_values(e),
                                             seconds.revised_magnitudes(designations(o))) is None:
             continue
-        pair = _openngc_magnitudes(o, e, GALAXY, star_light)
+        pair = openngc_magnitudes(o, e, GALAXY, star_light)
         if pair is None:
             o.vmag = o.bmag = 99.0
             cleared.append(designations(o)[0])
@@ -548,7 +439,7 @@ def check_revised_identities(seconds, keys=None):
     wrong = []
     if keys is None:
         keys = set(KEPT_BY_REVISED_NGCIC) | set(B_BY_REVISED_NGCIC)
-    for key in sorted(keys, key=_number_order):
+    for key in sorted(keys, key=number_order):
         designation = catalogue_label(key)
         row = seconds.revised.get(designation)
         if row is None:
@@ -719,9 +610,9 @@ def settle_late_angles(objects, ngc, listed, seconds, report):
     from OpenNGC: NGC 2296), by the same rule; `objects` are the catalogue's kept objects."""
     counts, unsearched = collections.Counter(), []
     for o in objects:
-        if program_type(o) == GALAXY and not getattr(o, 'angle_settled', False) and openngc.ANGLE not in _hand_set(o):
+        if program_type(o) == GALAXY and not getattr(o, 'angle_settled', False) and openngc.ANGLE not in hand_fields(o):
             o.source_pa = getattr(o, 'source_pa', o.pa)
-            _settle_angle(o, _compared(o, ngc, listed), seconds, counts, unsearched)
+            _settle_angle(o, compared_with(o, ngc, listed), seconds, counts, unsearched)
             o.angle_settled = True
     if unsearched:
         raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
@@ -745,7 +636,7 @@ def settle_classes(objects, ngc, listed, seconds, report):
         if program_type(o) != GALAXY:
             continue
         text = to_ascii(o.morphology).strip()
-        e = _compared(o, ngc, listed)
+        e = compared_with(o, ngc, listed)
         hubble = getattr(e, 'hubble', '') if e is not None and e.ktype in (
             openngc.OPENNGC_GALAXY, openngc.OPENNGC_GALAXY_PAIR) else ''
         if bare_number(text):

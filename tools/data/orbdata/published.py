@@ -21,7 +21,8 @@ import math
 import os
 import struct
 
-from . import astro, deepsky, openngc
+from . import astro, dsorecord, openngc
+from .difflists import check_listed_differences, read_differences
 from .formats import read_fixed_text, read_name_list, unpack_radec
 
 KIND, MAGNITUDE, SIZE, PLACE, NAME = 'kind', 'magnitude', 'size', 'place', 'name'
@@ -73,7 +74,7 @@ def read_published(path):
 
 
 class Catalogue:
-    """The deep-sky records as the check reads them: unpacked deepsky.RECORD tuples and the
+    """The deep-sky records as the check reads them: unpacked dsorecord.RECORD tuples and the
     common names by record index."""
 
     def __init__(self, records, names):
@@ -91,7 +92,7 @@ class Catalogue:
         """The catalogue of the data folder a verify.Checker reads."""
         data = c.read('Deep-Sky Objects/Deep-Sky Objects.dat')
         count = struct.unpack_from('<i', data)[0]
-        records = [deepsky.RECORD.unpack_from(data, 4 + deepsky.RECORD.size * i) for i in range(count)]
+        records = [dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i) for i in range(count)]
         return cls(records, dict(read_name_list(c.read('Deep-Sky Objects/Names.txt'))))
 
 
@@ -124,15 +125,15 @@ def stars_magnitude(r, light):
     """The V of the brightest star within half the record's size (at least 1') when the record's
     magnitude is within 0.15 of it, the converter's own limit: the light of the star, not the
     nebula's; else None."""
-    if r[1] >= deepsky.NO_MAGNITUDE:
+    if r[1] >= dsorecord.NO_MAGNITUDE:
         return None
-    major = deepsky.record_values(r).major
-    reach = max(major / 2.0, deepsky.NEBULA_STAR_REACH_ARCMIN) * 60.0
+    major = dsorecord.record_values(r).major
+    reach = max(major / 2.0, dsorecord.NEBULA_STAR_REACH_ARCMIN) * 60.0
     stars = light(*unpack_radec(r[0]), reach)
     if not stars:
         return None
     v = min(s[0] for s in stars)
-    return v if round(abs(r[1] / 10.0 - v), 2) <= deepsky.STAR_MATCH_MAG else None
+    return v if round(abs(r[1] / 10.0 - v), 2) <= dsorecord.STAR_MATCH_MAG else None
 
 
 def compare(rows, cat, light=None):
@@ -156,7 +157,7 @@ def compare(rows, cat, light=None):
             continue
         found[id(p)] = i
         r = cat.records[i]
-        values = deepsky.record_values(r)
+        values = dsorecord.record_values(r)
         if caldwell and caldwell not in designations(r):
             where = cat.holders.get(caldwell)
             refused.append('%s: %s is %s' % (p.label(), caldwell, 'on the record of %s' % ', '.join(
@@ -228,7 +229,6 @@ def check_reference(c, rows):
 def check_published_list(c, differences, refused, documented):
     """The records against the published reference: the refused findings fail, and so does a
     difference that the list does not give with the catalogue's value, or a listed one that is none."""
-    from .reference import check_listed_differences      # reference imports this module
     c.check(not refused, 'published objects refused: %d (%s)' % (len(refused), '; '.join(refused[:12])))
     check_listed_differences(
         c, differences, documented, lambda found: found[0],
@@ -243,7 +243,6 @@ def check_published(c, folder, light=None):
     check_reference(c, rows)
     cat = Catalogue.read(c)
     differences, refused = compare(rows, cat, light)
-    from .reference import read_differences      # reference imports this module
     check_published_list(c, differences, refused, read_differences(os.path.join(folder, 'published_differences.txt')))
     c.facts['published objects checked'] = len(rows)
     c.facts['published objects without their name (the names list is full)'] = len(unnamed(rows, cat))

@@ -1,4 +1,8 @@
 """The data folder's README: sources, licences, counts and the choices made in the conversion."""
+from .asterisms import ASTERISMS
+from .handset import B_BY_REVISED_NGCIC, KEPT_BY_REVISED_NGCIC
+from .usercatalogs import CALENDAR_YEAR
+from .zones import REFERENCE_YEAR
 
 TEMPLATE = """# Orbelune 5 data
 
@@ -527,7 +531,6 @@ OPENNGC_TEXT = """\
 
 
 def _openngc_text(report, facts):
-    from .galaxies import B_BY_REVISED_NGCIC, KEPT_BY_REVISED_NGCIC
     return OPENNGC_TEXT.format(
         kinds=_listed(report.get('deep-sky kinds taken from OpenNGC', '0')),
         sizes=report.get('deep-sky sizes and position angles taken from OpenNGC', ''),
@@ -549,9 +552,6 @@ def _openngc_text(report, facts):
 
 
 def text(report, facts):
-    from .asterisms import ASTERISMS
-    from .usercatalogs import CALENDAR_YEAR
-    from .zones import REFERENCE_YEAR
     rows = [
         ('Stars/Stars.dat', facts.get('stars')),
         ('Stars/Names.txt (proper names)', report.get('star names')),

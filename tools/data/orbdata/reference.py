@@ -10,23 +10,20 @@ import os
 import re
 import struct
 
-from . import astro, bsc, deepsky, openngc, published, second, stars, verify, zones
+from . import astro, bsc, dsorecord, galaxies, openngc, published, second, stars, zones
+from .constellations import ABBREVIATIONS
+from .difflists import check_listed_differences, read_differences, read_rows
 from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
 from .usercatalogs import LOCATION_RECORD
 
 YEARS = (astro.J2000 - astro.HIPPARCOS_EPOCH) / astro.JULIAN_YEAR
 
 
-def _rows(path):
-    with open(path, encoding='utf-8') as f:
-        return [line.rstrip('\n').split('|') for line in f if line.strip() and not line.startswith('#')]
-
-
 def _arcsec(ra1, dec1, ra2, dec2):
     return math.degrees(astro.angular_distance(ra1, dec1, ra2, dec2)) * 3600.0
 
 
-class _StarFile:
+class StarFile:
     """The bright end of Stars.dat with the side files, as the program reads them."""
 
     def __init__(self, c, limit=12000):
@@ -116,9 +113,8 @@ class PlaceGrid:
 
 
 def check_stars(c, path):
-    from .constellations import ABBREVIATIONS
-    f = _StarFile(c)
-    for name, bayer, hip, vmag, v_tol, p_tol, ra, dec in _rows(path):
+    f = StarFile(c)
+    for name, bayer, hip, vmag, v_tol, p_tol, ra, dec in read_rows(path):
         ra, dec, hip = math.radians(float(ra)), math.radians(float(dec)), int(hip)
         label = name or bayer
         if hip:
@@ -149,12 +145,12 @@ def check_stars(c, path):
         if not f.moving[i]:
             twins += [i for d, j in f.near(*f.place[i], 10.0) if j != i and f.moving[j] and abs(f.v[j] - f.v[i]) <= 1.0]
     c.check(not twins, 'naked-eye stars with a motionless copy beside them: %r' % twins[:10])
-    c.facts['reference stars checked'] = len(_rows(path))
+    c.facts['reference stars checked'] = len(read_rows(path))
 
 
 def read_designations(path):
     """HIP -> (Flamsteed number or 0, Greek letter with its index or '', constellation)."""
-    return {int(hip): (int(flamsteed or 0), bayer, abbrev) for hip, flamsteed, bayer, abbrev in _rows(path)}
+    return {int(hip): (int(flamsteed or 0), bayer, abbrev) for hip, flamsteed, bayer, abbrev in read_rows(path)}
 
 
 def designation_differences(shipped, published):
@@ -173,7 +169,6 @@ def designation_differences(shipped, published):
 
 def shipped_designations(f):
     """HIP -> (Flamsteed text, Bayer text) on each Hipparcos entry's brightest record."""
-    from .constellations import ABBREVIATIONS
     out = {}
     for hip, i in f.first_of_hip.items():
         number, const = f.flamsteed.get(i, (0, None))
@@ -181,18 +176,6 @@ def shipped_designations(f):
         out[hip] = ('%d %s' % (number, ABBREVIATIONS[const]) if number else '',
                     '%s %s' % (letter, ABBREVIATIONS[bconst]) if letter else '')
     return out
-
-
-def check_listed_differences(c, differences, documented, shipped, describe, label, what):
-    """Every difference from a reference is listed with what the catalogue has, and every listed
-    difference is still one. `differences` maps a key to what the comparison found, `documented` a
-    key to the value its list gives; shipped(found) is that value as the list writes it,
-    describe(key, found) a difference's text, label(key) a key's, and `what` names the differences."""
-    wrong = [describe(key, found) for key, found in sorted(differences.items())
-             if documented.get(key) != shipped(found)]
-    stale = [label(key) for key in sorted(documented) if key not in differences]
-    c.check(not wrong, '%s not listed: %d (%s)' % (what, len(wrong), '; '.join(wrong[:12])))
-    c.check(not stale, 'listed %s that are none: %d (%s)' % (what, len(stale), ', '.join(stale[:12])))
 
 
 def check_designation_list(c, differences, documented):
@@ -205,9 +188,9 @@ def check_designation_list(c, differences, documented):
 
 
 def check_designations(c, published_path, differences_path, f=None):
-    f = f or _StarFile(c)
+    f = f or StarFile(c)
     published = read_designations(published_path)
-    documented = {(int(hip), kind): shipped for hip, kind, shipped, _why in _rows(differences_path)}
+    documented = {(int(hip), kind): shipped for hip, kind, shipped, _why in read_rows(differences_path)}
     differences = designation_differences(shipped_designations(f), published)
     check_designation_list(c, differences, documented)
     c.facts['published designations the catalogue agrees with'] = (
@@ -221,7 +204,7 @@ STAR_LIGHT_LIMIT = 11000     # millimag: the stars a nebula's magnitude is compa
 def star_light(c, f=None):
     """star_light(ra, dec, arcsec) -> [(V, B or None)] of the catalogue's stars to V 11 within
     `arcsec` of a place (radians, J2000). B is None for a star without a colour."""
-    f = f or _StarFile(c, limit=STAR_LIGHT_LIMIT)
+    f = f or StarFile(c, limit=STAR_LIGHT_LIMIT)
     grid = PlaceGrid([(i, *f.place[i]) for i in range(len(f.v))])
 
     def light(ra, dec, arcsec):
@@ -245,7 +228,7 @@ def read_photometry_reference(path):
     written. The reference writes 0.00 for the stars it has no colour for (carbon stars among
     them), so a B-V of 0.00 counts as none; its real colours of zero stay as -0.00 and 0.01."""
     return [(math.radians(float(ra)), math.radians(float(dec)), float(vmag), None if bv == '0.00' else float(bv),
-             '%s|%s' % (ra, dec)) for ra, dec, vmag, bv in _rows(path)]
+             '%s|%s' % (ra, dec)) for ra, dec, vmag, bv in read_rows(path)]
 
 
 def _own_light(f, i):
@@ -266,7 +249,7 @@ def photometry_differences(f, reference_stars):
     light of the close pair (the reference gives some pairs their combined light), and a primary
     counts with its own light too (the reference gives others their primary's). The V differs
     beyond 0.5 mag, or the B-V beyond 0.3 where both give one; 'place' is a reference star with
-    no record within 3". `f` is a _StarFile that reaches fainter than any reference star."""
+    no record within 3". `f` is a StarFile that reaches fainter than any reference star."""
     out = {}
     for ra, dec, vmag, bv, key in reference_stars:
         near = [i for _, i in f.near(ra, dec, PHOTOMETRY_MATCH_ARCSEC)]
@@ -299,12 +282,12 @@ def check_photometry_list(c, differences, documented):
 def _documented_photometry(path, tycho):
     """(place key, kind) -> the catalogue's value of the listed photometry differences: those from
     the Tycho reference (kind TYCHO_V) where `tycho`, else those from the Hipparcos reference."""
-    return {('%s|%s' % (ra, dec), kind): shipped for ra, dec, kind, shipped, *_ in _rows(path)
+    return {('%s|%s' % (ra, dec), kind): shipped for ra, dec, kind, shipped, *_ in read_rows(path)
             if (kind == TYCHO_V) == tycho}
 
 
 def check_photometry(c, reference_path, differences_path, f=None):
-    f = f or _StarFile(c, limit=12500)
+    f = f or StarFile(c, limit=12500)
     reference_stars = read_photometry_reference(reference_path)
     documented = _documented_photometry(differences_path, tycho=False)
     differences = photometry_differences(f, reference_stars)
@@ -329,7 +312,7 @@ def read_tycho_reference(path):
     writes and that place moved 8.75 years on (most are written for J2000.0, some for J1991.25),
     in radians; V is Johnson V from V_T and B_T - V_T; the key is the place as written."""
     out = []
-    for ra, dec, pm_ra, pm_dec, vt, bt_vt in _rows(path):
+    for ra, dec, pm_ra, pm_dec, vt, bt_vt in read_rows(path):
         a, d = math.radians(float(ra)), math.radians(float(dec))
         moved_dec = d + float(pm_dec) * astro.ARCSEC / 1000.0 * YEARS
         moved_ra = a + float(pm_ra) * astro.ARCSEC / 1000.0 * YEARS / max(math.cos(moved_dec), 1e-9)
@@ -344,7 +327,7 @@ def companion_photometry_differences(f, tycho_stars):
     Tycho V: a companion of a Hipparcos star with other light than the star at its place (a
     double-star list's estimate). The record is the one within 2" of the star nearest in V, so
     that of a pair closer than Tycho resolves the component carrying the measured light counts;
-    where that is a Hipparcos star, the Hipparcos reference judges it. `f` is a _StarFile that
+    where that is a Hipparcos star, the Hipparcos reference judges it. `f` is a StarFile that
     reaches fainter than any Tycho star, `tycho_stars` read_tycho_reference's."""
     out = {}
     for places, vmag, key in tycho_stars:
@@ -392,7 +375,7 @@ def check_companions(c, tycho_path, differences_path, f=None):
     """The records without a Hipparcos number against the Tycho reference (differences listed with
     their reason in the star photometry differences, kind 'Tycho V'), and no such record with a
     Hipparcos entry's HD number."""
-    f = f or _StarFile(c, limit=12500)
+    f = f or StarFile(c, limit=12500)
     tycho_stars = read_tycho_reference(tycho_path)
     documented = _documented_photometry(differences_path, tycho=True)
     differences = companion_photometry_differences(f, tycho_stars)
@@ -414,7 +397,7 @@ def bright_records_without_a_star(f, reference_stars):
     """(RA, Dec in degrees at J2000.0, V) of each record to V 6.6 that has neither a Hipparcos nor
     an HD number and matches no star of the Hipparcos and Tycho reference (within 3" and 0.5 mag):
     a star this bright is one of those or a companion that a double-star catalogue gives.
-    `f` is a _StarFile, `reference_stars` read_photometry_reference's."""
+    `f` is a StarFile, `reference_stars` read_photometry_reference's."""
     grid = PlaceGrid([(k, s[0], s[1]) for k, s in enumerate(reference_stars)])
     out = []
     for i, v in enumerate(f.v):
@@ -465,9 +448,9 @@ def components_with_their_systems_light(f, reference_stars):
 
 
 def check_bright_records(c, reference_path, list_path, f=None):
-    f = f or _StarFile(c, limit=12500)
+    f = f or StarFile(c, limit=12500)
     reference_stars = read_photometry_reference(reference_path)
-    documented = [(float(ra), float(dec), float(v)) for ra, dec, v, _why in _rows(list_path)]
+    documented = [(float(ra), float(dec), float(v)) for ra, dec, v, _why in read_rows(list_path)]
     found = bright_records_without_a_star(f, reference_stars)
     check_bright_record_list(c, found, documented)
     c.facts['records to V 6.6 without a Hipparcos or HD number, listed'] = len(found)
@@ -526,8 +509,8 @@ def deep_sky_centres(c):
 
 
 def check_stars_on_centres(c, foreground_path, f=None):
-    f = f or _StarFile(c, limit=11000)
-    foreground = [(math.radians(float(ra)), math.radians(float(dec))) for ra, dec, *_ in _rows(foreground_path)]
+    f = f or StarFile(c, limit=11000)
+    foreground = [(math.radians(float(ra)), math.radians(float(dec))) for ra, dec, *_ in read_rows(foreground_path)]
     for ra, dec in foreground:
         c.check(any(f.hip[i] == 0 for _, i in f.near(ra, dec, FOREGROUND_ARCSEC)),
                 'foreground star at %.5f %.5f: not in the catalogue' % (math.degrees(ra), math.degrees(dec)))
@@ -552,7 +535,7 @@ def check_deep_sky(c, path, light=None):
             text = read_fixed_text(data, 4 + 218 * i + offset, 19)
             if text:
                 holders[text].append(i)
-    for designation, types, common, vmag, v_tol, p_tol, ra, dec in _rows(path):
+    for designation, types, common, vmag, v_tol, p_tol, ra, dec in read_rows(path):
         found = holders.get(designation, [])
         if not c.check(len(found) == 1, 'reference object %s: on %d records' % (designation, len(found))):
             continue
@@ -584,7 +567,7 @@ def check_deep_sky(c, path, light=None):
     c.check(len(set(names.values())) == len(names), 'deep-sky names: a name on two objects')
     c.facts['NGC/IC numbers absent'] = len(unpaired)
     c.facts['NGC/IC duplicate numbers left out'] = len(absent) - len(unpaired)
-    records = [deepsky.RECORD.unpack_from(data, 4 + deepsky.RECORD.size * i) for i in range(count)]
+    records = [dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i) for i in range(count)]
     check_globular_shapes(c, records, openngc)
     check_galaxy_numbers(c, records, openngc)
     check_one_record_per_object(c, records, openngc)
@@ -624,7 +607,7 @@ def read_openngc_reference(path):
     def magnitude(text):
         return float(text) if text else None
     out = {}
-    for designation, ktype, ra, dec, major, minor, angle, bmag, vmag, jmag, twins, aliases, hubble, cstar in _rows(path):
+    for designation, ktype, ra, dec, major, minor, angle, bmag, vmag, jmag, twins, aliases, hubble, cstar in read_rows(path):
         out[designation] = OpenNgcEntry(designation, int(ktype), math.radians(float(ra)), math.radians(float(dec)),
                                         float(major or 0), float(minor or 0), twins.split(',') if twins else [],
                                         int(angle) if angle else None, magnitude(bmag), magnitude(vmag),
@@ -649,7 +632,7 @@ def _designations(r):
 
 
 def _axes(r):
-    return verify.axis_arcmin(r[3], r[4]), verify.axis_arcmin(r[5], r[6])
+    return dsorecord.axis_arcmin(r[3], r[4]), dsorecord.axis_arcmin(r[5], r[6])
 
 
 def check_globular_shapes(c, records, openngc):
@@ -741,7 +724,7 @@ def openngc_differences(records, entries, seconds=None):
     for r, found in compared_records(records, entries):
         revised = seconds.revised_axes(_designations(r)) if seconds is not None else None
         rc3_angle = seconds.rc3_angle(_designations(r)) if seconds is not None else None
-        for field, ours, theirs in openngc.differences(deepsky.record_values(r), entries[found].values(), revised,
+        for field, ours, theirs in openngc.differences(dsorecord.record_values(r), entries[found].values(), revised,
                                                        rc3_angle):
             out[(_designations(r)[0], field)] = (openngc.ours_text(field, ours),
                                                  '%s %s' % (found, openngc.theirs_text(field, theirs)))
@@ -754,7 +737,7 @@ def j_magnitudes_shown(records, entries):
     out = []
     for r, found in compared_records(records, entries):
         e = entries[found]
-        if openngc.j_magnitude_taken(deepsky.record_values(r), e.values()):
+        if openngc.j_magnitude_taken(dsorecord.record_values(r), e.values()):
             out.append('%s %.1f (%s J %s, %s)' % (_designations(r)[0], r[1] / 10.0, found, e.jmag,
                                                   openngc.magnitudes_text(e.values()) or 'no V or B'))
     return out
@@ -772,7 +755,7 @@ def galaxies_brighter_than_references(records, entries, seconds):
     for r, found in compared_records(records, entries):
         if r[8] != openngc.GALAXY_TYPE:
             continue
-        why = openngc.brighter_than_references(deepsky.record_values(r).magnitude, entries[found].values(),
+        why = openngc.brighter_than_references(dsorecord.record_values(r).magnitude, entries[found].values(),
                                                  seconds.revised_magnitudes(_designations(r)))
         if why:
             out.append('%s %.1f, %s' % (_designations(r)[0], r[1] / 10.0, why))
@@ -787,8 +770,8 @@ def galaxy_sizes_both_references_refute(records, entries, seconds):
         e = entries[found]
         if r[8] != openngc.GALAXY_TYPE or e.ktype == OPENNGC_GALAXY_PAIR or e.major <= 0:
             continue
-        major = deepsky.record_values(r).major
-        why = seconds.size_refuted(_designations(r), major, deepsky.stored_arcmin(e.major))
+        major = dsorecord.record_values(r).major
+        why = seconds.size_refuted(_designations(r), major, dsorecord.stored_arcmin(e.major))
         if why:
             out.append("%s %s' (OpenNGC %s', %s)" % (_designations(r)[0], openngc.number_text(major),
                                                       openngc.number_text(e.major), why))
@@ -811,11 +794,11 @@ def galaxy_sizes_third_sources_refute(records, entries, seconds):
             continue
         names = _designations(r)
         revised = seconds.revised_axes(names)
-        major = deepsky.record_values(r).major
+        major = dsorecord.record_values(r).major
         if not revised or major <= 0:
             continue
         pair = e.ktype == OPENNGC_GALAXY_PAIR
-        theirs = deepsky.stored_arcmin(e.major) if e.major > 0 else 0.0
+        theirs = dsorecord.stored_arcmin(e.major) if e.major > 0 else 0.0
         over = not pair and theirs > 0 and revised[0] > second.REFUTED_FACTOR * max(theirs, major)
         pair_far = pair and openngc.far_from_revised(major, revised[0])
         one_side = not pair and openngc.one_side(major, e.major, revised[0])
@@ -842,12 +825,12 @@ def galaxy_shapes_second_sources_refute(records, entries, seconds):
         if r[8] != openngc.GALAXY_TYPE:
             continue
         names = _designations(r)
-        values = deepsky.record_values(r)
+        values = dsorecord.record_values(r)
         reference = openngc.shape_reference(e.values(), seconds.revised_axes(names))
         if values.major <= 0 or reference is None or reference[1] != 'OpenNGC':
             continue
         ratio = openngc.axis_ratio(values.major, values.minor)
-        stored = openngc.axis_ratio(values.major, deepsky.stored_arcmin(values.major * reference[0]))
+        stored = openngc.axis_ratio(values.major, dsorecord.stored_arcmin(values.major * reference[0]))
         if abs(ratio - stored) < 1e-9 or not openngc.shape_agrees(ratio, reference[0]):
             continue        # OpenNGC's ratio as the record stores it, or a difference the list holds
         why = second.ratio_refuted(ratio, reference[0], seconds.ratios(names))
@@ -880,7 +863,6 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
     and not OpenNGC's; a position angle of exactly 0 that neither OpenNGC (where it has the galaxy)
     nor RC3 confirms. The angles held to OpenNGC's are openngc_differences'; a galaxy whose angle or
     family those rules judge with RC3 must have its line in rc3.txt."""
-    from . import galaxies
     refused, unsearched = [], []
     compared = {id(r): found for r, found in compared_records(records, entries)}
     for r in records:
@@ -902,7 +884,7 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
                 family = galaxies.rc3_family(names, seconds)
                 if family not in galaxies.families(text) or family in galaxies.families(hubble):
                     refused.append("%s classified %r, OpenNGC %r, RC3's type %s" % (label, text, hubble, family))
-        values = deepsky.record_values(r)
+        values = dsorecord.record_values(r)
         pair = e is not None and e.ktype == OPENNGC_GALAXY_PAIR
         theirs = e.angle if e is not None and not pair else None
         if values.angle == 0 and 0 < values.minor < values.major and names:
@@ -952,11 +934,6 @@ def check_galaxy_light(c, records, entries, seconds):
     c.check(not found, 'galaxies brighter than every reference: %d (%s)' % (len(found), '; '.join(found[:12])))
 
 
-def read_differences(path):
-    """(designation, field) -> the catalogue's value, from the listed differences."""
-    return {(designation, field): shipped for designation, field, shipped, _why in _rows(path)}
-
-
 def check_openngc_list(c, differences, documented):
     """The deep-sky records against OpenNGC: differences are (designation, field) -> (the
     catalogue's value, OpenNGC's)."""
@@ -971,13 +948,13 @@ def nebulae_with_their_stars_magnitude(records, light):
     their size (at least 1'): the light of the star, not the nebula's. `light` is star_light's."""
     out = []
     for r in records:
-        if r[8] not in deepsky.NEBULAE_LIT_BY_STARS or r[1] >= deepsky.NO_MAGNITUDE:
+        if r[8] not in dsorecord.NEBULAE_LIT_BY_STARS or r[1] >= dsorecord.NO_MAGNITUDE:
             continue
-        reach = max(_axes(r)[0] / 2.0, deepsky.NEBULA_STAR_REACH_ARCMIN) * 60.0
+        reach = max(_axes(r)[0] / 2.0, dsorecord.NEBULA_STAR_REACH_ARCMIN) * 60.0
         stars = light(*unpack_radec(r[0]), reach)
         if stars:
             v = min(s[0] for s in stars)
-            if round(abs(r[1] / 10.0 - v), 2) <= deepsky.STAR_MATCH_MAG:
+            if round(abs(r[1] / 10.0 - v), 2) <= dsorecord.STAR_MATCH_MAG:
                 out.append('%s V %.1f, a star V %.2f' % (_designations(r)[0], r[1] / 10.0, v))
     return out
 
@@ -998,7 +975,7 @@ def check_places(c, path):
         places[r[0].decode('utf-16-le').split('\0')[0]] = (lat, lon)
     heights = {r[0].decode('utf-16-le').split('\0')[0]: r[12]
                for r in (LOCATION_RECORD.unpack_from(data, 4 + 118 * k) for k in range(count))}
-    for row in _rows(path):
+    for row in read_rows(path):
         name, lat, lon, tolerance = row[:4]
         here = places.get(name)
         if not c.check(here is not None, 'reference place %s: missing' % name):
@@ -1026,7 +1003,7 @@ def _places(c):
 def check_place_zones(c, path):
     """Every place's UTC offset is the standard offset, in the tz database on this machine, of
     the zone that holds it."""
-    zone_of = dict(_rows(path))
+    zone_of = dict(read_rows(path))
     wrong, unknown = [], []
     for name, _, offset in _places(c):
         standard = zones.standard_offset(zone_of[name]) if name in zone_of else None
@@ -1043,8 +1020,8 @@ def check_meteor_rates(c, path):
     """The rate column of each shower against the published working list."""
     lines = c.read('Meteor Showers/Meteor Showers.txt').decode('ascii').split('\r\n')[1:]
     rate = {line[33:36]: line.split()[-1] for line in lines if line.strip()}
-    for code, published in _rows(path):
-        c.check(rate.get(code) == published, 'meteor shower %s: rate %r, published %s' % (code, rate.get(code), published))
+    for code, listed in read_rows(path):
+        c.check(rate.get(code) == listed, 'meteor shower %s: rate %r, published %s' % (code, rate.get(code), listed))
 
 
 BSC_FOLDER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'bsc5')
@@ -1091,9 +1068,9 @@ def check_bsc_spectral_types(c, catalogue, kept):
 def check_spectral_types(c, path, bsc_folder=BSC_FOLDER):
     """Published spectral types, a type on every star brighter than V 3, and no type another
     star's by the Bright Star Catalogue."""
-    f = _StarFile(c, limit=3000)
+    f = StarFile(c, limit=3000)
     types = shipped_spectral_types(c)
-    for hip, prefix, label in _rows(path):
+    for hip, prefix, label in read_rows(path):
         i = f.first_of_hip.get(int(hip))
         got = types.get(i, '') if i is not None else None
         c.check(got is not None and got.startswith(prefix),
@@ -1123,13 +1100,13 @@ def check_constellations(c):
 
 def check_all(c, folder):
     check_stars(c, os.path.join(folder, 'bright_stars.txt'))
-    every_star = _StarFile(c, limit=11000)
+    every_star = StarFile(c, limit=11000)
     check_designations(c, os.path.join(folder, 'star_designations.txt'),
                        os.path.join(folder, 'star_designation_differences.txt'), every_star)
     check_stars_on_centres(c, os.path.join(folder, 'foreground_stars.txt'), every_star)
     light = star_light(c, every_star)
     del every_star
-    photometry_file = _StarFile(c, limit=12500)
+    photometry_file = StarFile(c, limit=12500)
     check_photometry(c, os.path.join(folder, 'hipparcos_photometry.txt'),
                      os.path.join(folder, 'star_photometry_differences.txt'), photometry_file)
     check_bright_records(c, os.path.join(folder, 'hipparcos_photometry.txt'),

@@ -23,6 +23,7 @@ import os
 import re
 
 from . import astro, openngc
+from .published import read_published
 
 REVISED_NGCIC = 'revised_ngcic.txt'
 REVISED_NGCIC_SHA256 = '3defa66dc7d487eb85f8bdcf337bc311df19eb45f7dc6e1016ae4940a243c714'
@@ -479,7 +480,6 @@ def published_sizes(fixtures, d3_folder):
     where `d3_folder` is given and holds it; independent sizes: the same without those of the NGC/IC
     Project's catalogue, which is the Revised NGC/IC (Observation Manager's NGC2009); Messier axes:
     designation -> (major, minor) of the Messier list's objects with both axes."""
-    from .published import read_published       # published reads the records with deepsky's layout
     sizes, independent, axes = {}, {}, {}
     path = os.path.join(fixtures, 'published_objects.txt')
     if os.path.exists(path):

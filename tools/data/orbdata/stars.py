@@ -14,7 +14,7 @@ import json
 import math
 import struct
 
-from . import astro, bsc, constellations
+from . import astro, bsc, constellations, deepsky, dsorecord, openngc
 from .formats import name_list, pack_radec, to_ascii
 
 STAR_RECORD = struct.Struct('<8sfffhh')
@@ -690,20 +690,19 @@ def read_centres(catalogue_path, openngc_folder):
     the larger of their sizes, so that no star is left on it whichever place and size the
     deep-sky catalogue settles on.
     """
-    from . import deepsky, openngc as release
-    wanted = (deepsky.GALAXY, deepsky.QUASAR, deepsky.GLOBULAR)
-    openngc = {e.key(): e for e in release.read_release(openngc_folder).values()
+    wanted = (dsorecord.GALAXY, dsorecord.QUASAR, dsorecord.GLOBULAR)
+    entries = {e.key(): e for e in openngc.read_release(openngc_folder).values()
                if e.key()[0] in ('NGC', 'IC') and ' ' not in e.key()[1] and e.ra is not None
-               and deepsky.TYPE_FROM_SOURCE.get(deepsky.KSTARS_KIND.get(e.ktype)) in wanted}
+               and dsorecord.TYPE_FROM_SOURCE.get(dsorecord.KSTARS_KIND.get(e.ktype)) in wanted}
     places = collections.defaultdict(list)      # label -> [(ra, dec, radius in arcseconds)]
     for o in deepsky.read_catalogue(catalogue_path):
-        if deepsky.TYPE_FROM_SOURCE.get(o.kind) in wanted and any(f not in deepsky.WEAK_CATALOGUES for f in o.numbers):
-            places[deepsky.designations(o)[0]].append((o.ra, o.dec, o.major * 1800.0))
+        if dsorecord.TYPE_FROM_SOURCE.get(o.kind) in wanted and any(f not in dsorecord.WEAK_CATALOGUES for f in o.numbers):
+            places[dsorecord.designations(o)[0]].append((o.ra, o.dec, o.major * 1800.0))
             for key in (('NGC', o.numbers.get('NGC')), ('IC', o.numbers.get('IC'))):
-                e = openngc.get(key)
+                e = entries.get(key)
                 if e is not None:
-                    places[deepsky.designations(o)[0]].append((e.ra, e.dec, e.major * 30.0))
-    for (catalogue, number), e in sorted(openngc.items()):
+                    places[dsorecord.designations(o)[0]].append((e.ra, e.dec, e.major * 30.0))
+    for (catalogue, number), e in sorted(entries.items()):
         places['%s %s' % (catalogue, number)].append((e.ra, e.dec, e.major * 30.0))
     out = []
     for label, found in sorted(places.items()):
@@ -1322,7 +1321,7 @@ def build(stellarium, kstars, d3, boundary_sides, names_path, openngc_folder, bs
     del hd_stars
     hd = b''.join(struct.pack('<i', (hd_numbers.get(st.hip, 0) or entry_hd.get(i, 0)) if st.hip else extra_hd.get(i, 0))
                   for i, st in enumerate(stars))
-    spectral = b''.join(SPECTRAL_RECORD.pack(i, _spectral_field(st.spectral))
+    spectral = b''.join(SPECTRAL_RECORD.pack(i, spectral_field(st.spectral))
                         for i, st in enumerate(stars) if st.spectral)
 
     report['stars'] = len(stars)
@@ -1360,7 +1359,7 @@ def _supplement_bayer_records(stars):
     return out
 
 
-def _spectral_field(text):
+def spectral_field(text):
     """A spectral type in its 20-byte field; the few longer ones are cut, as the field allows."""
     raw = to_ascii(text).encode('ascii')[:SPECTRAL_WIDTH]
     return raw + b'\0' * (SPECTRAL_WIDTH - len(raw))

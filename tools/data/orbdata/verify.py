@@ -8,7 +8,9 @@ import os
 import re
 import struct
 
-from . import astro, constellations, deepsky, openngc, stars
+from . import astro, constellations, deepsky, dsorecord, openngc, stars
+from .asterisms import HOME
+from .dsorecord import axis_arcmin
 from .formats import (read_fixed_text, read_name_list, read_unicode_lines,
                       unpack_flagged, unpack_radec)
 from .usercatalogs import LOCATION_RECORD
@@ -182,10 +184,10 @@ def check_hd_numbers(c, vmags, hip, hd):
 def check_deep_sky(c):
     data = c.read('Deep-Sky Objects/Deep-Sky Objects.dat')
     count = struct.unpack_from('<i', data)[0]
-    if not c.check(4 + count * deepsky.RECORD.size == len(data), 'Deep-Sky Objects.dat: size does not match the count'):
+    if not c.check(4 + count * dsorecord.RECORD.size == len(data), 'Deep-Sky Objects.dat: size does not match the count'):
         return
     c.check(24000 <= count <= 32767, 'Deep-Sky Objects.dat: %d objects' % count)
-    records = [deepsky.RECORD.unpack_from(data, 4 + deepsky.RECORD.size * i) for i in range(count)]
+    records = [dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i) for i in range(count)]
     c.check(all(0 <= r[8] <= 31 for r in records), 'deep-sky type out of 0..31')
     designation = {read_fixed_text(data, 4 + 218 * i + 180, 19): i for i in range(count)}
     names = dict(read_name_list(c.read('Deep-Sky Objects/Names.txt')))
@@ -222,8 +224,8 @@ def check_deep_sky(c):
                         '%s: outline far from the object' % label)
 
 
-DARK_CATALOGUE_LABELS = frozenset(fmt.split(' ')[0] for field, fmt in deepsky.CATALOGUES
-                                  if field in deepsky.DARK_CATALOGUES)      # "B", "LDN"
+DARK_CATALOGUE_LABELS = frozenset(fmt.split(' ')[0] for field, fmt in dsorecord.CATALOGUES
+                                  if field in dsorecord.DARK_CATALOGUES)      # "B", "LDN"
 OPACITY = re.compile(r'Opacity [1-6]')
 
 
@@ -236,25 +238,18 @@ def named_only_by_dark_catalogues(first, second):
 def check_dark_nebulae(c, records):
     """Every object that only the dark-nebula catalogues name is a dark nebula, without a magnitude
     or surface brightness, its opacity class (if any) its classification. `records` are unpacked
-    deepsky.RECORD tuples."""
+    dsorecord.RECORD tuples."""
     wrong = []
     for r in records:
         first, second = (r[k].split(b'\0', 1)[0].decode('ascii') for k in (14, 15))
         if not named_only_by_dark_catalogues(first, second):
             continue
         classification = r[9].split(b'\0', 1)[0].decode('ascii')
-        if (r[8] != deepsky.DARK_NEBULA or r[1] < deepsky.NO_MAGNITUDE or r[2] != -1
+        if (r[8] != dsorecord.DARK_NEBULA or r[1] < dsorecord.NO_MAGNITUDE or r[2] != -1
                 or (classification and not OPACITY.fullmatch(classification))):
             wrong.append('%s (type %d, magnitude %s, %r)' % (
-                first, r[8], 'none' if r[1] >= deepsky.NO_MAGNITUDE else '%.1f' % (r[1] / 10), classification))
+                first, r[8], 'none' if r[1] >= dsorecord.NO_MAGNITUDE else '%.1f' % (r[1] / 10), classification))
     c.check(not wrong, 'objects named only by dark-nebula catalogues that are no dark nebula: %s' % '; '.join(wrong))
-
-
-def axis_arcmin(tenths, unit):
-    """A record's axis in arcminutes; 0 when absent."""
-    if tenths < 0:
-        return 0.0
-    return tenths / 10.0 * {b'd': 60.0, b'm': 1.0}.get(unit, 1 / 60.0)
 
 
 def record_label(r):
@@ -265,30 +260,30 @@ def check_deep_sky_sizes(c, records):
     """Axes, types and magnitudes that cannot be right: a minor axis larger than the major; a
     quasar brighter than V 13.5 (such objects are galaxies whose own light the magnitude measures);
     a galaxy of 1' and more brighter than V 11 per square arcminute over its ellipse (the axes
-    catalogued for a smaller one are often its core's). `records` are unpacked deepsky.RECORD
+    catalogued for a smaller one are often its core's). `records` are unpacked dsorecord.RECORD
     tuples."""
     inverted, quasars, bright = [], [], []
     for r in records:
         major, minor = axis_arcmin(r[3], r[4]), axis_arcmin(r[5], r[6])
         if minor > major:
             inverted.append("%s %.2f' x %.2f'" % (record_label(r), major, minor))
-        if r[1] >= deepsky.NO_MAGNITUDE:
+        if r[1] >= dsorecord.NO_MAGNITUDE:
             continue
-        if r[8] == deepsky.QUASAR and r[1] / 10.0 < deepsky.QUASAR_BRIGHTEST_V:
+        if r[8] == dsorecord.QUASAR and r[1] / 10.0 < dsorecord.QUASAR_BRIGHTEST_V:
             quasars.append('%s V %.1f' % (record_label(r), r[1] / 10.0))
-        if r[8] == deepsky.GALAXY and major >= deepsky.COMPACT_GALAXY_DEG * 60.0:
-            sb = deepsky.surface_brightness(r[1] / 10.0, major / 60.0, minor / 60.0)
-            if sb < deepsky.GALAXY_BRIGHTEST_SB:
+        if r[8] == dsorecord.GALAXY and major >= dsorecord.COMPACT_GALAXY_DEG * 60.0:
+            sb = dsorecord.surface_brightness(r[1] / 10.0, major / 60.0, minor / 60.0)
+            if sb < dsorecord.GALAXY_BRIGHTEST_SB:
                 bright.append("%s V %.1f at %.2f' (%.1f)" % (record_label(r), r[1] / 10.0, major, sb))
     c.check(not inverted, 'deep-sky minor axes larger than the major: %d (%s)' % (len(inverted), '; '.join(inverted[:10])))
     c.check(not quasars, 'quasars brighter than V %.1f: %d (%s)' % (
-        deepsky.QUASAR_BRIGHTEST_V, len(quasars), '; '.join(quasars[:10])))
+        dsorecord.QUASAR_BRIGHTEST_V, len(quasars), '; '.join(quasars[:10])))
     c.check(not bright, 'galaxies brighter than V %.0f per square arcminute: %d (%s)' % (
-        deepsky.GALAXY_BRIGHTEST_SB, len(bright), '; '.join(bright[:10])))
+        dsorecord.GALAXY_BRIGHTEST_SB, len(bright), '; '.join(bright[:10])))
 
 
-MILKY_WAY_LABELS = frozenset(fmt.split(' ')[0] for field, fmt in deepsky.CATALOGUES
-                             if field in deepsky.MILKY_WAY_CATALOGUES)      # "Sh", "vdB", "LBN", ...
+MILKY_WAY_LABELS = frozenset(fmt.split(' ')[0] for field, fmt in dsorecord.CATALOGUES
+                             if field in dsorecord.MILKY_WAY_CATALOGUES)      # "Sh", "vdB", "LBN", ...
 # The Milky Way's own globular clusters before the Clouds: 47 Tuc (4.5 kpc) and NGC 362 (8.6 kpc,
 # Harris 2010 edition), both within 2.5 degrees of the SMC's centre.
 BEFORE_THE_CLOUDS = frozenset(('NGC 104', 'NGC 362'))
@@ -299,7 +294,7 @@ def _place(r):
 
 
 def _in_a_cloud(ra, dec):
-    return any(astro.angular_distance(ra, dec, cloud[0], cloud[1]) < cloud[2] for cloud in (deepsky.LMC, deepsky.SMC))
+    return any(astro.angular_distance(ra, dec, cloud[0], cloud[1]) < cloud[2] for cloud in (dsorecord.LMC, dsorecord.SMC))
 
 
 def _labels(r):
@@ -311,14 +306,14 @@ def check_magellanic_clusters(c, records):
     have the Clouds' types, but for the Milky Way's globular clusters before them."""
     wrong = []
     for r in records:
-        if r[8] in deepsky.IN_LMC and _in_a_cloud(*_place(r)) and not BEFORE_THE_CLOUDS & set(_labels(r)):
+        if r[8] in dsorecord.IN_LMC and _in_a_cloud(*_place(r)) and not BEFORE_THE_CLOUDS & set(_labels(r)):
             wrong.append('%s (type %d)' % (record_label(r), r[8]))
     c.check(not wrong, "clusters and nebulae of the Clouds typed as the Milky Way's: %d (%s)" % (len(wrong), '; '.join(wrong[:12])))
 
 
 def _galaxy_ellipses(records):
     return [(record_label(r), *_place(r), axis_arcmin(r[3], r[4]) / 60.0, axis_arcmin(r[5], r[6]) / 60.0, r[7])
-            for r in records if r[8] == deepsky.GALAXY and axis_arcmin(r[3], r[4]) >= deepsky.HOST_MIN_DEG * 60.0]
+            for r in records if r[8] == dsorecord.GALAXY and axis_arcmin(r[3], r[4]) >= deepsky.HOST_MIN_DEG * 60.0]
 
 
 def check_objects_in_galaxies(c, records):
@@ -328,7 +323,7 @@ def check_objects_in_galaxies(c, records):
     object of such a type stands within a galaxy's size of the galaxy's centre."""
     galaxies = _galaxy_ellipses(records)
     grid = deepsky.GalaxyGrid(galaxies)
-    ours, theirs = set(deepsky.IN_GALAXY), set(deepsky.IN_GALAXY.values())
+    ours, theirs = set(dsorecord.IN_GALAXY), set(dsorecord.IN_GALAXY.values())
     wrong, alone = [], []
     for r in records:
         if r[8] not in ours | theirs:
@@ -430,7 +425,6 @@ def check_asterisms(c, sides):
     c.check(n >= 27 and 4 + 16 * n == len(data), 'asterism Figures.dat: %d segments' % n)
     labels = constellations.read_coordinate_lines(read_unicode_lines(c.read('Asterisms/Coordinates.txt')))
     c.check(len(labels) == 27, 'asterism Coordinates.txt')
-    from .asterisms import HOME
     to_1875 = astro.precession_matrix(astro.J2000, astro.B1875)
     for k, (ra, dec) in enumerate(labels):
         if HOME[k]:
