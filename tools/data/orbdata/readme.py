@@ -294,7 +294,7 @@ hardly any more stars. The faintest star has V
   4372 7.24, not the core's 9.9; NGC 2419 10.41, not 9.1; M 4 5.63, not 5.4): {harris}. Dark nebulae have no magnitude: the source's number for them
   is an opacity class, written as the classification ("Opacity 4"). Where no source has a value
   right and no rule recovers it, the value is set by hand, with the reason and its published
-  source in `tools/data/orbdata/deepsky.py`: {corrections} (NGC 4565's magnitude; NGC 6334's
+  source in `tools/data/orbdata/handset.py`: {corrections} (NGC 4565's magnitude; NGC 6334's
   type and its size of 40' x 23'; NGC 4372's 18.6'; IC 1396's 170' x 140'; the Caldwell table's V
   of NGC 253, NGC 4697 and NGC 5005 and its sizes of NGC 6729 (1', not the cloud's 25') and NGC
   6960 (70' x 6', not the whole Cygnus Loop's 210'); M 57's ring of 1.4', not its faint 3.8' halo;
@@ -474,7 +474,7 @@ OPENNGC_TEXT = """\
   globular cluster's V_t of the Harris catalogue; a value of a
   published table an amateur uses (the Caldwell table) or set by hand; a galaxy's magnitude that
   the Revised NGC/IC (Steinicke 2009: V and B) puts nearer than OpenNGC's ({by_revised} galaxies,
-  `KEPT_BY_REVISED_NGCIC` in `tools/data/orbdata/galaxies.py`; {b_by_revised} more show the B it
+  `KEPT_BY_REVISED_NGCIC` in `tools/data/orbdata/handset.py`; {b_by_revised} more show the B it
   supports, OpenNGC's or that of its release of 2021, `B_BY_REVISED_NGCIC`). A galaxy's magnitude
   brighter than OpenNGC and the Revised NGC/IC both allow (NGC 191 12.0 for their 13.8 and 13.4),
   or brighter than its J where no catalogue gives a V or a B (IC 113 10.9 for J 13.06), takes
