@@ -717,7 +717,7 @@ def galaxy_reference_checks(c):
                 'components lettered the other way: %s %r' % (designation, second.same_galaxy(
                     revised[designation], entries[designation])))
     for designation, row in (('NGC 7436A', revised['NGC 7436B']), ('NGC 7436B', None)):
-        c.check(seconds.revised_row(designation) == row, 'component row of %s: %r' % (
+        c.check(seconds.revised_row(designation) == (row and second.RevisedRow(*row)), 'component row of %s: %r' % (
             designation, seconds.revised_row(designation)))
     right = {'NGC 7436A': ('1', 15.5, 14.7, 0.6, 0.2), 'NGC 7436B': ('1', 13.9, 12.9, 2.0, 2.0)}
     for designation, row in right.items():
@@ -1683,19 +1683,20 @@ def revised_reference_checks(c):
     """The reference of the revised NGC/IC holds every main entry (with its values or none) and every
     other row with a magnitude of its own, designated as the catalogue writes it, numbers with
     decimal points; the change report reads it back."""
-    def row(number, letter, component, main, status, b='', v='', major='', minor=''):
+    def row(number, letter, component, main, status, b='', v='', major='', minor='', angle='', kind=''):
         fields = ['N', number, letter, component, main, status, '1', 'CET', '0', '16', '24,0', '-', '6', '19', '2',
-                  b, v, '', major, minor] + [''] * 14
+                  b, v, '', major, minor, angle, kind] + [''] * 12
         return ';'.join(fields)
-    rows = (row('61', '', '1', '*', '1', '14,4', '13,4', '1,10', '0,7'),        # the main entry, component 1
-            row('61', '', '2', '', '1', '15,5', '14,5', '0,90', '0,4'),         # component 2, by its number
+    rows = (row('61', '', '1', '*', '1', '14,4', '13,4', '1,10', '0,7', '24', 'S0'),    # the main entry, component 1
+            row('61', '', '2', '', '1', '15,5', '14,5', '0,90', '0,4', '63', 'S0'),     # component 2, by its number
             row('61', 'A', '', '', '7', '14,4', '13,4', '1,10', '0,7'),         # a duplicate, by its letter
             row('61', 'C', '', '', '9'),                                        # a star without magnitude: none
-            row('8', '', '', '*', '9'),                                         # a main entry without values
+            row('8', '', '', '*', '9', kind='*2'),                              # a main entry without values
             row('1796', 'B', '1', '', '1', '15,8', '15,0', '1,10', '0,3'),
-            row('2957', 'B', '', '*', '1', '15,7', '14,7', '0,70', '0,3'))      # a main entry with a letter
-    expected = ['NGC 61|1|14.4|13.4|1.10|0.7', 'NGC 61-2|1|15.5|14.5|0.90|0.4', 'NGC 61A|7|14.4|13.4|1.10|0.7',
-                'NGC 8|9||||', 'NGC 1796B-1|1|15.8|15.0|1.10|0.3', 'NGC 2957B|1|15.7|14.7|0.70|0.3']
+            row('2957', 'B', '', '*', '1', '15,7', '14,7', '0,70', '0,3', '0', 'E'))    # a main entry with a letter
+    expected = ['NGC 61|1|14.4|13.4|1.10|0.7|24|S0', 'NGC 61-2|1|15.5|14.5|0.90|0.4|63|S0',
+                'NGC 61A|7|14.4|13.4|1.10|0.7||', 'NGC 8|9||||||*2', 'NGC 1796B-1|1|15.8|15.0|1.10|0.3||',
+                'NGC 2957B|1|15.7|14.7|0.70|0.3|0|E']
     with tempfile.TemporaryDirectory() as folder:
         raw, fixture = os.path.join(folder, 'NGC2009'), os.path.join(folder, 'revised_ngcic.txt')
         with open(raw, 'w', encoding='utf-8') as f:
@@ -1706,7 +1707,8 @@ def revised_reference_checks(c):
         with open(fixture, 'w', encoding='utf-8') as f:
             f.write(text)
         read = second.read_revised_ngcic(fixture)
-        c.check(read.get('NGC 61-2') == ('1', 15.5, 14.5, 0.9, 0.4) and read.get('NGC 8') == ('9',) + (None,) * 4,
+        c.check(read.get('NGC 61-2') == ('1', 15.5, 14.5, 0.9, 0.4, 63.0, 'S0') and
+                read.get('NGC 8') == ('9',) + (None,) * 5 + ('*2',),
                 'revised NGC/IC reference read back: %r' % sorted(read.items())[:3])
         with open(raw, 'a', encoding='utf-8') as f:
             f.write(rows[0] + '\n')

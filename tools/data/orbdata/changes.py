@@ -200,7 +200,7 @@ def deep_sky_references(d3_folder, fixtures, entries=None):
 # B, V, major and minor axis (arcmin).
 REVISED_NGCIC = 'revised_ngcic.txt'
 REVISED_FIELDS = {'catalogue': 0, 'number': 1, 'letter': 2, 'component': 3, 'main': 4, 'status': 5,
-                  'B': 15, 'V': 16, 'major': 18, 'minor': 19}
+                  'B': 15, 'V': 16, 'major': 18, 'minor': 19, 'angle': 20, 'type': 21}
 REVISED_ROW_FIELDS = 34             # every row of the file has this many fields
 REVISED_GALAXY_STATUS = ('1', '6')  # a galaxy, a part of a galaxy (its H II region or knot)
 REVISED_B, REVISED_GALAXY_B = 'B', 'galaxy B'   # a B of the revised catalogue, and a galaxy's B there
@@ -209,12 +209,15 @@ REVISED_NGCIC_HEADER = """\
 # Wolfgang Steinicke's Revised NGC and IC Catalogue, version of 2009, as Observation Manager ships
 # it (github.com/capape/observation-manager, Apache 2.0: observation-manager/observation-manager-app/
 # src/main/static-resources/catalog/deepSky/NGC2009 at commit
-# c1387bcbe8c6548a046cf3ef005f7b980e5cf6db, 980,958 characters, 8,448 rows). The file holds the NGC
+# c1387bcbe8c6548a046cf3ef005f7b980e5cf6db, 980,958 characters, 8,448 rows, SHA-256
+# 1812f3af7f7796b20856a58f8c04a3dfd16c31c1ba630082deb0adff0f738573). The file holds the NGC
 # part of the catalogue only (NGC 1-7840), no IC entry. The data converter takes no value from it:
-# it keeps a galaxy's own size where this catalogue supports it and not OpenNGC's, and refuses a
-# galaxy's magnitude that this catalogue and OpenNGC both put far fainter (tools/data/orbdata/
-# second.py, which pins this file by SHA-256); the change report judges deep-sky magnitudes and
-# major axes against it, after the published tables of published_objects.txt and deep_sky.txt.
+# it keeps a galaxy's own size where this catalogue supports it and not OpenNGC's, gives a galaxy
+# OpenNGC's size where this catalogue agrees with OpenNGC's, holds a near-round galaxy to OpenNGC's
+# position angle where this catalogue's agrees with it, and refuses a galaxy's magnitude that this
+# catalogue and OpenNGC both put far fainter (tools/data/orbdata/second.py, which pins this file by
+# SHA-256); the change report judges deep-sky magnitudes, major axes, position angles and galaxies'
+# classifications against it, after the published tables of published_objects.txt and deep_sky.txt.
 # A component's row stands for the galaxy OpenNGC gives its letter only where it can be that
 # galaxy (second.same_galaxy). Written by revised_ngcic_reference in tools/data/orbdata/changes.py
 # from that file.
@@ -226,12 +229,14 @@ REVISED_NGCIC_HEADER = """\
 # it ("NGC 2957B", main entry of NGC 2957): the record named by the bare number is not matched to
 # it, as the catalogues differ on which component the number names.
 #
-# designation|status|B|V|major|minor axis (arcmin); a value not given is empty. Status: 1 galaxy,
-# 2 bright nebula (emission, reflection, supernova remnant), 3 planetary nebula, 4 open cluster
-# (with or without nebula), 5 globular cluster, 6 part of a galaxy (H II region, knot), 7 duplicate
-# entry (the values of the object it repeats), 8 a component that is an IC object, 9 star or
-# stars, 10 not found. B and V: blue (photographic) and visual magnitudes; the only magnitude of a
-# nebula, and of some clusters and stars, stands in the B column.
+# designation|status|B|V|major|minor axis (arcmin)|position angle (degrees)|type; a value not
+# given is empty. Status: 1 galaxy, 2 bright nebula (emission, reflection, supernova remnant), 3
+# planetary nebula, 4 open cluster (with or without nebula), 5 globular cluster, 6 part of a galaxy
+# (H II region, knot), 7 duplicate entry (the values of the object it repeats), 8 a component that
+# is an IC object, 9 star or stars, 10 not found. B and V: blue (photographic) and visual
+# magnitudes; the only magnitude of a nebula, and of some clusters and stars, stands in the B
+# column. Type: a galaxy's Hubble type ("SBbc", "E-S0", "S0-a"), a cluster's Trumpler class, or the
+# kind of object ("PN", "OCL+EN", "*2" for a pair of stars).
 """
 
 
@@ -260,8 +265,11 @@ def revised_ngcic_reference(path):
         if designation in seen:
             raise ValueError('the revised NGC/IC gives %s twice' % designation)
         seen.add(designation)
+        if '|' in r[f['type']]:
+            raise ValueError('a type with a "|" in the revised NGC/IC: %r' % row[:80])
         lines.append('|'.join([designation, r[f['status']]] +
-                              [_revised_number(r[f[k]]) for k in ('B', 'V', 'major', 'minor')]))
+                              [_revised_number(r[f[k]]) for k in ('B', 'V', 'major', 'minor', 'angle')] +
+                              [r[f['type']].strip()]))
     return REVISED_NGCIC_HEADER + ''.join(line + '\n' for line in lines)
 
 
@@ -294,7 +302,7 @@ def _revised_ngcic_values(path, put, entries=None):
     if entries is not None:
         rows = dict({d: row for d, row in rows.items() if not second.is_component(d)},
                     **second.component_rows(rows, entries))
-    for designation, (status, b, v, major, minor) in rows.items():
+    for designation, (status, b, v, major, minor, _angle, _type) in rows.items():
         found = revised_magnitude(status, b, v)
         if found:
             put(designation, 'magnitude', found[0], found[1], found[2])

@@ -16,6 +16,7 @@ values are another row's, of a size within IDENTITY_FACTOR of OpenNGC's): the ro
 letter, or the one row of another letter that is that galaxy and not its own letter's
 (component_rows), so the Revised NGC/IC's NGC 7436B judges and supports OpenNGC's NGC 7436A.
 """
+import collections
 import hashlib
 import json
 import math
@@ -26,7 +27,8 @@ from . import astro, openngc
 from .published import read_published
 
 REVISED_NGCIC = 'revised_ngcic.txt'
-REVISED_NGCIC_SHA256 = '3defa66dc7d487eb85f8bdcf337bc311df19eb45f7dc6e1016ae4940a243c714'
+REVISED_FIELDS = 8                  # designation, status, B, V, major, minor, position angle, type
+REVISED_NGCIC_SHA256 = 'b1d8bd5e28b95a0e447fcbeedacbe6275f5ba1c709010930022b6d3d7e38d386'
 RC3 = 'rc3.txt'
 RC3_SHA256 = '578d198910d1d15768250454e0f0d74aaa89ed5adcc1808d9409ee46e497f1e3'
 REVISED_DUPLICATE = '7'             # a duplicate entry: the values of the row it repeats
@@ -39,9 +41,15 @@ REFUTED_FACTOR = 2.0                # a Revised NGC/IC size more than this many 
 _COMPONENT = re.compile(r'\d[A-Z]+(?:-\d+)?$|\d-\d+$')
 
 
+class RevisedRow(collections.namedtuple('RevisedRow', 'status b v major minor pa type', defaults=(None, ''))):
+    """A row of revised_ngcic.txt: status (the kind of object, a text), B, V, major and minor axis
+    (arcmin), position angle (degrees) and type (the catalogue's morphological or cluster type, ''
+    where not given); a number not given is None."""
+
+
 def read_revised_ngcic(path, pinned=False):
-    """designation -> (status, B, V, major, minor) of revised_ngcic.txt (None for a value not
-    given); empty without the file. `pinned`: fail where the file is not the pinned one."""
+    """designation -> RevisedRow of revised_ngcic.txt; empty without the file. `pinned`: fail where
+    the file is not the pinned one."""
     out = {}
     if not os.path.exists(path):
         if pinned:
@@ -54,8 +62,11 @@ def read_revised_ngcic(path, pinned=False):
     for line in open(path, encoding='utf-8'):
         if line.startswith('#') or not line.strip():
             continue
-        designation, status, *values = line.rstrip('\n').split('|')
-        out[designation] = (status,) + tuple(float(x) if x else None for x in values)
+        fields = line.rstrip('\n').split('|')
+        if len(fields) != REVISED_FIELDS:
+            raise ValueError('%s: a line of %d fields: %r' % (path, len(fields), line))
+        designation, status, *values, kind = fields
+        out[designation] = RevisedRow(status, *(float(x) if x else None for x in values), kind)
     return out
 
 
@@ -250,7 +261,7 @@ def same_galaxy(row, entry):
     """(True, '') where a component's row of the Revised NGC/IC can be the galaxy OpenNGC's entry for
     the same designation stands for, else (False, why). `entry` has `ktype` and `major` (arcmin);
     None where OpenNGC has no such component."""
-    status, _b, _v, major, _minor = row
+    status, major = row[0], row[3]
     if entry is None:
         return False, 'OpenNGC has no such component'
     if status == REVISED_DUPLICATE:
@@ -305,7 +316,7 @@ class SecondSources:
 
     def __init__(self, revised=None, entries=None, sizes=None, rc3=None, independent=None, messier_axes=None):
         self.messier_axes = messier_axes or {}
-        self.revised = revised or {}
+        self.revised = {d: RevisedRow(*row) for d, row in (revised or {}).items()}
         self.entries = entries or {}
         self.published_sizes = sizes or {}
         self.rc3 = rc3 or {}
@@ -366,6 +377,15 @@ class SecondSources:
         if ours <= 0 or any(openngc.galaxy_size_agrees(ours, size) for size, _ in found):
             return None
         return next((text for size, text in found if round(_factor(theirs, size), 2) <= SUPPORT_FACTOR), None)
+
+    def revised_angle(self, designations):
+        """The Revised NGC/IC's position angle of the galaxy whose axes revised_axes gives (None
+        where it gives none)."""
+        for d in designations:
+            row = self.revised_row(d) if d.startswith('NGC ') else None
+            if row is not None and row.major:
+                return row.pa
+        return None
 
     def revised_axes(self, designations):
         """The Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for a minor axis not given)
