@@ -32,6 +32,8 @@ from .usercatalogs import LOCATION_RECORD
 MAGNITUDE_TOLERANCE = 0.3         # mag: a change this much nearer to or farther from the second source is none
 GALAXY_MAGNITUDE_TOLERANCE = 0.5  # galaxies' total magnitudes differ so much between the catalogues' photometry
 SIZE_TOLERANCE = math.log(1.5)    # a factor of 1.5 in a size, likewise (catalogues' sizes of one object differ so)
+GALAXY_SIZE_TOLERANCE = math.log(1.15)   # and in a galaxy's major axis, as far as two catalogues' D25 of one galaxy
+                                         # differ (the converter takes OpenNGC's where the Revised NGC/IC agrees so)
 SHAPE_TOLERANCE = math.log(1.25)  # a factor of 1.25 in a galaxy's axis ratio (minor / major), as far as two
                                   # catalogues' ratios of one galaxy differ
 DSO_PLACE_ARCSEC = 1.0            # a deep-sky object moved by less than this has not moved
@@ -60,7 +62,7 @@ DSO_FILES = ('Deep-Sky Objects/Deep-Sky Objects.dat', 'Deep-Sky Objects/Names.tx
 DSO_FIELDS = (('kind', 'retyped'), ('magnitude', 'mag'), ('major axis', 'major'), ('minor axis', 'minor'),
               ('axis ratio', 'ratio'),
               ('position angle', 'PA'), ('place', 'place'), ('designations', 'desig'),
-              ('classification', 'class'), ('star magnitude', 'star'), ('description', 'descr'),
+              ('classification', 'class'), ('notes', 'notes'), ('star magnitude', 'star'), ('description', 'descr'),
               ('common name', 'name'), ('outline', 'outline'))
 STAR_FIELDS = (('V', 'V'), ('B-V', 'B-V'), ('place', 'place'), ('proper motion', 'motion'), ('parallax', 'plx'),
                ('HIP', 'HIP'), ('HD', 'HD'), ('spectral type', 'spectral'), ('name', 'name'), ('Bayer', 'Bayer'),
@@ -173,7 +175,8 @@ def deep_sky_references(d3_folder, fixtures, entries=None):
     published_objects.txt (the Caldwell table, SEDS, Harris, the NGC/IC Project: V and size) and
     deep_sky.txt (V), Steinicke's Revised NGC and IC Catalogue (revised_ngcic.txt: V, else B, the
     major axis and the axis ratio), RC3 (rc3.txt: D25 and axis ratio of the galaxies the converter
-    judges with it), the Messier list of d3-celestial (messier.json, visual magnitudes and sizes)
+    judges with it, position angle and type), the Revised NGC/IC's position angle and type, the
+    Messier list of d3-celestial (messier.json, visual magnitudes and sizes)
     and d3-celestial's dsos.20.json, in that order of preference (the rank). The last is labelled
     SAC 8.1, but most of its values are those of the stellarium catalogue the converter starts
     from: it can tell a J magnitude from a visual one, not an old visual magnitude from a
@@ -189,6 +192,7 @@ def deep_sky_references(d3_folder, fixtures, entries=None):
     _published_values(os.path.join(fixtures, 'deep_sky.txt'), source(1))
     _revised_ngcic_values(os.path.join(fixtures, REVISED_NGCIC), source(2), entries)
     _rc3_values(os.path.join(fixtures, second.RC3), source(3))
+    _revised_types(os.path.join(fixtures, REVISED_NGCIC), source(3.5), entries)
     messier_numbers = _messier_values(os.path.join(d3_folder, 'data', 'messier.json'), source(4))
     _sac_values(os.path.join(d3_folder, 'data', 'dsos.20.json'), messier_numbers, source(5))
     return dict(out)
@@ -312,6 +316,24 @@ def _revised_ngcic_values(path, put, entries=None):
             ratio = openngc.axis_ratio(major, minor)
             put(designation, 'axis ratio', ratio, "Revised NGC/IC %s' x %s' (ratio %s)" % (
                 openngc.number_text(major), openngc.number_text(minor), openngc.number_text(ratio)))
+
+
+def _revised_types(path, put, entries=None):
+    """The position angles and the galaxies' families (of a type that names one family) of
+    revised_ngcic.txt, judges after RC3's: a galaxy's row under the designation of the galaxy OpenNGC
+    gives it, as _revised_ngcic_values reads them."""
+    rows = second.read_revised_ngcic(path)
+    if entries is not None:
+        rows = dict({d: row for d, row in rows.items() if not second.is_component(d)},
+                    **second.component_rows(rows, entries))
+    for designation, row in rows.items():
+        if row.status not in second.REVISED_GALAXY_ROWS:
+            continue
+        if row.pa is not None and row.major:
+            put(designation, 'position angle', int(row.pa), 'Revised NGC/IC %d' % row.pa)
+        named = galaxies.families(row.type) - {galaxies.CLUSTER}
+        if len(named) == 1:
+            put(designation, 'classification', next(iter(named)), 'Revised NGC/IC %s' % row.type)
 
 
 def _rc3_values(path, put):
@@ -521,6 +543,7 @@ def _dso_records(files):
             'position angle': '%d' % r[7] if r[7] >= 0 else '-',
             'designations': ', '.join(o.designations) or '-',
             'classification': r[9].split(b'\0', 1)[0].decode('ascii') or '-',
+            'notes': r[13].split(b'\0', 1)[0].decode('ascii') or '-',
             'star magnitude': '%.1f' % (r[11] / 10.0) if r[11] >= 0 else '-',
             'description': r[12].split(b'\0', 1)[0].decode('ascii') or '-',
             'common name': names.get(i, '-'),
@@ -692,8 +715,8 @@ def _judge_dso(c, o, n, field, refs):
         if found:
             value = (lambda x: x if x > 0 else None)
             before, after = (o.major, n.major) if field == 'major axis' else (o.minor, n.minor)
-            c.reference, c.verdict = found[1], verdict(value(before), value(after), found[0], size_distance,
-                                                       SIZE_TOLERANCE)
+            tolerance = GALAXY_SIZE_TOLERANCE if n.kind == dsorecord.GALAXY and field == 'major axis' else SIZE_TOLERANCE
+            c.reference, c.verdict = found[1], verdict(value(before), value(after), found[0], size_distance, tolerance)
 
 
 def _dso_summary(o):
