@@ -1316,6 +1316,140 @@ def galaxy_angle_and_class_checks(c):
         c.check(found == expected, "NGC 1245 drawn %g': %s" % (ours / 10.0, found))
 
 
+def whole_class_checks(c):
+    """Every classification whole and readable, and galaxies at the size and angle two references
+    agree on: a text cut at the field's end, a piece that is no type, an empty class where OpenNGC
+    gives one, a catalogue's number classes, a galaxy a quarter off its size and a near-round galaxy
+    turned are mended by the converter and refused by the self-check."""
+    def release(designation, major, minor=0.0, pa=None, hubble=''):
+        e = dsorecord.ReleaseObject()
+        e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), 8, 0.1, 0.2
+        e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
+        e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
+        e.hubble, e.cstar_vmag = hubble, 99.0
+        return e
+
+    def source(designation, kind, major=1.0, minor=0.5, pa=-1, morphology='', **numbers):
+        o = deepsky.new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = kind, 11.0, 12.0, major / 60.0, minor / 60.0, pa
+        o.morphology = morphology
+        o.numbers.update(numbers)
+        return o
+
+    def rc3_row(d25=None, ratio=None, pa=None):
+        r = second.Rc3Row()
+        r.name, r.pgc, r.ra, r.dec, r.d25, r.ratio, r.pa, r.type = '', '', 0.0, 0.0, d25, ratio, pa, ''
+        return r
+
+    def run(objects, entries, rc3, rule, revised=None):
+        ngc = {e.key: e for e in entries}
+        listed = (dsorecord.compared_entries(ngc), dsorecord.on_records(objects), {})
+        rule(objects, ngc, listed, second.SecondSources(revised or {}, {}, {}, rc3, {}))
+        return objects
+    # Galaxies: the part of a long text that fits whole, with the rest in words; a piece that is no type
+    # and an empty class take OpenNGC's Hubble type.
+    cases = (
+        ('NGC 3031', 'SA(s)ab, LINER', 'Sab', 'SA(s)ab', 'Activity: LINER'),
+        ('NGC 4552', 'E, LINER, HIISy2', 'E', 'E', 'Activity: LINER, H II, Seyfert 2'),
+        ('NGC 4579', 'SAB(rs)b, LINER Sy1.9', 'Sb', 'SAB(rs)b', 'Activity: LINER, Seyfert 1.9'),
+        ('NGC 2681', "(R')SAB(rs)0/a", 'S0-a', 'SAB(rs)0/a', "Outer pseudo-ring (R')"),
+        ('NGC 4382', 'SA(s)0+ pec/E2', 'S0-a', 'SA(s)0+ pec', 'Also classified E2'),
+        ('NGC 4826', '(R)SA(rs)ab, HIISy2', 'SABa', '(R)SA(rs)ab', 'Activity: H II, Seyfert 2'),
+        ('NGC 9001', 'SAB(rs)bcd pec edge', 'Sc', 'Sc', 'Classified SAB(rs)bcd pec edge'),
+        ('NGC 2512', '?rs...', 'SBb', 'SBb', ''),
+        ('NGC 1097', "(R'_1", 'SBb', 'SBb', ''),
+        ('NGC 2784', 'SA(s)', 'S0', 'S0', ''),
+        ('VV 542', '?...', '', '', ''),
+        ('NGC 35', '', 'Sb', 'Sb', ''),
+        ('NGC 1350', "R'SB(r)ab", 'Sab', "R'SB(r)ab", ''),
+        ('NGC 76', 'cG', 'E', 'cG', ''),
+    )
+    objects = [source(d, 0, morphology=text) for d, text, _, _, _ in cases]
+    entries = [release(d, 1.0, 0.5, hubble=hubble) for d, _, hubble, _, _ in cases if d.startswith('NGC')]
+    for o, (d, text, _, shown, notes) in zip(run(objects, entries, {}, lambda *a: galaxies.settle_classes(*a, {})),
+                                               cases):
+        c.check((o.morphology, getattr(o, 'notes', '')) == (shown, notes), '%s %r: classified %r, notes %r' % (
+            d, text, o.morphology, getattr(o, 'notes', '')))
+    # Other objects: their kind, and a catalogue's classes in words in the notes.
+    cases = (
+        ('M 8', 17, '3, 3, 3', 'EN', 'Sharpless: irregular, filamentary, bright', {}),
+        ('M 42', 17, 'EN+RN; 3, 2, 3', 'EN+RN', 'Sharpless: irregular, conventional, bright', {}),
+        ('NGC 6611', 16, 'II3mn; 3, 3, 3', 'II3mn', 'Sharpless: irregular, filamentary, bright', {}),
+        ('NGC 2024', 16, '3, 2, 3', 'EN+OCL', 'Sharpless: irregular, conventional, bright', {}),
+        ('NGC 2068', 13, 'I, VBR', 'RN', 'vdB: star within, very bright', {}),
+        ('IC 2177', 13, '3, 2, 3; I, VBR', 'EN+RN',
+         'Sharpless: irregular, conventional, bright; vdB: star within, very bright', {}),
+        ('NGC 4000', 13, 'II, F, B', 'RN', 'vdBH: star outside, faint, blue', {'VdBH': '4'}),
+        ('NGC 1952', 18, 'F; 2, 3, 3', 'F', 'Green: filled centre; Sharpless: elliptical, filamentary, bright', {}),
+        ('NGC 2818', 11, '3b', '', 'Vorontsov-Velyaminov: irregular disc, traces of a ring', {}),
+        ('NGC 6737', 6, 'Sa', '', '', {}),
+        ('NGC 2262', 6, 'Ip...', '', '', {}),
+        ('NGC 1912', 6, 'II2r', 'II2r', '', {}),
+        ('NGC 6205', 7, 'V', 'V', '', {}),
+    )
+    objects = [source(d, kind, morphology=text, **numbers) for d, kind, text, _, _, numbers in cases]
+    deepsky.settle_other_classes(objects, {})
+    for o, (d, _, text, shown, notes, _) in zip(objects, cases):
+        c.check((o.morphology, getattr(o, 'notes', '')) == (shown, notes), '%s %r: classified %r, notes %r' % (
+            d, text, o.morphology, getattr(o, 'notes', '')))
+    try:
+        deepsky.check_texts([source('NGC 9002', 0, morphology='SAB(rs)bcd pec')])
+        c.check(False, 'a classification longer than its field was let through')
+    except ValueError:
+        pass
+    # The self-check of the shipped records.
+    entries = {'NGC 3031': reference.OpenNgcEntry('NGC 3031', 8, 0.0, 0.0, 21.4, 11.2, [], 157, hubble='Sab')}
+    seconds = second.SecondSources({}, {}, {}, {}, {})
+    for classification, refused in (('SA(s)ab', 0), ('SA(s)ab, LI', 1), ('?rs...', 1), ('SA(s)', 1), ('', 1),
+                                    ('(R)SAB0/a(s', 1), ('SA(s)b, Sy2', 0)):
+        record = _deep_sky_record('NGC 3031', 5, 69, 214, 112, angle=157, classification=classification)
+        found, _ = reference.galaxy_angles_and_classes_refused([record], entries, seconds)
+        c.check(len(found) == refused, 'M 81 classified %r: refused %r' % (classification, found))
+    for kind, classification, refused in ((1, 'EN', 0), (1, '3, 3, 3', 1), (1, 'EN; 3, 3, 2', 1), (1, 'I, BR', 1),
+                                          (15, 'II3mn', 0), (15, 'Sa', 1), (15, 'Ip...', 1), (22, 'S', 0)):
+        record = _deep_sky_record('NGC 6523', kind, 50, 900, classification=classification)
+        found = reference.other_classes_refused([record])
+        c.check(len(found) == refused, 'type %d classified %r: refused %r' % (kind, classification, found))
+    # A galaxy a quarter off the size OpenNGC and the Revised NGC/IC agree on takes OpenNGC's, its ratio
+    # kept, unless RC3 supports its own within 1.15; a near-round galaxy turned away from OpenNGC's angle,
+    # which the Revised NGC/IC confirms where RC3 gives none, takes it.
+    revised = {'NGC 3675': ('1', 11.0, 10.2, 5.9, 3.1, 178.0, 'Sb'), 'NGC 4104': ('1', 13.0, 12.0, 2.6, 1.7, 35.0, 'S0'),
+               'NGC 4527': ('1', 11.4, 10.5, 6.2, 2.1, 67.0, 'SABb'), 'NGC 255': ('1', 12.7, 11.9, 3.1, 2.7, 15.0, 'SBbc'),
+               'NGC 256': ('1', 12.7, 11.9, 3.1, 2.7, 60.0, 'SBbc')}
+    cases = (
+        (source('NGC 3675', 0, 4.4, 2.2, 178), release('NGC 3675', 5.9, 3.1, 178), rc3_row(), 5.9, 0.5, 178),
+        (source('NGC 4104', 0, 3.5, 2.1, 35), release('NGC 4104', 2.5, 1.6, 35), rc3_row(), 2.5, 0.6, 35),
+        (source('NGC 4527', 0, 4.6, 1.5, 67), release('NGC 4527', 6.3, 2.1, 67), rc3_row(4.5, 0.33, 67), 4.6, 0.33, 67),
+        (source('NGC 255', 0, 3.0, 2.3, 55), release('NGC 255', 3.0, 2.6, 7), rc3_row(3.0, 0.87), 3.0, 0.77, 7),
+        (source('NGC 256', 0, 3.0, 2.3, 55), release('NGC 256', 3.0, 2.6, 7), rc3_row(3.0, 0.87), 3.0, 0.77, 55),
+    )
+    objects = run([o for o, *_ in cases], [e for _, e, *_ in cases], {o.numbers['NGC'] and 'NGC ' + o.numbers['NGC']: r
+                                                                      for o, _, r, *_ in cases},
+                  lambda *a: galaxies.settle_ellipses(*a, {}, every_hand_set=False), revised)
+    for o, (_, e, _, major, ratio, pa) in zip(objects, cases):
+        got = (round(o.major * 60, 2), round(o.minor / o.major, 2), o.pa)
+        c.check(got == (major, ratio, pa), "%s: %r' x ratio %r at %r after the rules, expected %r" % (
+            dsorecord.designations(o)[0], *got, (major, ratio, pa)))
+    try:
+        run([source('NGC 3675', 0, 4.4, 2.2, 178)], [release('NGC 3675', 5.9, 3.1, 178)], {},
+            lambda *a: galaxies.settle_ellipses(*a, {}, every_hand_set=False), revised)
+        c.check(False, 'a galaxy a quarter off its size that rc3.txt has no line for was let through')
+    except ValueError:
+        pass
+    for ours, theirs, revised_axes, angle, revised_angle, expected in (
+            ((4.4, 2.2, 178), (5.9, 3.1, 178), (5.9, 3.1), None, None, {'size'}),
+            ((5.0, 2.5, 178), (5.9, 3.1, 178), (5.9, 3.1), None, None, set()),      # within 1.25
+            ((4.4, 2.2, 178), (5.9, 3.1, 178), (4.4, 3.1), None, None, set()),      # the references disagree
+            ((1.5, 0.7, 10), (1.9, 1.0, 10), (1.9, 1.0), None, None, set()),        # smaller than 2'
+            ((3.0, 2.3, 55), (3.0, 2.6, 7), (3.1, 2.7), None, 15, {'angle'}),      # near-round, the Revised NGC/IC's 15
+            ((3.0, 2.3, 55), (3.0, 2.6, 7), (3.1, 2.7), None, 60, set()),
+            ((3.0, 2.3, 55), (3.0, 2.6, 7), (3.1, 2.7), 60, 15, set())):          # RC3 gives one: it judges
+        found = {f for f, _, _ in openngc.differences(openngc.Values(5, 11.0, *ours), openngc.Values(8, 11.0, *theirs),
+                                                       revised_axes, angle, revised_angle)}
+        c.check(found == expected, 'a galaxy %r against OpenNGC %r, the Revised NGC/IC %r (angle %r), RC3 %r: %s'
+                % (ours, theirs, revised_axes, revised_angle, angle, found))
+
+
 def name_rule_checks(c):
     """The names go where they belong: a name of NAME_OWNERS to its object whatever object the
     names list hangs it on (the Elephant's Trunk on vdB 142, not IC 1396), no group's name on one
@@ -1616,7 +1750,7 @@ def change_report_checks(c):
             ("a magnitude far from OpenNGC's V and B",
              "  new magnitudes more than 1.5 from both OpenNGC's V and B: 1 (0 of them worse, 1 without a second source)"),
             ('a record added and one removed', '  Galaxy           1       0       0     0     0     0     0     0     0'
-                                               '     0     0     0     0     0       0'),
+                                               '     0     0     0     0     0     0       0'),
             ('a bright record without a star there goes',
              '  records added or removed against the second source: better 1, same 0, worse 0, no second source 0')):
         c.check(line in tables[what], 'table of %s: %r' % (what, tables[what]))
@@ -1838,6 +1972,7 @@ def main():
     galaxy_v_checks(checker)
     galaxy_shape_checks(checker)
     galaxy_angle_and_class_checks(checker)
+    whole_class_checks(checker)
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
     import_direction_checks(checker)

@@ -715,7 +715,8 @@ def _judge_dso(c, o, n, field, refs):
         if found:
             value = (lambda x: x if x > 0 else None)
             before, after = (o.major, n.major) if field == 'major axis' else (o.minor, n.minor)
-            tolerance = GALAXY_SIZE_TOLERANCE if n.kind == dsorecord.GALAXY and field == 'major axis' else SIZE_TOLERANCE
+            galaxy = n.kind == dsorecord.GALAXY and field == 'major axis'
+            tolerance = GALAXY_SIZE_TOLERANCE if galaxy else SIZE_TOLERANCE
             c.reference, c.verdict = found[1], verdict(value(before), value(after), found[0], size_distance, tolerance)
 
 

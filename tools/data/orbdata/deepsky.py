@@ -25,14 +25,14 @@ import struct
 
 from . import astro, galaxies, harris, openngc
 from .dsorecord import (
-    ACTIVE_KINDS, CATALOGUES, DARK_NEBULA, EXTRAGALACTIC_KPC, GALAXY, GALAXY_KINDS, GENERIC_KINDS, GLOBULARS,
-    IN_GALAXY, KSTARS_KIND, MILKY_WAY_CATALOGUES, NEBULAE_LIT_BY_STARS, NONEXISTENT, PLANETARY,
-    QUASAR_BRIGHTEST_V, REGION, STAR_MATCH_MAG, TYPE_FROM_SOURCE, WEAK_CATALOGUES, axis_arcmin, catalogue_label,
-    catalogues_of, compared_entries, compared_with, dark_catalogues_only, designations, nebula_magnitude_ok,
-    number_order, on_records, openngc_entry, openngc_magnitudes, program_type, read_release, record,
-    record_differences, release_aliases, shown_magnitude, stars_within, stored_arcmin, stored_axis, take_axes,
-    take_magnitude, valid)
-from .formats import FLAGGED_POINT, name_list, pack_flagged
+    ACTIVE_KINDS, CATALOGUES, CLUSTER_NEBULA, DARK_NEBULA, EXTRAGALACTIC_KPC, GALAXY, GALAXY_KINDS,
+    GENERIC_KINDS, GLOBULARS, IN_GALAXY, KSTARS_KIND, MILKY_WAY_CATALOGUES, NEBULAE_LIT_BY_STARS, NONEXISTENT,
+    OPEN_CLUSTER, PLANETARY, QUASAR_BRIGHTEST_V, REGION, SNR, STAR_MATCH_MAG, TYPE_FROM_SOURCE, WEAK_CATALOGUES,
+    axis_arcmin, catalogue_label, catalogues_of, compared_entries, compared_with, dark_catalogues_only,
+    designations, nebula_magnitude_ok, number_order, on_records, openngc_entry, openngc_magnitudes, program_type,
+    read_release, record, record_differences, release_aliases, shown_magnitude, stars_within, stored_arcmin,
+    stored_axis, take_axes, take_magnitude, texts, valid)
+from .formats import FLAGGED_POINT, name_list, pack_flagged, to_ascii
 from .handset import hand_fields, hand_tables
 
 NAME_SLOTS = 255
@@ -734,6 +734,120 @@ def report_hosts(kept, report):
         sum(hosted.values()), ', '.join('%s %d' % kv for kv in sorted(hosted.items(), key=lambda kv: (-kv[1], kv[0]))))
 
 
+# ---------------------------------------------------------------------------- other objects' classifications
+
+# The classes of the Milky Way's nebula catalogues, which the source gives as they stand ("3, 3, 3",
+# "I, BR", "II, F, B"), in words for the notes. Sharpless 1959 (ApJS 4, 257; CDS VII/20): form,
+# structure and brightness, each 1 to 3. van den Bergh 1966 (AJ 71, 990) and van den Bergh & Herbst
+# 1975 (AJ 80, 208): the type of a reflection nebula (I, its star inside it; II, lit by a star
+# outside it), its brightness, and in the latter its colour on the blue and red plates.
+SHARPLESS_WORDS = ({'1': 'circular', '2': 'elliptical', '3': 'irregular'},
+                   {'1': 'amorphous', '2': 'conventional', '3': 'filamentary'},
+                   {'1': 'faint', '2': 'medium-bright', '3': 'bright'})
+REFLECTION_TYPES = {'I': 'star within', 'II': 'star outside', 'I-II': 'type I-II', 'P': 'peculiar',
+                    'pec': 'peculiar', 'IIP': 'star outside, peculiar', 'II P': 'star outside, peculiar', '': ''}
+REFLECTION_BRIGHTNESS = {'VBR': 'very bright', 'vBr': 'very bright', 'VB': 'very bright', 'BR': 'bright', 'Br': 'bright',
+                         'B': 'bright', 'mBr': 'moderately bright', 'M': 'medium-bright', 'MF': 'moderately faint',
+                         'F': 'faint', 'VF': 'very faint', 'vF': 'very faint'}
+REFLECTION_COLOURS = {'vB': 'very blue', 'B': 'blue', 'mB': 'moderately blue', 'I': 'intermediate colour',
+                      'mR': 'moderately red', 'R': 'red', 'vR': 'very red'}
+# Green's catalogue of Galactic supernova remnants: the remnant's type ("?": not known).
+REMNANT_TYPES = {'S': 'shell', 'F': 'filled centre', 'C': 'composite'}
+# The Vorontsov-Velyaminov classes of planetary nebulae, by number and letter.
+PLANETARY_CLASSES = {'1': 'stellar', '2': 'smooth disc', '2a': 'smooth disc, brighter to the centre',
+                     '2b': 'smooth disc, even brightness', '2c': 'smooth disc, traces of a ring',
+                     '3': 'irregular disc', '3a': 'irregular disc, very uneven brightness',
+                     '3b': 'irregular disc, traces of a ring', '4': 'ring', '5': 'irregular, like a diffuse nebula',
+                     '6': 'anomalous form'}
+KIND_CODES = frozenset(('EN', 'RN', 'EN+RN', 'EN+OCL', 'RN+OCL', 'EN+RN+OCL'))
+_SHARPLESS = re.compile(r'([1-3]), ([1-3]), ([1-3])')
+_REFLECTION = re.compile(r"(I-II|II P|IIP|II|I|P|pec|)(?:, |,)(:?)(VBR|vBr|VB|BR|Br|mBr|MF|M|VF|vF|F|B)(:?)"
+                         r"(?:, (vB|mB|mR|vR|B|I|R))?")
+_TRUMPLER = re.compile(r'(?:I|II|III|IV)[1-3][pmr](?:n|N|E|U)?[nNEU]?')
+_REMNANT = re.compile(r'([SCF]?)(\??)')
+_PLANETARY_CLASS = re.compile(r'[1-6][abc]?')
+GALAXY_TYPE_TEXT = re.compile(r'[cd]G|S[ABX]?[0abcdm]{1,2}|E\d?')      # a galaxy's type, on a star cluster
+# Open clusters and clusters with nebulosity, here, in another galaxy and in the Clouds.
+STAR_CLUSTER_TYPES = frozenset((CLUSTER_NEBULA, 7, 10, 18, OPEN_CLUSTER, 13, 21))
+
+
+def catalogue_classes(text, kind, numbers=()):
+    """(kinds, words) of a classification that is not a galaxy's: `kinds` the parts that name the
+    object's kind as the classification shows it ("EN+RN", a cluster's Trumpler class "II3mn", a
+    remnant's type "F"), `words` the catalogues' number and letter classes in words for the notes,
+    each with its catalogue named ("Sharpless: irregular, conventional, bright", "vdB: star within,
+    very bright"); None where a part is none of these (the text stays as it is). `kind` is the
+    program type; `numbers` the object's catalogues, of which a reflection nebula's class is van den
+    Bergh and Herbst's where the object is in their catalogue (or the class gives a colour)."""
+    kinds, words, sources = [], [], set()
+    for part in [p.strip() for p in text.split(';') if p.strip()]:
+        sharpless = _SHARPLESS.fullmatch(part)
+        reflection = _REFLECTION.fullmatch(part)
+        remnant = _REMNANT.fullmatch(part) if kind == SNR else None
+        planetary = _PLANETARY_CLASS.fullmatch(part) if kind == PLANETARY else None
+        if part in KIND_CODES or _TRUMPLER.fullmatch(part):
+            kinds.append(part)
+        elif sharpless:
+            words.append('Sharpless: ' + ', '.join(SHARPLESS_WORDS[i][v] for i, v in enumerate(sharpless.groups())))
+            sources.add('EN')
+        elif reflection and reflection.group(1) in REFLECTION_TYPES:
+            kind_word, before, brightness, after, colour = reflection.groups()
+            said = [REFLECTION_TYPES[kind_word], REFLECTION_BRIGHTNESS[brightness] + ('?' if before or after else '')]
+            if colour:
+                said.append(REFLECTION_COLOURS[colour])
+            words.append('%s: %s' % ('vdBH' if colour or 'VdBH' in numbers else 'vdB', ', '.join(w for w in said if w)))
+            sources.add('RN')
+        elif remnant and (remnant.group(1) or remnant.group(2)):
+            if remnant.group(1):
+                kinds.append(part)
+            words.append('Green: %s' % (REMNANT_TYPES[remnant.group(1)] + remnant.group(2) if remnant.group(1)
+                                        else 'type not known'))
+        elif planetary and part in PLANETARY_CLASSES:
+            words.append('Vorontsov-Velyaminov: ' + PLANETARY_CLASSES[part])
+        else:
+            return None
+    if not kinds and sources and kind not in (PLANETARY, SNR):
+        kinds = ['+'.join(k for k in ('EN', 'RN') if k in sources) + ('+OCL' if kind in STAR_CLUSTER_TYPES else '')]
+    return kinds, words
+
+
+def settle_other_classes(objects, report):
+    """The classifications of the objects that are no galaxies, as the properties dialog shows them:
+    the object's kind ("EN", "RN", "EN+RN", "EN+OCL"; a cluster's Trumpler class; a remnant's type),
+    never a catalogue's number or letter classes, which the notes give in words with their catalogue
+    named (catalogue_classes: M 8 "3, 3, 3" shows "EN" and notes "Sharpless: irregular, filamentary,
+    bright"; M 16 "II3mn; 3, 3, 3" shows "II3mn"). A class that Sharpless or van den Bergh gives
+    names the kind: an H II region's is an emission nebula, a reflection nebula's catalogue's a
+    reflection nebula, with "+OCL" on a star cluster. A galaxy's type on a star cluster (NGC 6737
+    "Sa", Palomar 12 "dG") and a piece of a class ("Ip...", "Ape...") show none. `objects` are the
+    catalogue's kept objects; galaxies are galaxies.settle_classes'."""
+    counts = collections.Counter()
+    for o in objects:
+        kind = program_type(o)
+        text = to_ascii(o.morphology).strip()
+        if kind == GALAXY or not text:
+            continue
+        found = catalogue_classes(text, kind, o.numbers)
+        if found is not None:
+            kinds, words = found
+            if words:
+                o.morphology, o.notes = ' '.join(kinds), '; '.join(words)
+                counts['classes in words, the kind shown' if kinds else 'classes in words'] += 1
+        elif text.endswith('...') or (kind in STAR_CLUSTER_TYPES | set(GLOBULARS) and GALAXY_TYPE_TEXT.fullmatch(text)):
+            o.morphology = ''
+            counts["a galaxy's type or a piece of a class: none"] += 1
+    report["deep-sky classifications of other objects"] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
+
+
+def check_texts(objects):
+    """Fails where a record's text does not fit its field (dsorecord.texts): the catalogue never
+    shows a text cut at the field's end."""
+    long = ['%s %s %r' % ((designations(o) or [str(o.id)])[0], field, text)
+            for o in objects for field, text, width in texts(o) if len(text) > width]
+    if long:
+        raise ValueError('texts longer than their fields: %s' % '; '.join(long[:20]))
+
+
 def settle_central_stars(objects, ngc, listed, report):
     """A planetary nebula shows its central star's V where OpenNGC gives one (M 57 15.29, M 27
     13.94, NGC 2392 10.53). No pinned table gives open clusters' numbers of stars or brightest
@@ -1105,6 +1219,7 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     settle_kinds_by_openngc(objects, release, listed, report)
     galaxies.settle_late_angles([o for o in objects if id(o) in shipped], release, listed, seconds, report)
     galaxies.settle_classes([o for o in objects if id(o) in shipped], release, listed, seconds, report)
+    settle_other_classes([o for o in objects if id(o) in shipped], report)
     settle_central_stars(objects, release, listed, report)
     galaxies.settle_galaxy_brightness(objects, ngc, report)
     settle_nebula_magnitudes(objects, release, listed, star_light, report)
@@ -1114,6 +1229,7 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     galaxies.settle_galaxies_brighter_than_references(objects, release, listed, seconds, star_light, report)
     kept = [o for o in objects if id(o) in shipped]
     kept.sort(key=sort_key)
+    check_texts(kept)
     report_hosts(kept, report)
     report["deep-sky galaxy sizes kept against OpenNGC's, as a second source gives them"] = sum(
         1 for o in kept if getattr(o, 'size_kept', None))

@@ -14,6 +14,8 @@ from . import astro, openngc
 from .formats import fixed_text, pack_radec, to_ascii
 
 RECORD = struct.Struct('<8shhhchchb12shh56s87s19s19s')
+CLASSIFICATION_WIDTH, NOTES_WIDTH = 11, 86    # characters the record's texts hold, the closing zero aside
+RECORD_TEXT_WIDTHS = (CLASSIFICATION_WIDTH, 55, NOTES_WIDTH, 18, 18)     # and its description and designations
 assert RECORD.size == 218
 
 NO_MAGNITUDE = 1000
@@ -228,11 +230,13 @@ def compared_with(o, release, listed):
 def record_differences(o, entry, seconds=None):
     """openngc.differences of the object as its record stores it; with `seconds`, those that the
     Revised NGC/IC's axes and RC3's position angle of the object decide too."""
-    revised = rc3_angle = None
+    revised = rc3_angle = revised_angle = None
     if seconds is not None:
         revised = seconds.revised_axes(designations(o))
         rc3_angle = seconds.rc3_angle(designations(o))
-    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised, rc3_angle)
+        revised_angle = seconds.revised_angle(designations(o))
+    return openngc.differences(record_values(RECORD.unpack(record(o))), entry_values(entry), revised, rc3_angle,
+                               revised_angle)
 
 
 
@@ -429,13 +433,26 @@ def surface_brightness(magnitude, major_deg, minor_deg):
     return magnitude + 2.5 * math.log10(area)
 
 
-def _classification(o):
+def classification(o):
+    """The classification the record shows: the object's settled classification (a dark nebula's
+    opacity class where it has none). The record holds CLASSIFICATION_WIDTH characters: the rules
+    settle a text that fits (galaxies.settle_classes, deepsky.settle_other_classes), and the
+    catalogue is not written with one that does not (deepsky.check_texts)."""
     text = to_ascii(o.morphology).strip()
     if not text and program_type(o) == DARK_NEBULA and opacity(o) is not None:
         text = 'Opacity %d' % opacity(o)
-    if len(text) > 11:
-        text = text[:11].rstrip(' ,;+')
     return text
+
+
+def texts(o):
+    """The texts of the record with the width each field holds (its bytes less the closing zero):
+    (field, text, width)."""
+    names = designations(o)
+    return (('classification', classification(o), RECORD_TEXT_WIDTHS[0]),
+            ('description', getattr(o, 'description', ''), RECORD_TEXT_WIDTHS[1]),
+            ('notes', getattr(o, 'notes', ''), RECORD_TEXT_WIDTHS[2]),
+            ('catalogue number', names[0] if names else '', RECORD_TEXT_WIDTHS[3]),
+            ('other catalogue number', names[1] if len(names) > 1 else '', RECORD_TEXT_WIDTHS[4]))
 
 
 def _star_magnitude(o):
@@ -458,7 +475,7 @@ def record(o):
     return RECORD.pack(pack_radec(o.ra, o.dec),
                        NO_MAGNITUDE if mag is None else int(math.floor(mag * 10 + 0.5)),
                        sb, major, major_unit, minor, minor_unit, pa, kind,
-                       fixed_text(_classification(o), 12), NONE, _star_magnitude(o),
-                       fixed_text(getattr(o, 'description', ''), 56), fixed_text('', 87),
+                       fixed_text(classification(o), 12), NONE, _star_magnitude(o),
+                       fixed_text(getattr(o, 'description', ''), 56), fixed_text(getattr(o, 'notes', ''), 87),
                        fixed_text(names[0] if names else '', 19),
                        fixed_text(names[1] if len(names) > 1 else '', 19))

@@ -14,8 +14,8 @@ import re
 
 from . import openngc, second
 from .dsorecord import (
-    COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD, axis_arcmin,
-    catalogue_label, compared_with, designations, entry_values, galaxy_v, number_order, openngc_entry,
+    CLASSIFICATION_WIDTH, COMPACT_GALAXY_DEG, GALAXY, GALAXY_BRIGHTEST_SB, GALAXY_KINDS, KSTARS_KIND, RECORD,
+    axis_arcmin, catalogue_label, compared_with, designations, entry_values, galaxy_v, number_order, openngc_entry,
     openngc_magnitudes, program_type, record, record_differences, record_values, shown_magnitude, stored_arcmin,
     stored_axis, surface_brightness, take_axes, valid)
 from .formats import to_ascii
@@ -276,10 +276,39 @@ def _by_second_sources(o, e, seconds, judged):
     names = designations(o)
     revised = seconds.revised_axes(names)
     corrected = corrected_fields(o)
+    if revised and openngc.SIZE not in hand_fields(o):
+        _settle_agreed_size(o, e, names, revised, seconds, judged.counts, judged.unsearched)
     if revised and openngc.SIZE not in corrected:
         _settle_size_by_references(o, e, names, revised, seconds, judged.counts, judged.judged, judged.unsearched)
     if openngc.SHAPE not in corrected:
         _settle_shape(o, e, names, revised, seconds, judged.counts)
+
+
+RC3_AGREES = 1.15        # RC3's D25 within this of a galaxy's major axis keeps it against _settle_agreed_size
+
+
+def _settle_agreed_size(o, e, names, revised, seconds, counts, unsearched):
+    """A galaxy of 2' or more drawn more than 1.25 from OpenNGC's major axis where the Revised NGC/IC
+    agrees with OpenNGC's within 1.15 (openngc.agreed_size_refuted: NGC 3675 4.4' for 5.9' and 5.9',
+    NGC 4104 3.5' for 2.5' and 2.6') takes OpenNGC's size, its axis ratio kept for the shape rules to
+    judge, unless RC3's D25 supports its own within RC3_AGREES. Such a galaxy must have its line in
+    rc3.txt."""
+    if e.ktype != openngc.OPENNGC_GALAXY or o.major <= 0 or e.major <= 0:
+        return
+    own, theirs = axis_arcmin(*stored_axis(o.major)), e.major
+    if not openngc.agreed_size_refuted(own, theirs, revised[0]):
+        return
+    if not seconds.rc3_searched(names):
+        unsearched.append(names[0])
+        return
+    r = seconds.rc3_row(names)
+    if r is not None and r.d25 and round(max(own / r.d25, r.d25 / own), 2) <= RC3_AGREES:
+        o.size_kept = "RC3's %s' supports it; OpenNGC's %s' and the Revised NGC/IC's %s' agree" % (
+            openngc.number_text(r.d25), openngc.number_text(theirs), openngc.number_text(revised[0]))
+        counts["size a quarter off both references, RC3 supporting it"] += 1
+        return
+    _scale_to(o, e.major)
+    counts["size a quarter off both references, OpenNGC's"] += 1
 
 
 def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, unsearched):
@@ -477,7 +506,8 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     else none (-1). A galaxy drawn elongated (openngc.drawn_elongated) turned away from OpenNGC's
     angle (openngc.turned_away: by more than openngc.ANGLE_TOLERANCE_DEG, or a large galaxy whose
     ends would move by more than openngc.POSITION_SHIFT_ARCMIN), where OpenNGC's is a reference (openngc.
-    angle_reference: its ratio below 0.8, or RC3's angle agreeing with it; M 51 163, not 57), takes
+    angle_reference: its ratio below 0.8, or RC3's angle agreeing with it, or where RC3 gives none
+    the Revised NGC/IC's; M 51 163, not 57; NGC 255 7, not 55, the Revised NGC/IC's 15), takes
     OpenNGC's, unless RC3 supports the record's within openngc.ANGLE_SUPPORT_DEG and not OpenNGC's
     (NGC 584 keeps 62, RC3's 55, against OpenNGC's 104); where OpenNGC's angle came with its axes
     or ratio, the source's own comes back where RC3 supports it so. Where RC3 would decide, rc3.txt
@@ -489,6 +519,7 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     drawn = _drawn(o)
     theirs = None if e is None or e.pa is None else e.pa
     rc3 = seconds.rc3_angle(names)
+    revised_angle = seconds.revised_angle(names)
     if openngc.zero_unconfirmed(drawn, (None if pair else theirs, rc3)):
         if not seconds.rc3_searched(names):
             unsearched.append(names[0])      # RC3 may confirm it
@@ -518,14 +549,15 @@ def _settle_angle(o, e, seconds, counts, unsearched):
         unsearched.append(names[0])      # RC3 may support the record's, or make OpenNGC's a reference
         return
     elongated = openngc.angle_reference(entry_values(e)) is not None
-    if openngc.angle_reference(entry_values(e), rc3) is None:
+    if openngc.angle_reference(entry_values(e), rc3, revised_angle) is None:
         return
     if _rc3_supports(own, theirs, rc3):
         _keep_angle(o, own, theirs, rc3)
         counts['kept, RC3 supporting it'] += 1
         return
     o.pa = int(theirs)
-    counts["OpenNGC's" if elongated else "OpenNGC's, which RC3 confirms"] += 1
+    counts["OpenNGC's" if elongated else "OpenNGC's, which RC3 confirms" if rc3 is not None
+           else "OpenNGC's, which the Revised NGC/IC confirms"] += 1
 
 
 # ---------------------------------------------------------------------------- classifications
@@ -558,15 +590,17 @@ def stage_name(text):
 
 def families(text):
     """The families of galaxies (ELLIPTICAL, LENTICULAR, SPIRAL, IRREGULAR) a classification names,
-    or {CLUSTER} for a cluster's class; empty where it names none ("cG", "?", a number)."""
-    text = text.strip()
+    or {CLUSTER} for a cluster's class; empty where it names none ("cG", "?", a number). An outer
+    ring's prefix ("(R)SAB0/a(s)") and the activity class after the morphology ("SA(s)ab, LINER")
+    name none."""
+    text = split_activity(text.strip())[0]
     if not text or bare_number(text):
         return frozenset()
     if _CLUSTER_CLASS.fullmatch(text):
         return frozenset((CLUSTER,))
     out = set()
     for token in re.split(r'[/+,;\s]+', text):
-        token = token.strip(':?.()')
+        token = _OUTER_RING.sub('', token).strip(':?.()')
         if re.match(r'(?:S|SA|SB|SAB|SX)?\(?[rs]*\)?:?0|L|dS0', token):
             out.add(LENTICULAR)
             if re.match(r'S[ABX]*:?0-?a', token):
@@ -605,6 +639,103 @@ def rc3_family(names, seconds):
     return rc3_type_family(r.type) if r is not None else None
 
 
+WHOLE_TEXT_NOTE = 'Classified '     # the notes of a galaxy whose source text no part of fits
+# A galaxy nucleus's activity class, which the source writes after the morphology ("SA(s)ab,
+# LINER", "SAB(rs)b, LINER Sy1.9", "SA(rs)b, HIISy2", "SB(rs)bc, LINER/HII"), in words.
+ACTIVITY_WORDS = (('LINER', 'LINER'), ('HII', 'H II'), ('NLRG', 'narrow-line radio galaxy'),
+                  ('BLRG', 'broad-line radio galaxy'), ('Sy', 'Seyfert'))
+_ACTIVITY_TOKEN = re.compile(r'(?:LINER|HII|NLRG|BLRG|Sy(?:\d(?:\.\d)?)?)+')
+_ACTIVITY_PART = re.compile(r'LINER|HII|NLRG|BLRG|Sy(?:\d(?:\.\d)?)?')
+# An outer ring (R) or pseudo-ring (R') before the family ("(R)SAB0/a(s)", "(R')SB(s)0/a", "R'1SB(s)ab").
+_OUTER_RING = re.compile(r"^\(?(R'?)\d?\)?(?=[SLE(])")
+OUTER_RING_WORDS = {'R': 'outer ring', "R'": 'outer pseudo-ring'}
+# A second classification after the first ("SA(s)0+ pec/E2"), and a remark on the view ("SB(s)dm?edge-on").
+_ALTERNATIVE = re.compile(r'/((?:c|d)?[EIS][A-Za-z0-9+-]*)$')
+_REMARK = re.compile(r'(?<=\S)(edge-on)$')
+# A class of its own after a comma ("S0 pec,E3"), which a text cut short is not ("SA(s)ab, LI").
+_CLASS_WORD = re.compile(r'(?:[cd]?E[0-7+]?|S[ABX]?0[+-]?|S[ABX]?[abcdm]{1,2}|I[ABm]?|dSph|pec)')
+# Types that name no family: a compact or dwarf galaxy, a cD galaxy ("cG", "dG...", "cD pec").
+_FAMILYLESS_TYPE = re.compile(r'[cd][GDIE]')
+# A type cut after its bar and variety, without its stage ("SA(s)", as the source gives NGC 2784).
+_STAGE_LOST = re.compile(r"(?:\(R'?\))?S(?:A|B|AB|X)?\([rs]+\)")
+
+
+def split_activity(text):
+    """(morphology, activity) of a classification: the activity class after the first comma where
+    every word of it is one ("SA(s)ab, LINER" -> ("SA(s)ab", "LINER")), else (text, '')."""
+    head, sep, tail = text.partition(',')
+    words = [w for w in re.split(r'[\s,/]+', tail) if w]
+    if sep and words and all(_ACTIVITY_TOKEN.fullmatch(w) for w in words):
+        return head.strip(), tail.strip()
+    return text, ''
+
+
+def activity_words(activity):
+    """An activity class in words: "LINER Sy1.9" -> "LINER, Seyfert 1.9", "HIISy2" -> "H II,
+    Seyfert 2", "LINER/HII" -> "LINER or H II"."""
+    def word(code):
+        for prefix, name in ACTIVITY_WORDS:
+            if code.startswith(prefix):
+                return (name + ' ' + code[len(prefix):]).strip()
+        raise ValueError('no activity class %r' % code)
+    alternatives = []
+    for part in activity.split('/'):
+        alternatives.append(', '.join(word(code) for w in re.split(r'[\s,]+', part) if w
+                                      for code in _ACTIVITY_PART.findall(w)))
+    return ' or '.join(alternatives)
+
+
+def type_fragment(text):
+    """Whether a galaxy's classification is no type: a piece of one that names no family ("?p",
+    "?rs...", "(R'_1"), or a type cut before its stage ("SA(s)")."""
+    text = text.strip()
+    if not text or bare_number(text):
+        return False
+    if _STAGE_LOST.fullmatch(text):
+        return True
+    return not families(text) and not _FAMILYLESS_TYPE.match(text)
+
+
+def cut_class(text):
+    """Whether a classification that fills the record's field reads as a text cut at its end: its
+    brackets unclosed, or a part after a comma that is neither an activity class nor a class of its
+    own ("SA(s)ab, LI", "(R)SAB0/a(s", "E, LINER, H")."""
+    if len(text) < CLASSIFICATION_WIDTH:
+        return False
+    if text.count('(') != text.count(')') or text.endswith((',', ';', '/')):
+        return True
+    head, sep, tail = text.partition(',')
+    words = [w for w in re.split(r'[\s,/]+', tail) if w]
+    return bool(sep) and not all(_ACTIVITY_TOKEN.fullmatch(w) or _CLASS_WORD.fullmatch(w) for w in words)
+
+
+def whole_class(text, hubble):
+    """(classification, notes) of a galaxy whose source text may not fit the record: the text where
+    it fits; else the part that fits whole, the morphology without its activity class ("SA(s)ab,
+    LINER" -> "SA(s)ab"), then without its outer ring ("(R)SAB0/a(s)" -> "SAB0/a(s)"), then without a
+    second classification or a remark ("SA(s)0+ pec/E2" -> "SA(s)0+ pec"); else OpenNGC's Hubble
+    type `hubble` (else none). The notes say in words what the classification leaves out ("Activity:
+    LINER"; "Outer ring (R)"; "Also classified E2"), or give the source's whole text."""
+    if len(text) <= CLASSIFICATION_WIDTH:
+        return text, ''
+    morphology, activity = split_activity(text)
+    notes = []
+    ring = _OUTER_RING.match(morphology)
+    if len(morphology) > CLASSIFICATION_WIDTH and ring:
+        notes.append('%s %s' % (OUTER_RING_WORDS[ring.group(1)].capitalize(), ring.group(0)))
+        morphology = morphology[ring.end():]
+    if len(morphology) > CLASSIFICATION_WIDTH:
+        other = _ALTERNATIVE.search(morphology) or _REMARK.search(morphology)
+        if other:
+            notes.append(('Seen %s' if other.re is _REMARK else 'Also classified %s') % other.group(1))
+            morphology = morphology[:other.start()]
+    if activity:
+        notes.append('Activity: ' + activity_words(activity))
+    if len(morphology) > CLASSIFICATION_WIDTH:
+        return (hubble if len(hubble) <= CLASSIFICATION_WIDTH else ''), WHOLE_TEXT_NOTE + text
+    return morphology, '; '.join(notes)
+
+
 def settle_late_angles(objects, ngc, listed, seconds, report):
     """The position angles of the galaxies that became galaxies after settle_ellipses (a kind taken
     from OpenNGC: NGC 2296), by the same rule; `objects` are the catalogue's kept objects."""
@@ -630,7 +761,11 @@ def settle_classes(objects, ngc, listed, seconds, report):
     OpenNGC's (NGC 4048 "5": Sc, not OpenNGC's S0, RC3 a spiral). A classification of another family than OpenNGC's (family_conflict:
     NGC 1052 "Sb" for the elliptical; NGC 6783 "IV2p", an open cluster's class) takes OpenNGC's,
     unless RC3's type names the record's family and not OpenNGC's. A galaxy whose family a rule
-    judges with RC3 must have its line in rc3.txt."""
+    judges with RC3 must have its line in rc3.txt. Every classification is whole and a type
+    (_settle_whole_class): a text longer than the record holds shows the part that fits whole
+    (whole_class: M 81 "SA(s)ab", its activity class LINER in the notes), a piece that is no type
+    (type_fragment: "?rs...", "SA(s)") OpenNGC's Hubble type, else none, and a galaxy without a
+    classification OpenNGC's Hubble type where it gives one (NGC 35 Sb)."""
     counts, unsearched = collections.Counter(), []
     for o in objects:
         if program_type(o) != GALAXY:
@@ -662,7 +797,25 @@ def settle_classes(objects, ngc, listed, seconds, report):
             o.morphology = hubble
             counts["a cluster's class: OpenNGC's" if CLUSTER in families(text)
                    else "another family than OpenNGC's: OpenNGC's"] += 1
+        _settle_whole_class(o, hubble, counts)
     if unsearched:
         raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
                          % (second.RC3, ', '.join(unsearched)))
     report['deep-sky galaxy classifications'] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
+
+
+def _settle_whole_class(o, hubble, counts):
+    """The rules of settle_classes that keep a classification whole and readable (whole_class,
+    type_fragment), on a galaxy with OpenNGC's Hubble type `hubble` ('' for none)."""
+    text = to_ascii(o.morphology).strip()
+    if type_fragment(text):
+        o.morphology = hubble
+        counts["no type: OpenNGC's" if hubble else 'no type: none'] += 1
+    elif len(text) > CLASSIFICATION_WIDTH:
+        o.morphology, o.notes = whole_class(text, hubble)
+        whole = not o.notes.startswith(WHOLE_TEXT_NOTE)
+        counts['too long: the part that fits' if whole else "too long: OpenNGC's" if o.morphology
+               else 'too long: none'] += 1
+    elif not text and hubble:
+        o.morphology = hubble
+        counts["none: OpenNGC's"] += 1

@@ -21,9 +21,9 @@ three times the size every reference gives it. A galaxy's size in OpenNGC is LED
 isophote the published tables give: a galaxy differs beyond a factor of 1.4 either way (1.6 below
 1'), except from a pair's or a triplet's entry. A galaxy drawn elongated (axis ratio below 0.8) is
 turned the wrong way where its position angle lies more than 20 degrees from OpenNGC's, where that
-is a reference (OpenNGC's ratio below 0.8, or RC3's angle within 20 degrees of it), or where a
-large galaxy's turn to OpenNGC's moves the ends of its ellipse by more than 0.75'. A position angle
-of exactly 0 that no source confirms is the source's "none".
+is a reference (OpenNGC's ratio below 0.8, or RC3's angle within 20 degrees of it, or where RC3 gives
+none the Revised NGC/IC's), or where a large galaxy's turn to OpenNGC's moves the ends of its ellipse
+by more than 0.75'. A position angle of exactly 0 that no source confirms is the source's "none".
 """
 import csv
 import hashlib
@@ -114,6 +114,9 @@ SHAPE_FACTOR = 1.4           # a galaxy's axis ratio (minor / major) agrees with
                              # twice as fat (NGC 7640 at 0.34 for 0.17) is the wrong shape on the chart
 ELONGATED = 0.7              # a galaxy the Revised NGC/IC gives this elongated or more is drawn so where
                              # OpenNGC gives no ratio of its own (a pair's entry, a circle: NGC 520)
+AGREED_SIZE_FACTOR = 1.25    # a galaxy of AGREED_SIZE_ARCMIN or more drawn beyond this of OpenNGC's D25, where
+REFERENCES_AGREE_FACTOR = 1.15   # the Revised NGC/IC's major axis agrees with OpenNGC's within this, is a
+AGREED_SIZE_ARCMIN = 2.0     # quarter off the size both references give it (NGC 3675 4.4' for 5.9' and 5.9')
 ONE_SIDE_FACTOR = 1.3        # a galaxy's major axis this far from OpenNGC's D25 (or farther) and more than
 ONE_SIDE_REVISED_FACTOR = 1.5  # this from the Revised NGC/IC's, both on the same side, is a size that every
                              # reference refutes (NGC 7640 5.8' for 8.1' and 10.5'); from a pair's entry, a
@@ -223,16 +226,18 @@ def angle_between(a, b):
     return min(d, 180.0 - d)
 
 
-def angle_reference(theirs, rc3_angle=None):
+def angle_reference(theirs, rc3_angle=None, revised_angle=None):
     """OpenNGC's position angle of a galaxy where it is one to hold a record to, or None: where
     OpenNGC gives the galaxy an axis ratio below ROUNDISH, or RC3's angle `rc3_angle` (None for
     none) agrees with it within ANGLE_TOLERANCE_DEG (M 51: OpenNGC's 0.85 is round enough that its
-    163 alone would not count, but RC3 gives 163 too)."""
+    163 alone would not count, but RC3 gives 163 too), or, where RC3 gives none, the Revised NGC/IC's
+    `revised_angle` does (NGC 255: OpenNGC's 7 at 0.87, the Revised NGC/IC's 15)."""
     if theirs.angle is None or theirs.major <= 0:
         return None
     if 0 < theirs.minor < ROUNDISH * theirs.major:
         return theirs.angle
-    if rc3_angle is not None and angle_between(theirs.angle, rc3_angle) <= ANGLE_TOLERANCE_DEG:
+    confirming = rc3_angle if rc3_angle is not None else revised_angle
+    if confirming is not None and angle_between(theirs.angle, confirming) <= ANGLE_TOLERANCE_DEG:
         return theirs.angle
     return None
 
@@ -300,13 +305,23 @@ def one_side(ours, theirs, revised):
             and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR)
 
 
+def agreed_size_refuted(ours, theirs, revised):
+    """Whether a galaxy's major axis `ours` lies more than AGREED_SIZE_FACTOR from OpenNGC's `theirs`
+    where the Revised NGC/IC's `revised` agrees with OpenNGC's within REFERENCES_AGREE_FACTOR, for a
+    galaxy of AGREED_SIZE_ARCMIN or more by either size (arcmin; to 0.01 of the factors)."""
+    if ours <= 0 or theirs <= 0 or not revised or revised <= 0 or max(ours, theirs) < AGREED_SIZE_ARCMIN:
+        return False
+    return (round(_factor(revised, theirs), 2) <= REFERENCES_AGREE_FACTOR
+            and round(_factor(ours, theirs), 2) > AGREED_SIZE_FACTOR)
+
+
 def far_from_revised(ours, revised):
     """Whether a major axis `ours` lies more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's
     `revised` (arcmin; to 0.01 of the factor), as a galaxy of a pair's entry may not."""
     return ours > 0 and bool(revised) and revised > 0 and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR
 
 
-def differences(ours, theirs, revised=None, rc3_angle=None):
+def differences(ours, theirs, revised=None, rc3_angle=None, revised_angle=None):
     """[(field, what ours is, what OpenNGC's is)] where `ours` (a record's Values with a program
     type) differs from `theirs` (OpenNGC's Values with an OpenNGC type) beyond the tolerances.
     With `revised`, the Revised NGC/IC's (major, minor) for the same object (arcmin, 0 for none), a
@@ -314,8 +329,11 @@ def differences(ours, theirs, revised=None, rc3_angle=None):
     lies more than ONE_SIDE_REVISED_FACTOR from the Revised NGC/IC's and OpenNGC gives only a pair's
     entry; its shape where its axis ratio lies beyond SHAPE_FACTOR of shape_reference's; and a star
     cluster's size where it lies beyond CLUSTER_SIZE_FACTOR of OpenNGC's and the Revised NGC/IC's
-    where those agree (cluster_size_refuted). With `rc3_angle`, RC3's position angle of the galaxy,
-    OpenNGC's angle of a round galaxy is a reference where RC3's agrees (angle_reference)."""
+    where those agree (cluster_size_refuted), and a galaxy's where the Revised NGC/IC agrees with
+    OpenNGC's and the record lies a quarter off it (agreed_size_refuted). With `rc3_angle`, RC3's
+    position angle of the galaxy, and `revised_angle`, the Revised NGC/IC's, OpenNGC's angle of a
+    round galaxy is a reference where RC3's agrees, or the Revised NGC/IC's where RC3 gives none
+    (angle_reference)."""
     out = []
     if theirs.kind == OPENNGC_DUPLICATE:
         return out
@@ -342,7 +360,7 @@ def differences(ours, theirs, revised=None, rc3_angle=None):
                 out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s')" % (
                     number_text(theirs.major), number_text(revised[0]))))
     if ours.kind in GALAXIES and not pair:
-        reference = angle_reference(theirs, rc3_angle)
+        reference = angle_reference(theirs, rc3_angle, revised_angle)
         if reference is not None and drawn_elongated(ours) and turned_away(ours, reference):
             out.append((ANGLE, ours.angle, theirs.angle))
         elif zero_unconfirmed(ours, (theirs.angle, rc3_angle)):
@@ -352,6 +370,9 @@ def differences(ours, theirs, revised=None, rc3_angle=None):
             out.append((SIZE, ours.major, "the Revised NGC/IC's %s'" % number_text(revised[0])))
         elif not pair and one_side(ours.major, theirs.major, revised[0]):
             out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' on the same side)"
+                        % (number_text(theirs.major), number_text(revised[0]))))
+        elif not pair and agreed_size_refuted(ours.major, theirs.major, revised[0]):
+            out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' agrees)"
                         % (number_text(theirs.major), number_text(revised[0]))))
     if ours.kind == GALAXY_TYPE and ours.major > 0:
         reference = shape_reference(theirs, revised)

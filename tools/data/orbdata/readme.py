@@ -322,11 +322,24 @@ hardly any more stars. The faintest star has V
   globular cluster is round unless a reference gives it an elongation: an elongated one takes
   OpenNGC's axes where OpenNGC has it (M 13 is 16.5' and round, not 20' x 7.9'; NGC 1978 stays
   4' x 2.7') and is otherwise made round ({globulars}). Position angle only for elongated objects
-  whose source gives one. Classification: the morphology, cut to 11 characters; a galaxy's as
-  the rules below decide. A planetary nebula's star magnitude is its central star's V as OpenNGC
-  gives it ({central_stars} of them: M 57 15.3, M 27 13.9, NGC 2392 10.5). No pinned table gives
-  open clusters' numbers of stars or their brightest stars' magnitudes, and no source has notes:
-  those fields are empty, and so are the descriptions but for the duplicate entries.
+  whose source gives one. Classification: never a text cut at the end of its field (the record
+  holds 11 characters; the converter refuses to write a longer one). A nebula's or cluster's shows
+  its kind ("EN", "RN", "EN+RN", "EN+OCL"), a cluster's Trumpler class or a remnant's type, never a
+  catalogue's number or letter classes, which the notes give in words with the catalogue named
+  ({other_classes}; `settle_other_classes` in `tools/data/orbdata/deepsky.py`): Sharpless 1959
+  (ApJS 4, 257) classes an H II region's form (1 circular, 2 elliptical, 3 irregular), structure (1
+  amorphous, 2 conventional, 3 filamentary) and brightness (1 faint to 3 bright), and names its
+  kind an emission nebula (M 8 "3, 3, 3": "EN", notes "Sharpless: irregular, filamentary,
+  bright"); van den Bergh 1966 (AJ 71, 990) and van den Bergh and Herbst 1975 (AJ 80, 208) class a
+  reflection nebula's type (I, its star within; II, lit by a star outside), brightness and, in the
+  latter, colour ("vdB: star within, very bright" for M 78); Green's catalogue of supernova
+  remnants their type (S shell, F filled centre, C composite); Vorontsov-Velyaminov planetary
+  nebulae by their form (NGC 2818 "3b": irregular disc, traces of a ring). A galaxy's type on a
+  star cluster (NGC 6737 "Sa", Palomar 12 "dG") and a piece of a class ("Ip...") show none. A
+  galaxy's classification is as the rules below decide. A planetary nebula's star magnitude is its
+  central star's V as OpenNGC gives it ({central_stars} of them: M 57 15.3, M 27 13.9, NGC 2392
+  10.5). No pinned table gives open clusters' numbers of stars or their brightest stars'
+  magnitudes: those fields are empty, and so are the descriptions but for the duplicate entries.
 {openngc}- Deep-sky names: one object per name. Names go out Messier objects first, then from the most
   cited (name, object) pair, each object taking its most cited name that no other object took
   (M 81 keeps "Bode's Nebula", M 82 is the Cigar Galaxy). Names that only the Deep-Sky Companions
@@ -504,7 +517,10 @@ OPENNGC_TEXT = """\
   agreeing with the Revised NGC/IC it gives the galaxy its size, ratio and angle, agreeing with
   OpenNGC it gives OpenNGC's ({refuted}). The Revised NGC/IC takes most galaxies' sizes from RC3
   (to 0.1': {in_revised} galaxies of `rc3.txt` that it gives a size), so their agreement is RC3's
-  D25 against LEDA's. The Local Group's dwarf spheroidals take RC3's axes, as NED gives them, and
+  D25 against LEDA's. A galaxy of 2' or more drawn more than 1.25 from OpenNGC's major axis, where
+  the Revised NGC/IC agrees with OpenNGC's within 1.15, takes OpenNGC's size with its own axis
+  ratio, unless RC3's D25 supports its own within 1.15 (NGC 3675 5.9', not 4.4'; NGC 4104 2.5', not
+  3.5'); such a galaxy has its line in `rc3.txt`. The Local Group's dwarf spheroidals take RC3's axes, as NED gives them, and
   NGC 5005 (C 29) RC3's 5.75' x 2.75' ({by_rc3}); the Sextans dwarf, found after RC3, keeps
   OpenNGC's 30.2' x 12', which is NED's. The self-check fails on a size the Revised NGC/IC and a
   third source refute together and on a galaxy these rules judge that `rc3.txt` has no line for.
@@ -514,7 +530,10 @@ OPENNGC_TEXT = """\
 - Galaxies' position angles (`settle_ellipses` in `tools/data/orbdata/galaxies.py`: {angles}). A
   galaxy turned more than 20 degrees from OpenNGC's angle, where that is a reference, takes
   OpenNGC's, unless RC3 supports its own within 15 degrees and not OpenNGC's (NGC 584 keeps 62,
-  RC3's 55, against OpenNGC's 104; NGC 5921 takes 137 for 20, RC3 130). An angle of exactly 0
+  RC3's 55, against OpenNGC's 104; NGC 5921 takes 137 for 20, RC3 130). OpenNGC's angle of a
+  galaxy it gives a ratio of 0.8 or more is a reference where RC3's agrees with it within 20
+  degrees, or, where RC3 gives none, the Revised NGC/IC's (NGC 255 7, not 55, the Revised NGC/IC's
+  15; NGC 5885 58, not 165, the Revised NGC/IC's 65). An angle of exactly 0
   that neither OpenNGC nor RC3 confirms within 20 degrees is the source's "none": it takes
   OpenNGC's, else RC3's, else none. The Draco dwarf is drawn at 88 degrees, its published angle
   (Odenkirchen et al. 2001; RC3 gives none). A galaxy these rules judge must have its line in
@@ -526,7 +545,17 @@ OPENNGC_TEXT = """\
   another family than OpenNGC's (an elliptical against a spiral or an irregular, or an open
   cluster's class on a galaxy) takes OpenNGC's unless RC3's type names the record's family and
   not OpenNGC's (NGC 1052 E, not Sb; NGC 3370 SABc, not E); a lenticular traded with either is
-  no difference. The self-check fails on a bare number and on such a family.
+  no difference. Every classification is whole: where the source's text does not fit the record's
+  11 characters, the part that fits shows, the morphology without its activity class (M 81
+  "SA(s)ab", not "SA(s)ab, LI"; M 89 "E"), then without its outer ring ("SAB(rs)0/a" for NGC 2681's
+  "(R')SAB(rs)0/a"), then without a second class or a remark (M 85 "SA(s)0+ pec"), else OpenNGC's
+  Hubble type; the notes say in words what it leaves out ("Activity: LINER", "Outer pseudo-ring
+  (R')", "Also classified E2"). A piece that is no type ("?rs...", "?p", NGC 1097's "(R'_1") or a
+  type cut before its stage ("SA(s)") takes OpenNGC's Hubble type, else none, and a galaxy without
+  a classification takes OpenNGC's Hubble type where it gives one (NGC 35 Sb, NGC 50 E-S0). The
+  self-check fails on a bare number, on such a family, on a piece that is no type, on a text cut at
+  the end of its field, on an empty classification where OpenNGC gives a type, and on a catalogue's
+  number classes on any object.
 """
 
 
@@ -637,6 +666,7 @@ def text(report, facts):
                            openngc=_openngc_text(report, facts),
                            axes_swapped=report.get('deep-sky axes put in order (minor axis was the larger)', 0),
                            central_stars=report.get("deep-sky planetary nebulae given their central star's V", 0),
+                           other_classes=report.get('deep-sky classifications of other objects', ''),
                            globulars=_pair(report.get("deep-sky elongated globular clusters given OpenNGC's axes, made round", '0, 0'),
                                            "OpenNGC's axes", 'made round'),
                            to105='{:,}'.format(facts.get('stars to V 10.5', 0)),

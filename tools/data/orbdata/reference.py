@@ -10,7 +10,7 @@ import os
 import re
 import struct
 
-from . import astro, bsc, dsorecord, galaxies, openngc, published, second, stars, zones
+from . import astro, bsc, deepsky, dsorecord, galaxies, openngc, published, second, stars, zones
 from .constellations import ABBREVIATIONS
 from .difflists import check_listed_differences, read_differences, read_rows
 from .formats import read_fixed_text, read_name_list, read_unicode_lines, unpack_radec
@@ -724,8 +724,9 @@ def openngc_differences(records, entries, seconds=None):
     for r, found in compared_records(records, entries):
         revised = seconds.revised_axes(_designations(r)) if seconds is not None else None
         rc3_angle = seconds.rc3_angle(_designations(r)) if seconds is not None else None
+        revised_angle = seconds.revised_angle(_designations(r)) if seconds is not None else None
         for field, ours, theirs in openngc.differences(dsorecord.record_values(r), entries[found].values(), revised,
-                                                       rc3_angle):
+                                                       rc3_angle, revised_angle):
             out[(_designations(r)[0], field)] = (openngc.ours_text(field, ours),
                                                  '%s %s' % (found, openngc.theirs_text(field, theirs)))
     return out
@@ -871,11 +872,17 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
         names = _designations(r)
         label = names[0] if names else '?'
         text = _class_text(r)
-        if galaxies.bare_number(text):
-            refused.append('%s classified %r, a bare number' % (label, text))
         found = compared.get(id(r))
         e = entries.get(found) if found is not None else None
         hubble = e.hubble if e is not None and e.ktype in (OPENNGC_GALAXY, OPENNGC_GALAXY_PAIR) else ''
+        if galaxies.bare_number(text):
+            refused.append('%s classified %r, a bare number' % (label, text))
+        elif galaxies.type_fragment(text):
+            refused.append('%s classified %r, no type' % (label, text))
+        elif galaxies.cut_class(text):
+            refused.append('%s classified %r, a text cut at the end of its field' % (label, text))
+        elif not text and hubble:
+            refused.append('%s without a classification, OpenNGC %r' % (label, hubble))
         if galaxies.family_conflict(text, hubble):
             if galaxies.CLUSTER in galaxies.families(text) or not seconds.rc3_searched(names):
                 (refused if galaxies.CLUSTER in galaxies.families(text) else unsearched).append(
@@ -900,7 +907,31 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
     return refused, unsearched
 
 
+def other_classes_refused(records):
+    """The classifications of the records that are no galaxies that the converter's rule refuses
+    (deepsky.settle_other_classes): a catalogue's number or letter classes ("3, 3, 3", "I, BR"), which
+    the notes give in words, a galaxy's type on a star cluster, a piece of a class ("Ip..."), and a
+    text cut at the end of its field."""
+    refused = []
+    for r in records:
+        text = _class_text(r)
+        if r[8] == GALAXY_TYPE or not text:
+            continue
+        label = (_designations(r) or ['?'])[0]
+        found = deepsky.catalogue_classes(text, r[8])
+        if found is not None and found[1] and ' '.join(found[0]) != text:
+            refused.append('%s classified %r, a catalogue\'s classes' % (label, text))
+        elif text.endswith('...') or (r[8] in deepsky.STAR_CLUSTER_TYPES | set(dsorecord.GLOBULARS)
+                                      and deepsky.GALAXY_TYPE_TEXT.fullmatch(text)):
+            refused.append('%s classified %r, a galaxy\'s type or a piece of a class' % (label, text))
+        elif galaxies.cut_class(text):
+            refused.append('%s classified %r, a text cut at the end of its field' % (label, text))
+    return refused
+
+
 def check_galaxy_angles_and_classes(c, records, entries, seconds):
+    others = other_classes_refused(records)
+    c.check(not others, 'classifications refused: %d (%s)' % (len(others), '; '.join(others[:12])))
     refused, unsearched = galaxy_angles_and_classes_refused(records, entries, seconds)
     c.check(not refused, 'galaxy classifications and angles refused: %d (%s)' % (len(refused), '; '.join(refused[:12])))
     c.check(not unsearched, 'galaxy angles and classifications to judge with RC3 that %s has no line for: %d (%s)'
