@@ -281,6 +281,46 @@ TEST(ObjectProperties, ShippedDeepSkyObjectsAsPublished)
     EXPECT_GT(galaxies, 10000);
 }
 
+// Every classification whole and readable, and galaxies at the size and angle
+// two references agree on, as the properties dialog shows them: M 81's
+// "SA(s)ab, LINER" fits as its morphology with the activity class in the notes
+// (it was "SA(s)ab, LI"), M 8's Sharpless classes "3, 3, 3" are words in the
+// notes beside its kind, NGC 35 shows OpenNGC's Sb where it showed nothing,
+// NGC 3675 is drawn at the 5.9' that OpenNGC and the Revised NGC/IC give it (it
+// was 4.4'), and NGC 255 at OpenNGC's angle of 7 degrees, which the Revised
+// NGC/IC's 15 confirms (it was 55). No record shows a catalogue's number classes
+// or a text cut inside its brackets.
+TEST(ObjectProperties, ShippedClassificationsWholeAndReadable)
+{
+    const COrbeluneDoc& doc = ReferenceDocument();
+    const auto row = [&doc](const char* designation, const char* label) {
+        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
+        EXPECT_GE(index, 0) << designation;
+        return index < 0 ? QString() : Properties(doc, ObjectDeepSky, index).Value(QString::fromLatin1(label));
+    };
+    EXPECT_EQ(row("M 81", "Classification:"), QStringLiteral("SA(s)ab"));
+    EXPECT_EQ(row("M 81", "Notes:"), QStringLiteral("Activity: LINER"));
+    EXPECT_EQ(row("M 89", "Classification:"), QStringLiteral("E"));
+    EXPECT_EQ(row("M 88", "Classification:"), QStringLiteral("SA(rs)b"));
+    EXPECT_EQ(row("M 8", "Classification:"), QStringLiteral("EN"));
+    EXPECT_EQ(row("M 8", "Notes:"), QStringLiteral("Sharpless: irregular, filamentary, bright"));
+    EXPECT_EQ(row("M 42", "Classification:"), QStringLiteral("EN+RN"));
+    EXPECT_EQ(row("M 16", "Classification:"), QStringLiteral("II3mn"));
+    EXPECT_EQ(row("NGC 1097", "Classification:"), QStringLiteral("SBb"));
+    EXPECT_EQ(row("NGC 35", "Classification:"), QStringLiteral("Sb"));
+    EXPECT_EQ(row("NGC 3675", "Angular size:"), QStringLiteral("5.9′ × 2.7′"));
+    const int ngc255 = DeepSkyIndex(doc, QStringLiteral("NGC 255"));
+    ASSERT_GE(ngc255, 0);
+    EXPECT_EQ(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(ngc255)].m_positionAngle, 7);
+    const QRegularExpression numberClasses(QStringLiteral("\\b[1-3], [1-3], [1-3]\\b"));
+    for (const CDsoEntry& dso : doc.m_dsoCatalog.m_dsos) {
+        EXPECT_FALSE(numberClasses.match(dso.m_classification).hasMatch())
+            << dso.m_catalogNumber.toStdString() << " classified " << dso.m_classification.toStdString();
+        EXPECT_EQ(dso.m_classification.count(QLatin1Char('(')), dso.m_classification.count(QLatin1Char(')')))
+            << dso.m_catalogNumber.toStdString() << " classified " << dso.m_classification.toStdString();
+    }
+}
+
 // LDN 1550 in Auriga, one of Lynds' dark nebulae: the form gives its type and
 // its opacity class (3 of Lynds' 1 to 6), and no magnitude, surface
 // brightness or central star, which a dark nebula does not have.
