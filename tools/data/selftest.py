@@ -1361,13 +1361,15 @@ def whole_class_checks(c):
         ('NGC 2784', 'SA(s)', 'S0', 'S0', ''),
         ('VV 542', '?...', '', '', ''),
         ('NGC 35', '', 'Sb', 'Sb', ''),
+        ('NGC 5583', '', 'E', '', ''),            # the Revised NGC/IC's S: the references disagree on its family
         ('NGC 1350', "R'SB(r)ab", 'Sab', "R'SB(r)ab", ''),
         ('NGC 76', 'cG', 'E', 'cG', ''),
     )
     objects = [source(d, 0, morphology=text) for d, text, _, _, _ in cases]
     entries = [release(d, 1.0, 0.5, hubble=hubble) for d, _, hubble, _, _ in cases if d.startswith('NGC')]
-    for o, (d, text, _, shown, notes) in zip(run(objects, entries, {}, lambda *a: galaxies.settle_classes(*a, {})),
-                                               cases):
+    revised = {'NGC 5583': ('1', 14.2, 13.2, 1.1, 0.8, 10.0, 'S')}
+    for o, (d, text, _, shown, notes) in zip(run(objects, entries, {}, lambda *a: galaxies.settle_classes(*a, {}),
+                                                 revised), cases):
         c.check((o.morphology, getattr(o, 'notes', '')) == (shown, notes), '%s %r: classified %r, notes %r' % (
             d, text, o.morphology, getattr(o, 'notes', '')))
     # Other objects: their kind, and a catalogue's classes in words in the notes.
@@ -1398,13 +1400,17 @@ def whole_class_checks(c):
     except ValueError:
         pass
     # The self-check of the shipped records.
-    entries = {'NGC 3031': reference.OpenNgcEntry('NGC 3031', 8, 0.0, 0.0, 21.4, 11.2, [], 157, hubble='Sab')}
-    seconds = second.SecondSources({}, {}, {}, {}, {})
+    entries = {'NGC 3031': reference.OpenNgcEntry('NGC 3031', 8, 0.0, 0.0, 21.4, 11.2, [], 157, hubble='Sab'),
+               'NGC 5583': reference.OpenNgcEntry('NGC 5583', 8, 0.0, 0.0, 1.1, 0.8, [], 10, hubble='E')}
+    seconds = second.SecondSources(revised, {}, {}, {}, {})
     for classification, refused in (('SA(s)ab', 0), ('SA(s)ab, LI', 1), ('?rs...', 1), ('SA(s)', 1), ('', 1),
                                     ('(R)SAB0/a(s', 1), ('SA(s)b, Sy2', 0)):
         record = _deep_sky_record('NGC 3031', 5, 69, 214, 112, angle=157, classification=classification)
         found, _ = reference.galaxy_angles_and_classes_refused([record], entries, seconds)
         c.check(len(found) == refused, 'M 81 classified %r: refused %r' % (classification, found))
+    found, _ = reference.galaxy_angles_and_classes_refused(
+        [_deep_sky_record('NGC 5583', 5, 140, 11, 8, angle=10)], entries, seconds)
+    c.check(not found, 'NGC 5583 without a classification, OpenNGC E and the Revised NGC/IC S: refused %r' % found)
     for kind, classification, refused in ((1, 'EN', 0), (1, '3, 3, 3', 1), (1, 'EN; 3, 3, 2', 1), (1, 'I, BR', 1),
                                           (15, 'II3mn', 0), (15, 'Sa', 1), (15, 'Ip...', 1), (22, 'S', 0)):
         record = _deep_sky_record('NGC 6523', kind, 50, 900, classification=classification)

@@ -765,7 +765,8 @@ def settle_classes(objects, ngc, listed, seconds, report):
     (_settle_whole_class): a text longer than the record holds shows the part that fits whole
     (whole_class: M 81 "SA(s)ab", its activity class LINER in the notes), a piece that is no type
     (type_fragment: "?rs...", "SA(s)") OpenNGC's Hubble type, else none, and a galaxy without a
-    classification OpenNGC's Hubble type where it gives one (NGC 35 Sb)."""
+    classification OpenNGC's Hubble type where it gives one (NGC 35 Sb) and the Revised NGC/IC names
+    no other family (hubble_agreed)."""
     counts, unsearched = collections.Counter(), []
     for o in objects:
         if program_type(o) != GALAXY:
@@ -797,16 +798,25 @@ def settle_classes(objects, ngc, listed, seconds, report):
             o.morphology = hubble
             counts["a cluster's class: OpenNGC's" if CLUSTER in families(text)
                    else "another family than OpenNGC's: OpenNGC's"] += 1
-        _settle_whole_class(o, hubble, counts)
+        _settle_whole_class(o, hubble, hubble_agreed(hubble, designations(o), seconds), counts)
     if unsearched:
         raise ValueError('galaxies a rule judges with RC3 that %s has no line for: %s'
                          % (second.RC3, ', '.join(unsearched)))
     report['deep-sky galaxy classifications'] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
 
 
-def _settle_whole_class(o, hubble, counts):
+def hubble_agreed(hubble, names, seconds):
+    """OpenNGC's Hubble type of a galaxy where a galaxy without a type of its own may show it: ''
+    where the Revised NGC/IC names another family (family_conflict: NGC 5583 OpenNGC E, the Revised
+    NGC/IC S), as two references disagree on what the galaxy is."""
+    return '' if family_conflict(hubble, seconds.revised_type(names)) else hubble
+
+
+def _settle_whole_class(o, given, hubble, counts):
     """The rules of settle_classes that keep a classification whole and readable (whole_class,
-    type_fragment), on a galaxy with OpenNGC's Hubble type `hubble` ('' for none)."""
+    type_fragment), on a galaxy with OpenNGC's Hubble type `given` ('' for none); `hubble` is that
+    type where the galaxy may show it ('' where the Revised NGC/IC names another family:
+    hubble_agreed)."""
     text = to_ascii(o.morphology).strip()
     if type_fragment(text):
         o.morphology = hubble
@@ -819,3 +829,5 @@ def _settle_whole_class(o, hubble, counts):
     elif not text and hubble:
         o.morphology = hubble
         counts["none: OpenNGC's"] += 1
+    elif not text and given:
+        counts["none: none, OpenNGC and the Revised NGC/IC naming other families"] += 1

@@ -552,7 +552,8 @@ OPENNGC_TEXT = """\
   Hubble type; the notes say in words what it leaves out ("Activity: LINER", "Outer pseudo-ring
   (R')", "Also classified E2"). A piece that is no type ("?rs...", "?p", NGC 1097's "(R'_1") or a
   type cut before its stage ("SA(s)") takes OpenNGC's Hubble type, else none, and a galaxy without
-  a classification takes OpenNGC's Hubble type where it gives one (NGC 35 Sb, NGC 50 E-S0). The
+  a classification takes OpenNGC's Hubble type where it gives one (NGC 35 Sb, NGC 50 E-S0), unless
+  the Revised NGC/IC names another family (NGC 5583: OpenNGC E, the Revised NGC/IC S). The
   self-check fails on a bare number, on such a family, on a piece that is no type, on a text cut at
   the end of its field, on an empty classification where OpenNGC gives a type, and on a catalogue's
   number classes on any object.

@@ -881,7 +881,7 @@ def galaxy_angles_and_classes_refused(records, entries, seconds):
             refused.append('%s classified %r, no type' % (label, text))
         elif galaxies.cut_class(text):
             refused.append('%s classified %r, a text cut at the end of its field' % (label, text))
-        elif not text and hubble:
+        elif not text and galaxies.hubble_agreed(hubble, names, seconds):
             refused.append('%s without a classification, OpenNGC %r' % (label, hubble))
         if galaxies.family_conflict(text, hubble):
             if galaxies.CLUSTER in galaxies.families(text) or not seconds.rc3_searched(names):

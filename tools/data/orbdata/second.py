@@ -389,6 +389,15 @@ class SecondSources:
                 return row.pa
         return None
 
+    def revised_type(self, designations):
+        """The Revised NGC/IC's type of the galaxy (its row for the first NGC designation that has
+        one with a galaxy's status), '' where it gives none."""
+        for d in designations:
+            row = self.revised_row(d) if d.startswith('NGC ') else None
+            if row is not None and row[0] in REVISED_GALAXY_ROWS:
+                return row.type
+        return ''
+
     def revised_axes(self, designations):
         """The Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for a minor axis not given)
         for the first NGC designation that has a row with a size, or None."""
