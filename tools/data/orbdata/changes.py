@@ -297,16 +297,21 @@ def revised_magnitude(status, b, v):
     return b, 'Revised NGC/IC B %s (its B column; no V)' % openngc.number_text(b), REVISED_B
 
 
+def _revised_rows(path, entries=None):
+    """The rows of revised_ngcic.txt by designation; with OpenNGC's `entries` (designation -> entry),
+    a component's under the designation of the galaxy OpenNGC gives it (second.component_rows)."""
+    rows = second.read_revised_ngcic(path)
+    if entries is None:
+        return rows
+    return dict({d: row for d, row in rows.items() if not second.is_component(d)}, **second.component_rows(rows, entries))
+
+
 def _revised_ngcic_values(path, put, entries=None):
     """The magnitudes (V, else B with its band) and major axes of revised_ngcic.txt; with OpenNGC's
     `entries` (designation -> entry), a component's under the designation of the galaxy OpenNGC
     gives it (second.component_rows: the catalogues letter NGC 7436's components the other way
     round)."""
-    rows = second.read_revised_ngcic(path)
-    if entries is not None:
-        rows = dict({d: row for d, row in rows.items() if not second.is_component(d)},
-                    **second.component_rows(rows, entries))
-    for designation, (status, b, v, major, minor, _angle, _type) in rows.items():
+    for designation, (status, b, v, major, minor, _angle, _type) in _revised_rows(path, entries).items():
         found = revised_magnitude(status, b, v)
         if found:
             put(designation, 'magnitude', found[0], found[1], found[2])
@@ -322,11 +327,7 @@ def _revised_types(path, put, entries=None):
     """The position angles and the galaxies' families (of a type that names one family) of
     revised_ngcic.txt, judges after RC3's: a galaxy's row under the designation of the galaxy OpenNGC
     gives it, as _revised_ngcic_values reads them."""
-    rows = second.read_revised_ngcic(path)
-    if entries is not None:
-        rows = dict({d: row for d, row in rows.items() if not second.is_component(d)},
-                    **second.component_rows(rows, entries))
-    for designation, row in rows.items():
+    for designation, row in _revised_rows(path, entries).items():
         if row.status not in second.REVISED_GALAXY_ROWS:
             continue
         if row.pa is not None and row.major:
