@@ -154,6 +154,23 @@ double CeresMagnitude()
     return 3.33 + 5.0 * std::log10(r * delta) - 2.5 * std::log10(0.88 * phi1 + 0.12 * phi2);
 }
 
+// The value the deep-sky properties dialog shows in the row `label` for the
+// object `designation` (empty, and a failure, where no record shows it).
+QString DeepSkyRow(const COrbeluneDoc& doc, const char* designation, const char* label)
+{
+    const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
+    EXPECT_GE(index, 0) << designation;
+    return index < 0 ? QString() : Properties(doc, ObjectDeepSky, index).Value(QString::fromLatin1(label));
+}
+
+// The stored position angle (degrees, J2000) of the object `designation`, -2
+// where no record shows it.
+int DeepSkyAngle(const COrbeluneDoc& doc, const char* designation)
+{
+    const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
+    return index < 0 ? -2 : int(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)].m_positionAngle);
+}
+
 } // namespace
 
 TEST(ObjectProperties, Sirius)
@@ -251,21 +268,14 @@ TEST(ObjectProperties, M31)
 TEST(ObjectProperties, ShippedDeepSkyObjectsAsPublished)
 {
     const COrbeluneDoc& doc = ReferenceDocument();
-    const auto row = [&doc](const char* designation, const char* label) {
-        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
-        EXPECT_GE(index, 0) << designation;
-        return index < 0 ? QString() : Properties(doc, ObjectDeepSky, index).Value(QString::fromLatin1(label));
-    };
+    const auto row = [&doc](const char* designation, const char* label) { return DeepSkyRow(doc, designation, label); };
     EXPECT_EQ(row("M 57", "Magnitude of central star:"), QStringLiteral("15.3"));
     EXPECT_EQ(row("M 27", "Magnitude of central star:"), QStringLiteral("13.9"));
     EXPECT_EQ(row("NGC 79", "Classification:"), QStringLiteral("E"));
     EXPECT_EQ(row("NGC 1052", "Classification:"), QStringLiteral("E"));
     EXPECT_EQ(row("NGC 3370", "Classification:"), QStringLiteral("SABc"));
     EXPECT_EQ(row("NGC 1245", "Angular size:"), QStringLiteral("11.4′"));
-    const auto angle = [&doc](const char* designation) {
-        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
-        return index < 0 ? -2 : int(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)].m_positionAngle);
-    };
+    const auto angle = [&doc](const char* designation) { return DeepSkyAngle(doc, designation); };
     EXPECT_EQ(angle("M 51"), 163);
     EXPECT_EQ(angle("UGC 10822"), 88);
     EXPECT_EQ(angle("NGC 5921"), 137);
@@ -293,11 +303,7 @@ TEST(ObjectProperties, ShippedDeepSkyObjectsAsPublished)
 TEST(ObjectProperties, ShippedClassificationsWholeAndReadable)
 {
     const COrbeluneDoc& doc = ReferenceDocument();
-    const auto row = [&doc](const char* designation, const char* label) {
-        const int index = DeepSkyIndex(doc, QString::fromLatin1(designation));
-        EXPECT_GE(index, 0) << designation;
-        return index < 0 ? QString() : Properties(doc, ObjectDeepSky, index).Value(QString::fromLatin1(label));
-    };
+    const auto row = [&doc](const char* designation, const char* label) { return DeepSkyRow(doc, designation, label); };
     EXPECT_EQ(row("M 81", "Classification:"), QStringLiteral("SA(s)ab"));
     EXPECT_EQ(row("M 81", "Notes:"), QStringLiteral("Activity: LINER"));
     EXPECT_EQ(row("M 89", "Classification:"), QStringLiteral("E"));
@@ -309,9 +315,7 @@ TEST(ObjectProperties, ShippedClassificationsWholeAndReadable)
     EXPECT_EQ(row("NGC 1097", "Classification:"), QStringLiteral("SBb"));
     EXPECT_EQ(row("NGC 35", "Classification:"), QStringLiteral("Sb"));
     EXPECT_EQ(row("NGC 3675", "Angular size:"), QStringLiteral("5.9′ × 2.7′"));
-    const int ngc255 = DeepSkyIndex(doc, QStringLiteral("NGC 255"));
-    ASSERT_GE(ngc255, 0);
-    EXPECT_EQ(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(ngc255)].m_positionAngle, 7);
+    EXPECT_EQ(DeepSkyAngle(doc, "NGC 255"), 7);
     const QRegularExpression numberClasses(QStringLiteral("\\b[1-3], [1-3], [1-3]\\b"));
     for (const CDsoEntry& dso : doc.m_dsoCatalog.m_dsos) {
         EXPECT_FALSE(numberClasses.match(dso.m_classification).hasMatch())
