@@ -2,6 +2,7 @@
 
 #include "TextReport.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -148,9 +149,17 @@ void CPropertiesDlg::BuildRows()
     m_rowsArea = new QScrollArea(this);
     m_rowsArea->setObjectName(QStringLiteral("rowsArea"));
     m_rowsArea->setFrameShape(QFrame::NoFrame);
+    // The area draws no focus of its own, so Tab passes it by: the go-to
+    // buttons inside it are brought into view as Tab reaches them.
+    m_rowsArea->setFocusPolicy(Qt::NoFocus);
     m_rowsArea->setWidgetResizable(true);
     m_rowsArea->setWidget(rows);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_rowsArea);
+    // A go-to button reached by Tab or by its row's mnemonic scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && m_rowsArea->widget()->isAncestorOf(now))
+            m_rowsArea->ensureWidgetVisible(now);
+    });
 }
 
 void CPropertiesDlg::BuildButtons(bool canCenter, bool canLock)

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -625,8 +626,8 @@ TEST(PropertiesDialogRows, EveryShippedNotesTextIsShownWhole)
 }
 
 // Where the rows need more than the screen has, they scroll within the
-// screen, the buttons stay in sight below them, and scrolling brings the
-// last row, with its go-to button, into view.
+// screen, the buttons stay in sight below them, and the last row's mnemonic
+// brings its go-to button into view.
 TEST(PropertiesDialogRows, RowsTooTallForTheScreenScrollAndTheButtonsStay)
 {
     COrbeluneDoc& doc = ReferenceDocument();
@@ -644,7 +645,10 @@ TEST(PropertiesDialogRows, RowsTooTallForTheScreenScrollAndTheButtonsStay)
         const QRect seen(QPoint(0, 0), area->viewport()->size());
         EXPECT_FALSE(seen.contains(QRect(set->mapTo(area->viewport(), QPoint(0, 0)), set->size())))
             << "the last row is below the first view";
-        area->ensureWidgetVisible(set);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(set->hasFocus()) << "Alt+S reaches the set's go-to button";
         EXPECT_TRUE(seen.contains(QRect(set->mapTo(area->viewport(), QPoint(0, 0)), set->size())))
             << "scrolled into view";
         EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isVisible());
