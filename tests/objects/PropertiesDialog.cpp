@@ -590,25 +590,23 @@ TEST(PropertiesDialogRows, EveryRowOfEveryKindIsShownWhole)
     }
 }
 
-// Every notes text the catalogue holds, and its twenty widest descriptions,
-// whole at the normal font and 1.5 times it: whether a text wraps depends on
-// its width against the column's, so each is tried once.
-TEST(PropertiesDialogRows, EveryShippedNotesTextIsShownWhole)
+// Every notes and description text the catalogue holds whole at the normal
+// font and 1.5 times it: whether a text wraps depends on its width against
+// the column's, so each is tried, in the first record that holds it.
+TEST(PropertiesDialogRows, EveryShippedNotesAndDescriptionIsShownWhole)
 {
     COrbeluneDoc& doc = ReferenceDocument();
     std::map<QString, int> notes;
-    std::vector<std::pair<qreal, int>> descriptions;
-    const QFontMetricsF metrics(QApplication::font());
+    std::map<QString, int> descriptions;
     for (int i = 0; i < doc.m_dsoCatalog.Count(); ++i) {
         const CDsoEntry& dso = doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(i)];
         if (!dso.m_notes.isEmpty())
             notes.emplace(dso.m_notes, i);
         if (!dso.m_description.isEmpty())
-            descriptions.emplace_back(metrics.horizontalAdvance(dso.m_description), i);
+            descriptions.emplace(dso.m_description, i);
     }
     ASSERT_FALSE(notes.empty());
-    std::sort(descriptions.begin(), descriptions.end(), std::greater<>());
-    descriptions.resize(std::min<std::size_t>(descriptions.size(), 20));
+    ASSERT_FALSE(descriptions.empty());
     auto expectWhole = [&doc](int index) {
         const SObjectProperties filled = Fill(doc, {ObjectDeepSky, index});
         CPropertiesDlg dialog(doc, filled, true, true);
@@ -620,7 +618,7 @@ TEST(PropertiesDialogRows, EveryShippedNotesTextIsShownWhole)
         const CScaledApplicationFont font(scale);
         for (const auto& [text, index] : notes)
             expectWhole(index);
-        for (const auto& [width, index] : descriptions)
+        for (const auto& [text, index] : descriptions)
             expectWhole(index);
     }
 }
