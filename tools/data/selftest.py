@@ -1756,7 +1756,7 @@ def change_report_checks(c):
             ("a magnitude far from OpenNGC's V and B",
              "  new magnitudes more than 1.5 from both OpenNGC's V and B: 1 (0 of them worse, 1 without a second source)"),
             ('a record added and one removed', '  Galaxy           1       0       0     0     0     0     0     0     0'
-                                               '     0     0     0     0     0     0       0'),
+                                               '     0     0     0     0     0     0     0     0       0'),
             ('a bright record without a star there goes',
              '  records added or removed against the second source: better 1, same 0, worse 0, no second source 0')):
         c.check(line in tables[what], 'table of %s: %r' % (what, tables[what]))
@@ -1944,6 +1944,71 @@ def import_direction_checks(c):
         c.check(got == expected, 'import rule on %r: %r, expected %r' % (sorted(sources), got, expected))
 
 
+def every_changed_value_checks(c):
+    """The change report lists every value of a record that changed, however small the change: a
+    minor axis 0.3" longer (NGC 172's 23.2" to 23.5", which to 0.01' is 0.39' both times), a note, a
+    classification, a type, a common name, a magnitude, a position angle, a surface brightness, a
+    star count, a star magnitude, a description, a designation, a place 0.5" away; a change of the
+    record that the report does not list, field by field, is refused."""
+    base = {'place': (10.0, -22.587), 'magnitude': 135, 'sb': 130, 'major': (20, b'm'), 'minor': (232, b's'),
+            'pa': 14, 'kind': 5, 'classification': 'S', 'stars': -1, 'star': -1, 'description': '', 'notes': '',
+            'first': 'NGC 172', 'second': 'ESO 474-5'}
+
+    def pack(v):
+        ra, dec = v['place']
+        return dsorecord.RECORD.pack(
+            formats.pack_radec(math.radians(ra), math.radians(dec)), v['magnitude'], v['sb'], *v['major'], *v['minor'],
+            v['pa'], v['kind'], formats.fixed_text(v['classification'], 12), v['stars'], v['star'],
+            formats.fixed_text(v['description'], 56), formats.fixed_text(v['notes'], 87),
+            formats.fixed_text(v['first'], 19), formats.fixed_text(v['second'], 19))
+
+    def folder(records, names=()):
+        return {'Deep-Sky Objects/Deep-Sky Objects.dat': struct.pack('<i', len(records)) + b''.join(
+                    pack(r) for r in records),
+                'Deep-Sky Objects/Names.txt': formats.name_list(list(names)), 'Deep-Sky Objects/Outlines.dat': b''}
+    other = dict(base, first='NGC 173', second='', place=(10.2, -22.5))
+    cases = (
+        # what, the values that change (or names before and after), the fields the report must list
+        ('a minor axis 0.3" longer', {'minor': (235, b's')}, None, {'minor axis', 'axis ratio'}),
+        ('a major axis 0.1\' longer', {'major': (21, b'm')}, None, {'major axis', 'axis ratio'}),
+        ('a note', {'notes': 'Activity: LINER'}, None, {'notes'}),
+        ('a classification', {'classification': 'SA(s)b'}, None, {'classification'}),
+        ('a type', {'kind': 1}, None, {'kind'}),
+        ('a common name', {}, ([(0, 'Old Name')], [(0, 'New Name')]), {'common name'}),
+        ('a common name given', {}, ([], [(0, 'New Name')]), {'common name'}),
+        ('a magnitude by 0.1', {'magnitude': 136}, None, {'magnitude'}),
+        ('a magnitude taken away', {'magnitude': dsorecord.NO_MAGNITUDE}, None, {'magnitude'}),
+        ('a position angle by 1 degree', {'pa': 15}, None, {'position angle'}),
+        ('a surface brightness by 0.1', {'sb': 131}, None, {'surface brightness'}),
+        ('a star count', {'stars': 12}, None, {'star count'}),
+        ('a star magnitude', {'star': 153}, None, {'star magnitude'}),
+        ('a description', {'description': 'Duplicate of NGC 173'}, None, {'description'}),
+        ('a second designation', {'second': 'PGC 2214'}, None, {'designations'}),
+        ('a place 0.5" away', {'place': (10.0, -22.587 + 0.5 / 3600)}, None, {'place'}),
+        ('nothing', {}, None, set()),
+    )
+    for what, values, names, expected in cases:
+        before, after = names or ((), ())
+        old_records, new_records = [base, other], [dict(base, **values), other]
+        result = changes.compare(folder(old_records, before), folder(new_records, after), changes.References())
+        listed = {(ch.key, ch.field): ch for ch in result.changes}
+        c.check({field for _, field in listed} == expected and all(key == 'NGC 172' for key, _ in listed),
+                'the change report on %s: %s, expected %s' % (what, sorted(listed), sorted(expected)))
+        c.check(all(ch.old != ch.new for ch in result.changes), 'the change report on %s writes a change as none: %s'
+                % (what, ['%s %s -> %s' % (ch.field, ch.old, ch.new) for ch in result.changes]))
+        # Every member of the record that differs is listed under its field.
+        for old_record, new_record in zip(old_records, new_records):
+            a, b = (dsorecord.RECORD.unpack(pack(r)) for r in (old_record, new_record))
+            for k, (x, y) in enumerate(zip(a, b)):
+                field = next(f for f, members in changes.DSO_RECORD_MEMBERS.items() if k in members)
+                c.check(x == y or (old_record['first'], field) in listed,
+                        'the change report on %s does not list member %d (%s): %r -> %r' % (what, k, field, x, y))
+    minor = [ch for ch in changes.compare(folder([base, other]), folder([dict(base, minor=(235, b's')), other]),
+                                          changes.References()).changes if ch.field == 'minor axis']
+    c.check([(ch.old, ch.new) for ch in minor] == [('23.2"', '23.5"')],
+            'NGC 172\'s minor axis listed as %r' % [(ch.old, ch.new) for ch in minor])
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
@@ -1982,6 +2047,7 @@ def main():
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
     import_direction_checks(checker)
+    every_changed_value_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))
