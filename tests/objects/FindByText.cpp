@@ -444,3 +444,48 @@ TEST(FindByText, FaintNamedStarsAreFoundAndShownByTheirNames)
     }
     EXPECT_FALSE(doc.m_starCatalog.HasStarsToCome());
 }
+
+// M 81 is Bode's Galaxy, as OpenNGC and the observing guides name it, and is
+// found by that name however it is typed; the name is M 81's alone (M 82 stays
+// the Cigar Galaxy), and the old "Bode's Nebula", which named both, finds
+// neither.
+TEST(FindByText, BodesGalaxyFindsM81)
+{
+    COrbeluneDoc& doc = ShippedDocument();
+    const int m81 = DsoDesignated(doc, QStringLiteral("M 81"));
+    const int m82 = DsoDesignated(doc, QStringLiteral("M 82"));
+    ASSERT_GE(m81, 0);
+    ASSERT_GE(m82, 0);
+    ASSERT_EQ(DsoDesignated(doc, QStringLiteral("NGC 3031")), m81);
+    const auto commonName = [&doc](int index) {
+        return doc.m_dsoCatalog.GetCommonName(doc.m_dsoCatalog.m_dsos[static_cast<std::size_t>(index)].m_commonName);
+    };
+    EXPECT_EQ(commonName(m81), QStringLiteral("Bode's Galaxy"));
+    EXPECT_EQ(commonName(m82), QStringLiteral("Cigar Galaxy"));
+
+    const struct {
+        const char* typed;
+        int index;
+    } cases[] = {
+        {"Bode's Galaxy", m81},
+        {"bode's galaxy", m81},
+        {"BODE'S GALAXY", m81},
+        {"Bode\u2019s Galaxy", m81},
+        {"cigar galaxy", m82},
+    };
+    for (const auto& c : cases) {
+        const SFoundObject found = Find(QString::fromUtf8(c.typed));
+        EXPECT_EQ(found.object.type, ObjectDeepSky) << c.typed;
+        EXPECT_EQ(found.object.index, c.index) << c.typed;
+        SObjectProperties properties;
+        ASSERT_TRUE(FillObjectProperties(doc, found.object, properties)) << c.typed;
+        EXPECT_EQ(properties.Value(QStringLiteral("Name:")), commonName(c.index)) << c.typed;
+    }
+    SFoundObject found;
+    EXPECT_FALSE(FindObjectByText(doc, QStringLiteral("Bode's Nebula"), found));
+    for (int i = 0; i < doc.m_dsoCatalog.Count(); ++i) {
+        if (i != m81) {
+            EXPECT_NE(commonName(i), QStringLiteral("Bode's Galaxy")) << i;
+        }
+    }
+}

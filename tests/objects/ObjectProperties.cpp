@@ -582,3 +582,66 @@ TEST(ObjectProperties, Perseids)
     doc.m_prefsDateFormat = 0;
     doc.m_prefsMeasureFormat = 0;
 }
+
+// Kinds that agree with the object's catalogues, and notes a reader understands
+// without the catalogue at hand, as the properties dialog shows them. NGC 7023,
+// the Iris Nebula, is van den Bergh's reflection nebula 139 round its cluster
+// (it showed "EN+OCL"); Sh 2-9, Sharpless's H II region round sigma Sco, is a
+// nebula (it was "One star"); a planetary nebula shows no galaxy's type (PK
+// 358+09.2 showed "E"); Palomar 5 and the Reticulum cluster, once taken for
+// dwarf galaxies (SEDS), are globular clusters, the Reticulum cluster the Large
+// Magellanic Cloud's, and their notes say so; each catalogue's class is in
+// words with the catalogue named in full (M 78 showed "vdB: ...", M 1 "Green:
+// filled centre", NGC 1579 "vdB: type I-II, faint"), within the notes' field.
+TEST(ObjectProperties, ShippedKindsAgreeAndNotesInWords)
+{
+    const COrbeluneDoc& doc = ReferenceDocument();
+    const struct {
+        const char* designation;
+        const char* label;
+        const char* value;
+    } cases[] = {
+        {"NGC 7023", "Classification:", "RN+OCL"},
+        {"NGC 7023", "Notes:", "van den Bergh: star within, very bright"},
+        {"M 78", "Classification:", "RN"},
+        {"M 78", "Notes:", "van den Bergh: star within, very bright"},
+        {"IC 405", "Classification:", "EN+RN"},
+        {"NGC 1579", "Notes:", "Sharpless: irregular, conventional, bright; van den Bergh: star within or outside"},
+        {"NGC 1555", "Notes:", "Sharpless: irregular, conventional, bright; van den Bergh: star outside, peculiar"},
+        {"M 18", "Notes:", "van den Bergh: star within or outside, faint"},
+        {"M 1", "Notes:", "Remnant type (Green): filled centre; Sharpless: elliptical, filamentary, bright"},
+        {"Sh 2-9", "Type:", "Bright nebula"},
+        {"Sh 2-9", "Classification:", "EN"},
+        {"Sh 2-9", "Magnitude:", ""},
+        {"Sh 2-80", "Type:", "Bright nebula"},
+        {"PK 358+09.2", "Type:", "Planetary nebula"},
+        {"PK 358+09.2", "Classification:", ""},
+        {"PK 286-06.2", "Classification:", ""},
+        {"UGC 9792", "Type:", "Globular cluster"},
+        {"UGC 9792", "Classification:", ""},
+        {"UGC 9792", "Notes:", "Palomar 5; once taken for a dwarf galaxy, the Serpens Dwarf"},
+        {"ESO 600-11", "Type:", "Globular cluster"},
+        {"ESO 118-31", "Type:", "Globular cluster in the LMC"},
+        {"ESO 118-31", "Notes:", "The Reticulum cluster; once taken for a dwarf galaxy, the Reticulum Dwarf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeepSkyRow(doc, c.designation, c.label), QString::fromUtf8(c.value)) << c.designation << " " << c.label;
+
+    // No record's notes show a catalogue's code, no planetary nebula a galaxy's
+    // type, and no record of a Sharpless region is typed as a star.
+    const QRegularExpression codes(QStringLiteral("\\bvdBH?:|\\bGreen:|\\btype I-II\\b"));
+    const QRegularExpression hubbleType(QStringLiteral("^(E\\d?|S[ABX]?[0abcdm]{0,2}|I[AB]?m?|[cd]G)$"));
+    const int planetary = 16;
+    const int oneStar = 23;
+    for (const CDsoEntry& dso : doc.m_dsoCatalog.m_dsos) {
+        const std::string name = dso.m_catalogNumber.toStdString();
+        EXPECT_FALSE(codes.match(dso.m_notes).hasMatch()) << name << " notes " << dso.m_notes.toStdString();
+        if (dso.m_type == planetary) {
+            EXPECT_FALSE(hubbleType.match(dso.m_classification).hasMatch())
+                << name << " classified " << dso.m_classification.toStdString();
+        }
+        if (dso.m_type == oneStar) {
+            EXPECT_FALSE(dso.m_catalogNumber.startsWith(QLatin1String("Sh 2-"))) << name;
+        }
+    }
+}

@@ -1378,11 +1378,12 @@ def whole_class_checks(c):
         ('M 42', 17, 'EN+RN; 3, 2, 3', 'EN+RN', 'Sharpless: irregular, conventional, bright', {}),
         ('NGC 6611', 16, 'II3mn; 3, 3, 3', 'II3mn', 'Sharpless: irregular, filamentary, bright', {}),
         ('NGC 2024', 16, '3, 2, 3', 'EN+OCL', 'Sharpless: irregular, conventional, bright', {}),
-        ('NGC 2068', 13, 'I, VBR', 'RN', 'vdB: star within, very bright', {}),
+        ('NGC 2068', 13, 'I, VBR', 'RN', 'van den Bergh: star within, very bright', {}),
         ('IC 2177', 13, '3, 2, 3; I, VBR', 'EN+RN',
-         'Sharpless: irregular, conventional, bright; vdB: star within, very bright', {}),
-        ('NGC 4000', 13, 'II, F, B', 'RN', 'vdBH: star outside, faint, blue', {'VdBH': '4'}),
-        ('NGC 1952', 18, 'F; 2, 3, 3', 'F', 'Green: filled centre; Sharpless: elliptical, filamentary, bright', {}),
+         'Sharpless: irregular, conventional, bright; van den Bergh: star within, very bright', {}),
+        ('NGC 4000', 13, 'II, F, B', 'RN', 'van den Bergh and Herbst: star outside, faint, blue', {'VdBH': '4'}),
+        ('NGC 1952', 18, 'F; 2, 3, 3', 'F',
+         'Remnant type (Green): filled centre; Sharpless: elliptical, filamentary, bright', {}),
         ('NGC 2818', 11, '3b', '', 'Vorontsov-Velyaminov: irregular disc, traces of a ring', {}),
         ('NGC 6737', 6, 'Sa', '', '', {}),
         ('NGC 2262', 6, 'Ip...', '', '', {}),
@@ -1756,7 +1757,7 @@ def change_report_checks(c):
             ("a magnitude far from OpenNGC's V and B",
              "  new magnitudes more than 1.5 from both OpenNGC's V and B: 1 (0 of them worse, 1 without a second source)"),
             ('a record added and one removed', '  Galaxy           1       0       0     0     0     0     0     0     0'
-                                               '     0     0     0     0     0     0       0'),
+                                               '     0     0     0     0     0     0     0     0       0'),
             ('a bright record without a star there goes',
              '  records added or removed against the second source: better 1, same 0, worse 0, no second source 0')):
         c.check(line in tables[what], 'table of %s: %r' % (what, tables[what]))
@@ -1944,6 +1945,276 @@ def import_direction_checks(c):
         c.check(got == expected, 'import rule on %r: %r, expected %r' % (sorted(sources), got, expected))
 
 
+def every_changed_value_checks(c):
+    """The change report lists every value of a record that changed, however small the change: a
+    minor axis 0.3" longer (NGC 172's 23.2" to 23.5", which to 0.01' is 0.39' both times), a note, a
+    classification, a type, a common name, a magnitude, a position angle, a surface brightness, a
+    star count, a star magnitude, a description, a designation, a place 0.5" away; a change of the
+    record that the report does not list, field by field, is refused."""
+    base = {'place': (10.0, -22.587), 'magnitude': 135, 'sb': 130, 'major': (20, b'm'), 'minor': (232, b's'),
+            'pa': 14, 'kind': 5, 'classification': 'S', 'stars': -1, 'star': -1, 'description': '', 'notes': '',
+            'first': 'NGC 172', 'second': 'ESO 474-5'}
+
+    def pack(v):
+        ra, dec = v['place']
+        return dsorecord.RECORD.pack(
+            formats.pack_radec(math.radians(ra), math.radians(dec)), v['magnitude'], v['sb'], *v['major'], *v['minor'],
+            v['pa'], v['kind'], formats.fixed_text(v['classification'], 12), v['stars'], v['star'],
+            formats.fixed_text(v['description'], 56), formats.fixed_text(v['notes'], 87),
+            formats.fixed_text(v['first'], 19), formats.fixed_text(v['second'], 19))
+
+    def folder(records, names=()):
+        return {'Deep-Sky Objects/Deep-Sky Objects.dat': struct.pack('<i', len(records)) + b''.join(
+                    pack(r) for r in records),
+                'Deep-Sky Objects/Names.txt': formats.name_list(list(names)), 'Deep-Sky Objects/Outlines.dat': b''}
+    other = dict(base, first='NGC 173', second='', place=(10.2, -22.5))
+    cases = (
+        # what, the values that change (or names before and after), the fields the report must list
+        ('a minor axis 0.3" longer', {'minor': (235, b's')}, None, {'minor axis', 'axis ratio'}),
+        ('a major axis 0.1\' longer', {'major': (21, b'm')}, None, {'major axis', 'axis ratio'}),
+        ('a note', {'notes': 'Activity: LINER'}, None, {'notes'}),
+        ('a classification', {'classification': 'SA(s)b'}, None, {'classification'}),
+        ('a type', {'kind': 1}, None, {'kind'}),
+        ('a common name', {}, ([(0, 'Old Name')], [(0, 'New Name')]), {'common name'}),
+        ('a common name given', {}, ([], [(0, 'New Name')]), {'common name'}),
+        ('a magnitude by 0.1', {'magnitude': 136}, None, {'magnitude'}),
+        ('a magnitude taken away', {'magnitude': dsorecord.NO_MAGNITUDE}, None, {'magnitude'}),
+        ('a position angle by 1 degree', {'pa': 15}, None, {'position angle'}),
+        ('a surface brightness by 0.1', {'sb': 131}, None, {'surface brightness'}),
+        ('a star count', {'stars': 12}, None, {'star count'}),
+        ('a star magnitude', {'star': 153}, None, {'star magnitude'}),
+        ('a description', {'description': 'Duplicate of NGC 173'}, None, {'description'}),
+        ('a second designation', {'second': 'PGC 2214'}, None, {'designations'}),
+        ('a place 0.5" away', {'place': (10.0, -22.587 + 0.5 / 3600)}, None, {'place'}),
+        ('nothing', {}, None, set()),
+    )
+    for what, values, names, expected in cases:
+        before, after = names or ((), ())
+        old_records, new_records = [base, other], [dict(base, **values), other]
+        result = changes.compare(folder(old_records, before), folder(new_records, after), changes.References())
+        listed = {(ch.key, ch.field): ch for ch in result.changes}
+        c.check({field for _, field in listed} == expected and all(key == 'NGC 172' for key, _ in listed),
+                'the change report on %s: %s, expected %s' % (what, sorted(listed), sorted(expected)))
+        c.check(all(ch.old != ch.new for ch in result.changes), 'the change report on %s writes a change as none: %s'
+                % (what, ['%s %s -> %s' % (ch.field, ch.old, ch.new) for ch in result.changes]))
+        # Every member of the record that differs is listed under its field.
+        for old_record, new_record in zip(old_records, new_records):
+            a, b = (dsorecord.RECORD.unpack(pack(r)) for r in (old_record, new_record))
+            for k, (x, y) in enumerate(zip(a, b)):
+                field = next(f for f, members in changes.DSO_RECORD_MEMBERS.items() if k in members)
+                c.check(x == y or (old_record['first'], field) in listed,
+                        'the change report on %s does not list member %d (%s): %r -> %r' % (what, k, field, x, y))
+    minor = [ch for ch in changes.compare(folder([base, other]), folder([dict(base, minor=(235, b's')), other]),
+                                          changes.References()).changes if ch.field == 'minor axis']
+    c.check([(ch.old, ch.new) for ch in minor] == [('23.2"', '23.5"')],
+            'NGC 172\'s minor axis listed as %r' % [(ch.old, ch.new) for ch in minor])
+
+
+def _shipped_deep_sky(root=None):
+    """The unpacked records of the committed deep-sky file, with the committed common names by index."""
+    folder = os.path.join(root or os.path.join(HERE, '..', '..', 'Data'), 'Deep-Sky Objects')
+    data = open(os.path.join(folder, 'Deep-Sky Objects.dat'), 'rb').read()
+    count = struct.unpack_from('<i', data)[0]
+    records = [dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i) for i in range(count)]
+    names = dict(formats.read_name_list(open(os.path.join(folder, 'Names.txt'), 'rb').read()))
+    return records, names
+
+
+def _designated(records, designation):
+    """Indices of the records that show `designation`, first or second."""
+    wanted = designation.encode('ascii')
+    return [i for i, r in enumerate(records) if wanted in (r[14].split(b'\0', 1)[0], r[15].split(b'\0', 1)[0])]
+
+
+def kind_and_note_checks(c):
+    """Kinds that agree with the object's catalogues and notes a reader understands without the
+    catalogue at hand: a van den Bergh reflection nebula classed RN (NGC 7023, the Iris Nebula, "RN+OCL",
+    not "EN+OCL"); a Sharpless region the source types as a star a nebula; no galaxy's type on a
+    planetary nebula or a globular cluster; every catalogue's class in words with the catalogue named
+    ("van den Bergh", "van den Bergh and Herbst", "Remnant type (Green)"), van den Bergh's type I-II
+    too, within the notes' field. The rules give it, the converter's own check refuses the kind with
+    a table of cases, and the shipped records pass it."""
+    def source(designation, kind, morphology='', **numbers):
+        o = deepsky.new_object(1, tuple(designation.split(' ', 1)), 0.1, 0.2)
+        o.kind, o.vmag, o.morphology = kind, 9.0, morphology
+        o.numbers.update(numbers)
+        return o
+    # The rules: source type, classification; the classification and notes they give.
+    cases = (
+        ('NGC 7023', 16, 'EN+OCL; I, VBR', 'RN+OCL', 'van den Bergh: star within, very bright', {}),
+        ('NGC 2068', 13, 'I, VBR', 'RN', 'van den Bergh: star within, very bright', {}),
+        ('NGC 1555', 17, '3, 2, 3; II P, M', 'EN+RN',
+         'Sharpless: irregular, conventional, bright; van den Bergh: star outside, peculiar', {}),
+        ('NGC 1579', 17, '3, 2, 3; I-II, F', 'EN+RN',
+         'Sharpless: irregular, conventional, bright; van den Bergh: star within or outside', {}),
+        ('IC 405', 17, '3, 2, 3; I, BR', 'EN+RN',
+         'Sharpless: irregular, conventional, bright; van den Bergh: star within, bright', {}),
+        ('NGC 6613', 6, 'II3pn; I-II, F', 'II3pn', 'van den Bergh: star within or outside, faint', {}),
+        ('NGC 4000', 13, 'II, F, B', 'RN', 'van den Bergh and Herbst: star outside, faint, blue', {'VdBH': '4'}),
+        ('PK 259+00.1', 11, 'I-II, F', '', 'van den Bergh and Herbst: star within or outside, faint', {'VdBH': '18'}),
+        ('NGC 1952', 18, 'F; 2, 3, 3', 'F',
+         'Remnant type (Green): filled centre; Sharpless: elliptical, filamentary, bright', {}),
+        ('SNR 1.0+1.0', 18, 'S', 'S', 'Remnant type (Green): shell', {}),
+        ('SNR 2.0+2.0', 18, 'C?', 'C?', 'Remnant type (Green): composite?', {}),
+        ('SNR 3.0+3.0', 18, '?', '', 'Remnant type (Green): not known', {}),
+        ('PK 286-06.2', 11, 'IB', '', '', {}),
+        ('PK 358+09.2', 26, 'E', '', '', {}),
+        ('PN 300.4-04.0', 11, 'S', '', '', {}),
+        ('NGC 2818', 11, '3b', '', 'Vorontsov-Velyaminov: irregular disc, traces of a ring', {}),
+        ('UGC 9792', 7, 'dG', '', '', {}),
+        ('NGC 6205', 7, 'V', 'V', '', {}),
+    )
+    objects = [source(d, kind, text, **numbers) for d, kind, text, _, _, numbers in cases]
+    deepsky.settle_other_classes(objects, {})
+    for o, (d, _, text, shown, notes, _) in zip(objects, cases):
+        c.check((o.morphology, getattr(o, 'notes', '')) == (shown, notes), '%s %r: classified %r, notes %r' % (
+            d, text, o.morphology, getattr(o, 'notes', '')))
+        c.check(len(getattr(o, 'notes', '')) <= dsorecord.NOTES_WIDTH, '%s: notes longer than the field' % d)
+    # Nebulae typed as a star: the source's type and numbers, the type after the rule.
+    cases = (
+        (28, {'Sh2': '9', 'LBN': '1101'}, 17),
+        (24, {'Sh2': '159', 'LBN': '543'}, 17),
+        (28, {'Sh2': '80', 'LBN': '127', 'PK': '050+03.1', 'PNG': '050.1+03.3'}, 17),
+        (28, {'RCW': '58'}, 17),
+        (28, {'LBN': '788', 'Ced': '33'}, 10),
+        (28, {'IC': '1851', 'Ced': '10'}, 28),             # OpenNGC's star, HD 17581
+        (28, {'RCW': '139', 'PK': '000-00.2'}, 28),        # a planetary nebula's number: not settled here
+        (28, {'HIP': '1'}, 28),
+        (17, {'Sh2': '308'}, 17),
+    )
+    objects = []
+    for kind, numbers, _ in cases:
+        o = deepsky.new_object(1, next(iter(numbers.items())), 0.1, 0.2)
+        o.kind, o.numbers = kind, dict(numbers)
+        objects.append(o)
+    deepsky.settle_nebulae_typed_as_stars(objects, {})
+    for o, (kind, numbers, expected) in zip(objects, cases):
+        c.check(o.kind == expected, 'type %d with %r: typed %d, expected %d' % (kind, numbers, o.kind, expected))
+    # The converter's own check of the written records: type, designations, classification, notes,
+    # and how many reasons it refuses the record for.
+    star, nebula, cluster_nebula, planetary, globular = (dsorecord.ONE_STAR, dsorecord.BRIGHT_NEBULA,
+                                                        dsorecord.CLUSTER_NEBULA, dsorecord.PLANETARY,
+                                                        dsorecord.GLOBULAR)
+    vdb = 'van den Bergh: star within, very bright'
+    cases = (
+        (cluster_nebula, 'NGC 7023', 'C 4', 'EN+OCL', vdb, 1),
+        (cluster_nebula, 'NGC 7023', 'C 4', 'RN+OCL', vdb, 0),
+        (nebula, 'NGC 1555', '', 'EN+RN', 'Sharpless: irregular, conventional, bright; ' + vdb, 0),
+        (nebula, 'IC 444', '', 'EN', 'Sharpless: irregular, conventional, bright; ' + vdb, 0),
+        (nebula, 'M 78', '', 'EN', vdb, 1),
+        (nebula, 'M 78', '', 'RN', 'vdB: star within, very bright', 1),
+        (nebula, 'NGC 4000', '', 'RN', 'vdBH: star outside, faint, blue', 1),
+        (nebula, 'NGC 1579', '', 'EN+RN', 'Sharpless: irregular, conventional, bright; vdB: type I-II, faint', 1),
+        (nebula, 'NGC 1579', '', 'EN+RN', 'Sharpless: irregular, conventional, bright; van den Bergh: type I-II', 1),
+        (dsorecord.SNR, 'M 1', '', 'F', 'Green: filled centre', 1),
+        (dsorecord.SNR, 'M 1', '', 'F', 'Remnant type (Green): filled centre', 0),
+        (dsorecord.SNR, 'SNR G1.0+1.0', '', 'S', '', 0),
+        (planetary, 'PK 358+08.1', '', 'E', '', 1),
+        (planetary, 'PK 286-06.2', 'PN G286.2-06.9', 'IB', '', 1),
+        (planetary, 'PN G300.4-04.0', '', 'S', '', 1),
+        (planetary, 'PK 358+08.1', '', '', '', 0),
+        (nebula, 'Arp 306', 'VV 174', 'dG', '', 1),
+        (dsorecord.GALAXY, 'Arp 306', 'VV 174', 'dG', '', 0),
+        (globular, 'UGC 9792', '', 'dG', '', 1),
+        (globular, 'NGC 6205', '', 'V', '', 0),
+        (dsorecord.GALAXY_CLUSTER, 'Abell 426', '', 'II-III', '', 0),
+        (star, 'Sh 2-9', 'LBN 1101', 'EN', 'Sharpless: irregular, conventional, medium-bright', 1),
+        (star, 'Sh 2-266', 'PK 195-00.1', 'EN', '', 1),
+        (star, 'RCW 58', '', '', '', 1),
+        (star, 'LBN 788', 'Ced 33', '', '', 1),
+        (star, 'IC 1851', 'Ced 10', '', '', 0),
+        (star, 'RCW 139', 'PK 000-00.2', '', '', 0),
+        (nebula, 'Sh 2-9', 'LBN 1101', 'EN', 'Sharpless: irregular, conventional, medium-bright', 0),
+    )
+    for kind, first, second, classification, notes, refused in cases:
+        record = dsorecord.RECORD.unpack(dsorecord.RECORD.pack(
+            formats.pack_radec(0.1, 0.2), 90, -1, 100, b'm', -1, b'm', -1, kind, formats.fixed_text(classification, 12),
+            -1, -1, b'', formats.fixed_text(notes, 87), formats.fixed_text(first, 19), formats.fixed_text(second, 19)))
+        found = deepsky.kinds_and_notes_refused([record])
+        c.check(len(found) == refused, 'type %d %s classified %r, notes %r: refused %r' % (
+            kind, first, classification, notes, found))
+    iris = source('NGC 7023', 16, 'EN+OCL')
+    iris.notes = vdb
+    try:
+        deepsky.check_kinds_and_notes([iris])
+        c.check(False, 'a reflection nebula classed EN+OCL was let through')
+    except ValueError:
+        pass
+    # The shipped records.
+    records, _ = _shipped_deep_sky()
+    found = deepsky.kinds_and_notes_refused(records)
+    c.check(not found, 'shipped kinds, classifications and notes refused: %d (%s)' % (len(found), '; '.join(found[:12])))
+    for designation, kind, classification, notes in (
+            ('NGC 7023', cluster_nebula, 'RN+OCL', vdb),
+            ('Sh 2-9', nebula, 'EN', 'Sharpless: irregular, conventional, medium-bright'),
+            ('NGC 1555', nebula, 'EN+RN',
+             'Sharpless: irregular, conventional, bright; van den Bergh: star outside, peculiar'),
+            ('M 1', dsorecord.SNR, 'F',
+             'Remnant type (Green): filled centre; Sharpless: elliptical, filamentary, bright')):
+        shown = [(r[8], r[9].split(b'\0', 1)[0].decode(), r[13].split(b'\0', 1)[0].decode())
+                 for r in (records[i] for i in _designated(records, designation))]
+        c.check(shown == [(kind, classification, notes)], 'shipped %s: %r, expected %r' % (
+            designation, shown, (kind, classification, notes)))
+
+
+def globular_kind_checks(c):
+    """The three globular clusters that the source classes "dG", once taken for dwarf galaxies, are
+    globular clusters in the shipped data, at the places the Harris catalogue (Palomar 5, Palomar 12)
+    and SEDS (the Reticulum cluster, 04 36.2 -58 52, of the Large Magellanic Cloud) give them, and
+    say so; Arp 306's companion UGC 1105, VV 174, is a galaxy."""
+    records, _ = _shipped_deep_sky()
+    clusters = harris.read_catalogue(os.path.join(HERE, 'harris'))
+    for designation, harris_name, kind, notes in (
+            ('UGC 9792', 'Pal 5', dsorecord.GLOBULAR, 'Palomar 5; once taken for a dwarf galaxy, the Serpens Dwarf'),
+            ('ESO 600-11', 'Pal 12', dsorecord.GLOBULAR,
+             'Palomar 12; once taken for a dwarf galaxy, the Capricornus Dwarf'),
+            ('ESO 118-31', None, 12, 'The Reticulum cluster; once taken for a dwarf galaxy, the Reticulum Dwarf')):
+        found = _designated(records, designation)
+        c.check(len(found) == 1, '%s: %d records' % (designation, len(found)))
+        if len(found) != 1:
+            continue
+        r = records[found[0]]
+        ra, dec = formats.unpack_radec(r[0])
+        if harris_name:
+            place = (clusters[harris_name].ra, clusters[harris_name].dec)
+        else:
+            place = (math.radians((4 + 36.2 / 60) * 15), math.radians(-58 - 52 / 60))
+        away = math.degrees(astro.angular_distance(ra, dec, *place)) * 60
+        shown = (r[8], r[9].split(b'\0', 1)[0].decode(), r[13].split(b'\0', 1)[0].decode())
+        c.check(shown == (kind, '', notes) and away < 1.0, '%s: type, class, notes %r, %.2f\' from %s' % (
+            designation, shown, away, harris_name or "SEDS's place"))
+    found = [records[i][8] for i in _designated(records, 'VV 174')]
+    c.check(found == [dsorecord.GALAXY], "Arp 306's VV 174 (UGC 1105) typed %r" % found)
+
+
+def bodes_galaxy_checks(c):
+    """M 81 is Bode's Galaxy, as OpenNGC and the observing guides call it, and M 82 the Cigar Galaxy:
+    the names list's old "Bode's Nebula", which it hangs on both, is not used; so the rule chooses and
+    so the shipped names have it."""
+    def source(ident, **numbers):
+        o = deepsky.new_object(ident, ('NGC', '0'), 0.1, 0.2)
+        o.kind, o.vmag, o.numbers = 0, 7.0, numbers
+        return o
+    m81, m82, ngc4945 = source(1, M='81', NGC='3031'), source(2, M='82', NGC='3034'), source(3, NGC='4945')
+    kept = [m81, m82, ngc4945]
+    index = {id(o): i for i, o in enumerate(kept)}
+    by_key = {'NGC 3031': m81, 'NGC 3034': m82, 'NGC 4945': ngc4945}
+    # The names list's lines for them, as read_names gives them: (key, name, sources cited, well known).
+    names = [('NGC 3031', "Bode's Galaxy", 2, True), ('NGC 3031', "Bode's Nebula", 5, True),
+             ('NGC 3031', 'The Great Spiral', 1, False), ('NGC 3034', 'Cigar Galaxy', 2, False),
+             ('NGC 3034', 'Ursa Major A', 2, False), ('NGC 3034', "Bode's Nebula", 4, False),
+             ('NGC 4945', 'Cigar Galaxy', 1, False)]
+    chosen = deepsky.choose_names(kept, index, names, by_key)
+    c.check(chosen.get(0) == "Bode's Galaxy" and chosen.get(1) == 'Cigar Galaxy',
+            'M 81 and M 82 named %r' % chosen)
+    records, shipped_names = _shipped_deep_sky()
+    for designation, name in (('M 81', "Bode's Galaxy"), ('M 82', 'Cigar Galaxy')):
+        found = [shipped_names.get(i) for i in _designated(records, designation)]
+        c.check(found == [name], 'shipped %s named %r' % (designation, found))
+    c.check("Bode's Galaxy" not in [shipped_names.get(i) for i in _designated(records, 'M 82')] and
+            list(shipped_names.values()).count("Bode's Galaxy") == 1, "Bode's Galaxy on another object than M 81")
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'Data')
     checker = verify.check_all(os.path.normpath(root))
@@ -1982,6 +2253,10 @@ def main():
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
     import_direction_checks(checker)
+    every_changed_value_checks(checker)
+    kind_and_note_checks(checker)
+    globular_kind_checks(checker)
+    bodes_galaxy_checks(checker)
     for failure in checker.failures:
         print('FAILED: ' + failure)
     print('%d passed, %d failed' % (checker.passed, len(checker.failures)))

@@ -2,7 +2,9 @@
 
 The converter reads the folder's files into memory before it writes (`snapshot`) and, once the
 new files are written, compares the two (`compare`): deep-sky objects matched by designation,
-stars by Hipparcos number or by place and magnitude, the other files by their records. Each
+stars by Hipparcos number or by place and magnitude, the other files by their records. Every
+member of a record is compared as stored, not as the listing writes it, so that no changed value
+goes unlisted (DSO_RECORD_MEMBERS: NGC 172's minor axis of 23.2" and 23.5" are 0.39' both). Each
 changed value that a second source has (a source the converter takes no value from; it may keep a
 record's own value that one supports, second.py) is judged against it: "better" where the new
 value lies nearer to it than the old one by more than the tolerance, "worse" where it lies farther
@@ -19,6 +21,7 @@ galaxy's colour: a V up to 1.0 brighter than the B is as near to it as the B its
 shape, its axis ratio (minor / major), is judged against the Revised NGC/IC's and RC3's.
 """
 import collections
+import fractions
 import json
 import math
 import os
@@ -36,7 +39,8 @@ GALAXY_SIZE_TOLERANCE = math.log(1.15)   # and in a galaxy's major axis, as far 
                                          # differ (the converter takes OpenNGC's where the Revised NGC/IC agrees so)
 SHAPE_TOLERANCE = math.log(1.25)  # a factor of 1.25 in a galaxy's axis ratio (minor / major), as far as two
                                   # catalogues' ratios of one galaxy differ
-DSO_PLACE_ARCSEC = 1.0            # a deep-sky object moved by less than this has not moved
+DSO_PLACE_ARCSEC = 1.0            # records that no designation pairs are one object's within this (a move of any size
+                                  # of a paired record is listed)
 STAR_MATCH_ARCSEC = 1.0           # a star without a Hipparcos number is the same star within this
 STAR_MATCH_MAG = 0.5              # and within this in V
 STAR_SAME_PLACE_ARCSEC = 0.1      # or at this place, whatever its V
@@ -59,11 +63,23 @@ STAR_FILES = ('Stars/Stars.dat', 'Stars/Hipparcos Numbers.dat', 'Stars/Henry Dra
 DSO_FILES = ('Deep-Sky Objects/Deep-Sky Objects.dat', 'Deep-Sky Objects/Names.txt', 'Deep-Sky Objects/Outlines.dat')
 
 # The fields compared, in the order of the table and the listing, with their column heads.
-DSO_FIELDS = (('kind', 'retyped'), ('magnitude', 'mag'), ('major axis', 'major'), ('minor axis', 'minor'),
-              ('axis ratio', 'ratio'),
+DSO_FIELDS = (('kind', 'retyped'), ('magnitude', 'mag'), ('surface brightness', 'SB'), ('major axis', 'major'),
+              ('minor axis', 'minor'), ('axis ratio', 'ratio'),
               ('position angle', 'PA'), ('place', 'place'), ('designations', 'desig'),
-              ('classification', 'class'), ('notes', 'notes'), ('star magnitude', 'star'), ('description', 'descr'),
-              ('common name', 'name'), ('outline', 'outline'))
+              ('classification', 'class'), ('notes', 'notes'), ('star count', 'stars'), ('star magnitude', 'star'),
+              ('description', 'descr'), ('common name', 'name'), ('outline', 'outline'))
+# The members of a deep-sky record (dsorecord.RECORD's, by their place in it) that each field of the
+# listing shows. Every member belongs to a field, so that no changed value of a record goes unlisted;
+# the axis ratio follows from the axes, the common name and the outline from the side files.
+DSO_RECORD_MEMBERS = {'place': (0,), 'magnitude': (1,), 'surface brightness': (2,), 'major axis': (3, 4),
+                      'minor axis': (5, 6), 'position angle': (7,), 'kind': (8,), 'classification': (9,),
+                      'star count': (10,), 'star magnitude': (11,), 'description': (12,), 'notes': (13,),
+                      'designations': (14, 15)}
+DSO_TEXT_MEMBERS = frozenset((9, 12, 13, 14, 15))     # texts to their closing zero
+assert sorted(i for members in DSO_RECORD_MEMBERS.values() for i in members) == list(
+    range(len(dsorecord.RECORD.unpack(bytes(dsorecord.RECORD.size))))), 'a record member no field lists'
+assert set(DSO_RECORD_MEMBERS) <= {field for field, _ in DSO_FIELDS}
+AXIS_UNITS = {b's': '"', b'm': "'", b'd': '\N{DEGREE SIGN}'}     # the units a record's axes are stored in
 STAR_FIELDS = (('V', 'V'), ('B-V', 'B-V'), ('place', 'place'), ('proper motion', 'motion'), ('parallax', 'plx'),
                ('HIP', 'HIP'), ('HD', 'HD'), ('spectral type', 'spectral'), ('name', 'name'), ('Bayer', 'Bayer'),
                ('Flamsteed', 'Flamst'))
@@ -511,8 +527,51 @@ def size_distance(a, b):
 # ---------------------------------------------------------------------------- deep-sky objects
 
 class _DsoRecord:
-    """A deep-sky record with its name and outline, its values as the listing writes them."""
-    __slots__ = ('index', 'designations', 'kind', 'magnitude', 'major', 'minor', 'ra', 'dec', 'outline', 'values')
+    """A deep-sky record with its name and outline, its values as the listing writes them and its
+    members as the record stores them (`members`, texts to their closing zero)."""
+    __slots__ = ('index', 'designations', 'kind', 'magnitude', 'major', 'minor', 'ra', 'dec', 'outline', 'values',
+                 'members')
+
+
+def _axis_text(tenths, unit):
+    """An axis as the record stores it, in its own unit ('23.2"', "2.6'"): the exact value."""
+    if tenths < 0:
+        return '-'
+    return openngc.number_text(tenths / 10.0) + AXIS_UNITS.get(unit, '"')
+
+
+def _axis_ratio(r):
+    """The exact axis ratio (minor / major) of a record's stored axes; None without a major axis."""
+    major, minor = (round(dsorecord.axis_arcmin(*r[k:k + 2]) * 600) for k in (3, 5))     # 0.1" each
+    if major <= 0:
+        return None
+    return fractions.Fraction(min(minor, major), major) if minor > 0 else fractions.Fraction(1)
+
+
+def distinct_texts(old, new, write, places=2, most=8):
+    """(old text, new text) of two numbers that differ, written with `write(value, places)` to as
+    many decimal places from `places` on as tell them apart: a change is never listed as "0.39 ->
+    0.39"."""
+    if old is None or new is None or old == new:
+        return write(old, places), write(new, places)
+    while places < most and write(old, places) == write(new, places):
+        places += 1
+    return write(old, places), write(new, places)
+
+
+def _ratio_text(ratio, places=2):
+    if ratio is None:
+        return '-'
+    return ('%.*f' % (places, ratio)).rstrip('0').rstrip('.') if places > 2 else openngc.number_text(float(ratio))
+
+
+def _place_texts(o, n, places=5):
+    """The old and new places as the listing writes them, to as many decimals as tell them apart."""
+    def write(r, digits):
+        return '%.*f %+.*f' % (digits, math.degrees(r.ra), digits, math.degrees(r.dec))
+    while places < 9 and write(o, places) == write(n, places):
+        places += 1
+    return write(o, places), write(n, places)
 
 
 def _dso_records(files):
@@ -535,18 +594,21 @@ def _dso_records(files):
         o.major, o.minor = dsorecord.axis_arcmin(r[3], r[4]), dsorecord.axis_arcmin(r[5], r[6])
         o.ra, o.dec = unpack_radec(r[0])
         o.outline = outlines.get(i)
+        o.members = tuple(m.split(b'\0', 1)[0] if k in DSO_TEXT_MEMBERS else m for k, m in enumerate(r))
         o.values = {
             'kind': openngc.TYPE_NAMES[r[8]] if 0 <= r[8] < len(openngc.TYPE_NAMES) else str(r[8]),
             'magnitude': '%.1f' % o.magnitude if o.magnitude is not None else '-',
-            'major axis': openngc.number_text(o.major) + "'" if o.major > 0 else '-',
-            'minor axis': openngc.number_text(o.minor) + "'" if o.minor > 0 else '-',
-            'axis ratio': openngc.number_text(openngc.axis_ratio(o.major, o.minor)) if o.major > 0 else '-',
+            'surface brightness': '%.1f' % (r[2] / 10.0) if r[2] != dsorecord.NONE else '-',
+            'major axis': _axis_text(r[3], r[4]),
+            'minor axis': _axis_text(r[5], r[6]),
+            'axis ratio': _ratio_text(_axis_ratio(r)),
             'position angle': '%d' % r[7] if r[7] >= 0 else '-',
             'designations': ', '.join(o.designations) or '-',
-            'classification': r[9].split(b'\0', 1)[0].decode('ascii') or '-',
-            'notes': r[13].split(b'\0', 1)[0].decode('ascii') or '-',
+            'classification': o.members[9].decode('ascii') or '-',
+            'notes': o.members[13].decode('ascii') or '-',
+            'star count': '%d' % r[10] if r[10] >= 0 else '-',
             'star magnitude': '%.1f' % (r[11] / 10.0) if r[11] >= 0 else '-',
-            'description': r[12].split(b'\0', 1)[0].decode('ascii') or '-',
+            'description': o.members[12].decode('ascii') or '-',
             'common name': names.get(i, '-'),
             'outline': '%d points' % len(o.outline) if o.outline else '-',
         }
@@ -650,22 +712,18 @@ def _dso_changes(old, new, refs):
     for o, n in pairs:
         key = key_of(n)
         for f, (field, _) in enumerate(DSO_FIELDS):
+            if not dso_field_changed(o, n, field):
+                continue
             if field == 'place':
-                d = _arcsec(o.ra, o.dec, n.ra, n.dec)
-                if d > DSO_PLACE_ARCSEC:
-                    out.append(Change(DEEP_SKY, n.values['kind'], key, field, _place_text(o.ra, o.dec),
-                                      '%s (%.1f" away)' % (_place_text(n.ra, n.dec), d), order=(1, n.index, f)))
+                old_text, new_text = _place_texts(o, n)
+                out.append(Change(DEEP_SKY, n.values['kind'], key, field, old_text, '%s (%s" away)' % (
+                    new_text, openngc.number_text(_arcsec(o.ra, o.dec, n.ra, n.dec)) or '0'), order=(1, n.index, f)))
                 continue
-            if field == 'outline':
-                if o.outline == n.outline:
-                    continue
-                old_text, new_text = o.values['outline'], n.values['outline']
-                if old_text == new_text:
-                    new_text += ' (other points)'
-            elif o.values[field] == n.values[field]:
-                continue
-            else:
-                old_text, new_text = o.values[field], n.values[field]
+            old_text, new_text = o.values[field], n.values[field]
+            if field == 'outline' and old_text == new_text:
+                new_text += ' (other points)'
+            elif field == 'axis ratio':
+                old_text, new_text = distinct_texts(_axis_ratio(o.members), _axis_ratio(n.members), _ratio_text)
             c = Change(DEEP_SKY, n.values['kind'], key, field, old_text, new_text, order=(1, n.index, f))
             _judge_dso(c, o, n, field, refs)
             out.append(c)
@@ -676,6 +734,19 @@ def _dso_changes(old, new, refs):
         out.append(Change(DEEP_SKY, n.values['kind'], key_of(n), RECORD_FIELD, '-', _dso_summary(n),
                           order=(2, n.index, 0)))
     return out
+
+
+def dso_field_changed(o, n, field):
+    """Whether a field of two records of one object differs: any record member it shows (the
+    stored value, not its text: a minor axis of 23.2" and one of 23.5" differ, though both are
+    0.39'), the exact axis ratio, the common name or the outline's points."""
+    if field in DSO_RECORD_MEMBERS:
+        return any(o.members[k] != n.members[k] for k in DSO_RECORD_MEMBERS[field])
+    if field == 'axis ratio':
+        return _axis_ratio(o.members) != _axis_ratio(n.members)
+    if field == 'outline':
+        return o.outline != n.outline
+    return o.values[field] != n.values[field]
 
 
 def _judge_dso(c, o, n, field, refs):
@@ -1245,8 +1316,13 @@ LISTING_HEADER = """\
 # Records are matched: deep-sky objects by the designations they share (both before one, then the
 # nearest), else by place within 1"; Hipparcos stars by number (the records of one entry by place),
 # other stars by their bytes, else by place within 1" and V within 0.5.
-# Units: sizes in arcminutes; star places J2000 at epoch J2000 (degrees); proper motions as the record
-# holds them (mas a year, in RA not multiplied by cos Dec); parallaxes in mas.
+# Every value of a record that changed is listed, however small the change: a deep-sky record's every
+# member (its place, magnitude, surface brightness, axes, position angle, type, classification, star
+# count, star magnitude, description, notes and designations), with its axis ratio, common name and
+# outline, compared as stored, each written so that its old and new values differ.
+# Units: a deep-sky record's axes in the unit it stores them in (" arcseconds below 1', ' arcminutes,
+# degrees from 5 degrees on), to the record's 0.1 of it; star places J2000 at epoch J2000 (degrees);
+# proper motions as the record holds them (mas a year, in RA not multiplied by cos Dec); parallaxes in mas.
 """
 
 

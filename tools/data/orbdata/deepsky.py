@@ -25,13 +25,13 @@ import struct
 
 from . import astro, galaxies, harris, openngc
 from .dsorecord import (
-    ACTIVE_KINDS, CATALOGUES, CLUSTER_NEBULA, DARK_NEBULA, EXTRAGALACTIC_KPC, GALAXY, GALAXY_KINDS,
+    ACTIVE_KINDS, CATALOGUES, CLUSTER_NEBULA, DARK_NEBULA, EXTRAGALACTIC_KPC, GALAXY, GALAXY_CLUSTER, GALAXY_KINDS,
     GENERIC_KINDS, GLOBULARS, IN_GALAXY, KSTARS_KIND, MILKY_WAY_CATALOGUES, NEBULAE_LIT_BY_STARS, NONEXISTENT,
-    OPEN_CLUSTER, PLANETARY, QUASAR_BRIGHTEST_V, REGION, SNR, STAR_MATCH_MAG, TYPE_FROM_SOURCE, WEAK_CATALOGUES,
-    axis_arcmin, catalogue_label, catalogues_of, compared_entries, compared_with, dark_catalogues_only,
-    designations, nebula_magnitude_ok, number_order, on_records, openngc_entry, openngc_magnitudes, program_type,
-    read_release, record, record_differences, release_aliases, shown_magnitude, stars_within, stored_arcmin,
-    stored_axis, take_axes, take_magnitude, texts, valid)
+    NOTES_WIDTH, ONE_STAR, OPEN_CLUSTER, PLANETARY, QUASAR_BRIGHTEST_V, RECORD, REGION, SNR, STAR_MATCH_MAG,
+    TYPE_FROM_SOURCE, WEAK_CATALOGUES, axis_arcmin, catalogue_label, catalogues_of, compared_entries, compared_with,
+    dark_catalogues_only, designations, nebula_magnitude_ok, number_order, on_records, openngc_entry,
+    openngc_magnitudes, program_type, read_release, record, record_differences, release_aliases, shown_magnitude,
+    stars_within, stored_arcmin, stored_axis, take_axes, take_magnitude, texts, valid)
 from .formats import FLAGGED_POINT, name_list, pack_flagged, to_ascii
 from .handset import hand_fields, hand_tables
 
@@ -97,6 +97,9 @@ UNUSED_NAMES = frozenset((
     'Cassiopeia 1',                 # PGC 100169, a dwarf galaxy behind the Milky Way's dust found by its radio
                                     # emission; no observing list has it, nor a published visual magnitude
     'Bow and Arrow Galaxy',         # NGC 3310: a names list's nickname; the observing guides call it NGC 3310
+    "Bode's Nebula",                # M 81 is Bode's Galaxy (OpenNGC, SIMBAD, most pages of it today); the names
+                                    # list hangs the older name, of the two nebulae Bode found in 1774, on M 81
+                                    # and on M 82, the Cigar Galaxy
 ))
 # Numbers of one object that the source keeps on another record: the record loses the number and
 # the object carries it, so a search for it finds the object. The Lagoon (M 8) is NGC 6523; the
@@ -420,6 +423,36 @@ def settle_types(objects, ngc, names_of, report):
     report['deep-sky sky regions typed as dark clouds'] = dark
 
 
+# Catalogues of bright nebulae, with the source code of the kind each lists: Sharpless's of H II
+# regions (Sharpless 1959), Rodgers, Campbell and Whiteoak's of H-alpha emission regions (1960),
+# Lynds' and Cederblad's of bright nebulae of any kind (1965, 1946).
+NEBULA_CATALOGUES = {'Sh2': 17, 'RCW': 17, 'LBN': 10, 'Ced': 10}
+
+
+def settle_nebulae_typed_as_stars(objects, report):
+    """Nebulae that the source types as a star (a star, a young stellar object, an emission-line
+    star: the star that lights them) take a bright nebula's type: a record that the Sharpless
+    catalogue lists, with the class that its description gives every H II region (Sh 2-9, the
+    nebula round sigma Sco; Sh 2-80, M 1-67 round WR 124; Sh 2-266 round MWC 137), is an H II region,
+    and so is one that only the catalogues of bright nebulae list (RCW 58, LBN 472): a nebula of
+    its catalogue's kind. The magnitude the source gives such a record is its star's (Sh 2-9 2.9,
+    sigma Sco's V 2.90 in the Hipparcos photometry at the record's place; LBN 472 5.2, the star's
+    5.19 there); none of these catalogues gives a nebula's magnitude, so it has none."""
+    typed = []
+    for o in objects:
+        if TYPE_FROM_SOURCE.get(o.kind) != ONE_STAR or not o.numbers:
+            continue
+        if 'Sh2' in o.numbers:
+            o.kind = NEBULA_CATALOGUES['Sh2']
+        elif all(field in NEBULA_CATALOGUES for field in o.numbers):
+            o.kind = NEBULA_CATALOGUES[next(f for f in NEBULA_CATALOGUES if f in o.numbers)]
+        else:
+            continue
+        o.vmag = o.bmag = 99.0
+        typed.append(designations(o)[0])
+    report['deep-sky nebulae the source types as a star typed nebulae'] = '%d (%s)' % (len(typed), ', '.join(typed))
+
+
 def merge_numbers(objects, report):
     """Moves each number of SAME_OBJECT from the record that holds it to the object it names."""
     holders = {}
@@ -737,22 +770,34 @@ def report_hosts(kept, report):
 # ---------------------------------------------------------------------------- other objects' classifications
 
 # The classes of the Milky Way's nebula catalogues, which the source gives as they stand ("3, 3, 3",
-# "I, BR", "II, F, B"), in words for the notes. Sharpless 1959 (ApJS 4, 257; CDS VII/20): form,
-# structure and brightness, each 1 to 3. van den Bergh 1966 (AJ 71, 990) and van den Bergh & Herbst
-# 1975 (AJ 80, 208): the type of a reflection nebula (I, its star inside it; II, lit by a star
-# outside it), its brightness, and in the latter its colour on the blue and red plates.
+# "I, BR", "II, F, B"), in words for the notes, each with its catalogue named as a reader knows it
+# without the catalogue at hand. Sharpless 1959 (ApJS 4, 257; CDS VII/20): form, structure and
+# brightness, each 1 to 3. van den Bergh 1966 (AJ 71, 990) and van den Bergh & Herbst 1975 (AJ 80,
+# 208): the type of a reflection nebula (I, its star inside it; II, lit by a star outside it; I-II,
+# between the two: the catalogue does not say which), its brightness, and in the latter its colour
+# on the blue and red plates.
 SHARPLESS_WORDS = ({'1': 'circular', '2': 'elliptical', '3': 'irregular'},
                    {'1': 'amorphous', '2': 'conventional', '3': 'filamentary'},
                    {'1': 'faint', '2': 'medium-bright', '3': 'bright'})
-REFLECTION_TYPES = {'I': 'star within', 'II': 'star outside', 'I-II': 'type I-II', 'P': 'peculiar',
+REFLECTION_TYPES = {'I': 'star within', 'II': 'star outside', 'I-II': 'star within or outside', 'P': 'peculiar',
                     'pec': 'peculiar', 'IIP': 'star outside, peculiar', 'II P': 'star outside, peculiar', '': ''}
+# The notes' names of the catalogues whose classes they give: the authors' names, as the catalogues
+# are known, in full; Green's catalogue of supernova remnants gives the remnant's type, which its
+# name alone would read as a colour ("Green: shell").
+SHARPLESS_LABEL = 'Sharpless'
+REFLECTION_LABELS = ('van den Bergh', 'van den Bergh and Herbst')     # van den Bergh 1966; with Herbst 1975
+REMNANT_LABEL = 'Remnant type (Green)'
+PLANETARY_LABEL = 'Vorontsov-Velyaminov'
+# Catalogue codes that notes must not show: the abbreviations of the catalogues' names, the remnant
+# catalogue's name alone, and van den Bergh's type I-II.
+NOTE_CODES = re.compile(r'\bvdBH?:|\bGreen:|\btype I-II\b')
 REFLECTION_BRIGHTNESS = {'VBR': 'very bright', 'vBr': 'very bright', 'VB': 'very bright', 'BR': 'bright', 'Br': 'bright',
                          'B': 'bright', 'mBr': 'moderately bright', 'M': 'medium-bright', 'MF': 'moderately faint',
                          'F': 'faint', 'VF': 'very faint', 'vF': 'very faint'}
 REFLECTION_COLOURS = {'vB': 'very blue', 'B': 'blue', 'mB': 'moderately blue', 'I': 'intermediate colour',
                       'mR': 'moderately red', 'R': 'red', 'vR': 'very red'}
 # Green's catalogue of Galactic supernova remnants: the remnant's type ("?": not known).
-REMNANT_TYPES = {'S': 'shell', 'F': 'filled centre', 'C': 'composite'}
+REMNANT_TYPES = {'S': 'shell', 'F': 'filled centre', 'C': 'composite', '': 'not known'}
 # The Vorontsov-Velyaminov classes of planetary nebulae, by number and letter.
 PLANETARY_CLASSES = {'1': 'stellar', '2': 'smooth disc', '2a': 'smooth disc, brighter to the centre',
                      '2b': 'smooth disc, even brightness', '2c': 'smooth disc, traces of a ring',
@@ -767,6 +812,9 @@ _TRUMPLER = re.compile(r'(?:I|II|III|IV)[1-3][pmr](?:n|N|E|U)?[nNEU]?')
 _REMNANT = re.compile(r'([SCF]?)(\??)')
 _PLANETARY_CLASS = re.compile(r'[1-6][abc]?')
 GALAXY_TYPE_TEXT = re.compile(r'[cd]G|S[ABX]?[0abcdm]{1,2}|E\d?')      # a galaxy's type, on a star cluster
+# A galaxy's type on a planetary nebula, which the source takes from a galaxy catalogue that lists the
+# nebula (PK 286-06.2 "IB", PK 358+09.2 "E", PN G300.4-04.0 "S"): its Hubble type, stage or none.
+PLANETARY_GALAXY_TYPE_TEXT = re.compile(r'[cd]G|S[ABX]?[0abcdm]{0,2}|E\d?|I[AB]?m?')
 # Open clusters and clusters with nebulosity, here, in another galaxy and in the Clouds.
 STAR_CLUSTER_TYPES = frozenset((CLUSTER_NEBULA, 7, 10, 18, OPEN_CLUSTER, 13, 21))
 
@@ -775,11 +823,18 @@ def catalogue_classes(text, kind, numbers=()):
     """(kinds, words) of a classification that is not a galaxy's: `kinds` the parts that name the
     object's kind as the classification shows it ("EN+RN", a cluster's Trumpler class "II3mn", a
     remnant's type "F"), `words` the catalogues' number and letter classes in words for the notes,
-    each with its catalogue named ("Sharpless: irregular, conventional, bright", "vdB: star within,
-    very bright"); None where a part is none of these (the text stays as it is). `kind` is the
-    program type; `numbers` the object's catalogues, of which a reflection nebula's class is van den
-    Bergh and Herbst's where the object is in their catalogue (or the class gives a colour)."""
-    kinds, words, sources = [], [], set()
+    each with its catalogue named ("Sharpless: irregular, conventional, bright", "van den Bergh: star
+    within, very bright", "Remnant type (Green): shell"); None where a part is none of these (the text
+    stays as it is). `kind` is the program type; `numbers` the object's catalogues, of which a
+    reflection nebula's class is van den Bergh and Herbst's where the object is in their catalogue
+    (or the class gives a colour).
+
+    A reflection nebula's class makes the object a reflection nebula: a kind code that calls it an
+    emission nebula without a class of Sharpless's, whose catalogue is of H II regions, says RN
+    (NGC 7023, the Iris Nebula, "EN+OCL; I, VBR": "RN+OCL"). Where the words of both catalogues
+    do not fit the notes, van den Bergh's brightness goes and Sharpless's stands for the nebula's
+    (NGC 1555: "Sharpless: irregular, conventional, bright; van den Bergh: star outside, peculiar")."""
+    kinds, words, sources, reflection_brightness = [], [], set(), None
     for part in [p.strip() for p in text.split(';') if p.strip()]:
         sharpless = _SHARPLESS.fullmatch(part)
         reflection = _REFLECTION.fullmatch(part)
@@ -788,27 +843,44 @@ def catalogue_classes(text, kind, numbers=()):
         if part in KIND_CODES or _TRUMPLER.fullmatch(part):
             kinds.append(part)
         elif sharpless:
-            words.append('Sharpless: ' + ', '.join(SHARPLESS_WORDS[i][v] for i, v in enumerate(sharpless.groups())))
+            words.append('%s: %s' % (SHARPLESS_LABEL, ', '.join(SHARPLESS_WORDS[i][v]
+                                                              for i, v in enumerate(sharpless.groups()))))
             sources.add('EN')
         elif reflection and reflection.group(1) in REFLECTION_TYPES:
             kind_word, before, brightness, after, colour = reflection.groups()
             said = [REFLECTION_TYPES[kind_word], REFLECTION_BRIGHTNESS[brightness] + ('?' if before or after else '')]
             if colour:
                 said.append(REFLECTION_COLOURS[colour])
-            words.append('%s: %s' % ('vdBH' if colour or 'VdBH' in numbers else 'vdB', ', '.join(w for w in said if w)))
+            label = REFLECTION_LABELS[bool(colour or 'VdBH' in numbers)]
+            words.append('%s: %s' % (label, ', '.join(w for w in said if w)))
+            reflection_brightness = (len(words) - 1, '%s: %s' % (label, ', '.join(w for w in said[:1] + said[2:] if w)))
             sources.add('RN')
         elif remnant and (remnant.group(1) or remnant.group(2)):
             if remnant.group(1):
                 kinds.append(part)
-            words.append('Green: %s' % (REMNANT_TYPES[remnant.group(1)] + remnant.group(2) if remnant.group(1)
-                                        else 'type not known'))
+            words.append('%s: %s%s' % (REMNANT_LABEL, REMNANT_TYPES[remnant.group(1)],
+                                       remnant.group(2) if remnant.group(1) else ''))
         elif planetary and part in PLANETARY_CLASSES:
-            words.append('Vorontsov-Velyaminov: ' + PLANETARY_CLASSES[part])
+            words.append('%s: %s' % (PLANETARY_LABEL, PLANETARY_CLASSES[part]))
         else:
             return None
+    if 'RN' in sources and 'EN' not in sources:
+        kinds = [k.replace('EN', 'RN') if k in KIND_CODES and 'RN' not in k else k for k in kinds]
     if not kinds and sources and kind not in (PLANETARY, SNR):
         kinds = ['+'.join(k for k in ('EN', 'RN') if k in sources) + ('+OCL' if kind in STAR_CLUSTER_TYPES else '')]
+    if len('; '.join(words)) > NOTES_WIDTH and reflection_brightness and 'EN' in sources:
+        words[reflection_brightness[0]] = reflection_brightness[1]
     return kinds, words
+
+
+def galaxy_type_on(kind, text):
+    """Whether a classification is a galaxy's type on a record of the program type `kind` that is
+    no galaxy nor a cluster of galaxies: a text that reads as a galaxy's type (Palomar 12 "dG", NGC
+    6737 "Sa"), and on a planetary nebula any Hubble type, however short ("E", "IB", "S"), which no
+    catalogue of planetary nebulae writes."""
+    if kind in (GALAXY, GALAXY_CLUSTER):
+        return False
+    return bool((PLANETARY_GALAXY_TYPE_TEXT if kind == PLANETARY else GALAXY_TYPE_TEXT).fullmatch(text))
 
 
 def settle_other_classes(objects, report):
@@ -819,8 +891,10 @@ def settle_other_classes(objects, report):
     bright"; M 16 "II3mn; 3, 3, 3" shows "II3mn"). A class that Sharpless or van den Bergh gives
     names the kind: an H II region's is an emission nebula, a reflection nebula's catalogue's a
     reflection nebula, with "+OCL" on a star cluster. A galaxy's type on a star cluster (NGC 6737
-    "Sa", Palomar 12 "dG") and a piece of a class ("Ip...", "Ape...") show none. `objects` are the
-    catalogue's kept objects; galaxies are galaxies.settle_classes'."""
+    "Sa", Palomar 12 "dG") or on a planetary nebula (galaxy_type_on: PK 286-06.2 "IB", PK 358+09.2
+    "E", which the source takes from a galaxy catalogue's entry at the nebula's place) and a piece of
+    a class ("Ip...", "Ape...") show none. `objects` are the catalogue's kept objects; galaxies are
+    galaxies.settle_classes'."""
     counts = collections.Counter()
     for o in objects:
         kind = program_type(o)
@@ -833,10 +907,47 @@ def settle_other_classes(objects, report):
             if words:
                 o.morphology, o.notes = ' '.join(kinds), '; '.join(words)
                 counts['classes in words, the kind shown' if kinds else 'classes in words'] += 1
-        elif text.endswith('...') or (kind in STAR_CLUSTER_TYPES | set(GLOBULARS) and GALAXY_TYPE_TEXT.fullmatch(text)):
+        elif text.endswith('...') or galaxy_type_on(kind, text):
             o.morphology = ''
             counts["a galaxy's type or a piece of a class: none"] += 1
     report["deep-sky classifications of other objects"] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
+
+
+def _member_text(r, k):
+    return r[k].split(b'\0', 1)[0].decode('ascii')
+
+
+def kinds_and_notes_refused(records):
+    """The records (unpacked dsorecord.RECORDs) whose kind, classification or notes the rules above
+    refuse, each with the reason: notes that show a catalogue's code (NOTE_CODES: "vdB:", "Green:
+    shell", "type I-II") for its words; a van den Bergh reflection nebula classed an emission nebula
+    without a class of Sharpless's (NGC 7023 "EN+OCL"); a galaxy's type on a record that is no galaxy
+    (galaxy_type_on: "dG" on a bright nebula, "E" on a planetary nebula); a record typed as a star
+    that only the catalogues of bright nebulae name, or the Sharpless catalogue (Sh 2-9)."""
+    labels = tuple(dict(CATALOGUES)[field].split('%s')[0] for field in NEBULA_CATALOGUES)
+    out = []
+    for r in records:
+        names = [d for d in (_member_text(r, 14), _member_text(r, 15)) if d]
+        label = names[0] if names else '?'
+        text, notes, kind_codes = _member_text(r, 9), _member_text(r, 13), _member_text(r, 9).split('+')
+        if NOTE_CODES.search(notes):
+            out.append("%s: notes %r show a catalogue's code" % (label, notes))
+        if (any(name in notes for name in REFLECTION_LABELS) and SHARPLESS_LABEL + ':' not in notes
+                and 'EN' in kind_codes and 'RN' not in kind_codes):
+            out.append('%s: a van den Bergh reflection nebula classed %r' % (label, text))
+        if galaxy_type_on(r[8], text):
+            out.append("%s: classified %r, a galaxy's type on a record of type %d" % (label, text, r[8]))
+        if r[8] == ONE_STAR and names and (names[0].startswith(labels[0]) or all(d.startswith(labels) for d in names)):
+            out.append('%s: a nebula typed as a star' % label)
+    return out
+
+
+def check_kinds_and_notes(objects):
+    """Fails where a record's kind, classification or notes is one that kinds_and_notes_refused
+    refuses: the catalogue is never written with one."""
+    refused = kinds_and_notes_refused([RECORD.unpack(record(o)) for o in objects])
+    if refused:
+        raise ValueError('kinds, classifications or notes refused: %d (%s)' % (len(refused), '; '.join(refused[:20])))
 
 
 def check_texts(objects):
@@ -1113,8 +1224,9 @@ def choose_names(kept, index, names, by_key):
     """(record index -> name) of at most NAME_SLOTS objects, each name on one object only.
 
     Names go out greedily, Messier objects first, then from the most cited (name, object) pair:
-    each object gets its most cited name that no other object took first, so "Bode's Nebula"
-    stays on M 81 and M 82 is the Cigar Galaxy, and the Lagoon Nebula is M 8. The slots then go to
+    each object gets its most cited name that no other object took first, so that the Lagoon Nebula
+    is M 8 and M 82 the Cigar Galaxy, not NGC 4945; M 81 is Bode's Galaxy, as the old name Bode's
+    Nebula, which the list gives both M 81 and M 82, is not used (UNUSED_NAMES). The slots then go to
     the objects without any designation (their name is all the chart can call them), the Messier
     and Caldwell objects, names the source marks as well known, objects a binocular shows (magnitude
     7 or brighter), then by how many sources use the name and by brightness. A name that only the
@@ -1190,6 +1302,7 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     galaxies.check_revised_identities(seconds)
     drop_unconfirmed(objects, report)
     settle_types(objects, ngc, names_of, report)
+    settle_nebulae_typed_as_stars(objects, report)
     reconcile_designations(objects, ngc, report)
     settle_active_galaxies(objects, ngc, report)
     give_numbers_to_stars(objects, ngc, report)
@@ -1230,6 +1343,7 @@ def build(stellarium, openngc_folder, harris_folder, report, star_light, seconds
     kept = [o for o in objects if id(o) in shipped]
     kept.sort(key=sort_key)
     check_texts(kept)
+    check_kinds_and_notes(kept)
     report_hosts(kept, report)
     report["deep-sky galaxy sizes kept against OpenNGC's, as a second source gives them"] = sum(
         1 for o in kept if getattr(o, 'size_kept', None))

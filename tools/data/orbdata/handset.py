@@ -36,9 +36,28 @@ CORRECTIONS = {
                       'M 43 is a nebula of about V 9 (SEDS, OpenNGC); the source gives it its star\'s V 6.8'),
     ('NGC', '4372'): ({'major': 18.6 / 60.0, 'minor': 0.0},
                       'C 108 is 18.6\' across (the Caldwell table); the source\'s 5\' and OpenNGC\'s 12\' are its core'),
-    ('ESO', '600-11'): ({'kind': 7},
-                        'Palomar 12 is a globular cluster of the Milky Way (the Harris catalogue, 2010 edition); the '
-                        'source types it a galaxy'),
+    ('ESO', '600-11'): ({'kind': 7, 'notes': 'Palomar 12; once taken for a dwarf galaxy, the Capricornus Dwarf'},
+                        'Palomar 12 is a globular cluster of the Milky Way (the Harris catalogue, 2010 edition, at '
+                        'its place within 1"); the source types it a galaxy and classes it "dG", as Zwicky took it in '
+                        '1957 for a dwarf galaxy of the Local Group, the Capricornus Dwarf (SEDS\'s pages of Palomar '
+                        '12: "formerly misclassified as Dwarf Spheroidal Galaxy")'),
+    ('UGC', '9792'): ({'notes': 'Palomar 5; once taken for a dwarf galaxy, the Serpens Dwarf'},
+                      'Palomar 5 is a globular cluster of the Milky Way (the Harris catalogue, 2010 edition, at its '
+                      'place within 1"), typed so; its UGC number and the source\'s class "dG" are of the time it was '
+                      'taken for a nearby dwarf galaxy, the Serpens Dwarf (SEDS\'s page of Palomar 5)'),
+    ('ESO', '118-31'): ({'distance': 49.0,
+                         'notes': 'The Reticulum cluster; once taken for a dwarf galaxy, the Reticulum Dwarf'},
+                        'the Reticulum globular cluster (Sersic 40/3) belongs to the Large Magellanic Cloud\'s halo, '
+                        '11 degrees from the Cloud\'s centre at the Cloud\'s distance, 160,000 light-years (49 kpc; '
+                        'SEDS\'s page of the cluster, after Walker 1992), which the source does not give it; its class '
+                        '"dG" is of the time it was taken for a dwarf galaxy, the Reticulum Dwarf (SEDS). The Harris '
+                        'catalogue of the Milky Way\'s clusters does not hold it'),
+    ('UGC', '1105'): ({'kind': 0, 'pa': -1},
+                      'Arp 306 is the pair of galaxies UGC 1102 and UGC 1105 (Arp\'s Atlas of Peculiar Galaxies, '
+                      '"double galaxies"; VV 173 and VV 174; 338arps.com: "the small companion several minutes NE is '
+                      'UGC 1105"), a dwarf galaxy of B 17; the source types the companion an emission object, which '
+                      'the catalogue would show as a bright nebula. Its angle 0 is the source\'s "none", which neither '
+                      'OpenNGC nor RC3 (no entry of either) confirms'),
     ('IC', '1396'): ({'major': 170.0 / 60.0, 'minor': 140.0 / 60.0, 'pa': -1},
                      'the HII region IC 1396 (Sh 2-131) spans 170\' x 140\' on photographs (as published); the '
                      'source\'s 12\' x 4\' and OpenNGC\'s 14\' x 4\' are one part of it'),
