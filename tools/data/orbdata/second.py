@@ -402,11 +402,14 @@ class SecondSources:
 
     def revised_axes(self, designations):
         """The Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for a minor axis not given)
-        for the first NGC designation that has a row with a size, or None."""
+        for the first NGC designation that has a row with a size, as an openngc.RevisedAxes that
+        carries RC3's axis ratio of the galaxy beside them (the comparison's second reference for
+        its shape), or None."""
         for d in designations:
             row = self.revised_row(d) if d.startswith('NGC ') else None
             if row is not None and row[3]:
-                return row[3], row[4] or 0.0
+                r = self.rc3_row(designations)
+                return openngc.RevisedAxes(row[3], row[4] or 0.0, r.ratio if r is not None and r.d25 else None)
         return None
 
     def ratios(self, designations, with_revised=True):
