@@ -645,3 +645,19 @@ TEST(ObjectProperties, ShippedKindsAgreeAndNotesInWords)
         }
     }
 }
+
+// Galaxies at the size, shape and angle two references agree on, as the
+// properties dialog shows them: NGC 5195, M 51's companion, at 5.7′ × 4.4′, the
+// mean of OpenNGC's 5.5′ and the Revised NGC/IC's 5.9′ at the Revised NGC/IC's
+// axis ratio 0.78, which OpenNGC's 0.79 and RC3's 0.79 confirm (it was drawn
+// round at 4.4′); and NGC 3968, drawn at axis ratio 0.8, at OpenNGC's angle of
+// 17 degrees, which the Revised NGC/IC's and RC3's 10 confirm (it was 150).
+// Near 12 hours of right ascension precession turns the angle by far less than
+// half a degree, so the row shows the catalogue's whole degrees.
+TEST(ObjectProperties, ShippedGalaxiesAtTheShapeTwoReferencesAgreeOn)
+{
+    const COrbeluneDoc& doc = ReferenceDocument();
+    EXPECT_EQ(DeepSkyRow(doc, "NGC 5195", "Angular size:"), QStringLiteral("5.7′ × 4.4′"));
+    EXPECT_EQ(DeepSkyRow(doc, "NGC 3968", "Position angle:"), QStringLiteral("17°"));
+    EXPECT_EQ(DeepSkyRow(doc, "NGC 3968", "Angular size:"), QStringLiteral("2′ × 1.6′"));
+}

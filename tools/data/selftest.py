@@ -1144,7 +1144,7 @@ def galaxy_shape_checks(c):
         (galaxy('NGC 7609', 0.81, 0.6, 10), release('NGC 7609', 18, 1.1), (1.3, 1.1, 10)),    # RC3 1.32'
         (galaxy('NGC 3447', 3.6, 0.0, -1), release('NGC 3447', 18, 3.6), (3.6, 0.0, -1)),     # no angle known: round
         (galaxy('NGC 3635', 1.4, 0.0, 55), release('NGC 3635', 8, 1.35, 1.35, 55), (1.4, 0.0, 55)),  # RC3 0.74
-        (galaxy('NGC 3693', 3.4, 1.45, 86), release('NGC 3693', 8, 2.33, 0.75, 86), (3.4, 1.1, 86)),  # RC3 0.21
+        (galaxy('NGC 3693', 3.4, 1.45, 86), release('NGC 3693', 8, 2.33, 0.75, 86), (3.4, 0.7, 86)),  # RC3 0.21 agrees
         (galaxy('NGC 4676', 2.3, 0.45, 0), release('NGC 4676', 18, 3.0), (2.3, 1.0, 0)),    # RC3 0.31, not 0.19
     )
     objects = [o for o, _, _ in cases]
@@ -1225,7 +1225,7 @@ def galaxy_angle_and_class_checks(c):
         (galaxy('NGC 5195', 5.8, 4.3, 57), release('NGC 5195', 8, 5.8, 5.0, 79), 57),      # round, RC3 does not
         (galaxy('NGC 7000', 2.0, 1.0, 0), release('NGC 7000', 8, 2.0, 0.0), 45),          # a 0: RC3's 45
         (galaxy('NGC 7001', 2.0, 1.0, 0), release('NGC 7001', 8, 2.0, 0.0), -1),          # a 0 nothing confirms
-        (galaxy('NGC 7002', 2.0, 1.0, 0), release('NGC 7002', 8, 2.0, 1.0, 175), 0),      # OpenNGC's 175 confirms it
+        (galaxy('NGC 7002', 2.0, 1.0, 0), release('NGC 7002', 8, 2.0, 1.0, 175), 175),    # a 0 near OpenNGC's is none
         (galaxy('NGC 7003', 2.0, 1.0, 0), release('NGC 7003', 8, 2.0, 1.0, 120), 120),    # OpenNGC's 120 refutes it
         (galaxy('UGC 7004', 2.0, 1.0, 0), None, 33),                                       # no OpenNGC entry: RC3's
         (galaxy('NGC 3340', 2.0, 0.6, 140), release('NGC 3340', 8, 2.0, 1.0, 166), 140),   # OpenNGC's ratio, RC3's 145
@@ -1417,7 +1417,7 @@ def whole_class_checks(c):
         record = _deep_sky_record('NGC 6523', kind, 50, 900, classification=classification)
         found = reference.other_classes_refused([record])
         c.check(len(found) == refused, 'type %d classified %r: refused %r' % (kind, classification, found))
-    # A galaxy a quarter off the size OpenNGC and the Revised NGC/IC agree on takes OpenNGC's, its ratio
+    # A galaxy a quarter off the size OpenNGC and the Revised NGC/IC agree on takes their mean, its ratio
     # kept, unless RC3 supports its own within 1.15; a near-round galaxy turned away from OpenNGC's angle,
     # which the Revised NGC/IC confirms where RC3 gives none, takes it.
     revised = {'NGC 3675': ('1', 11.0, 10.2, 5.9, 3.1, 178.0, 'Sb'), 'NGC 4104': ('1', 13.0, 12.0, 2.6, 1.7, 35.0, 'S0'),
@@ -1425,7 +1425,7 @@ def whole_class_checks(c):
                'NGC 256': ('1', 12.7, 11.9, 3.1, 2.7, 60.0, 'SBbc')}
     cases = (
         (source('NGC 3675', 0, 4.4, 2.2, 178), release('NGC 3675', 5.9, 3.1, 178), rc3_row(), 5.9, 0.5, 178),
-        (source('NGC 4104', 0, 3.5, 2.1, 35), release('NGC 4104', 2.5, 1.6, 35), rc3_row(), 2.5, 0.6, 35),
+        (source('NGC 4104', 0, 3.5, 2.1, 35), release('NGC 4104', 2.5, 1.6, 35), rc3_row(), 2.55, 0.6, 35),
         (source('NGC 4527', 0, 4.6, 1.5, 67), release('NGC 4527', 6.3, 2.1, 67), rc3_row(4.5, 0.33, 67), 4.6, 0.33, 67),
         (source('NGC 255', 0, 3.0, 2.3, 55), release('NGC 255', 3.0, 2.6, 7), rc3_row(3.0, 0.87), 3.0, 0.77, 7),
         (source('NGC 256', 0, 3.0, 2.3, 55), release('NGC 256', 3.0, 2.6, 7), rc3_row(3.0, 0.87), 3.0, 0.77, 55),
@@ -1455,6 +1455,115 @@ def whole_class_checks(c):
                                                        revised_axes, angle, revised_angle)}
         c.check(found == expected, 'a galaxy %r against OpenNGC %r, the Revised NGC/IC %r (angle %r), RC3 %r: %s'
                 % (ours, theirs, revised_axes, revised_angle, angle, found))
+
+
+def agreed_shape_checks(c):
+    """Galaxies at the size and axis ratio two references agree on, and near-round angles: a galaxy
+    of 2' or more a quarter off the mean of OpenNGC's and the Revised NGC/IC's major axes where those
+    agree within 1.15 takes that mean; one a quarter off the Revised NGC/IC's axis ratio where
+    OpenNGC's or RC3's agrees with it takes that ratio; RC3 within 1.15 keeps the record's; a galaxy
+    drawn at ratio 0.8 counts as elongated for its angle; a source's 0 never stands for a published
+    angle. The converter mends each kind, and the self-check refuses it in shipped records."""
+    def release(designation, major, minor=0.0, pa=None):
+        e = dsorecord.ReleaseObject()
+        e.key, e.ktype, e.ra, e.dec = tuple(designation.split(' ')), 8, 0.1, 0.2
+        e.bmag, e.vmag, e.jmag, e.major, e.minor, e.pa = 12.0, 11.0, 99.0, major, minor, pa
+        e.pgc, e.twins, e.addendum, e.messier, e.identifiers = [], [], False, '', []
+        e.hubble, e.cstar_vmag = '', 99.0
+        return e
+
+    def source(designation, major, minor, pa):
+        o = deepsky.new_object(1, tuple(designation.split(' ')), 0.1, 0.2)
+        o.kind, o.vmag, o.bmag, o.major, o.minor, o.pa = 0, 11.0, 12.0, major / 60.0, minor / 60.0, pa
+        o.morphology = ''
+        return o
+
+    def rc3_row(d25=None, ratio=None, pa=None):
+        r = second.Rc3Row()
+        r.name, r.pgc, r.ra, r.dec, r.d25, r.ratio, r.pa, r.type = '', '', 0.0, 0.0, d25, ratio, pa, ''
+        return r
+
+    def run(cases):
+        objects = [source(d, *ours) for d, ours, _, _, _, _ in cases]
+        ngc = {e.key: e for e in (release(d, *theirs) for d, _, theirs, _, _, _ in cases)}
+        revised = {d: ('1', 12.0, 11.0, rev[0], rev[1], rev[2], 'S') for d, _, _, rev, _, _ in cases}
+        rc3 = {d: rc3_row(*r) for d, _, _, _, r, _ in cases if r is not None}
+        listed = (dsorecord.compared_entries(ngc), dsorecord.on_records(objects), {})
+        galaxies.settle_ellipses(objects, ngc, listed, second.SecondSources(revised, {}, {}, rc3, {}), {},
+                                 every_hand_set=False)
+        return objects
+    cases = (
+        # designation, the record as the source catalogue gives it (major, minor, angle), OpenNGC's, the
+        # Revised NGC/IC's, RC3's (D25, ratio, angle; (): no row; None: not searched), after (major,
+        # ratio to 0.01, angle)
+        ('NGC 5195', (4.397, 4.353, 27), (5.5, 4.36, 79), (5.9, 4.6, 79), (5.75, 0.79, 79), (5.7, 0.78, 79)),
+        ('NGC 57', (1.71, 1.505, 40), (2.11, 1.6, 47), (2.2, 1.9, 40), (2.24, 0.85, 40), (2.16, 0.88, 40)),
+        ('NGC 4605', (4.747, 1.899, 120), (5.87, 2.29, 122), (5.9, 2.4, 125), (5.75, 0.38, 125), (5.88, 0.4, 120)),
+        ('NGC 947', (1.713, 0.925, 60), (2.14, 1.15, 59), (2.1, 1.1, 50), (2.04, 0.52, 50), (2.12, 0.54, 60)),
+        ('NGC 7417', (1.803, 1.082, 40), (2.21, 1.45, 11), (2.4, 1.6, 2), (1.91, 0.66, 2), (1.8, 0.6, 11)),  # RC3 keeps
+        ('NGC 4013', (3.997, 1.039, 66), (4.89, 1.23, 58), (5.2, 1.0, 66), (5.25, 0.2, 66), (5.04, 0.19, 66)),
+        ('NGC 1832', (1.94, 1.707, 0), (2.46, 0.94, 13), (2.6, 1.7, 12), (2.57, 0.66), (2.53, 0.65, 13)),
+        # OpenNGC's 0.66, which agrees
+        ('NGC 14', (2.133, 1.024, 10), (1.53, 1.01, 23), (2.8, 2.1, 25), (2.82, 0.74, 25), (2.13, 0.65, 23)),
+        # RC3 keeps
+        ('NGC 2273', (1.973, 1.421, 80), (2.29, 1.39, 63), (3.6, 2.0, 50), (3.24, 0.76, 50), (1.97, 0.72, 80)),
+        ('NGC 255', (2.28, 1.596, 55), (2.04, 1.85, 7), (3.1, 2.7, 15), (3.02, 0.83), (2.28, 0.7, 7)),   # 1.25 to 0.01
+        ('NGC 6770', (1.797, 1.689, 170), (2.39, 1.72, 33), (2.2, 1.6, 20), (2.29, 0.72, 20), (2.29, 0.73, 33)),
+        # 0.92 of 2.4'
+        ('NGC 4444', (2.383, 1.621, 15), (2.27, 1.85, 68), (2.5, 2.3, 119), (2.51, 0.91), (2.38, 0.93, 119)),
+        # RC3 keeps
+        ('NGC 3544', (2.423, 0.921, 95), (3.06, 0.97, 94), (3.0, 0.9, 94), (3.02, 0.35, 94), (3.03, 0.38, 95)),
+        # 0.83 of 2.7'
+        ('NGC 4999', (2.733, 1.695, 60), (2.5, 2.11, 98), (2.3, 1.9, 128), (2.45, 0.79, 35), (2.73, 0.82, 35)),
+        ('NGC 3968', (2.0, 1.56, 150), (1.91, 1.31, 17), (2.7, 1.9, 10), (2.69, 0.71, 10), (2.0, 0.78, 17)),
+        ('NGC 6004', (1.957, 1.644, 20), (1.89, 1.49, 95), (1.8, 1.7, 105), (1.86, 0.93, 105), (1.96, 0.84, 95)),
+        ('NGC 2803', (0.827, 0.661, 55), (0.98, 0.72, 138), (1.1, 0.9, 45), (1.2, 1.0), (0.83, 0.8, 55)),
+        # made-up galaxies at the rules' edges
+        ('NGC 9001', (5.0, 2.5, 10), (5.9, 3.1, 10), (5.9, 3.1, 10), None, (5.0, 0.5, 10)),      # within 1.25
+        ('NGC 9002', (1.5, 0.8, 10), (1.6, 1.05, 10), (1.7, 1.2, 10), (), (1.5, 0.53, 10)),        # under 2'
+        ('NGC 9003', (2.5, 2.0, 150), (2.6, 1.9, 17), (2.7, 2.0, 10), (2.6, 0.8, 10), (2.5, 0.8, 17)),  # 0.8: turned
+        ('NGC 9004', (2.5, 2.1, 150), (2.6, 1.9, 17), (2.7, 2.0, 10), (), (2.5, 0.84, 150)),     # round: no angle
+        ('NGC 9005', (2.0, 1.0, 0), (2.0, 1.0, 0), (2.0, 1.0, 0), None, (2.0, 0.5, 0)),         # a published 0
+    )
+    for o, (d, _, _, _, _, expected) in zip(run(cases), cases):
+        got = (round(o.major * 60, 2), round(o.minor / o.major, 2) if 0 < o.minor < o.major else 1.0, o.pa)
+        c.check(got == expected, '%s: %r after the rules, expected %r' % (d, got, expected))
+    # A galaxy these rules judge with RC3 that rc3.txt has no line for stops the conversion.
+    for case in (('NGC 5195', (4.397, 4.353, 27), (5.5, 4.36, 79), (5.9, 4.6, 79), None, None),
+                 ('NGC 1832', (1.94, 1.707, 0), (2.46, 0.94, 13), (2.6, 1.7, 12), None, None),
+                 ('NGC 14', (2.133, 1.024, 10), (1.53, 1.01, 23), (2.8, 2.1, 25), None, None)):
+        try:
+            run([case])
+            c.check(False, '%s, judged by two references, let through without its line in rc3.txt' % case[0])
+        except ValueError:
+            pass
+    # The factors, to 0.001: the mean of two references that agree, and a ratio two references give.
+    for ours, theirs, revised, refuted in ((4.4, 5.5, 5.9, True), (4.7, 5.86, 5.9, True), (4.71, 5.86, 5.9, False),
+                                           (1.7, 2.14, 2.1, True), (1.7, 2.1, 2.2, True), (1.75, 2.1, 2.2, False),
+                                           (1.5, 1.9, 1.9, False), (4.4, 5.9, 4.4, False)):
+        c.check(openngc.agreed_size_refuted(ours, theirs, revised) == refuted, "%s' against OpenNGC's %s' and the "
+                "Revised NGC/IC's %s': refuted %r" % (ours, theirs, revised, not refuted))
+    # The shipped records the self-check refuses: a size a quarter off the mean, a ratio a quarter off the
+    # Revised NGC/IC's that OpenNGC's or RC3's agrees with, an angle turned at ratio 0.8, a 0 for 13.
+    for ours, theirs, revised, rc3_angle, expected in (
+            ((4.4, 4.4, 79), (5.5, 4.36, 79), openngc.RevisedAxes(5.9, 4.6), 79, {'size', 'shape'}),
+            ((5.0, 3.9, 79), (5.5, 4.36, 79), openngc.RevisedAxes(5.9, 4.6), 79, set()),
+            ((4.7, 1.5, 125), (5.86, 2.2, 125), openngc.RevisedAxes(5.9, 2.2), None, {'size'}),
+            ((3.0, 1.44, 30), (3.0, 1.98, 30), openngc.RevisedAxes(3.2, 2.4), None, {'shape'}),
+            ((3.0, 1.5, 30), (3.0, 1.35, 30), openngc.RevisedAxes(3.0, 2.1, 0.68), None, {'shape'}),
+            ((3.0, 1.5, 30), (3.0, 1.35, 30), openngc.RevisedAxes(3.0, 2.1), None, set()),
+            ((1.5, 0.8, 10), (1.6, 1.0, 10), openngc.RevisedAxes(1.7, 1.3, 0.76), None, set()),
+            ((3.1, 1.8, 2), (2.96, 1.55, 2), openngc.RevisedAxes(3.3, 1.4, 0.4898), 5, {'shape'}),   # RC3 1.1545
+            ((3.1, 1.8, 2), (2.96, 1.55, 2), openngc.RevisedAxes(3.3, 1.4), 5, set()),
+            ((2.3, 1.6, 7), (2.04, 1.85, 7), openngc.RevisedAxes(3.1, 2.7, 0.83), None, set()),    # 1.25 to 0.01
+            ((2.5, 2.0, 150), (2.6, 1.9, 17), openngc.RevisedAxes(2.7, 2.0), 10, {'angle'}),
+            ((2.5, 2.1, 150), (2.6, 1.9, 17), openngc.RevisedAxes(2.7, 2.0), 10, set()),
+            ((2.5, 1.6, 0), (2.46, 1.6, 13), openngc.RevisedAxes(2.6, 1.7), None, {'angle'}),
+            ((2.5, 1.6, 0), (2.46, 1.6, 0), openngc.RevisedAxes(2.6, 1.7), None, set())):
+        found = {f for f, _, _ in openngc.differences(openngc.Values(5, 11.0, *ours), openngc.Values(8, 11.0, *theirs),
+                                                       revised, rc3_angle)}
+        c.check(found == expected, 'a galaxy %r against OpenNGC %r, the Revised NGC/IC %r (RC3 %r, angle %r): %s'
+                % (ours, theirs, tuple(revised), revised.rc3_ratio, rc3_angle, found))
 
 
 def name_rule_checks(c):
@@ -2250,6 +2359,7 @@ def main():
     galaxy_shape_checks(checker)
     galaxy_angle_and_class_checks(checker)
     whole_class_checks(checker)
+    agreed_shape_checks(checker)
     name_rule_checks(checker)
     bsc_spectral_type_checks(checker)
     import_direction_checks(checker)

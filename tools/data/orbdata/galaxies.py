@@ -260,6 +260,13 @@ def settle_galaxies_by_second_sources(objects, ngc, listed, seconds, report):
       (_revised_shape_refused). A ratio within the tolerance of OpenNGC's still takes OpenNGC's
       where the Revised NGC/IC and another second source agree on a ratio beyond it that OpenNGC's
       lies nearer (second.ratio_refuted: NGC 3693 0.32, not 0.43, for their 0.21).
+    - The size two references agree on: a galaxy its record or OpenNGC gives 2' or more, drawn more
+      than 1.25 from the mean of OpenNGC's D25 and the Revised NGC/IC's major axis where those agree
+      within 1.15, takes that mean unless RC3 supports its own (_settle_agreed_size: NGC 5195 5.7',
+      not 4.4').
+    - The axis ratio two references agree on: a galaxy of 2' or more drawn more than 1.25 from the
+      Revised NGC/IC's ratio where OpenNGC's or RC3's agrees with it takes that ratio unless RC3
+      supports its own (_settle_agreed_ratio: NGC 1832 0.65, not 0.88; NGC 3693 then 0.21).
     A galaxy a rule judges with a third source must have its line in rc3.txt (RC3 searched)."""
     judged = _Judged()
     for o in objects:
@@ -276,23 +283,35 @@ def _by_second_sources(o, e, seconds, judged):
     names = designations(o)
     revised = seconds.revised_axes(names)
     corrected = corrected_fields(o)
-    if revised and openngc.SIZE not in hand_fields(o):
+    if revised and openngc.SIZE not in corrected:
         _settle_agreed_size(o, e, names, revised, seconds, judged.counts, judged.unsearched)
     if revised and openngc.SIZE not in corrected:
         _settle_size_by_references(o, e, names, revised, seconds, judged.counts, judged.judged, judged.unsearched)
     if openngc.SHAPE not in corrected:
         _settle_shape(o, e, names, revised, seconds, judged.counts)
+        if revised:
+            _settle_agreed_ratio(o, e, names, revised, seconds, judged.counts, judged.unsearched)
 
 
-RC3_AGREES = 1.15        # RC3's D25 within this of a galaxy's major axis keeps it against _settle_agreed_size
+RC3_AGREES = 1.15        # RC3's D25 or axis ratio within this of a galaxy's keeps it against the two
+                         # references that agree (_settle_agreed_size, _settle_agreed_ratio)
+
+
+def _rc3_keeps(own, rc3_value, precision=openngc.AGREED_PRECISION):
+    """Whether RC3's value (a D25 or an axis ratio; None for none) supports a galaxy's `own` within
+    RC3_AGREES (to `precision` decimals of the factor, as the rule compares its factors: a size's to
+    0.001, a ratio's to 0.01)."""
+    return bool(rc3_value) and own > 0 and round(max(own / rc3_value, rc3_value / own), precision) <= RC3_AGREES
 
 
 def _settle_agreed_size(o, e, names, revised, seconds, counts, unsearched):
-    """A galaxy of 2' or more drawn more than 1.25 from OpenNGC's major axis where the Revised NGC/IC
-    agrees with OpenNGC's within 1.15 (openngc.agreed_size_refuted: NGC 3675 4.4' for 5.9' and 5.9',
-    NGC 4104 3.5' for 2.5' and 2.6') takes OpenNGC's size, its axis ratio kept for the shape rules to
-    judge, unless RC3's D25 supports its own within RC3_AGREES. Such a galaxy must have its line in
-    rc3.txt."""
+    """A galaxy drawn more than 1.25 from the mean of OpenNGC's D25 and the Revised NGC/IC's major
+    axis, where those two agree within 1.15 and the record or OpenNGC gives it 2' or more
+    (openngc.agreed_size_refuted: NGC 5195 4.4' for 5.5' and 5.9', NGC 57 1.7' for 2.11' and 2.2'),
+    takes that mean, its axis ratio kept for the shape rules to judge, unless RC3's D25 supports its
+    own within RC3_AGREES. A size kept against OpenNGC because a second source lay nearer it
+    (_size_by_openngc) does not stand against the two references that agree. Such a galaxy must
+    have its line in rc3.txt."""
     if e.ktype != openngc.OPENNGC_GALAXY or o.major <= 0 or e.major <= 0:
         return
     own, theirs = axis_arcmin(*stored_axis(o.major)), e.major
@@ -302,13 +321,65 @@ def _settle_agreed_size(o, e, names, revised, seconds, counts, unsearched):
         unsearched.append(names[0])
         return
     r = seconds.rc3_row(names)
-    if r is not None and r.d25 and round(max(own / r.d25, r.d25 / own), 2) <= RC3_AGREES:
-        o.size_kept = "RC3's %s' supports it; OpenNGC's %s' and the Revised NGC/IC's %s' agree" % (
-            openngc.number_text(r.d25), openngc.number_text(theirs), openngc.number_text(revised[0]))
+    mean = openngc.agreed_size(theirs, revised[0])
+    if r is not None and _rc3_keeps(own, r.d25):
+        o.size_kept = "RC3's %s' supports it; OpenNGC's %s' and the Revised NGC/IC's %s' agree on %s'" % (
+            openngc.number_text(r.d25), openngc.number_text(theirs), openngc.number_text(revised[0]),
+            openngc.number_text(round(mean, 2)))
         counts["size a quarter off both references, RC3 supporting it"] += 1
         return
-    _scale_to(o, e.major)
-    counts["size a quarter off both references, OpenNGC's"] += 1
+    _scale_to(o, mean)
+    o.size_kept = None
+    counts["size a quarter off both references, their mean"] += 1
+
+
+def _settle_agreed_ratio(o, e, names, revised, seconds, counts, unsearched):
+    """A galaxy of 2' or more drawn more than 1.25 from the Revised NGC/IC's axis ratio, where
+    OpenNGC's or RC3's agrees with it within 1.15 (openngc.agreed_ratio_refuted: NGC 5195 drawn
+    round for 0.78 and OpenNGC's 0.79; NGC 1832 at 0.88 for 0.65 and RC3's 0.66), takes the Revised
+    NGC/IC's ratio, unless RC3's supports its own within RC3_AGREES: a ratio kept because a source
+    lay nearer it than OpenNGC's (second.ratio_kept) does not stand against two references that
+    agree. It keeps its position angle where a published one (OpenNGC's, the Revised NGC/IC's,
+    RC3's) lies within openngc.ANGLE_TOLERANCE_DEG of it, else takes OpenNGC's where that is a
+    reference (openngc.angle_reference), else RC3's, else the Revised NGC/IC's (NGC 6770, drawn 0.94
+    for 0.73, takes OpenNGC's 33 of an elongated entry for 170, not RC3's 20; NGC 4999 RC3's 35,
+    OpenNGC's 98 of a round entry no reference; NGC 4444 the Revised NGC/IC's 119, RC3 giving none);
+    a galaxy drawn without one where no source gives one stays as it is. The ratios' factors are
+    compared to 0.01 (openngc.RATIO_PRECISION: NGC 255 at 0.7 lies 1.25 from 0.87 and stays). Such a
+    galaxy must have its line in rc3.txt."""
+    if e.ktype != openngc.OPENNGC_GALAXY:
+        return
+    drawn = _drawn(o)
+    found = openngc.agreed_ratio_refuted(drawn, entry_values(e), revised)
+    if found is None:
+        return
+    if not seconds.rc3_searched(names):
+        unsearched.append(names[0])
+        return
+    r = seconds.rc3_row(names)
+    ratio = openngc.axis_ratio(drawn.major, drawn.minor)
+    if r is not None and _rc3_keeps(ratio, r.ratio, openngc.RATIO_PRECISION):
+        o.shape_kept = "RC3's ratio %s supports it; the Revised NGC/IC's %s and %s agree" % (
+            openngc.number_text(round(r.ratio, 2)), openngc.number_text(round(found[0], 2)), found[1])
+        counts["ratio a quarter off both references, RC3 supporting it"] += 1
+        return
+    pa = None
+    rc3_angle, revised_angle = seconds.rc3_angle(names), seconds.revised_angle(names)
+    given = [a for a in (e.pa, revised_angle, rc3_angle) if a is not None]
+    if found[0] < 1.0 and not any(o.pa >= 0 and openngc.angle_between(o.pa, a) <= openngc.ANGLE_TOLERANCE_DEG
+                                  for a in given):
+        reference = openngc.angle_reference(entry_values(e), rc3_angle, revised_angle)
+        choices = [a for a in (reference, rc3_angle, revised_angle) if a is not None]
+        if o.pa < 0 and not choices:
+            o.shape_kept = ("the Revised NGC/IC's ratio %s and %s agree, but no source gives its position angle, "
+                            "and an ellipse at an unknown angle would mislead" % (
+                                openngc.number_text(round(found[0], 2)), found[1]))
+            counts["ratio a quarter off both references, no angle known"] += 1
+            return
+        pa = choices[0] if choices else None
+    _set_shape(o, found[0], pa)
+    o.shape_kept = None
+    counts["ratio a quarter off both references, the Revised NGC/IC's"] += 1
 
 
 def _settle_size_by_references(o, e, names, revised, seconds, counts, judged, unsearched):
@@ -493,23 +564,25 @@ def _rc3_supports(angle, theirs, rc3):
             and openngc.angle_between(theirs, rc3) > openngc.ANGLE_SUPPORT_DEG)
 
 
-def _keep_angle(o, angle, theirs, rc3):
-    o.angle_kept = "RC3's %d supports it; OpenNGC's %d lies %d degrees from it" % (
-        rc3, theirs, round(openngc.angle_between(angle, theirs)))
+def _keep_angle(o, angle, theirs, rc3, by="RC3"):
+    o.angle_kept = "%s's %d supports it; OpenNGC's %d lies %d degrees from it" % (
+        by, rc3, theirs, round(openngc.angle_between(angle, theirs)))
 
 
 def _settle_angle(o, e, seconds, counts, unsearched):
     """The position angle of a galaxy, against OpenNGC's entry `e` (None where it has none) and RC3.
 
-    A record's angle of exactly 0 is the source's "none" where no other source confirms it (neither
-    OpenNGC's nor RC3's within openngc.ANGLE_TOLERANCE_DEG of it): it takes OpenNGC's, else RC3's,
-    else none (-1). A galaxy drawn elongated (openngc.drawn_elongated) turned away from OpenNGC's
-    angle (openngc.turned_away: by more than openngc.ANGLE_TOLERANCE_DEG, or a large galaxy whose
-    ends would move by more than openngc.POSITION_SHIFT_ARCMIN), where OpenNGC's is a reference (openngc.
-    angle_reference: its ratio below 0.8, or RC3's angle agreeing with it, or where RC3 gives none
-    the Revised NGC/IC's; M 51 163, not 57; NGC 255 7, not 55, the Revised NGC/IC's 15), takes
+    A record's angle of exactly 0 is the source's "none" unless the published angle (OpenNGC's,
+    else RC3's) is 0 too (openngc.zero_unconfirmed): it takes OpenNGC's, else RC3's, else none (-1)
+    (NGC 1832 13, OpenNGC's, not 0). A galaxy drawn elongated (openngc.drawn_elongated: ratio 0.8
+    or below) turned away from OpenNGC's angle (openngc.turned_away: by more than
+    openngc.ANGLE_TOLERANCE_DEG, or a large galaxy whose ends would move by more than
+    openngc.POSITION_SHIFT_ARCMIN), where OpenNGC's is a reference (openngc.angle_reference: its
+    ratio 0.8 or below, or RC3's angle agreeing with it, or where RC3 gives none the Revised
+    NGC/IC's; M 51 163, not 57; NGC 255 7, not 55, the Revised NGC/IC's 15; NGC 3968 17, not 150), takes
     OpenNGC's, unless RC3 supports the record's within openngc.ANGLE_SUPPORT_DEG and not OpenNGC's
-    (NGC 584 keeps 62, RC3's 55, against OpenNGC's 104); where OpenNGC's angle came with its axes
+    (NGC 584 keeps 62, RC3's 55, against OpenNGC's 104), or where RC3 gives none the Revised NGC/IC's
+    does (NGC 2803 keeps 55, the Revised NGC/IC's 45, against OpenNGC's 138); where OpenNGC's angle came with its axes
     or ratio, the source's own comes back where RC3 supports it so. Where RC3 would decide, rc3.txt
     must have the galaxy's line (`unsearched` collects those it lacks)."""
     names = designations(o)
@@ -521,8 +594,8 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     rc3 = seconds.rc3_angle(names)
     revised_angle = seconds.revised_angle(names)
     if openngc.zero_unconfirmed(drawn, (None if pair else theirs, rc3)):
-        if not seconds.rc3_searched(names):
-            unsearched.append(names[0])      # RC3 may confirm it
+        if (pair or theirs is None) and not seconds.rc3_searched(names):
+            unsearched.append(names[0])      # RC3's angle decides where OpenNGC gives none
             return
         if theirs is not None and not pair:
             o.pa, what = int(theirs), "0 no source confirms: OpenNGC's"
@@ -535,7 +608,7 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     if e is None or pair or theirs is None or e.major <= 0 or not openngc.drawn_elongated(drawn):
         return
     source = getattr(o, 'source_pa', -1)
-    if o.pa == int(theirs) and source >= 0 and _rc3_supports(source, theirs, rc3):
+    if o.pa == int(theirs) and source > 0 and _rc3_supports(source, theirs, rc3):
         # OpenNGC's angle came with its axes or ratio (_size_by_openngc, _settle_shape), and RC3
         # supports the source's own: the angle is the source's (NGC 3340 140, RC3's 145, not 166).
         o.pa = source
@@ -554,6 +627,12 @@ def _settle_angle(o, e, seconds, counts, unsearched):
     if _rc3_supports(own, theirs, rc3):
         _keep_angle(o, own, theirs, rc3)
         counts['kept, RC3 supporting it'] += 1
+        return
+    if rc3 is None and revised_angle is not None and _rc3_supports(own, theirs, revised_angle):
+        # RC3 gives none: the Revised NGC/IC's angle supports the record's (NGC 2803 55, the Revised
+        # NGC/IC's 45, drawn at 0.8 against OpenNGC's 138)
+        _keep_angle(o, own, theirs, revised_angle, "the Revised NGC/IC")
+        counts['kept, the Revised NGC/IC supporting it where RC3 gives none'] += 1
         return
     o.pa = int(theirs)
     counts["OpenNGC's" if elongated else "OpenNGC's, which RC3 confirms" if rc3 is not None

@@ -19,11 +19,15 @@ no difference (the published sizes of M 7, M 41 or NGC 3532 exceed OpenNGC's), b
 drawn more than 1.5 from OpenNGC's and the Revised NGC/IC's size where those two agree is at half or
 three times the size every reference gives it. A galaxy's size in OpenNGC is LEDA's D25, the
 isophote the published tables give: a galaxy differs beyond a factor of 1.4 either way (1.6 below
-1'), except from a pair's or a triplet's entry. A galaxy drawn elongated (axis ratio below 0.8) is
-turned the wrong way where its position angle lies more than 20 degrees from OpenNGC's, where that
-is a reference (OpenNGC's ratio below 0.8, or RC3's angle within 20 degrees of it, or where RC3 gives
-none the Revised NGC/IC's), or where a large galaxy's turn to OpenNGC's moves the ends of its ellipse
-by more than 0.75'. A position angle of exactly 0 that no source confirms is the source's "none".
+1'), except from a pair's or a triplet's entry. Where OpenNGC and the Revised NGC/IC agree on a
+galaxy's major axis within 1.15, a galaxy drawn more than 1.25 from their mean is a quarter off the
+size both give it; where the Revised NGC/IC's axis ratio and OpenNGC's or RC3's agree within 1.15,
+a galaxy of 2' or more drawn more than 1.25 from the Revised NGC/IC's ratio has a shape both refute.
+A galaxy drawn elongated (axis ratio 0.8 or below) is turned the wrong way where its position angle
+lies more than 20 degrees from OpenNGC's, where that is a reference (OpenNGC's ratio 0.8 or below,
+or RC3's angle within 20 degrees of it, or where RC3 gives none the Revised NGC/IC's), or where a
+large galaxy's turn to OpenNGC's moves the ends of its ellipse by more than 0.75'. A position angle
+of exactly 0 is the source's "none" unless the published angle (OpenNGC's, else RC3's) is 0 too.
 """
 import csv
 import hashlib
@@ -103,8 +107,9 @@ ANGLE_TOLERANCE_DEG = 20.0   # a galaxy's position angle agrees within this of t
 POSITION_SHIFT_ARCMIN = 0.75  # and, for a large galaxy, where turning it moves the ellipse's ends less than
                               # this (M 31 at 45 degrees for 35 moves them by 9')
 ANGLE_SUPPORT_DEG = 15.0     # a second source's angle within this of a galaxy's supports it
-ROUNDISH = 0.8               # a galaxy this round (minor / major) or rounder shows no angle on the chart, and
-                             # OpenNGC's angle of one is no reference unless RC3's agrees (M 51: 0.85, both 163)
+ROUNDISH = 0.8               # a galaxy rounder than this (minor / major, to 0.01) shows no angle on the chart,
+                             # and OpenNGC's angle of one is no reference unless RC3's agrees (M 51: 0.85, both
+                             # 163); one of 0.8 is drawn turned (NGC 3968 2.0' x 1.6' at 150 for 17)
 CLUSTER_SIZE_FACTOR = 1.5    # a star cluster's size beyond this of OpenNGC's and the Revised NGC/IC's, where
 CLUSTER_REFERENCES_AGREE = 1.3   # those two agree within this, is at half or three times its size (NGC 1245
                                  # 30' for 10' and 11')
@@ -114,9 +119,17 @@ SHAPE_FACTOR = 1.4           # a galaxy's axis ratio (minor / major) agrees with
                              # twice as fat (NGC 7640 at 0.34 for 0.17) is the wrong shape on the chart
 ELONGATED = 0.7              # a galaxy the Revised NGC/IC gives this elongated or more is drawn so where
                              # OpenNGC gives no ratio of its own (a pair's entry, a circle: NGC 520)
-AGREED_SIZE_FACTOR = 1.25    # a galaxy of AGREED_SIZE_ARCMIN or more drawn beyond this of OpenNGC's D25, where
-REFERENCES_AGREE_FACTOR = 1.15   # the Revised NGC/IC's major axis agrees with OpenNGC's within this, is a
-AGREED_SIZE_ARCMIN = 2.0     # quarter off the size both references give it (NGC 3675 4.4' for 5.9' and 5.9')
+AGREED_SIZE_FACTOR = 1.25    # a galaxy drawn beyond this of the mean of OpenNGC's D25 and the Revised NGC/IC's
+REFERENCES_AGREE_FACTOR = 1.15   # major axis, where those two agree within this and it or OpenNGC's is
+AGREED_SIZE_ARCMIN = 2.0     # AGREED_SIZE_ARCMIN or more, is a quarter off the size both references give it
+                             # (NGC 5195 4.4' for 5.5' and 5.9'); and a galaxy of AGREED_SIZE_ARCMIN or more
+                             # (its record's, OpenNGC's or the Revised NGC/IC's major axis) drawn beyond
+                             # AGREED_SIZE_FACTOR of the Revised NGC/IC's axis ratio, where OpenNGC's or RC3's
+                             # agrees with that within REFERENCES_AGREE_FACTOR, has the shape both refute
+                             # (NGC 1832 at 0.88 for 0.65 and RC3's 0.66)
+AGREED_PRECISION = 3         # the sizes' factors are compared to 0.001: NGC 4605 4.7' lies 1.252 from 5.87' and 5.9'
+RATIO_PRECISION = 2          # the ratios' to 0.01, as the shape rules compare ratios (NGC 5678's 0.42 and RC3's
+                             # 0.49 agree, 1.155)
 ONE_SIDE_FACTOR = 1.3        # a galaxy's major axis this far from OpenNGC's D25 (or farther) and more than
 ONE_SIDE_REVISED_FACTOR = 1.5  # this from the Revised NGC/IC's, both on the same side, is a size that every
                              # reference refutes (NGC 7640 5.8' for 8.1' and 10.5'); from a pair's entry, a
@@ -228,13 +241,13 @@ def angle_between(a, b):
 
 def angle_reference(theirs, rc3_angle=None, revised_angle=None):
     """OpenNGC's position angle of a galaxy where it is one to hold a record to, or None: where
-    OpenNGC gives the galaxy an axis ratio below ROUNDISH, or RC3's angle `rc3_angle` (None for
+    OpenNGC gives the galaxy an axis ratio of ROUNDISH or below (elongated), or RC3's angle `rc3_angle` (None for
     none) agrees with it within ANGLE_TOLERANCE_DEG (M 51: OpenNGC's 0.85 is round enough that its
     163 alone would not count, but RC3 gives 163 too), or, where RC3 gives none, the Revised NGC/IC's
     `revised_angle` does (NGC 255: OpenNGC's 7 at 0.87, the Revised NGC/IC's 15)."""
     if theirs.angle is None or theirs.major <= 0:
         return None
-    if 0 < theirs.minor < ROUNDISH * theirs.major:
+    if elongated(theirs.major, theirs.minor):
         return theirs.angle
     confirming = rc3_angle if rc3_angle is not None else revised_angle
     if confirming is not None and angle_between(theirs.angle, confirming) <= ANGLE_TOLERANCE_DEG:
@@ -251,17 +264,27 @@ def turned_away(ours, reference):
     return turn > ANGLE_TOLERANCE_DEG or shift > POSITION_SHIFT_ARCMIN
 
 
+def elongated(major, minor):
+    """Whether an ellipse of these axes shows its position angle: an axis ratio (to 0.01) of
+    ROUNDISH or below, so that 2.0' x 1.6' is drawn turned."""
+    return major > 0 and 0 < minor < major and round(minor / major, 2) <= ROUNDISH
+
+
 def drawn_elongated(values):
-    """Whether a record's ellipse shows its position angle: an axis ratio below ROUNDISH."""
-    return values.major > 0 and 0 < values.minor < ROUNDISH * values.major
+    """Whether a record's ellipse shows its position angle (elongated)."""
+    return elongated(values.major, values.minor)
 
 
 def zero_unconfirmed(ours, angles):
-    """Whether a record drawn elongated shows a position angle of exactly 0 that no source confirms:
-    none of `angles` (OpenNGC's, RC3's; None for none) lies within ANGLE_TOLERANCE_DEG of it. The
-    source catalogue gives 0 to a thousand galaxies it has no angle for."""
-    return (ours.angle == 0 and 0 < ours.minor < ours.major
-            and not any(a is not None and angle_between(0, a) <= ANGLE_TOLERANCE_DEG for a in angles))
+    """Whether a record drawn as an ellipse shows a position angle of exactly 0 that is no published
+    one: the first of `angles` given (OpenNGC's, then RC3's; None for none) is another, or none is
+    given. The source catalogue gives 0 to a thousand galaxies it has no angle for, so its 0 stands
+    only where the published angle is 0 (or 180) too, never for one near it (NGC 1832 at 0 for
+    OpenNGC's 13)."""
+    if not (ours.angle == 0 and 0 < ours.minor < ours.major):
+        return False
+    published = next((a for a in angles if a is not None), None)
+    return published is None or angle_between(0, published) > 0
 
 
 def axis_ratio(major, minor):
@@ -305,14 +328,78 @@ def one_side(ours, theirs, revised):
             and round(_factor(ours, revised), 2) > ONE_SIDE_REVISED_FACTOR)
 
 
+class RevisedAxes(tuple):
+    """The Revised NGC/IC's (major, minor) of a galaxy (arcmin, 0 for a minor axis not given), as the
+    comparisons take them, with `rc3_ratio`: RC3's axis ratio of the same galaxy (None where
+    rc3.txt gives none), which may agree with the Revised NGC/IC's on its shape (agreed_ratio)."""
+
+    def __new__(cls, major, minor, rc3_ratio=None):
+        axes = super().__new__(cls, (major, minor))
+        axes.rc3_ratio = rc3_ratio
+        return axes
+
+
+def _agreed_factor(a, b):
+    return round(_factor(a, b), AGREED_PRECISION)
+
+
+def ratio_factor(a, b):
+    """How far apart two axis ratios lie, as the rules on the ratio two references agree on compare
+    them (to RATIO_PRECISION)."""
+    return round(_factor(a, b), RATIO_PRECISION)
+
+
+def agreed_size(theirs, revised):
+    """The mean of OpenNGC's D25 `theirs` and the Revised NGC/IC's major axis `revised` (arcmin) where
+    those two agree within REFERENCES_AGREE_FACTOR, else None: the size two references give a
+    galaxy (NGC 5195 5.7' for 5.5' and 5.9')."""
+    if theirs <= 0 or not revised or revised <= 0 or _agreed_factor(theirs, revised) > REFERENCES_AGREE_FACTOR:
+        return None
+    return (theirs + revised) / 2.0
+
+
 def agreed_size_refuted(ours, theirs, revised):
-    """Whether a galaxy's major axis `ours` lies more than AGREED_SIZE_FACTOR from OpenNGC's `theirs`
-    where the Revised NGC/IC's `revised` agrees with OpenNGC's within REFERENCES_AGREE_FACTOR, for a
-    galaxy of AGREED_SIZE_ARCMIN or more by either size (arcmin; to 0.01 of the factors)."""
-    if ours <= 0 or theirs <= 0 or not revised or revised <= 0 or max(ours, theirs) < AGREED_SIZE_ARCMIN:
+    """Whether a galaxy's major axis `ours` lies more than AGREED_SIZE_FACTOR from agreed_size (the
+    mean of OpenNGC's `theirs` and the Revised NGC/IC's `revised`, where those agree; to 0.001 of
+    the factors), or from OpenNGC's alone (to 0.01, as the size was judged before the mean: NGC 947
+    1.7' lies 1.26 from OpenNGC's 2.14' and 1.247 from the mean 2.12', and is no nearer right), for a
+    galaxy its record or OpenNGC gives AGREED_SIZE_ARCMIN or more (arcmin)."""
+    mean = agreed_size(theirs, revised)
+    if ours <= 0 or mean is None or max(ours, theirs) < AGREED_SIZE_ARCMIN:
         return False
-    return (round(_factor(revised, theirs), 2) <= REFERENCES_AGREE_FACTOR
-            and round(_factor(ours, theirs), 2) > AGREED_SIZE_FACTOR)
+    return (_agreed_factor(ours, mean) > AGREED_SIZE_FACTOR
+            or round(_factor(ours, theirs), 2) > AGREED_SIZE_FACTOR)
+
+
+def agreed_ratio(theirs, revised):
+    """(the Revised NGC/IC's axis ratio, the reference that agrees with it) where OpenNGC's ratio
+    (`theirs`: its Values, a galaxy's entry with both axes) or RC3's (`revised.rc3_ratio`) agrees
+    with it within REFERENCES_AGREE_FACTOR, else None. `revised`: the Revised NGC/IC's (major,
+    minor), a RevisedAxes or a plain pair (no RC3 ratio), or None."""
+    if not revised or revised[0] <= 0 or not revised[1] or revised[1] <= 0:
+        return None
+    ratio = axis_ratio(*revised)
+    if theirs is not None and theirs.kind == OPENNGC_GALAXY and theirs.major > 0 and theirs.minor > 0:
+        if ratio_factor(axis_ratio(theirs.major, theirs.minor), ratio) <= REFERENCES_AGREE_FACTOR:
+            return ratio, "OpenNGC's %s" % number_text(round(axis_ratio(theirs.major, theirs.minor), 2))
+    rc3 = getattr(revised, 'rc3_ratio', None)
+    if rc3 and ratio_factor(rc3, ratio) <= REFERENCES_AGREE_FACTOR:
+        return ratio, "RC3's %s" % number_text(round(rc3, 2))
+    return None
+
+
+def agreed_ratio_refuted(ours, theirs, revised):
+    """(the Revised NGC/IC's ratio, the reference that agrees with it) where a galaxy's record
+    (`ours`: its Values) of AGREED_SIZE_ARCMIN or more (its own, OpenNGC's or the Revised NGC/IC's
+    major axis) is drawn at an axis ratio more than AGREED_SIZE_FACTOR from agreed_ratio's (to 0.01
+    of the factor), else None: NGC 5195 drawn round, where the Revised NGC/IC gives 0.78 and OpenNGC
+    0.79."""
+    found = agreed_ratio(theirs, revised)
+    if ours.major <= 0 or found is None:
+        return None
+    if max(ours.major, theirs.major if theirs is not None else 0.0, revised[0]) < AGREED_SIZE_ARCMIN:
+        return None
+    return found if ratio_factor(axis_ratio(ours.major, ours.minor), found[0]) > AGREED_SIZE_FACTOR else None
 
 
 def far_from_revised(ours, revised):
@@ -330,10 +417,12 @@ def differences(ours, theirs, revised=None, rc3_angle=None, revised_angle=None):
     entry; its shape where its axis ratio lies beyond SHAPE_FACTOR of shape_reference's; and a star
     cluster's size where it lies beyond CLUSTER_SIZE_FACTOR of OpenNGC's and the Revised NGC/IC's
     where those agree (cluster_size_refuted), and a galaxy's where the Revised NGC/IC agrees with
-    OpenNGC's and the record lies a quarter off it (agreed_size_refuted). With `rc3_angle`, RC3's
-    position angle of the galaxy, and `revised_angle`, the Revised NGC/IC's, OpenNGC's angle of a
-    round galaxy is a reference where RC3's agrees, or the Revised NGC/IC's where RC3 gives none
-    (angle_reference)."""
+    OpenNGC's and the record lies a quarter off their mean (agreed_size_refuted); and a galaxy's
+    shape where it lies a quarter off the Revised NGC/IC's ratio that OpenNGC's or RC3's agrees with
+    (agreed_ratio_refuted; RC3's where `revised` is a RevisedAxes that carries it). With
+    `rc3_angle`, RC3's position angle of the galaxy, and `revised_angle`, the Revised NGC/IC's,
+    OpenNGC's angle of a round galaxy is a reference where RC3's agrees, or the Revised NGC/IC's
+    where RC3 gives none (angle_reference)."""
     out = []
     if theirs.kind == OPENNGC_DUPLICATE:
         return out
@@ -372,13 +461,18 @@ def differences(ours, theirs, revised=None, rc3_angle=None, revised_angle=None):
             out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' on the same side)"
                         % (number_text(theirs.major), number_text(revised[0]))))
         elif not pair and agreed_size_refuted(ours.major, theirs.major, revised[0]):
-            out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' agrees)"
-                        % (number_text(theirs.major), number_text(revised[0]))))
+            out.append((SIZE, ours.major, "%s' (the Revised NGC/IC's %s' agrees: their mean %s')"
+                        % (number_text(theirs.major), number_text(revised[0]),
+                           number_text(round(agreed_size(theirs.major, revised[0]), 2)))))
     if ours.kind == GALAXY_TYPE and ours.major > 0:
         reference = shape_reference(theirs, revised)
         ratio = axis_ratio(ours.major, ours.minor)
+        agreed = None if pair else agreed_ratio_refuted(ours, theirs, revised)
         if reference is not None and not shape_agrees(ratio, reference[0]):
             out.append((SHAPE, ratio, "%s's ratio %s" % (reference[1], number_text(reference[0]))))
+        elif agreed is not None:
+            out.append((SHAPE, ratio, "the Revised NGC/IC's ratio %s, which %s agrees with" % (
+                number_text(round(agreed[0], 2)), agreed[1])))
     return out
 
 

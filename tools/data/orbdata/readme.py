@@ -24,7 +24,7 @@ every change in `tools/data/changes.txt`: every value of every field that change
 | OpenNGC (`tools/data/openngc/`, NGC.csv and addendum.csv) | release of 2023-10-05, commit 17397545d4e64708e2f4867796d97d33a1fff40f | CC BY-SA 4.0, Mattia Verga | NGC/IC identifications and the NGC/IC objects the stellarium catalogue lacks, duplicate entries, the centres of the galaxies and globular clusters that the star catalogue clears of their light, and the kinds, sizes, position angles and magnitudes (V, else B) the deep-sky records are reconciled with, for every NGC and IC record and every record of an object its addendum holds |
 | Harris catalogue of Milky Way globular clusters (`tools/data/harris/`, mwgc_p1.dat and mwgc_p2.dat) | 2010 edition, the transcription of eps-research/rag-corpus-series at commit 689c90078ee52715a8f262c5bfa123b2b45e4736 | published catalogue (W. E. Harris 1996, AJ 112, 1487), cited as its author asks | the integrated V (V_t) of the Milky Way's globular clusters |
 | Bright Star Catalogue, 5th revised ed. (`tools/data/bsc5/bsc5.dat`, CDS V/50) | 1991 (Hoffleit & Warren), the copy of kayr7/star_mapping at commit 50975c1bdce737e41303592fb9890dad2cbc4214 | published catalogue, cited as CDS asks | the spectral types of the stars whose own lie two classes or more from its type |
-| RC3, the Third Reference Catalogue of Bright Galaxies (`tests/fixtures/reference/rc3.txt`: the rows of CDS VII/155 of the galaxies below) | 1991 (de Vaucouleurs et al.), the CDS machine-readable edition | published catalogue, cited as CDS asks | the size, axis ratio and position angle of the galaxies whose OpenNGC D25 it and the Revised NGC/IC both refute, of the Local Group's dwarf spheroidals and of NGC 5005; the third source of the sizes that OpenNGC and the Revised NGC/IC disagree on |
+| RC3, the Third Reference Catalogue of Bright Galaxies (`tests/fixtures/reference/rc3.txt`: the rows of CDS VII/155 of the galaxies below) | 1991 (de Vaucouleurs et al.), the CDS machine-readable edition | published catalogue, cited as CDS asks | the size, axis ratio and position angle of the galaxies whose OpenNGC D25 it and the Revised NGC/IC both refute, of the Local Group's dwarf spheroidals and of NGC 5005; the third source of the sizes that OpenNGC and the Revised NGC/IC disagree on, and of the sizes and axis ratios they agree on that it keeps where it supports the record's |
 | d3-celestial (npm) | 0.7.35 | BSD-3-Clause | star photometry (XHIP), constellation figures and English names, Milky Way outlines (Vieira), the Teaspoon asterism |
 | python3-ephem (Debian 12, amd64) | 4.1.4-2+b1 | LGPL-3 | only the coordinates of its world cities, a reference for the observing places |
 | IAU list of approved star names | February 2022, 449 names, and 3 names approved since (Girtab, Minkar, Muhlifain) | IAU, Creative Commons Attribution | the star names (`tools/data/iau_star_names.txt`) |
@@ -482,8 +482,8 @@ OPENNGC_TEXT = """\
   and the Revised NGC/IC's size, where those two agree within 1.3, is at half or three times its
   size and takes OpenNGC's, unless a third source (NGC 2000.0, a published table that is not the
   Revised NGC/IC, SEDS's Messier list) supports its own within 1.25 ({clusters}); a galaxy drawn
-  elongated (axis ratio below 0.8) is turned the wrong way where its position angle lies more than
-  20 degrees from OpenNGC's, where that is a reference: OpenNGC's ratio below 0.8, or RC3's angle
+  elongated (axis ratio 0.8 or below) is turned the wrong way where its position angle lies more than
+  20 degrees from OpenNGC's, where that is a reference: OpenNGC's ratio 0.8 or below, or RC3's angle
   within 20 degrees of OpenNGC's (M 51: 163, not 57), and a large galaxy turned so far that the
   ends of its ellipse move by more than 0.75' (M 31 35, not 45). Beyond them the record takes OpenNGC's value:
   its kind ({kinds}), its size and position angle ({sizes}; a galaxy its major and minor axes and
@@ -531,15 +531,29 @@ OPENNGC_TEXT = """\
   pairs' records NGC 3447, NGC 4933, NGC 7253 and NGC 2187 stay round rather than be drawn at an
   angle nobody measured). A ratio within 1.4 of OpenNGC's still takes OpenNGC's where the Revised
   NGC/IC and another second source agree on one beyond 1.4 of it that OpenNGC's lies nearer (NGC
-  3693 0.32, not 0.43, for their 0.21), and the self-check fails on one that does not.
+  3693 0.32, not 0.43, for their 0.21, which the rule on two references below then gives it), and
+  the self-check fails on one that does not.
   Where the Revised NGC/IC gives more than twice OpenNGC's D25 and the record's, RC3 judges:
   agreeing with the Revised NGC/IC it gives the galaxy its size, ratio and angle, agreeing with
   OpenNGC it gives OpenNGC's ({refuted}). The Revised NGC/IC takes most galaxies' sizes from RC3
   (to 0.1': {in_revised} galaxies of `rc3.txt` that it gives a size), so their agreement is RC3's
-  D25 against LEDA's. A galaxy of 2' or more drawn more than 1.25 from OpenNGC's major axis, where
-  the Revised NGC/IC agrees with OpenNGC's within 1.15, takes OpenNGC's size with its own axis
-  ratio, unless RC3's D25 supports its own within 1.15 (NGC 3675 5.9', not 4.4'; NGC 4104 2.5', not
-  3.5'); such a galaxy has its line in `rc3.txt`. The Local Group's dwarf spheroidals take RC3's axes, as NED gives them, and
+  D25 against LEDA's. A galaxy that its record or OpenNGC gives 2' or more, drawn more than 1.25
+  from the mean of OpenNGC's D25 and the Revised NGC/IC's major axis where those two agree within
+  1.15 (or, as before the mean, from OpenNGC's D25 alone), takes that mean with its own axis ratio,
+  unless RC3's D25 supports its own within 1.15 (NGC 5195, M 51's companion, 5.7' for 5.5' and
+  5.9', not 4.4'; NGC 4605 5.9', not 4.7'; NGC 4104 2.55', not 3.5'; NGC 7417 keeps 1.8', RC3's
+  1.91'). A galaxy of 2' or more (by its record, OpenNGC or the Revised NGC/IC) drawn more than
+  1.25 from the Revised NGC/IC's axis ratio where OpenNGC's or RC3's agrees with it within 1.15
+  takes that ratio, unless RC3's supports its own within 1.15 (NGC 1832 0.65, the Revised NGC/IC's
+  2.6' x 1.7', which RC3's 0.66 agrees with, not 0.88; NGC 5195 0.78, not round; NGC 2273 keeps
+  0.7, RC3's 0.76): a ratio kept because a source lay nearer it than OpenNGC's does not stand
+  against two references that agree. Its position angle stays where a published one lies within 20
+  degrees of it, else it takes OpenNGC's where that is a reference, else RC3's, else the Revised
+  NGC/IC's (NGC 6770 OpenNGC's 33, not 170; NGC 4444 the Revised NGC/IC's 119, OpenNGC's 68 of
+  a round entry being no reference). The sizes' factors are compared to 0.001 (NGC 4605 lies
+  1.252 from its references' mean), the ratios' to 0.01, as the other shape rules compare them
+  (NGC 255, 0.7 for the Revised NGC/IC's 0.87, lies 1.25 from it and keeps it). Such a galaxy has
+  its line in `rc3.txt`. The Local Group's dwarf spheroidals take RC3's axes, as NED gives them, and
   NGC 5005 (C 29) RC3's 5.75' x 2.75' ({by_rc3}); the Sextans dwarf, found after RC3, keeps
   OpenNGC's 30.2' x 12', which is NED's. The self-check fails on a size the Revised NGC/IC and a
   third source refute together and on a galaxy these rules judge that `rc3.txt` has no line for.
@@ -547,14 +561,16 @@ OPENNGC_TEXT = """\
   with their reason in `tests/fixtures/reference/openngc_differences.txt`, and the self-check
   fails on any other and on a listed one that is no longer a difference.
 - Galaxies' position angles (`settle_ellipses` in `tools/data/orbdata/galaxies.py`: {angles}). A
-  galaxy turned more than 20 degrees from OpenNGC's angle, where that is a reference, takes
-  OpenNGC's, unless RC3 supports its own within 15 degrees and not OpenNGC's (NGC 584 keeps 62,
-  RC3's 55, against OpenNGC's 104; NGC 5921 takes 137 for 20, RC3 130). OpenNGC's angle of a
-  galaxy it gives a ratio of 0.8 or more is a reference where RC3's agrees with it within 20
-  degrees, or, where RC3 gives none, the Revised NGC/IC's (NGC 255 7, not 55, the Revised NGC/IC's
-  15; NGC 5885 58, not 165, the Revised NGC/IC's 65). An angle of exactly 0
-  that neither OpenNGC nor RC3 confirms within 20 degrees is the source's "none": it takes
-  OpenNGC's, else RC3's, else none. The Draco dwarf is drawn at 88 degrees, its published angle
+  galaxy drawn at an axis ratio of 0.8 or below and turned more than 20 degrees from OpenNGC's
+  angle, where that is a reference, takes OpenNGC's, unless RC3 supports its own within 15 degrees
+  and not OpenNGC's, or, where RC3 gives none, the Revised NGC/IC's does (NGC 584 keeps 62, RC3's
+  55, against OpenNGC's 104; NGC 2803 keeps 55, the Revised NGC/IC's 45, against OpenNGC's 138;
+  NGC 5921 takes 137 for 20, RC3 130; NGC 3968, drawn at 0.8, takes 17 for 150, the Revised
+  NGC/IC's 10). OpenNGC's angle of a galaxy it gives a ratio above 0.8 is a reference where RC3's
+  agrees with it within 20 degrees, or, where RC3 gives none, the Revised NGC/IC's (NGC 255 7, not
+  55, the Revised NGC/IC's 15; NGC 5885 58, not 165, the Revised NGC/IC's 65; NGC 6004 95 for 20,
+  RC3 105). An angle of exactly 0 is the source's "none" unless the published angle (OpenNGC's,
+  else RC3's) is 0 too: it takes OpenNGC's, else RC3's, else none (NGC 1832 13, not 0). The Draco dwarf is drawn at 88 degrees, its published angle
   (Odenkirchen et al. 2001; RC3 gives none). A galaxy these rules judge must have its line in
   `rc3.txt`, and the self-check fails on a 0 that no source confirms.
 - Galaxies' classifications (`settle_classes` in `tools/data/orbdata/galaxies.py`: {classes}).

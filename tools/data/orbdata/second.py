@@ -30,7 +30,7 @@ REVISED_NGCIC = 'revised_ngcic.txt'
 REVISED_FIELDS = 8                  # designation, status, B, V, major, minor, position angle, type
 REVISED_NGCIC_SHA256 = 'b1d8bd5e28b95a0e447fcbeedacbe6275f5ba1c709010930022b6d3d7e38d386'
 RC3 = 'rc3.txt'
-RC3_SHA256 = '789d648eb761632c452ceb50aa92282c411998822b2591e3107fcef47c71bf18'
+RC3_SHA256 = '55ade6eafcdc939eb1d8304c657b6303c22bb47f42049a29f6e6d5e82ae42866'
 REVISED_DUPLICATE = '7'             # a duplicate entry: the values of the row it repeats
 REVISED_GALAXY_ROWS = ('1', '8')    # a galaxy, a component that is an IC object (a galaxy too)
 IDENTITY_FACTOR = 1.6               # one galaxy's sizes in two catalogues lie within this of each other
@@ -165,13 +165,15 @@ RC3_HEADER = """\
 # converter's rules judge with a third source: a galaxy whose size OpenNGC and the Revised NGC/IC
 # both refute on one side, a galaxy of a pair's entry far from the Revised NGC/IC's size, a galaxy
 # whose Revised NGC/IC size is more than twice OpenNGC's D25 and the record's, a galaxy of 2' or
-# more drawn more than 1.25 from OpenNGC's D25 where the Revised NGC/IC agrees with it within 1.15,
-# a galaxy drawn elongated whose position angle lies more than 20 degrees from OpenNGC's or is a 0
-# that OpenNGC does not confirm, a galaxy whose classification names another family than
-# OpenNGC's, and the dwarf galaxies and single records set by hand. The converter takes a galaxy's
-# size, axis ratio and position angle from here only where the Revised NGC/IC agrees, a position
-# angle where OpenNGC gives none or RC3's supports the record's, and keeps a galaxy's size RC3
-# supports against OpenNGC's and the Revised NGC/IC's and a classification RC3's type supports
+# more drawn more than 1.25 from the mean of OpenNGC's and the Revised NGC/IC's major axes where
+# those agree within 1.15, or more than 1.25 from the Revised NGC/IC's axis ratio where OpenNGC's
+# or RC3's agrees with it within 1.15, a galaxy drawn elongated (axis ratio 0.8 or less) whose
+# position angle lies more than 20 degrees from OpenNGC's or is a 0 that no published angle
+# confirms, a galaxy whose classification names another family than OpenNGC's, and the dwarf
+# galaxies and single records set by hand. The converter takes a galaxy's size, axis ratio and
+# position angle from here only where the Revised NGC/IC agrees, a position angle where OpenNGC
+# gives none or RC3's supports the record's, and keeps a galaxy's size or axis ratio RC3 supports
+# (within 1.15) against OpenNGC's and the Revised NGC/IC's and a classification RC3's type supports
 # (tools/data/orbdata/second.py, which pins this file by SHA-256); the self-check refuses a record
 # these rules refuse, and a galaxy they judge that has no line here.
 # Written by rc3_reference in tools/data/orbdata/second.py from the catalogue's rows (a row is the
@@ -400,11 +402,14 @@ class SecondSources:
 
     def revised_axes(self, designations):
         """The Revised NGC/IC's (major, minor) of the galaxy (arcmin, 0 for a minor axis not given)
-        for the first NGC designation that has a row with a size, or None."""
+        for the first NGC designation that has a row with a size, as an openngc.RevisedAxes that
+        carries RC3's axis ratio of the galaxy beside them (the comparison's second reference for
+        its shape), or None."""
         for d in designations:
             row = self.revised_row(d) if d.startswith('NGC ') else None
             if row is not None and row[3]:
-                return row[3], row[4] or 0.0
+                r = self.rc3_row(designations)
+                return openngc.RevisedAxes(row[3], row[4] or 0.0, r.ratio if r is not None and r.d25 else None)
         return None
 
     def ratios(self, designations, with_revised=True):
