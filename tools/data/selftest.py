@@ -2131,8 +2131,7 @@ def _shipped_deep_sky(root=None):
 
 def _designated(records, designation):
     """Indices of the records that show `designation`, first or second."""
-    wanted = designation.encode('ascii')
-    return [i for i, r in enumerate(records) if wanted in (r[14].split(b'\0', 1)[0], r[15].split(b'\0', 1)[0])]
+    return [i for i, r in enumerate(records) if designation in dsorecord.record_designations(r)]
 
 
 def kind_and_note_checks(c):

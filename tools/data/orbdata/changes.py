@@ -565,13 +565,11 @@ def _ratio_text(ratio, places=2):
     return ('%.*f' % (places, ratio)).rstrip('0').rstrip('.') if places > 2 else openngc.number_text(float(ratio))
 
 
-def _place_texts(o, n, places=5):
+def _place_texts(o, n):
     """The old and new places as the listing writes them, to as many decimals as tell them apart."""
     def write(r, digits):
         return '%.*f %+.*f' % (digits, math.degrees(r.ra), digits, math.degrees(r.dec))
-    while places < 9 and write(o, places) == write(n, places):
-        places += 1
-    return write(o, places), write(n, places)
+    return distinct_texts(o, n, write, places=5, most=9)
 
 
 def _dso_records(files):
@@ -587,8 +585,7 @@ def _dso_records(files):
         r = dsorecord.RECORD.unpack_from(data, 4 + dsorecord.RECORD.size * i)
         o = _DsoRecord()
         o.index = i
-        o.designations = tuple(d for d in (r[14].split(b'\0', 1)[0].decode('ascii'),
-                                           r[15].split(b'\0', 1)[0].decode('ascii')) if d)
+        o.designations = tuple(dsorecord.record_designations(r))
         o.kind = r[8]
         o.magnitude = None if r[1] >= dsorecord.NO_MAGNITUDE else r[1] / 10.0
         o.major, o.minor = dsorecord.axis_arcmin(r[3], r[4]), dsorecord.axis_arcmin(r[5], r[6])

@@ -30,8 +30,9 @@ from .dsorecord import (
     NOTES_WIDTH, ONE_STAR, OPEN_CLUSTER, PLANETARY, QUASAR_BRIGHTEST_V, RECORD, REGION, SNR, STAR_MATCH_MAG,
     TYPE_FROM_SOURCE, WEAK_CATALOGUES, axis_arcmin, catalogue_label, catalogues_of, compared_entries, compared_with,
     dark_catalogues_only, designations, nebula_magnitude_ok, number_order, on_records, openngc_entry,
-    openngc_magnitudes, program_type, read_release, record, record_differences, release_aliases, shown_magnitude,
-    stars_within, stored_arcmin, stored_axis, take_axes, take_magnitude, texts, valid)
+    openngc_magnitudes, program_type, read_release, record, record_designations, record_differences, record_text,
+    release_aliases, shown_magnitude, stars_within, stored_arcmin, stored_axis, take_axes, take_magnitude, texts,
+    valid)
 from .formats import FLAGGED_POINT, name_list, pack_flagged, to_ascii
 from .handset import hand_fields, hand_tables
 
@@ -913,10 +914,6 @@ def settle_other_classes(objects, report):
     report["deep-sky classifications of other objects"] = ', '.join('%s %d' % kv for kv in sorted(counts.items()))
 
 
-def _member_text(r, k):
-    return r[k].split(b'\0', 1)[0].decode('ascii')
-
-
 def kinds_and_notes_refused(records):
     """The records (unpacked dsorecord.RECORDs) whose kind, classification or notes the rules above
     refuse, each with the reason: notes that show a catalogue's code (NOTE_CODES: "vdB:", "Green:
@@ -927,9 +924,10 @@ def kinds_and_notes_refused(records):
     labels = tuple(dict(CATALOGUES)[field].split('%s')[0] for field in NEBULA_CATALOGUES)
     out = []
     for r in records:
-        names = [d for d in (_member_text(r, 14), _member_text(r, 15)) if d]
+        names = record_designations(r)
         label = names[0] if names else '?'
-        text, notes, kind_codes = _member_text(r, 9), _member_text(r, 13), _member_text(r, 9).split('+')
+        text, notes = record_text(r, 9), record_text(r, 13)
+        kind_codes = text.split('+')
         if NOTE_CODES.search(notes):
             out.append("%s: notes %r show a catalogue's code" % (label, notes))
         if (any(name in notes for name in REFLECTION_LABELS) and SHARPLESS_LABEL + ':' not in notes

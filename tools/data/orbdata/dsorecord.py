@@ -177,6 +177,17 @@ def axis_arcmin(tenths, unit):
     return tenths / 10.0 * {b'd': 60.0, b'm': 1.0}.get(unit, 1 / 60.0)
 
 
+def record_text(r, k):
+    """The text member `k` of an unpacked RECORD (classification, description, notes, designations),
+    to its closing zero."""
+    return r[k].split(b'\0', 1)[0].decode('ascii')
+
+
+def record_designations(r):
+    """The designations an unpacked RECORD shows, first and second, without the empty ones."""
+    return [d for d in (record_text(r, 14), record_text(r, 15)) if d]
+
+
 def record_values(r):
     """openngc.Values of an unpacked RECORD, as the program reads it."""
     minor = axis_arcmin(r[5], r[6])

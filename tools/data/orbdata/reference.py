@@ -628,7 +628,7 @@ OPENNGC_GALAXY_PAIR = openngc.OPENNGC_GALAXY_PAIR
 
 
 def _designations(r):
-    return [r[k].split(b'\0', 1)[0].decode('ascii') for k in (14, 15) if r[k][:1] != b'\0']
+    return dsorecord.record_designations(r)
 
 
 def _axes(r):
